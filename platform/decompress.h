@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/bytes.h"
+#include "platform/result.h"
+
+// Both fail unless the stream ends cleanly, having filled `output` exactly.
+
+// Deflate data without a zlib header, as a ZIP member holds it.
+Status InflateRaw(Bytes compressed, MutableBytes output);
+
+// LZMA data in the standalone layout: five property bytes, the 64-bit size, the stream.
+Status DecodeLzma(Bytes compressed, MutableBytes output);
+
+// The size that such data says it decodes to.
+Result<uint64_t> LzmaDecodedSize(Bytes compressed);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/efi/types.h"
+
+namespace efi {
+
+#pragma pack(push, 1)
+
+struct UsbDeviceDescriptor {
+  uint8_t Length;
+  uint8_t DescriptorType;
+  uint16_t BcdUsb;
+  uint8_t DeviceClass;
+  uint8_t DeviceSubClass;
+  uint8_t DeviceProtocol;
+  uint8_t MaxPacketSize0;
+  uint16_t IdVendor;
+  uint16_t IdProduct;
+  uint16_t BcdDevice;
+  uint8_t StrManufacturer;
+  uint8_t StrProduct;
+  uint8_t StrSerialNumber;
+  uint8_t NumConfigurations;
+};
+static_assert(sizeof(UsbDeviceDescriptor) == 18);
+
+struct UsbInterfaceDescriptor {
+  uint8_t Length;
+  uint8_t DescriptorType;
+  uint8_t InterfaceNumber;
+  uint8_t AlternateSetting;
+  uint8_t NumEndpoints;
+  uint8_t InterfaceClass;
+  uint8_t InterfaceSubClass;
+  uint8_t InterfaceProtocol;
+  uint8_t Interface;
+};
+static_assert(sizeof(UsbInterfaceDescriptor) == 9);
+
+struct UsbEndpointDescriptor {
+  uint8_t Length;
+  uint8_t DescriptorType;
+  uint8_t EndpointAddress;
+  uint8_t Attributes;
+  uint16_t MaxPacketSize;
+  uint8_t Interval;
+};
+static_assert(sizeof(UsbEndpointDescriptor) == 7);
+
+#pragma pack(pop)
+
+struct UsbIoProtocol {
+  static constexpr Guid kGuid{"2B2F68D6-0CD2-44CF-8E8B-BBA20B1B5B75"};
+  using InterruptCallback = Status(EFIAPI*)(void* data, size_t size, void* context,
+                                            uint32_t result);
+
+  Unused UsbControlTransfer;
+  Unused UsbBulkTransfer;
+  Status(EFIAPI* UsbAsyncInterruptTransfer)(UsbIoProtocol*, uint8_t endpoint, bool start,
+                                            size_t interval_ms, size_t size, InterruptCallback,
+                                            void* context);
+  Unused OtherTransfers[3];
+  Status(EFIAPI* UsbGetDeviceDescriptor)(UsbIoProtocol*, UsbDeviceDescriptor*);
+  Unused UsbGetConfigDescriptor;
+  Status(EFIAPI* UsbGetInterfaceDescriptor)(UsbIoProtocol*, UsbInterfaceDescriptor*);
+  Status(EFIAPI* UsbGetEndpointDescriptor)(UsbIoProtocol*, uint8_t index, UsbEndpointDescriptor*);
+};
+static_assert(offsetof(UsbIoProtocol, UsbGetEndpointDescriptor) == 72);
+
+}  // namespace efi

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// Stands around every call into FreeType, libpng, zlib, liblzma and BearSSL.
+//
+// Their packaged archives keep data below the stack pointer, where the firmware's timer interrupt
+// would overwrite it, and read a stack canary through FS. So for its scope this masks interrupts
+// and points FS at a block of ours. Keep the scope short: a row, a glyph, a chunk. Callbacks from a
+// library must not use boot services, which unmask interrupts; malloc and free are safe.
+// In a host process it does nothing.
+class [[nodiscard]] LibraryCall {
+ public:
+  LibraryCall();
+  LibraryCall(const LibraryCall&) = delete;
+  ~LibraryCall();
+
+ private:
+  uint64_t saved_flags_ = 0;
+};

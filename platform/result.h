@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "platform/status.h"
+
+// A value, or the status that says why there is none.
+template <typename T>
+class [[nodiscard]] Result {
+ public:
+  Result(Status failure) : status_(IsError(failure) ? failure : Status::DeviceError) {}
+
+  template <typename U = T>
+  requires(std::is_convertible_v<U&&, T> && !std::is_same_v<std::remove_cvref_t<U>, Status> &&
+           !std::is_same_v<std::remove_cvref_t<U>, Result>) Result(U&& value)
+      : value_(std::forward<U>(value)) {}
+
+  bool ok() const { return value_.has_value(); }
+  explicit operator bool() const { return ok(); }
+  Status status() const { return status_; }
+
+  // These require ok().
+  T& operator*() & { return *value_; }
+  const T& operator*() const& { return *value_; }
+  T operator*() && { return std::move(*value_); }
+  T* operator->() { return &*value_; }
+  const T* operator->() const { return &*value_; }
+
+  T value_or(T fallback) const& { return ok() ? *value_ : std::move(fallback); }
+  T value_or(T fallback) && { return ok() ? std::move(*value_) : std::move(fallback); }
+
+ private:
+  std::optional<T> value_;
+  Status status_ = Status::Success;
+};
+
+constexpr Status StatusOf(Status status) { return status; }
+
+template <typename T>
+Status StatusOf(const Result<T>& result) {
+  return result.status();
+}
+
+// Returns from the calling function when the Status or Result is a failure.
+#define RETURN_IF_ERROR(expression)                                        \
+  do {                                                                     \
+    if (const Status failure_ = StatusOf(expression); IsError(failure_)) { \
+      return failure_;                                                     \
+    }                                                                      \
+  } while (false)
+
+// ASSIGN_OR_RETURN(const LoadOption option, LoadOption::Parse(bytes));
+#define ASSIGN_OR_RETURN(target, expression) \
+  ASSIGN_OR_RETURN_VIA(RESULT_JOIN(result_, __LINE__), target, expression)
+
+#define RESULT_JOIN(a, b) RESULT_JOIN_EXPANDED(a, b)
+#define RESULT_JOIN_EXPANDED(a, b) a##b
+#define ASSIGN_OR_RETURN_VIA(result, target, expression) \
+  auto result = (expression);                            \
+  if (!result) return result.status();                   \
+  target = std::move(*result)

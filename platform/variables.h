@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/buffer.h"
+#include "platform/efi/runtime_services.h"
+#include "platform/text.h"
+
+inline constexpr uint32_t kVolatileBootVariable = efi::kVariableBootServiceAccess;
+inline constexpr uint32_t kVolatileRuntimeVariable =
+    kVolatileBootVariable | efi::kVariableRuntimeAccess;
+inline constexpr uint32_t kStoredBootVariable = kVolatileBootVariable | efi::kVariableNonVolatile;
+inline constexpr uint32_t kStoredRuntimeVariable =
+    kVolatileRuntimeVariable | efi::kVariableNonVolatile;
+
+// What identifies a variable. The name is terminated, and is not owned.
+struct VariableId {
+  const char16_t* name;
+  Guid guid;
+};
+
+// One of the standard's own variables, such as BootOrder.
+constexpr VariableId GlobalVariable(const char16_t* name) {
+  return {name, efi::kGlobalVariableGuid};
+}
+
+// The whole value, whatever its size.
+Result<Buffer> GetVariableAlloc(const VariableId& id, uint32_t* attributes = nullptr);
+
+// Fails unless the value is exactly as large as `value`, which a failure leaves alone.
+Status ReadVariableInto(const VariableId& id, MutableBytes value, uint32_t* attributes = nullptr);
+
+template <Plain T>
+Result<T> ReadVariable(const VariableId& id, uint32_t* attributes = nullptr) {
+  T value{};
+  RETURN_IF_ERROR(ReadVariableInto(id, AsMutableBytes(value), attributes));
+  return value;
+}
+
+Status WriteVariable(const VariableId& id, uint32_t attributes, Bytes value);
+Status DeleteVariable(const VariableId& id);
+
+struct ListedVariable {
+  VariableId id() const { return {name.c_str(), guid}; }
+
+  Text name;
+  Guid guid;
+};
+
+// Every variable, in the store's order.
+std::vector<ListedVariable> ListVariables();
