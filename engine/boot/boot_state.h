@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "platform/singleton.h"
+#include "platform/variables/boot_flow.h"
+
+namespace boot {
+
+// What POST has found out about the user's wishes, and the boot flow acts on. The boot phase and
+// the access level are in engine::State().
+struct BootState {
+  // A request that is not stored in `BootFlow` yet: a hot key's, or a board flag's.
+  BootFlow flow = BootFlow::Normal;
+  // The flow is to open setup, or the boot menu when that is the boot phase.
+  bool enter_setup = false;
+  // Setup opens again whenever it is left, and its controls boot nothing. Never cleared.
+  bool stay_in_setup = false;
+  // False while the flow runs setup: other drivers' POST messages would draw over it.
+  bool services_available = true;
+  // The logo owns the graphics screen.
+  bool quiet_boot = false;
+
+  // The page that setup opens first, as an index into the page list; 0 when none was chosen.
+  size_t start_page = 0;
+  uint16_t start_form_id = kMainFormId;
+
+  // The option whose `Key####` was pressed.
+  std::optional<uint16_t> hot_key_option;
+
+  static constexpr uint16_t kMainFormId = 10004;
+};
+
+inline BootState& State() { return Singleton<BootState>(); }
+
+}  // namespace boot
