@@ -1,0 +1,28 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/textui/input/action.h"
+#include "platform/event.h"
+
+namespace textui {
+
+// Produces the actions of a modal loop: timer ticks every 100 ms, and keys in between.
+class CInputPoller {
+ public:
+  CInputPoller();
+  CInputPoller(const CInputPoller&) = delete;
+  CInputPoller& operator=(const CInputPoller&) = delete;
+
+  // The ticks that have passed, else a key, else after at most 50 ms an empty action.
+  Action GetAction();
+
+  // The next action that is not empty.
+  Action WaitForAction();
+
+ private:
+  std::atomic<uint32_t> ticks_ = 0;
+  Event timer_;
+};
+
+}  // namespace textui

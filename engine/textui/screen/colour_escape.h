@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/textui/screen/text_attribute.h"
+#include "platform/text.h"
+
+namespace textui {
+
+inline constexpr TextView kEscapeStart = u"\x1B[";
+
+// ESC [ intensity ; foreground ; background m, with the ANSI colour numbers.
+struct ColourEscape {
+  size_t length = 0;
+  std::optional<unsigned> intensity;
+  std::optional<unsigned> foreground;
+  std::optional<unsigned> background;
+
+  Attribute ApplyTo(Attribute attribute) const;
+};
+
+// The escape that `text` begins with, if it does.
+std::optional<ColourEscape> ParseAnsiColorEscape(TextView text);
+
+// Replaces `escape` by the last colour escape in `text`, if there is one.
+void KeepLastColourEscape(TextView text, Text& escape);
+
+// Without colour escapes, also those spelled out with a visible "\x1b".
+Text StripEscapes(TextView text);
+
+}  // namespace textui
