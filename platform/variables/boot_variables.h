@@ -21,6 +21,8 @@ inline constexpr VariableId kDisabledDevs{u"DisabledDevs", kBootManagerGuid};
 // The orders that loading the defaults brings back.
 inline constexpr VariableId kDefaultBootOrder{u"DefaultBootOrder",
                                               Guid{"45CF35F6-0D6E-4D04-856A-0370A5B16F53"}};
+inline constexpr VariableId kDefaultDriverOrder{u"DefaultDriverOrder",
+                                                Guid{"DE788BED-B6E2-4290-BDC8-2ABB65D62178"}};
 inline constexpr VariableId kDefaultLegacyDevOrder{u"DefaultLegacyDevOrder",
                                                    Guid{"3C4EAD08-45AE-4315-8D15-A60EAA8CAF69"}};
 

@@ -1,0 +1,9 @@
+#include "driver/ports.h"
+
+#include "engine/core/ports/port.h"
+
+namespace driver {
+
+void ConnectPorts() {}
+
+}  // namespace driver

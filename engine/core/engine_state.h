@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/efi/hii.h"
+#include "platform/singleton.h"
+
+namespace engine {
+
+// How far the machine has come. Other drivers read the number through the boot-screen services.
+enum class BootPhase : uint32_t {
+  Starting = 0,
+  TextPost = 1,
+  QuietPost = 2,
+  BootFlow = 3,
+  SetupEntered = 4,
+  GraphicalSetup = 5,
+  BootMenu = 6,
+  Booting = 7,
+};
+
+// What the password prompt has granted in this boot.
+enum class AccessLevel : uint32_t {
+  None = 0,
+  User = 1,
+  Administrator = 2,
+};
+
+// The flags that the engine, the boot manager and the setup screens share.
+struct EngineState {
+  // The driver's own string package; null when it could not be registered.
+  efi::HiiHandle hii_handle = nullptr;
+
+  BootPhase boot_phase = BootPhase::Starting;
+  AccessLevel access_level = AccessLevel::None;
+  // The number of boot flows under way: an image that one started may start another.
+  uint32_t boot_flow_depth = 0;
+  // The setup loop is running.
+  bool in_setup = false;
+
+  // A setting was edited since the engine started.
+  bool settings_changed = false;
+  // The user saved and asked for a reset, so that no discard takes the reset back.
+  bool saved = false;
+  // Leaving setup resets the machine instead of booting.
+  bool reset_required = false;
+  // Defaults are being copied into the current values.
+  bool loading_defaults = false;
+  // A driver's action request reloaded the page, so its callback's value is not written back.
+  bool values_reloaded = false;
+
+  // Non-zero only while an edit field reports the 'i' key; published by the setup services.
+  uint64_t edit_field_key_flags = 0;
+};
+
+inline EngineState& State() { return Singleton<EngineState>(); }
+
+}  // namespace engine

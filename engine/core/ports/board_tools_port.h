@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/ports/port.h"
+#include "platform/protocols/setup_services.h"
+#include "platform/status.h"
+
+namespace engine {
+
+// What the setup services need of the board tools.
+class BoardToolsPort {
+ public:
+  virtual ~BoardToolsPort() = default;
+
+  // Shows the settings-profile page until the user leaves it. Without a USB drive it says so and
+  // answers LoadError.
+  virtual Status LaunchOcProfile(ProfileCallback) { return Status::LoadError; }
+};
+
+inline BoardToolsPort& BoardTools() { return Singleton<PortSlot<BoardToolsPort>>().Get(); }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/ports/port.h"
+#include "engine/core/variables/variable_index.h"
+#include "platform/bytes.h"
+#include "platform/status.h"
+
+namespace engine {
+
+// What the engine needs of the boot manager. Most of it concerns the three orders (`BootOrder`,
+// `DriverOrder` and `LegacyDevOrder`), whose cached form differs from the stored one: a disabled
+// position holds a number that no option uses.
+class BootManagerPort {
+ public:
+  virtual ~BootManagerPort() = default;
+
+  // Turns an order just read from storage into its cached form.
+  virtual void MarkDisabledPositions(VariableIndex /*order*/, MutableBytes /*value*/) {}
+
+  // The whole cached order after the user put `choice` at byte `offset`. With no answer the
+  // choice is stored as it is.
+  virtual std::optional<ByteVector> EditOrder(VariableIndex /*order*/, size_t /*offset*/,
+                                              uint16_t /*choice*/) {
+    return std::nullopt;
+  }
+
+  // Stores a cached order, with the options' active flags or the list of disabled devices that
+  // go with it, and deletes the options that the user deleted.
+  virtual Status SaveOrder(VariableIndex /*order*/) { return Status::Success; }
+
+  // `DefaultLegacyDevOrder` with its groups in their stored sequence; empty when it does not fit
+  // the devices present.
+  virtual ByteVector MatchDefaultLegacyDevOrder(Bytes /*image*/) { return {}; }
+  // Replaces the cached `LegacyDevOrder` by the groups of `defaults`.
+  virtual void LoadDefaultLegacyDevOrder(Bytes /*defaults*/) {}
+
+  // The user discards the changes; the cache is about to be read from storage again.
+  virtual void ForgetDeletedOptions() {}
+  // After a discard or the loading of defaults: selects the option chosen for an immediate boot
+  // again, if it still exists, and puts its number back into the cache.
+  virtual void ReselectBootOverride() {}
+
+  // Fills the drive-security record with the state of the current drive.
+  virtual void GetHddSecurityState(MutableBytes /*record*/) {}
+
+  // Another driver opens setup: signs on unless that has happened, and stops the POST key timer.
+  virtual void PrepareForSendForm() {}
+};
+
+inline BootManagerPort& BootManager() { return Singleton<PortSlot<BootManagerPort>>().Get(); }
+
+}  // namespace engine

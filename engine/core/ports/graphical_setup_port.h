@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/ports/port.h"
+#include "platform/efi/hii.h"
+#include "platform/status.h"
+#include "platform/string_id.h"
+
+namespace engine {
+
+// What the engine and the boot manager need of the graphical setup.
+class GraphicalSetupPort {
+ public:
+  virtual ~GraphicalSetupPort() = default;
+
+  // Runs setup, or the boot menu when that is the boot phase, until the user leaves it.
+  virtual Status RunSetupLoop() { return Status::Unsupported; }
+
+  // Carries out the action request that a driver's callback returned.
+  virtual Status HandleBrowserActionRequest(efi::BrowserActionRequest) { return Status::Success; }
+
+  // Edits the NUL-terminated `text` in place; its last element is room for the terminator. With a
+  // null handle the box shows its own title and prompt.
+  virtual void ShowEditBox(efi::HiiHandle, StringId /*title*/, StringId /*prompt*/,
+                           std::span<char16_t> /*text*/) {}
+};
+
+inline GraphicalSetupPort& GraphicalSetup() {
+  return Singleton<PortSlot<GraphicalSetupPort>>().Get();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/efi/graphics_output.h"
+#include "platform/efi/hii.h"
+#include "platform/result.h"
+#include "platform/string_id.h"
+#include "platform/text.h"
+
+// Measuring and drawing text in the firmware's own font, as the text console shows it.
+namespace engine {
+
+// In cells of eight pixels: a wide glyph takes two, a character without a glyph counts as a blank.
+size_t GetTextWidthInCells(TextView text);
+// 0 for a string that does not exist.
+size_t GetStringWidthInCells(efi::HiiHandle handle, StringId id);
+// The widest of the string's CR LF separated lines.
+size_t GetMultiLineWidthInCells(efi::HiiHandle handle, StringId id);
+
+// Forgets the glyph widths measured so far.
+void FreeGlyphWidths();
+
+struct RenderedText {
+  size_t width = 0;
+  size_t height = 0;
+  std::vector<efi::BltPixel> pixels;
+};
+
+// Draws the first line of the text into a picture of its own size.
+Result<RenderedText> RenderStringToImage(TextView text, efi::BltPixel foreground,
+                                         efi::BltPixel background);
+
+}  // namespace engine

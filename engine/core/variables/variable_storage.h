@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/variables/variable_index.h"
+#include "platform/bytes.h"
+#include "platform/status.h"
+
+// The variables of the variable list where they are stored: in NVRAM, or with their driver.
+namespace engine {
+
+// False for a variable that its driver keeps and serves through configuration strings.
+bool IsNvramVariable(VariableIndex index);
+
+// The stored value; empty when there is none. A variable that is never read from storage answers
+// with its cached value.
+ByteVector ReadVariableByIndex(VariableIndex index);
+
+// Stores the value and then reads the cache entry back from storage. After a failure the entry
+// keeps what it held.
+Status WriteVariableByIndex(VariableIndex index, Bytes value);
+
+// Stores the value and leaves the cache alone. Succeeds at once for a variable that is never
+// written.
+Status StoreVariable(VariableIndex index, Bytes value);
+
+// The saved-settings marker, if the setup data has one.
+std::optional<VariableIndex> FindSavedSettingsMarker();
+
+}  // namespace engine
