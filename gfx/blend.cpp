@@ -1,0 +1,100 @@
+#include "gfx/blend.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+
+#include "gfx/arithmetic.h"
+
+namespace gfx {
+namespace {
+
+using Quad = __m128i;  // Four pixels.
+constexpr int kQuad = 4;
+constexpr int kAllBytes = 0xFFFF;
+constexpr int kAlphaBytes = 0x8888;
+
+Quad Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const Quad*>(pixels)); }
+void Store(Pixel* pixels, Quad quad) { _mm_storeu_si128(reinterpret_cast<Quad*>(pixels), quad); }
+Quad Repeat(Pixel pixel) { return _mm_set1_epi32(static_cast<int>(pixel)); }
+
+// `factors` holds each pixel's factor in both of its 16-bit halves.
+Quad ScaleQuad(Quad quad, Quad factors) {
+  const auto scale = [factors](Quad channels) {
+    const Quad product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(128));
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(257));
+  };
+  const Quad blue_red = scale(_mm_and_si128(quad, _mm_set1_epi16(0xFF)));
+  const Quad green_alpha = scale(_mm_srli_epi16(quad, 8));
+  return _mm_or_si128(blue_red, _mm_slli_epi16(green_alpha, 8));
+}
+
+// How much of what lies below shows through, as ScaleQuad takes it.
+Quad Transparency(Quad quad) {
+  const Quad factors = _mm_xor_si128(_mm_srli_epi32(quad, 24), Repeat(kOpaque));
+  return _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
+}
+
+int BytesEqualTo(Quad quad, Pixel pixel) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(quad, Repeat(pixel)));
+}
+
+Pixel Unpremultiply(Pixel pixel) {
+  const uint32_t alpha = AlphaOf(pixel);
+  if (alpha == 0) return kTransparent;
+  const auto restore = [alpha](uint32_t channel) { return (channel * kOpaque + alpha / 2) / alpha; };
+  return MakeColor(alpha, restore(RedOf(pixel)), restore(GreenOf(pixel)), restore(BlueOf(pixel)));
+}
+
+}  // namespace
+
+Pixel ApplyColorMatrix(Pixel pixel, const ColorMatrix& matrix) {
+  constexpr size_t kColumns = 5;
+  const Color color = Unpremultiply(pixel);
+  const auto apply = [&](size_t row_index) {
+    const float* row = &matrix[row_index * kColumns];
+    const float sum = row[0] * RedOf(color) + row[1] * GreenOf(color) + row[2] * BlueOf(color) +
+                      row[3] * AlphaOf(color) + row[4];
+    return static_cast<uint32_t>(Round(std::clamp<float>(sum, 0, kOpaque)));
+  };
+  return Premultiply(MakeColor(apply(3), apply(0), apply(1), apply(2)));
+}
+
+void SetRow(Pixel* row, int count, Pixel pixel) {
+  int x = 0;
+  for (; x + kQuad <= count; x += kQuad) Store(row + x, Repeat(pixel));
+  for (; x < count; ++x) row[x] = pixel;
+}
+
+void BlendSolidRow(Pixel* row, int count, Pixel pixel) {
+  if (AlphaOf(pixel) == kOpaque) return SetRow(row, count, pixel);
+  const Quad above = Repeat(pixel);
+  const Quad transparency = Transparency(above);
+  int x = 0;
+  for (; x + kQuad <= count; x += kQuad) {
+    Store(row + x, _mm_add_epi8(above, ScaleQuad(Load(row + x), transparency)));
+  }
+  for (; x < count; ++x) row[x] = BlendPixel(row[x], pixel);
+}
+
+void BlendRow(Pixel* row, const Pixel* source, int count, uint8_t alpha) {
+  int x = 0;
+  for (; x + kQuad <= count; x += kQuad) {
+    Quad above = Load(source + x);
+    if (BytesEqualTo(above, kTransparent) == kAllBytes) continue;
+    if (alpha != kOpaque) above = ScaleQuad(above, _mm_set1_epi16(alpha));
+    if ((BytesEqualTo(above, kWhite) & kAlphaBytes) != kAlphaBytes) {
+      above = _mm_add_epi8(above, ScaleQuad(Load(row + x), Transparency(above)));
+    }
+    Store(row + x, above);
+  }
+  for (; x < count; ++x) row[x] = BlendPixel(row[x], ScalePixel(source[x], alpha));
+}
+
+void BlendCoverageRow(Pixel* row, const uint8_t* coverage, int count, Pixel pixel) {
+  for (int x = 0; x < count; ++x) {
+    if (coverage[x] != 0) row[x] = BlendPixel(row[x], ScalePixel(pixel, coverage[x]));
+  }
+}
+
+}  // namespace gfx

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+
+#include "gfx/bitmap.h"
+#include "platform/efi/graphics_output.h"
+
+namespace ui {
+
+// The display. Failures of its Blt are ignored: the area is sent again with its next change.
+class CScreen {
+ public:
+  // Layouts are designed for this size and scaled to the real one.
+  static constexpr int kDesignWidth = 1024;
+  static constexpr int kDesignHeight = 768;
+
+  // Takes the size of the current mode and forgets a saved screen.
+  void Attach(efi::GraphicsOutputProtocol& output);
+
+  efi::GraphicsOutputProtocol* GetOutput() const { return output_; }
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
+
+  void Save();
+  void Restore();  // The saved screen stays, so it can be restored again.
+
+  void BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap& pixels);
+
+ private:
+  gfx::Rect ModeBounds() const;
+
+  efi::GraphicsOutputProtocol* output_ = nullptr;
+  int width_ = kDesignWidth;
+  int height_ = kDesignHeight;
+  Ref<gfx::Bitmap> saved_;
+};
+
+CScreen& GetScreen();
+
+// The screen's size over the design size: 1 until a display is attached.
+float UiScaleX();
+float UiScaleY();
+
+// A design length on this screen, truncated.
+inline int ScaleX(int length) { return static_cast<int>(static_cast<float>(length) * UiScaleX()); }
+inline int ScaleY(int length) { return static_cast<int>(static_cast<float>(length) * UiScaleY()); }
+
+}  // namespace ui

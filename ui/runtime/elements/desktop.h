@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/status.h"
+#include "ui/runtime/elements/icon_element.h"
+#include "ui/runtime/elements/tooltip_box.h"
+
+namespace ui {
+
+// The top of the tree. Its own view is the content view, on which pages and popups are built; the
+// tooltip and the cursor are that view's siblings, so hit tests never find them.
+class CDesktop : public CUiElement {
+ public:
+  static constexpr ClassTag kClassTag{"CDesktop"};
+
+  explicit CDesktop(CWidget& root);
+
+  CWidget& GetRootView() const { return *GetView().GetParent(); }
+  CWidget& GetContentView() const { return GetView(); }
+  CTooltipBox& GetTooltip() const { return tooltip_; }
+  CIconElement& GetCursor() const { return cursor_; }
+  int GetWidth() const { return GetView().GetWidth(); }
+  int GetHeight() const { return GetView().GetHeight(); }
+
+ private:
+  CTooltipBox& tooltip_;
+  CIconElement& cursor_;
+};
+
+// Builds an empty desktop of the screen's size (see CScreen::Attach), with the cursor in the
+// middle, and hands it to the window manager and the pointer handler. An earlier desktop is
+// destroyed with everything on it. Fails when there is no memory for the screen bitmap.
+Status CreateDesktop();
+
+// Only after CreateDesktop.
+CDesktop& GetDesktop();
+
+}  // namespace ui

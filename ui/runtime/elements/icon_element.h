@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/runtime/view/ui_element.h"
+
+namespace ui {
+
+enum class CursorShape { Arrow, OverItem };
+
+// The pointer's cursor. Its view's top left corner is the hot spot.
+class CIconElement : public CUiElement {
+ public:
+  explicit CIconElement(CWidget& parent);
+
+  void SetShape(CursorShape shape);
+};
+
+}  // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ui/runtime/text/text_box.h"
+#include "ui/runtime/text/ui_fonts.h"
+#include "ui/runtime/view/ui_element.h"
+
+namespace ui {
+
+struct TextStyle {
+  int size = 18;  // Pixels; 0 or less means 12.
+  FontKey font;
+  Alignment horizontal_alignment = Alignment::Start;
+  Alignment vertical_alignment = Alignment::Centre;
+  bool multi_line = true;
+  bool word_break = true;
+  // Keeps to one line: a text that is too wide gets a little smaller, then ends in an ellipsis.
+  bool squeeze = false;
+  // Baselines are size x multiplier + addend apart.
+  float line_spacing_multiplier = 1;
+  float line_spacing_addend = 4;
+
+  int horizontal_padding = 0;
+  int vertical_padding = 0;
+  int left_offset = 0;    // Moves the box to the right.
+  int right_reserve = 0;  // Kept free at the right end of the box.
+
+  int blur_radius = 0;  // Blurs the text itself, in the view's blur style.
+  // The drop shadow, drawn while the view's shadow pass is on.
+  int shadow_margin = 4;
+  gfx::Color shadow_color = gfx::kBlack;
+};
+
+// Shows a text in its view's foreground colour, which colour escapes in the text override.
+class CTextElement : public CUiElement {
+ public:
+  explicit CTextElement(CWidget& parent);
+
+  // A change takes effect with the next SetText or repaint.
+  TextStyle& Style() { return style_; }
+  gfx::Font GetFont() const;
+
+  // Copies the text, and sizes the view to it along the axes whose fit flags are set.
+  void SetText(TextView text);
+  const Text& GetText() const { return source_; }
+  const Text& GetDisplayText() const { return text_.Display(); }  // Without the escapes.
+
+  // Where on the screen the lines lie, before the view or anything else clips them.
+  gfx::Rect GetTextBounds() const;
+  // Whether the view is too small for some of the text.
+  bool IsTruncated() const;
+
+  void Paint(gfx::Canvas& canvas) override;
+  CTextElement* AsTextElement() override { return this; }
+
+ private:
+  struct Placement {
+    TextBox box;
+    gfx::PointF top_left;
+  };
+
+  LineMode GetLineMode() const;
+  int BoxWidth(const CWidget& view) const;
+  gfx::Font SqueezedFont(int width) const;
+  TextBox LayOut(int width) const;
+  Placement Place() const;
+  void FitView();
+
+  TextStyle style_;
+  Text source_;
+  ColoredText text_;
+};
+
+}  // namespace ui

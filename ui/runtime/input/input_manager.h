@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "gfx/geometry.h"
+#include "platform/protocols/key_code_input.h"
+#include "ui/runtime/view/events.h"
+
+namespace ui {
+
+class CInputManager;
+
+struct PointerState {
+  gfx::Point position;
+  bool left = false;
+  bool right = false;
+  bool third = false;
+  bool wheel_up = false;
+  bool wheel_down = false;
+};
+
+class PointerSource {
+ public:
+  virtual ~PointerSource() = default;
+
+  // Nothing when nothing changed since the last call.
+  virtual std::optional<PointerState> GetState() = 0;
+  // Called once in every pass of the main loop.
+  virtual void Service() {}
+};
+
+// Follows the pointer for the length of a drag. Destroying it removes it from the input manager.
+class PointerListener {
+ public:
+  PointerListener() = default;
+  PointerListener(const PointerListener&) = delete;
+  PointerListener& operator=(const PointerListener&) = delete;
+  virtual ~PointerListener();
+
+  void StartListening();
+  void StopListening();
+  bool IsListening() const { return manager_ != nullptr; }
+
+  // In screen coordinates, after the views had their events.
+  virtual void OnPointerMove(gfx::Point point) = 0;
+
+ private:
+  friend class CInputManager;
+
+  CInputManager* manager_ = nullptr;
+};
+
+// Polls the keyboard and the pointer and hands what they report to the focus dispatcher and the
+// pointer handler.
+class CInputManager {
+ public:
+  CInputManager();
+  ~CInputManager();
+
+  // The source must stay alive until it is replaced; null for none.
+  void SetPointerSource(PointerSource* source) { pointer_source_ = source; }
+  PointerSource* GetPointerSource() const { return pointer_source_; }
+  gfx::Point GetPointerPosition() const { return pointer_position_; }
+
+  // The key being handled, or handled last. A wheel step counts as a plain Up or Down key.
+  const KeyRecord& GetLastKey() const { return last_key_; }
+  // False when keys come from the standard text input instead of the key-code input protocol.
+  bool HasKeyCodeInput() const { return key_code_input_ != nullptr; }
+
+  // Each returns whether there was input. Keys queued behind the first are discarded.
+  bool PollKeyboard();
+  bool PollPointer();
+
+  // Handles `key` as if it had just been typed.
+  void DispatchKeyCode(const KeyRecord& key);
+
+  // Ends a press without a click and drops every pointer listener.
+  void CancelPointerPress();
+
+ private:
+  friend class PointerListener;
+
+  enum class Button { None, Left, Right, Third };
+
+  std::optional<KeyRecord> ReadKeyCode();
+  std::optional<KeyRecord> ReadTextInput();
+  void DispatchButton(Button button);
+  void DispatchRelease(Button button);
+  void DispatchMove();
+
+  KeyCodeInputProtocol* key_code_input_ = nullptr;
+  KeyRecord last_key_;
+  PointerSource* pointer_source_ = nullptr;
+  gfx::Point pointer_position_;
+  Button held_ = Button::None;
+  std::vector<PointerListener*> listeners_;
+};
+
+CInputManager& GetInputManager();
+
+inline void CancelPointerPress() { GetInputManager().CancelPointerPress(); }
+// Forgets the pressed view and the hovered view.
+void ResetPointerCapture();
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/runtime/view/widget.h"
+
+namespace ui {
+
+// Turns the pointer's moves and button changes into the events of the views under it.
+class CPointerHandler {
+ public:
+  void SetRootView(CWidget* root) { root_ = root; }
+  void SetSuspended(bool suspended) { suspended_ = suspended; }
+
+  void OnMove(gfx::Point point);
+  void OnLeftPress(gfx::Point point);
+  void OnLeftRelease(gfx::Point point);
+  void OnRightPress(gfx::Point point);
+  void OnRightRelease();
+  void OnThirdButton(gfx::Point point);
+
+  // The pressed view gets its release, at the screen's origin, and no click.
+  void CancelPress();
+  // Forgets the pressed view and the hovered view without telling them.
+  void ResetCapture();
+
+ private:
+  bool IsListening() const { return !suspended_ && root_.get() != nullptr; }
+  Ref<CWidget> HitTest(gfx::Point point) const;
+
+  Weak<CWidget> root_;
+  Weak<CWidget> pressed_;
+  Weak<CWidget> hovered_;
+  std::optional<gfx::Point> press_point_;  // Until the pointer moves.
+  bool suspended_ = false;
+};
+
+CPointerHandler& GetPointerHandler();
+
+}  // namespace ui
