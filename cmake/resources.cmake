@@ -55,3 +55,23 @@ function(finish_build_settings)
   get_property(settings GLOBAL PROPERTY build_settings)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in ${GENERATED}/build_settings.h @ONLY)
 endfunction()
+
+# add_forms(FOLDER...) compiles every NAME.forms below the folders into "forms/NAME.h".
+function(add_forms)
+  list(TRANSFORM ARGN APPEND /*.forms OUTPUT_VARIABLE source_patterns)
+  list(TRANSFORM ARGN APPEND /*.inc OUTPUT_VARIABLE insert_patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_patterns})
+  file(GLOB_RECURSE inserts CONFIGURE_DEPENDS ${insert_patterns})
+  file(GLOB compiler ${SCRIPTS}/forms/*.py ${SCRIPTS}/compile_forms.py)
+  set(headers)
+  foreach(source ${sources})
+    cmake_path(GET source STEM name)
+    list(APPEND headers ${GENERATED}/forms/${name}.h)
+    add_custom_command(OUTPUT ${GENERATED}/forms/${name}.h
+      COMMAND ${PYTHON} ${SCRIPTS}/compile_forms.py ${source} ${GENERATED}/forms/${name}.h
+      DEPENDS ${source} ${inserts} ${compiler}
+      COMMENT "Compiling ${name}.forms")
+  endforeach()
+  add_custom_target(forms_headers DEPENDS ${headers})
+  add_dependencies(generated_headers forms_headers)
+endfunction()

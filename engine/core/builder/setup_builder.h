@@ -1,0 +1,62 @@
+#pragma once
+
+// Fills Singleton<SetupData>() from the firmware's prebuilt tables and from the HII database, and
+// keeps it in step with the drivers' formsets while setup runs.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/model/page.h"
+#include "platform/bytes.h"
+#include "platform/efi/types.h"
+#include "platform/status.h"
+
+namespace engine {
+
+// Reads the setup data section of the driver's own firmware file and indexes it. NotFound when the
+// file has none.
+Status LoadSetupData(efi::Handle image);
+// Takes the section's contents after the subtype GUID. VolumeCorrupted when they are damaged.
+Status IndexSetupData(Bytes image);
+
+// Everything that entering setup needs: pages, form-open callbacks, default caches, variable cache
+// and retrieve callbacks.
+Status PrepareSetupData();
+
+// Builds the pages of every installed formset, or of those that SendForm asked for.
+Status BuildDynamicPages();
+// Returns to the prebuilt tables. Every Page, Control and VariableRecord pointer dies.
+void FreeDynamicPages();
+// Stops the refresh groups' notifications, ahead of FreeDynamicPages.
+void CloseRefreshEvents();
+
+struct PageChanges {
+  std::vector<PageIndex> removed;  // Absent now.
+  std::vector<PageIndex> built;    // New, or the same form with new controls.
+
+  bool empty() const { return removed.empty() && built.empty(); }
+};
+
+// Whether a formset has been installed, updated or removed since the pages were built.
+bool HasPackageChanges();
+// Brings pages, caches and DynamicPageCount up to date. Cheap when nothing changed; does nothing
+// while a driver is being called.
+PageChanges ApplyPackageChanges();
+void DropPackageChanges();
+
+// How the views take part. Singleton<PageViews>().
+struct PageViews {
+  // The parent of drivers' root pages that are parsed from now on.
+  PageIndex host_page = kRootPage;
+  // After ApplyPackageChanges changed something: rows built from those pages are out of date.
+  std::function<void(const PageChanges&)> on_pages_changed;
+  // At TPL_CALLBACK, after a refresh group reloaded the control's value.
+  std::function<void(const Control&)> on_control_refreshed;
+};
+
+// GUID, class and subclass of the formset that a handle published.
+std::optional<PageId> GetDynamicPageClass(efi::HiiHandle handle);
+
+}  // namespace engine

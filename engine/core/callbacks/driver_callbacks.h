@@ -1,0 +1,44 @@
+#pragma once
+
+// Calls into the Config Access callback of the driver that owns a question.
+//
+// To edit a control: SaveControlOldValue, write the cache, then CallControlCallback with Change if
+// the control has a callback. A refusal comes back as an error, with the old value in the cache.
+
+#include <cstdint>
+
+#include "engine/core/model/control.h"
+#include "platform/bytes.h"
+#include "platform/status.h"
+
+namespace engine {
+
+enum class CallbackRequest : uint8_t {
+  Change,  // CHANGING, then CHANGED when the driver agrees.
+  Retrieve,
+  FormOpen,
+  FormClose,
+  DefaultStandard,
+  DefaultManufacturing,
+};
+
+// Passes the control's value to the driver and caches the value that it leaves. A driver that
+// answers Unsupported to a change has accepted it; NotFound stores the value but is returned.
+Status CallControlCallback(const Control& control, CallbackRequest request);
+
+// To every control with a callback on every present page.
+void SendFormCallbackToAll(CallbackRequest request);
+
+// Keep the value before an edit, and the typed text of a password, for the next
+// CallControlCallback. Neither does more than forget for a null control or one without a callback.
+void SaveControlOldValue(const Control* control);
+void SaveControlNewValue(const Control* control, Bytes value);
+
+// The periodic call of an action control.
+Status CallActionCallback(const Control& control);
+
+// Tells a driver that a question has CHANGED to a 64-bit value.
+Status CallDriverCallbackForQuestion(efi::HiiHandle handle, efi::QuestionId question_id,
+                                     uint64_t value);
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/core/model/control.h"
+#include "engine/core/model/page.h"
+#include "engine/core/model/special_control.h"
+#include "engine/core/model/variable_record.h"
+
+namespace engine {
+
+// Strings of the engine's own package.
+struct Banner {
+  StringId title{};
+  StringId version{};
+  StringId footer{};
+};
+
+// The pages, controls and variables that setup works on. The engine's is Singleton<SetupData>().
+//
+// Outside setup it holds the variables and the bare pages (absent, without controls) that the
+// firmware was built with; BuildDynamicPages fills it in. Pages, controls and variables keep their
+// addresses and indexes until FreeDynamicPages. A control whose formset has gone stays readable,
+// with a null handle, until another control reuses it.
+class SetupData {
+ public:
+  std::deque<Page>& pages() { return pages_; }
+  const std::deque<Page>& pages() const { return pages_; }
+  std::deque<VariableRecord>& variables() { return variables_; }
+  const std::deque<VariableRecord>& variables() const { return variables_; }
+  std::vector<SpecialControl>& special_controls() { return special_controls_; }
+  Banner& banner() { return banner_; }
+
+  // Each of these gives null when there is none.
+  Page* GetPageRecord(size_t index);
+  const Page* GetPageRecord(size_t index) const;
+  VariableRecord* GetVariableRecord(VariableIndex index);
+  const VariableRecord* GetVariableRecord(VariableIndex index) const;
+  Control* GetControlRecord(size_t page, size_t position) const;
+  const SpecialControl* FindSpecialControl(const Guid& guid) const;
+
+  // These see present pages only.
+  const Page* FindPageInFormset(const Guid& formset, efi::FormId form_id) const;
+  const Page* FindPageOfHandle(efi::HiiHandle handle, efi::FormId form_id) const;
+  const Page* FindPageOfFormset(const Guid& formset) const;
+  // The n-th root page of a driver's formset, from 0.
+  Page* FindDynamicPage(size_t n);
+
+  // The question on this page only.
+  Control* FindControlByQuestionId(PageIndex page, efi::QuestionId id) const;
+  // The question on this page, else the first in the same formset.
+  Control* FindQuestion(PageIndex page, efi::QuestionId id) const;
+  // The variable that a formset knows by this store id.
+  std::optional<VariableIndex> FindVariableIndex(efi::VarStoreId id, efi::HiiHandle handle) const;
+
+  bool IsPageModal(size_t index) const;
+
+  // For the builder. IndexQuestions must follow every batch of changes.
+  Page& AddPageRecord(Page page);
+  Control& AddControlRecord(Page& page, Control control);
+  VariableIndex AddVariableRecord(VariableRecord record);
+  // Lists a page on the root page, after a separator.
+  void AddRootReference(const Page& target);
+  void set_root_reference_count(size_t count) { root_reference_count_ = count; }
+  // Makes the handle's pages absent, frees its controls for reuse and says which pages they were.
+  std::vector<PageIndex> RetirePages(efi::HiiHandle handle);
+  void IndexQuestions();
+
+ private:
+  struct QuestionKey {
+    uintptr_t handle;
+    efi::QuestionId id;
+    PageIndex page;
+    uint32_t position;
+
+    auto operator<=>(const QuestionKey&) const = default;
+  };
+
+  Control* FindFirstQuestion(efi::HiiHandle handle, efi::QuestionId id, PageIndex from) const;
+
+  Banner banner_;
+  size_t root_reference_count_ = 0;
+  std::deque<Page> pages_;
+  std::deque<Control> controls_;
+  std::deque<Control*> free_controls_;
+  std::deque<VariableRecord> variables_;
+  std::vector<SpecialControl> special_controls_;
+  std::vector<QuestionKey> questions_;  // Sorted.
+};
+
+// The same on the engine's setup data.
+Page* GetPageRecord(size_t index);
+VariableRecord* GetVariableRecord(VariableIndex index);
+bool IsPageModal(size_t index);
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+"""The forms language: syntax, expressions, IFR generation and the generated header."""
