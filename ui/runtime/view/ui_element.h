@@ -61,8 +61,11 @@ class CUiElement : public RefCounted {
   virtual void HandleNotify(Notify) {}
   virtual void SyncViewFlag() {}  // The view's mark changed.
 
-  // Null unless the element shows a text. Lets a caller read the screen without knowing the classes.
+  // Null unless the element shows a text. Lets a caller read the screen without knowing the
+  // classes.
   virtual CTextElement* AsTextElement() { return nullptr; }
+  // Null unless the element is a widget of the setup pages.
+  virtual class CSetupItem* AsSetupItem() { return nullptr; }
 
   bool IsKindOf(const ClassTag& tag) const { return class_tag_ == &tag; }
   const ClassTag* GetClassTag() const { return class_tag_; }

@@ -1,0 +1,205 @@
+#include "ui/widgets/controls/caption_item.h"
+
+#include <algorithm>
+
+#include "ui/runtime/elements/text_element.h"
+
+namespace ui {
+namespace {
+
+constexpr int kLeadingGap = 2;     // Before the icon or the text, whichever comes first.
+constexpr int kSecondOffset = 5;   // The other starts at the first one's width plus this.
+constexpr int kTotalGaps = 9;      // In an item that fits its icon and text.
+constexpr int kTextClearance = 4;  // In an item that grows to its text's height.
+constexpr uint8_t kMarkedBackgroundAlpha = 0x14;
+
+}  // namespace
+
+CCaptionItem::CCaptionItem(CWidget& parent)
+    : CControlItem(parent),
+      host_(GetContentView().CreateChild()),
+      icon_(GetContentView().CreateChild()),
+      text_(CreateText(host_)) {
+  text_.GetView().SetFitToChildren(true);
+  SetFocusable(true);
+}
+
+void CCaptionItem::ApplyAttributes(AttributeList attributes) {
+  CControlItem::ApplyAttributes(attributes);
+  for (const AttributeRecord& record : attributes) ApplyCaptionAttribute(record);
+  ApplyFont(text_);
+  CWidget& text_view = text_.GetView();
+  text_view.SetSize(GetView().GetWidth() - text_view.GetX(), GetView().GetHeight());
+}
+
+void CCaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
+  CWidget& text_view = text_.GetView();
+  const AttributeValue& value = record.value;
+  switch (record.id) {
+    case Attribute::TextAlignment:
+      return text_view.SetHorizontalAlignment(value.As<Alignment>());
+    case Attribute::TextVerticalAlignment:
+      return text_view.SetVerticalAlignment(value.As<Alignment>());
+    case Attribute::TextX:
+      return text_view.SetX(value.AsInt());
+    case Attribute::FitBoth:
+      return text_view.SetFitToChildren(value.AsBool());
+    case Attribute::FitHeight:
+      text_view.SetFitToChildren(false);
+      return host_.SetFitHeight(true);
+    case Attribute::TextFitsHeightOnly:
+      text_view.SetFitToChildren(false);
+      return text_view.SetFitHeight(true);
+    case Attribute::HostFitsText:
+      return host_.SetFitToChildren(value.AsBool());
+    case Attribute::IconSize:
+      return icon_.SetSize(value.AsInt(), value.AsInt());
+    case Attribute::TextWidth:
+      text_width_ = value.AsInt();
+      return GetView().SetWidth(text_width_);
+    case Attribute::IconPlacement:
+      placement_ = value.As<IconPlacement>();
+      return;
+    case Attribute::TextBackground:
+      text_background_ = value.AsColour();
+      return;
+    case Attribute::HotTextBackground:
+      hot_text_background_ = value.AsColour();
+      return;
+    default:
+      return;
+  }
+}
+
+void CCaptionItem::SetData(ItemValue value) {
+  CControlItem::SetData(std::move(value));
+  if (const std::optional<Text> text = ValueToText(GetData(), GetValueType())) {
+    LayoutIconAndText(*text);
+  }
+}
+
+void CCaptionItem::OnWidthChanged() {
+  FitContentWidth();
+  host_.SetWidth(GetContentView().GetWidth());
+}
+
+void CCaptionItem::OnHeightChanged() {
+  FitContentHeight();
+  host_.SetHeight(GetContentView().GetHeight());
+}
+
+bool CCaptionItem::HasIcons() const {
+  return std::any_of(kVisualStates.begin(), kVisualStates.end(),
+                     [this](VisualState state) { return icons_[state].IsSet(); });
+}
+
+void CCaptionItem::LayoutIconAndText(TextView text) {
+  switch (placement_) {
+    case IconPlacement::Left:
+    case IconPlacement::Right:
+      return LayOutIconBeside(text);
+    case IconPlacement::Above:
+      return LayOutIconAbove(text);
+    default:
+      return LayOutTextOnly(text);
+  }
+}
+
+void CCaptionItem::LayOutTextOnly(TextView text) {
+  CWidget& view = GetView();
+  CWidget& text_view = text_.GetView();
+  if (host_.FitsToChildren()) {
+    text_view.SetWidth(text_width_);
+    text_.SetText(text);
+    view.SetWidth(text_view.GetWidth());
+    return;
+  }
+  text_.SetText(text);
+  if (view.FitsHeight() && view.GetHeight() < text_view.GetHeight()) {
+    view.SetHeight(text_view.GetHeight() + kTextClearance);
+  }
+}
+
+void CCaptionItem::LayOutIconBeside(TextView text) {
+  CWidget& view = GetView();
+  CWidget& text_view = text_.GetView();
+  const bool fits = host_.FitsToChildren();
+  const int room = fits ? text_width_ : view.GetWidth() - icon_.GetWidth() - kSecondOffset;
+  host_.SetWidth(room);
+  text_view.SetWidth(room);
+  text_.SetText(text);
+  if (!HasIcons()) return view.SetWidth(text_view.GetWidth());
+
+  if (fits) view.SetWidth(icon_.GetWidth() + text_view.GetWidth() + kTotalGaps);
+  host_.SetWidth(text_view.GetWidth());
+  const bool icon_first = placement_ == IconPlacement::Left;
+  CWidget& first = icon_first ? icon_ : host_;
+  CWidget& second = icon_first ? host_ : icon_;
+  first.SetX(kLeadingGap);
+  second.SetX(first.GetWidth() + kSecondOffset);
+
+  const int height = view.GetHeight();
+  text_view.SetY(height / 2 - text_view.GetHeight() / 2);
+  if (icon_.GetHeight() < height) icon_.SetY(height / 2 - icon_.GetHeight() / 2);
+}
+
+void CCaptionItem::LayOutIconAbove(TextView text) {
+  CWidget& text_view = text_.GetView();
+  text_view.SetWidth(text_width_);
+  text_.SetText(text);
+  if (!HasIcons()) return;
+
+  GetView().SetSize(text_width_, icon_.GetHeight() + text_view.GetHeight());
+  icon_.SetPosition(text_width_ / 2 - icon_.GetWidth() / 2, 0);
+  host_.SetPosition(0, icon_.GetHeight());
+  host_.SetSize(text_width_, text_view.GetHeight());
+  text_view.SetPosition(text_width_ / 2 - text_view.GetWidth() / 2, 0);
+}
+
+CCaptionItem::Look CCaptionItem::LookOf(VisualState state) const {
+  Look look{.picture = images_[state],
+            .background = backgrounds_[state],
+            .text_colour = text_colours_[state],
+            .icon = icons_[state],
+            .host_alpha = gfx::kOpaque};
+  if (state == VisualState::Normal || state == VisualState::Hover) {
+    look.text_background = text_background_;
+  } else if (state != VisualState::Disabled && hot_text_background_ != gfx::kTransparent) {
+    look.text_background = hot_text_background_;
+  }
+  return look;
+}
+
+CCaptionItem::Look CCaptionItem::MarkedLook() const {
+  Look look = LookOf(VisualState::Hot);
+  if (look.background != gfx::kTransparent) {
+    look.background = gfx::WithAlpha(look.background, kMarkedBackgroundAlpha);
+  }
+  look.text_colour = marked_text_colour_;
+  look.host_alpha = std::nullopt;
+  return look;
+}
+
+CCaptionItem::Look CCaptionItem::CurrentLook() const {
+  return IsOnlyMarked() ? MarkedLook() : LookOf(GetVisualState());
+}
+
+void CCaptionItem::UpdateAppearance() {
+  CControlItem::UpdateAppearance();
+  const Look look = CurrentLook();
+  if (!look.picture.ShowIn(host_)) {
+    const bool at_rest = GetVisualState() == VisualState::Normal && !marked_;
+    if (at_rest) host_.SetDrawImage(false);
+    if (at_rest || look.background != gfx::kTransparent) {
+      GetView().SetBackgroundColor(look.background);
+    }
+  }
+  if (look.host_alpha) host_.SetAlpha(*look.host_alpha);
+
+  CWidget& text_view = text_.GetView();
+  if (look.text_colour != gfx::kTransparent) text_view.SetForegroundColor(look.text_colour);
+  if (look.text_background) text_view.SetBackgroundColor(*look.text_background);
+  if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);
+}
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+#include "ui/widgets/controls/clock_item.h"
+
+#include "engine/core/values/calendar.h"
+#include "platform/services.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/text_element.h"
+
+namespace ui {
+namespace {
+
+// The date and the week-day form a column, the time stands to its right, and then comes the button.
+constexpr int kSmallTextSize = 12;
+constexpr int kColumnWidth = 70;
+constexpr int kColumnLineHeight = 15;
+constexpr int kDateDrop = 4;
+constexpr int kTimeTextSize = 32;
+constexpr int kTimeWidth = 82;
+constexpr int kTimeHeight = 36;
+constexpr int kTimeRise = 2;
+constexpr int kButtonSize = 18;
+
+constexpr uint32_t kReadingPeriodTicks = 1;
+constexpr TextView kSampleDate = u"20130101";
+constexpr TextView kWeekDays[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                  u"Thursday", u"Friday", u"Saturday"};
+
+void Place(CTextElement& text, int x, int centre_y, int width, int height) {
+  text.GetView().SetSize(ScaleX(width), ScaleY(height));
+  text.GetView().SetPosition(ScaleX(x), centre_y - ScaleY(height) / 2);
+}
+
+// Most readings change nothing and must cost no repaint.
+void ShowIfChanged(CTextElement& element, TextView text) {
+  if (element.GetText() != text) element.SetText(text);
+}
+
+}  // namespace
+
+CClockItem::CClockItem(CWidget& parent)
+    : CControlItem(parent),
+      edit_button_(Create<CButtonItem>(GetContentView())),
+      date_(CreateLine(kSmallTextSize)),
+      time_(CreateLine(kTimeTextSize)),
+      week_day_(CreateLine(kSmallTextSize)),
+      timer_(GetTimerManager().AddCallbackTimer([this] { ReadClock(); }, kReadingPeriodTicks)) {
+  SetFocusable(true);
+  edit_button_.GetView().SetSize(ScaleX(kButtonSize), ScaleY(kButtonSize));
+  edit_button_.GetView().SetX(ScaleX(kColumnWidth + kTimeWidth));
+  edit_button_.SetCallbackObject([this] { Activate(); });
+}
+
+CTextElement& CClockItem::CreateLine(int size) {
+  CTextElement& text = Create<CTextElement>(GetContentView());
+  MakeSingleLine(text);
+  text.Style().size = ScaleY(size);
+  text.GetView().SetForegroundColor(gfx::kWhite);
+  return text;
+}
+
+void CClockItem::ApplyAttributes(AttributeList attributes) {
+  CControlItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::Icon || id == Attribute::HotIcon || id == Attribute::DisabledIcon) {
+      value.AsImage().ShowIn(edit_button_.GetView());
+    }
+  }
+  for (CTextElement* text : {&date_, &time_, &week_day_}) text->Style().font = font_;
+  ReadClock();
+  date_.SetText(kSampleDate);
+  PlaceTexts();
+}
+
+void CClockItem::PlaceTexts() {
+  const int height = GetView().GetHeight();
+  Place(date_, 0, height / 4 + ScaleY(kDateDrop), kColumnWidth, kColumnLineHeight);
+  Place(week_day_, 0, height / 4 + height / 2, kColumnWidth, kColumnLineHeight);
+  Place(time_, kColumnWidth, height / 2 - ScaleY(kTimeRise), kTimeWidth, kTimeHeight);
+}
+
+void CClockItem::ReadClock() {
+  efi::Time now{};
+  if (IsError(RuntimeServices().GetTime(&now, nullptr))) return;
+  ShowIfChanged(date_, *ValueToText(now, ValueType::Date));
+  ShowIfChanged(time_, *ValueToText(now, ValueType::ShortTime));
+  ShowIfChanged(week_day_, kWeekDays[engine::DayOfWeek(now.Year, now.Month, now.Day)]);
+}
+
+void CClockItem::SetItemState(ItemState state) {
+  CControlItem::SetItemState(state);
+  edit_button_.SetItemState(state);
+}
+
+CWidget* CClockItem::GetContentElement() { return &date_.GetView(); }
+
+void CClockItem::UpdateAppearance() {
+  const VisualState state = ResolveVisualState(false, hovered_, hot_ && !hovered_);
+  for (CTextElement* text : {&date_, &time_, &week_day_}) ShowTextColour(text->GetView(), state);
+}
+
+void CClockItem::OnClick(const PointerEvent&) {
+  if (IsEnabled()) Activate();
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/runtime/time/timer_manager.h"
+#include "ui/widgets/controls/button_item.h"
+
+namespace ui {
+
+// The date, the week-day and the time from the real-time clock, with an edit button that shows the
+// Icon attribute. Reports Select; changing the time is up to the owner.
+class CClockItem : public CControlItem {
+ public:
+  explicit CClockItem(CWidget& parent);
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetItemState(ItemState state) override;
+  CWidget* GetContentElement() override;
+  void Activate() override { Report({ChangeKind::Select}); }
+  void UpdateAppearance() override;
+  bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }
+  void OnClick(const PointerEvent& event) override;
+
+ private:
+  void OnHoverBegan(const PointerEvent& event) override { CUiElement::OnPointerEnter(event); }
+  void OnHoverEnded(const PointerEvent& event) override { CUiElement::OnPointerLeave(event); }
+  CTextElement& CreateLine(int size);
+  void PlaceTexts();
+  void ReadClock();
+
+  CButtonItem& edit_button_;
+  CTextElement& date_;
+  CTextElement& time_;
+  CTextElement& week_day_;
+  Timer timer_;
+};
+
+}  // namespace ui

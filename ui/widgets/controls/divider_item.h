@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/widgets/setup_item.h"
+
+namespace ui {
+
+// A rule two pixels thick, in the text colour. It lies at half the height that the item had when
+// its y was last set.
+class CDividerItem : public CSetupItem {
+ public:
+  explicit CDividerItem(CWidget& parent);
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void OnYChanged() override { band_.SetY(GetContentView().GetHeight() / 2); }
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+ private:
+  CWidget& band_;
+};
+
+}  // namespace ui

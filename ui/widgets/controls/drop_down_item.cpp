@@ -1,0 +1,294 @@
+#include "ui/widgets/controls/drop_down_item.h"
+
+#include <algorithm>
+
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/text_element.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/button_item.h"
+#include "ui/widgets/controls/list_box_item.h"
+#include "ui/widgets/option_text.h"
+#include "ui/widgets/widget_context.h"
+
+namespace ui {
+namespace {
+
+constexpr int kListGap = 2;
+constexpr int kMarginsBesideText = 6;
+constexpr int kMarginsAfterOpener = 3;
+
+// The attributes that a drop-down shares with its list.
+bool ConcernsList(const AttributeRecord& record) {
+  switch (record.id) {
+    case Attribute::Font:
+    case Attribute::TextSize:
+    case Attribute::DisabledTextColour:
+    case Attribute::RowHeight:
+    case Attribute::CornerRadius:
+    case Attribute::Inset:
+    case Attribute::ListFillColour:
+    case Attribute::ListFrameColour:
+    case Attribute::ShadowPass:
+      return true;
+    default:
+      return record.id >= Attribute::ListTextColour &&
+             record.id <= Attribute::RowHoverHotBackground;
+  }
+}
+
+CWidget* EnclosingElementView(const CWidget* view) {
+  CWidget* ancestor = view ? view->GetParent() : nullptr;
+  while (ancestor && !ancestor->GetDelegate()) ancestor = ancestor->GetParent();
+  return ancestor;
+}
+
+}  // namespace
+
+CDropDownItem::CDropDownItem(CWidget& parent)
+    : CControlItem(parent),
+      text_(CreateText(GetContentView())),
+      opener_(Create<CButtonItem>(GetContentView())),
+      list_(Create<CListBoxItem>(GetView())),
+      plain_{text_colours_, fill_colours_} {
+  text_.Style().squeeze = true;
+  text_.Style().horizontal_alignment = Alignment::Centre;
+  GetContentView().SetClipChildren(false);
+  panel_.frame = gfx::kWhite;
+  GetView().SetFramePass(true);
+  UpdateChrome();
+
+  opener_.SetCallbackObject([this] { OnOpenerActivated(); });
+  list_.SetChangeCallback([this](ItemOwner*, ChangeEvent& event) { OnListEvent(event); });
+  list_.SetItemState(ItemState::Hidden);
+}
+
+CDropDownItem::~CDropDownItem() {
+  if (open_) GetWidgetContext().page_idle = true;
+}
+
+void CDropDownItem::ApplyAttributes(AttributeList attributes) {
+  text_colours_ = plain_.text_colours;
+  fill_colours_ = plain_.fill_colours;
+  CControlItem::ApplyAttributes(attributes);
+  plain_.text_colours = text_colours_;
+  plain_.fill_colours = fill_colours_;
+
+  std::vector<AttributeRecord> list_attributes;
+  for (const AttributeRecord& record : attributes) {
+    ApplyDropDownAttribute(record);
+    if (ConcernsList(record)) list_attributes.push_back(record);
+  }
+  list_.ApplyAttributes(list_attributes);
+  for (VisualState state : kVisualStates) opener_.SetStateImage(state, images_[state]);
+  ApplyFont(text_);
+  if (backgrounds_.normal != gfx::kTransparent) {
+    text_.GetView().SetBackgroundColor(backgrounds_.normal);
+  }
+  PlaceParts();
+}
+
+void CDropDownItem::ApplyDropDownAttribute(const AttributeRecord& record) {
+  const AttributeValue& value = record.value;
+  switch (record.id) {
+    case Attribute::TextAlignment:
+      text_.Style().horizontal_alignment = value.As<Alignment>();
+      break;
+    case Attribute::TextX:
+      text_.GetView().SetX(value.AsInt());
+      break;
+    case Attribute::TextRightInset:
+      text_.Style().right_reserve = value.AsInt();
+      break;
+    case Attribute::MayOpenUpwards:
+      may_open_upwards_ = value.AsBool();
+      break;
+    case Attribute::OpenerWidth:
+      opener_.GetView().SetWidth(value.AsInt());
+      break;
+    case Attribute::OpenerHeight:
+      opener_.GetView().SetHeight(value.AsInt());
+      break;
+    case Attribute::ShadowPass:
+      plain_.shadow_pass = value.AsBool();
+      break;
+    case Attribute::FillPass:
+      plain_.fill_pass = value.AsBool();
+      break;
+    default:
+      break;
+  }
+}
+
+void CDropDownItem::OnWidthChanged() {
+  FitContentWidth();
+  PlaceParts();
+}
+
+void CDropDownItem::OnHeightChanged() {
+  FitContentHeight();
+  PlaceParts();
+}
+
+void CDropDownItem::PlaceParts() {
+  const CWidget& view = GetView();
+  CWidget& opener = opener_.GetView();
+  CWidget& text = text_.GetView();
+  const int margin = view.GetHorizontalMargin();
+  const int room = view.GetWidth() - opener.GetWidth();
+  text.SetSize(std::max(room - kMarginsBesideText * margin - text.GetX(), 0),
+               std::max(view.GetHeight() - 2 * view.GetVerticalMargin(), 0));
+  opener.SetPosition(room - kMarginsAfterOpener * margin,
+                     (view.GetHeight() - opener.GetHeight()) / 2 - view.GetVerticalMargin());
+  list_.GetView().SetWidth(view.GetWidth());
+}
+
+void CDropDownItem::SetAttachment(ItemFormat format) {
+  list_.SetAttachment(std::move(format));
+  if (open_) PlaceList();
+}
+
+void CDropDownItem::SetValueType(ValueType type) {
+  CControlItem::SetValueType(type);
+  list_.SetValueType(type);
+}
+
+void CDropDownItem::SetData(ItemValue value) {
+  list_.SetData(value);
+  CControlItem::SetData(std::move(value));
+  const bool is_index = GetValueType() == ValueType::OptionIndex;
+  const uint64_t index = is_index ? GetData().AsNumber().value_or(0) : 0;
+  const OptionList* options = std::get_if<OptionList>(&list_.GetAttachment());
+  if (options && index < options->entries.size()) ShowChoice(*options, index);
+}
+
+void CDropDownItem::ShowChoice(const OptionList& options, size_t index) {
+  text_colours_ = plain_.text_colours;
+  fill_colours_ = plain_.fill_colours;
+  const TextView entry = options.entries[index];
+  TextView text = options.value_text ? TextView(*options.value_text) : entry;
+
+  const std::optional<MarkerEntry> marker = MarkerEntry::Find(options);
+  marker_shown_ = marker && marker->shown && GetValueType() == ValueType::OptionIndex;
+  if (marker && (marker_shown_ || index == CountRows(options))) text = marker->text;
+  if (marker_shown_) {
+    text_colours_.normal = text_colours_.hot = text_colours_.hover = marker->colour;
+    text_colours_.hover_hot = marker->colour;
+  } else if (const std::optional<ColouredEntry> coloured = ColouredEntry::Parse(entry)) {
+    text = coloured->text;
+    text_colours_.normal = text_colours_.hot = coloured->text_colour;
+    text_colours_.hover = text_colours_.hover_hot = coloured->text_colour;
+    fill_colours_.normal = fill_colours_.hot = fill_colours_.hover_hot = coloured->background;
+  }
+  text_.SetText(text);
+  UpdateChrome();
+  UpdateAppearance();
+}
+
+// A marker looks like a plain text: no box and no opener.
+void CDropDownItem::UpdateChrome() {
+  GetView().SetShadowPass(plain_.shadow_pass && !marker_shown_);
+  GetView().SetFillPass(plain_.fill_pass && !marker_shown_);
+  opener_.SetItemState(marker_shown_ ? ItemState::Hidden : GetItemState());
+}
+
+void CDropDownItem::SetItemState(ItemState state) {
+  if (state != ItemState::Normal) CloseList();
+  CControlItem::SetItemState(state);
+  UpdateChrome();
+}
+
+CWidget* CDropDownItem::GetContentElement() { return &text_.GetView(); }
+
+void CDropDownItem::UpdateAppearance() {
+  // A state counts only when it has a text colour.
+  const auto has_colour = [this](VisualState state) {
+    return text_colours_[state] != gfx::kTransparent;
+  };
+  const bool hovered = hovered_ && has_colour(VisualState::Hover);
+  const VisualState state =
+      ResolveVisualState(GetItemState() == ItemState::Disabled && has_colour(VisualState::Disabled),
+                         hovered, hot_ && (hovered || has_colour(VisualState::Hot)));
+  const bool falls_back = state == VisualState::HoverHot && !has_colour(state);
+  ShowTextColour(text_.GetView(), falls_back ? VisualState::Hover : state);
+  ShowPanelColours(state);
+}
+
+bool CDropDownItem::HandleAction(ActionKind action) {
+  if (open_) {
+    if (action != ActionKind::Left && action != ActionKind::Right)
+      return list_.HandleAction(action);
+    CloseList();
+    return true;
+  }
+  if (action == ActionKind::Plus || action == ActionKind::Minus) return list_.HandleAction(action);
+  if (action != ActionKind::Select) return PostNotification(action);
+  OpenList();
+  return true;
+}
+
+void CDropDownItem::SetHotOff() {
+  CControlItem::SetHotOff();
+  CloseList();
+}
+
+void CDropDownItem::OnClick(const PointerEvent&) {
+  if (!IsEnabled()) return;
+  open_ ? CloseList() : OpenList();
+}
+
+// A click on the opener or in the list is dealt with where it lands.
+void CDropDownItem::OnClickedAway(const PointerEvent& event) {
+  if (event.hit && !Holds(event.hit)) CloseList();
+}
+
+void CDropDownItem::OnOpenerActivated() {
+  if (open_) return CloseList();
+  SetFocus(&GetView());
+  OpenList();
+}
+
+void CDropDownItem::OnListEvent(const ChangeEvent& event) {
+  CloseList();
+  if (event.kind == ChangeKind::Select) ReportAlways(event);
+}
+
+void CDropDownItem::OpenList() {
+  if (open_ || list_.GetRowCount() == 0) return;
+  open_ = true;
+  GetWidgetContext().page_idle = false;
+  list_.SetFocusable(true);
+  list_.ShowAtValue();
+  PlaceList();
+
+  // The list must be drawn over the rows that follow.
+  GetView().Raise();
+  if (CWidget* row = EnclosingElementView(&GetView())) row->Raise();
+}
+
+void CDropDownItem::PlaceList() {
+  const gfx::Rect control = GetView().GetBounds();
+  const int height = list_.GetView().GetHeight();
+  int top = control.bottom + ScaleY(kListGap);
+
+  const CWidget* page = EnclosingElementView(EnclosingElementView(&GetView()));
+  if (may_open_upwards_ && page && top + height > page->GetBounds().bottom) {
+    // Without room above either, it covers the control rather than lose its first rows.
+    top = std::max(control.top - ScaleY(kListGap) - height, page->GetBounds().top);
+  }
+  list_.GetView().SetPosition(0, top - control.top);
+}
+
+void CDropDownItem::CloseList() {
+  if (!open_) return;
+  open_ = false;
+  GetWidgetContext().page_idle = true;
+  list_.SetFocusable(false);
+  list_.SetItemState(ItemState::Hidden);
+
+  CWidget* parent = GetView().GetParent();
+  if (parent && parent->GetLayout()) parent->GetLayout()->ApplyOrder(*parent);
+  GetView().PostNotify(Notify::Rearrange);
+  GetView().PostNotify(Notify::DropDownClosed);
+}
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/widgets/controls/control_item.h"
+
+namespace ui {
+
+class CButtonItem;
+class CListBoxItem;
+
+// The control of a one-of question: the current choice, an opener, and a list that pops up. Reports
+// Select with the index chosen; the text follows with the owner's next SetData.
+class CDropDownItem : public CControlItem {
+ public:
+  explicit CDropDownItem(CWidget& parent);
+  ~CDropDownItem() override;
+
+  CTextElement& GetTextElement() const { return text_; }
+  CButtonItem& GetOpener() const { return opener_; }
+  CListBoxItem& GetList() const { return list_; }
+
+  bool IsOpen() const { return open_; }
+  void OpenList();
+  void CloseList();
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetAttachment(ItemFormat format) override;
+  void SetValueType(ValueType type) override;
+  void SetData(ItemValue value) override;
+  void SetItemState(ItemState state) override;
+  CWidget* GetContentElement() override;
+  void UpdateAppearance() override;
+  bool HandleAction(ActionKind action) override;
+  void SetHotOff() override;
+  void OnClick(const PointerEvent& event) override;
+  void OnClickedAway(const PointerEvent& event) override;
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+ private:
+  // The look that the attributes gave, which markers and coloured entries set aside.
+  struct PlainLook {
+    PerState<gfx::Color> text_colours;
+    PerState<gfx::Color> fill_colours;
+    bool shadow_pass = true;
+    bool fill_pass = true;
+  };
+
+  void ApplyDropDownAttribute(const AttributeRecord& record);
+  void PlaceParts();
+  void PlaceList();
+  void ShowChoice(const OptionList& options, size_t index);
+  void UpdateChrome();
+  void OnOpenerActivated();
+  void OnListEvent(const ChangeEvent& event);
+
+  CTextElement& text_;
+  CButtonItem& opener_;
+  CListBoxItem& list_;
+  PlainLook plain_;
+  bool open_ = false;
+  bool marker_shown_ = false;
+  bool may_open_upwards_ = true;
+};
+
+}  // namespace ui

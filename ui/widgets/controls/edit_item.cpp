@@ -1,0 +1,293 @@
+#include "ui/widgets/controls/edit_item.h"
+
+#include <algorithm>
+
+#include "engine/core/engine_state.h"
+#include "ui/runtime/elements/text_element.h"
+#include "ui/runtime/input/input_manager.h"
+#include "ui/widgets/widget_context.h"
+
+namespace ui {
+namespace {
+
+constexpr char16_t kEchoCharacter = u'*';
+
+// What other drivers read through the setup services while a step key commits a text field.
+constexpr uint64_t kPlusKeyFlag = 1 << 0;
+constexpr uint64_t kMinusKeyFlag = 1 << 1;
+
+// The character of the key being handled; 0 for a key with a scan code or a control character.
+char16_t TypedCharacter() {
+  const KeyRecord& key = GetInputManager().GetLastKey();
+  return key.scan_code == efi::ScanCode::None && key.character >= u' ' ? key.character : 0;
+}
+
+void HideKeyboard() {
+  if (const auto& hide = GetWidgetContext().hide_keyboard) hide();
+}
+
+}  // namespace
+
+CEditItem::CEditItem(CWidget& parent) : CControlItem(parent), text_(CreateText(GetContentView())) {
+  text_.Style().vertical_alignment = Alignment::Start;
+  MakeSingleLine(text_);
+  ShowPanelColours(VisualState::Normal);
+  GetView().SetShadowPass(true);
+  GetView().SetFramePass(true);
+  GetView().SetFillPass(true);
+}
+
+void CEditItem::ApplyAttributes(AttributeList attributes) {
+  CControlItem::ApplyAttributes(attributes);
+  TextStyle& style = text_.Style();
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::TextAlignment) style.vertical_alignment = value.As<Alignment>();
+    if (id == Attribute::TextX) style.horizontal_padding = value.AsInt();
+    if (id == Attribute::CommitOnLeave) commit_on_leave_ = value.AsBool();
+    if (id == Attribute::ReportsPassword) reports_password_ = value.AsBool();
+  }
+  ApplyFont(text_);
+  ShowTextColour(text_.GetView(), VisualState::Normal);
+}
+
+void CEditItem::SetValueType(ValueType type) {
+  CControlItem::SetValueType(type);
+  limits_ = {};
+  number_type_ = NumberTypeOf(type);
+  const auto* number_format = std::get_if<NumberFormat>(&GetAttachment());
+  const auto* text_limits = std::get_if<TextLimits>(&GetAttachment());
+  if (number_type_ && number_format) {
+    number_format_ = *number_format;
+    const auto& [range, display] = number_format_;
+    limits_.maximum = std::max(engine::CountValueDigits(range.minimum, *number_type_, display),
+                               engine::CountValueDigits(range.maximum, *number_type_, display));
+  } else if (text_limits && (type == ValueType::Text || IsPassword())) {
+    limits_ = *text_limits;
+  }
+}
+
+void CEditItem::SetData(ItemValue value) {
+  CControlItem::SetData(std::move(value));
+  has_value_ = !GetData().IsEmpty();
+  if (!has_value_) return;
+  if (const Text* text = GetData().AsText()) {
+    SetValueText(*text);
+  } else {
+    SetValueText(ValueToText(GetData(), GetValueType(), number_format_.display).value_or(u""));
+  }
+  edited_ = false;
+  ShowBuffer();
+  FitToText(text_);
+}
+
+CWidget* CEditItem::GetContentElement() { return &text_.GetView(); }
+
+void CEditItem::UpdateAppearance() {
+  CControlItem::UpdateAppearance();
+  const VisualState state =
+      GetVisualState() == VisualState::HoverHot ? VisualState::Hover : GetVisualState();
+  ShowBackground(state);
+  ShowTextColour(text_.GetView(), state);
+}
+
+bool CEditItem::HandleAction(ActionKind action) {
+  const KeepAlive keep_alive(GetView());
+  const bool editable = has_value_ && limits_.maximum != 0;
+  if (!editable || !Edit(action)) return PostNotification(action);
+  ShowBuffer();
+  return true;
+}
+
+bool CEditItem::Edit(ActionKind action) {
+  switch (action) {
+    case ActionKind::Left:
+    case ActionKind::Right:
+    case ActionKind::Up:
+    case ActionKind::Down:
+    case ActionKind::Tab:
+      return false;
+    case ActionKind::Space:
+      return TypeSpace();
+    case ActionKind::Backspace:
+      return Backspace();
+    case ActionKind::Plus:
+    case ActionKind::Minus:
+      return HandleStepKey(action);
+    case ActionKind::Select:
+      return Commit();
+    default:
+      return TypeKey(action);
+  }
+}
+
+bool CEditItem::TypeKey(ActionKind action) {
+  char16_t character = TypedCharacter();
+  const bool replaces_all = commit_on_leave_ && !edited_;
+  if (character == 0 || (IsFull() && !replaces_all)) return false;
+  if (number_type_) {
+    if (!engine::IsDigitOf(character, number_format_.display)) return true;
+    if (character >= u'a') character -= u'a' - u'A';
+  }
+
+  ReportAlways({ChangeKind::AboutToEdit});
+  if (replaces_all) buffer_.Clear();
+  edited_ = true;
+  if (IsPassword()) return TypePasswordCharacter(action, character);
+  if (!IsFull()) buffer_.Append(character);
+  return true;
+}
+
+bool CEditItem::TypeSpace() {
+  if (GetValueType() != ValueType::Text || IsFull()) return false;
+  buffer_.Append(u' ');
+  edited_ = true;
+  return true;
+}
+
+bool CEditItem::TypePasswordCharacter(ActionKind action, char16_t character) {
+  if (character == 0 || IsFull()) return false;
+  character =
+      ReportAlways({.kind = ChangeKind::Key, .action = action, .character = character}).character;
+  if (character == 0 || character == ChangeEvent::kRefusedCharacter || IsFull()) return false;
+  buffer_.Append(character);
+  return true;
+}
+
+bool CEditItem::Backspace() {
+  if (buffer_.empty()) return false;
+  if (!edited_) ReportAlways({ChangeKind::AboutToEdit});
+  edited_ = true;
+  buffer_.RemoveLast();
+  if (IsPassword()) {
+    ReportAlways({.kind = ChangeKind::Key, .action = ActionKind::Backspace, .character = u'\b'});
+  }
+  return true;
+}
+
+bool CEditItem::HandleStepKey(ActionKind action) {
+  const bool up = action == ActionKind::Plus;
+  if (IsPassword()) return TypePasswordCharacter(action, TypedCharacter());
+  if (number_type_) {
+    StepNumber(up);
+    return !commit_on_leave_ || Commit();
+  }
+  if (!commit_on_leave_) return TypeKey(action);
+
+  uint64_t& key_flags = engine::State().edit_field_key_flags;
+  key_flags = up ? kPlusKeyFlag : kMinusKeyFlag;
+  Commit();
+  key_flags = 0;
+  return true;
+}
+
+void CEditItem::StepNumber(bool up) {
+  ReportAlways({ChangeKind::AboutToEdit});
+  if (!number_type_) return;
+  const engine::NumberType type = *number_type_;
+  const auto& [range, display] = number_format_;
+  const std::optional<uint64_t> value = engine::ParseNumber(value_text_, type, display);
+  if (!value) return;
+  const std::optional<uint64_t> next =
+      up ? range.StepUp(*value, type) : range.StepDown(*value, type);
+  const Text text = engine::FormatNumber(next.value_or(*value), type, display);
+  if (text.size() <= limits_.maximum) SetValueText(text);
+}
+
+bool CEditItem::Commit() {
+  HideKeyboard();
+  edited_ = false;
+  if (IsPassword()) return CommitPassword();
+  if (number_type_) {
+    CommitNumber();
+  } else {
+    CommitText();
+  }
+  return true;
+}
+
+bool CEditItem::CommitPassword() {
+  bool moved_on = false;
+  for (CWidget* view = GetView().GetParent(); view && !moved_on; view = view->GetParent()) {
+    moved_on = view->OnKey(ActionKind::Down);
+  }
+  if (reports_password_) {
+    value_text_ = buffer_;
+    ReportAlways({ChangeKind::Select, Text(buffer_.view())}).value.Wipe();
+  }
+  return moved_on;
+}
+
+void CEditItem::CommitText() {
+  if (buffer_.size() < limits_.minimum) return RestoreBuffer();
+  value_text_ = buffer_;
+  ReportAlways({ChangeKind::Select, Text(buffer_.view())});
+}
+
+void CEditItem::CommitNumber() {
+  const engine::NumberType type = *number_type_;
+  const auto& [range, display] = number_format_;
+  const std::optional<uint64_t> typed = engine::ParseNumber(buffer_, type, display);
+  if (!typed || !range.Contains(*typed, type)) {
+    RestoreBuffer();
+    ShowBuffer();
+    if (const auto& show = GetWidgetContext().show_invalid_range) show(GetOwnerData());
+    return;
+  }
+  const uint64_t value = range.SnapDown(*typed, type);
+  SetValueText(engine::FormatNumber(value, type, display));
+  if (GetView().IsFocusable()) ReportAlways({ChangeKind::Select, value});
+}
+
+void CEditItem::SetHotOff() {
+  CSetupItem::SetHotOff();
+  Leave();
+  HideKeyboard();
+}
+
+void CEditItem::OnClick(const PointerEvent&) {
+  if (!IsEnabled()) return;
+  const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
+  if (const auto& show = GetWidgetContext().show_keyboard) {
+    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text);
+  }
+  UpdateAppearance();
+}
+
+void CEditItem::OnClickedAway(const PointerEvent&) {
+  if (!IsEnabled()) return;
+  const auto& in_use = GetWidgetContext().is_keyboard_in_use;
+  if (!in_use || !in_use()) HideKeyboard();
+  Leave();
+}
+
+void CEditItem::Leave() {
+  if (buffer_.empty()) RestoreBuffer();
+  if (commit_on_leave_ && edited_) Commit();
+  ShowBuffer();
+  UpdateAppearance();
+}
+
+void CEditItem::SetValueText(TextView text) {
+  value_text_ = SecretText(text);
+  RestoreBuffer();
+}
+
+// A stored number that is too long for the field stays whole: cut short, it could pass for a valid
+// one.
+void CEditItem::RestoreBuffer() {
+  const bool whole = number_type_ || limits_.maximum == 0;
+  buffer_ = whole ? value_text_ : SecretText(value_text_.view().substr(0, limits_.maximum));
+}
+
+void CEditItem::ShowBuffer() {
+  const Text shown = IsPassword() ? Text(buffer_.size(), kEchoCharacter) : Text(buffer_.view());
+  const int room = text_.GetView().GetWidth() - 2 * text_.Style().horizontal_padding;
+  TextView visible = shown;
+  // While typing, it is the end of a long text that must be seen.
+  while (edited_ && visible.size() > 1 && text_.GetFont().Measure(visible) > room) {
+    visible.remove_prefix(1);
+  }
+  text_.SetText(visible);
+}
+
+}  // namespace ui

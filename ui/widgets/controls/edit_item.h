@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/secret.h"
+#include "ui/widgets/controls/control_item.h"
+
+namespace ui {
+
+// A one-line field for a number, a text or a password, as its value type says; its limits come from
+// the attachment, so set that first.
+//
+// It reports AboutToEdit before a change and Select with a value that Enter has committed (with
+// CommitOnLeave also a step, or leaving the field). A password field reports every key as Key.
+class CEditItem : public CControlItem {
+ public:
+  explicit CEditItem(CWidget& parent);
+
+  CTextElement& GetTextElement() const { return text_; }
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetValueType(ValueType type) override;
+  void SetData(ItemValue value) override;
+  CWidget* GetContentElement() override;
+  void UpdateAppearance() override;
+  bool HandleAction(ActionKind action) override;
+  void SetHotOff() override;
+  void OnClick(const PointerEvent& event) override;
+  void OnClickedAway(const PointerEvent& event) override;
+  void OnWidthChanged() override { FitTextWidth(text_); }
+  void OnHeightChanged() override { FitTextHeight(text_); }
+
+ private:
+  bool IsPassword() const { return GetValueType() == ValueType::Password; }
+  bool IsFull() const { return buffer_.size() >= limits_.maximum; }
+
+  bool Edit(ActionKind action);
+  bool TypeKey(ActionKind action);
+  bool TypeSpace();
+  bool TypePasswordCharacter(ActionKind action, char16_t character);
+  bool Backspace();
+  bool HandleStepKey(ActionKind action);
+  void StepNumber(bool up);
+
+  bool Commit();
+  bool CommitPassword();
+  void CommitText();
+  void CommitNumber();
+  void Leave();
+
+  void SetValueText(TextView text);
+  void RestoreBuffer();
+  void ShowBuffer();
+
+  CTextElement& text_;
+  SecretText value_text_;  // As last committed or given.
+  SecretText buffer_;      // As being edited.
+  bool has_value_ = false;
+  bool edited_ = false;
+
+  TextLimits limits_;
+  std::optional<engine::NumberType> number_type_;
+  NumberFormat number_format_;
+  bool commit_on_leave_ = false;
+  bool reports_password_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/widgets/controls/control_item.h"
+
+namespace ui {
+
+// Shows a text or a typed value. With FitHeight or FitWidth it takes the size of its text.
+class CLabelItem : public CControlItem {
+ public:
+  explicit CLabelItem(CWidget& parent);
+
+  CTextElement& GetTextElement() const { return text_; }
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetData(ItemValue value) override;
+  CWidget* GetContentElement() override;
+  void UpdateAppearance() override;
+  void OnClick(const PointerEvent& event) override;
+  void OnWidthChanged() override { FitTextWidth(text_); }
+  void OnHeightChanged() override { FitTextHeight(text_); }
+
+ private:
+  CTextElement& text_;
+  int minimum_height_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,325 @@
+#include "ui/widgets/controls/list_box_item.h"
+
+#include <algorithm>
+
+#include "ui/runtime/elements/text_element.h"
+#include "ui/widgets/containers/scroll_viewport.h"
+#include "ui/widgets/controls/text_block_item.h"
+#include "ui/widgets/layouts/stack_layout.h"
+#include "ui/widgets/option_text.h"
+
+namespace ui {
+namespace {
+
+constexpr int kSideBorder = 2;    // Left and right of the rows.
+constexpr int kBorderHeight = 8;  // Above and below them together.
+constexpr int kRowTextIndent = 10;
+
+struct ColourAttributes {
+  VisualState state;
+  std::optional<Attribute> list_text;
+  std::optional<Attribute> list_background;
+  Attribute row_text;
+  Attribute row_background;
+};
+
+constexpr ColourAttributes kColourAttributes[] = {
+    {VisualState::Normal, Attribute::ListTextColour, Attribute::ListBackground,
+     Attribute::RowTextColour, Attribute::RowBackground},
+    {VisualState::Hot, Attribute::ListHotTextColour, Attribute::ListHotBackground,
+     Attribute::RowHotTextColour, Attribute::RowHotBackground},
+    {VisualState::Hover, Attribute::ListHoverTextColour, Attribute::ListHoverBackground,
+     Attribute::RowHoverTextColour, Attribute::RowHoverBackground},
+    {VisualState::HoverHot, std::nullopt, std::nullopt, Attribute::RowHoverHotTextColour,
+     Attribute::RowHoverHotBackground},
+};
+
+PerState<gfx::Color> Overridden(PerState<gfx::Color> colours,
+                                const PerState<gfx::Color>& overrides) {
+  for (VisualState state : kVisualStates) {
+    if (overrides[state] != gfx::kTransparent) colours[state] = overrides[state];
+  }
+  return colours;
+}
+
+}  // namespace
+
+CListBoxItem::CListBoxItem(CWidget& parent)
+    : CSetupItem(parent),
+      viewport_(Create<CScrollViewport>(GetContentView(), DragAxes::Vertical)),
+      rows_view_(viewport_.GetContent()) {
+  rows_view_.SetLayout(MakeRef<CStackLayout>());
+  rows_view_.SetFitHeight(true);
+  panel_.fill = gfx::kBlack;
+  panel_.frame = gfx::kWhite;
+  GetView().SetShadowPass(true);
+  GetView().SetFramePass(true);
+  GetView().SetFillPass(true);
+}
+
+CTextBlockItem* CListBoxItem::GetRow(size_t index) const {
+  return !rows_are_stale_ && index < rows_.size() ? rows_[index] : nullptr;
+}
+
+void CListBoxItem::ApplyAttributes(AttributeList attributes) {
+  CSetupItem::ApplyAttributes(attributes);
+  for (const AttributeRecord& record : attributes) ApplyListAttribute(record);
+  OnWidthChanged();
+  OnHeightChanged();
+}
+
+void CListBoxItem::ApplyListAttribute(const AttributeRecord& record) {
+  const auto& [id, value] = record;
+  if (id == Attribute::Height) fixed_height_ = value.AsInt();
+  if (id == Attribute::RowHeight) row_height_ = value.AsInt();
+  if (id == Attribute::ListFitsRows) fits_rows_ = value.AsBool();
+  if (id == Attribute::CloseOnClickAway) close_on_click_away_ = value.AsBool();
+  if (id == Attribute::ListFillColour) panel_.fill = value.AsColour();
+  if (id == Attribute::ListFrameColour) panel_.frame = value.AsColour();
+  for (const ColourAttributes& ids : kColourAttributes) {
+    if (id == ids.list_text) text_colours_[ids.state] = value.AsColour();
+    if (id == ids.list_background) backgrounds_[ids.state] = value.AsColour();
+    if (id == ids.row_text) row_text_colours_[ids.state] = value.AsColour();
+    if (id == ids.row_background) row_backgrounds_[ids.state] = value.AsColour();
+  }
+}
+
+void CListBoxItem::SetAttachment(ItemFormat format) {
+  const OptionList* options = std::get_if<OptionList>(&format);
+  if (!options) return;
+  row_count_ = CountRows(*options);
+  if (value_ >= row_count_) value_ = 0;
+  if (selected_ >= row_count_) selected_ = value_;
+  CSetupItem::SetAttachment(std::move(format));
+
+  // Most lists are those of drop-downs that are never opened.
+  rows_are_stale_ = true;
+  if (GetView().IsVisible()) UpdateRows();
+}
+
+void CListBoxItem::SetData(ItemValue value) {
+  CSetupItem::SetData(std::move(value));
+  const std::optional<uint64_t> index = GetData().AsNumber();
+  if (GetValueType() != ValueType::OptionIndex || !index || *index >= row_count_) return;
+  value_ = selected_ = *index;
+  if (hot_row_) ShowHotRow(GetRow(selected_));
+  JumpToSelection();
+}
+
+void CListBoxItem::SetItemState(ItemState state) {
+  CSetupItem::SetItemState(state);
+  if (state != ItemState::Hidden) UpdateRows();
+}
+
+void CListBoxItem::ShowAtValue() {
+  SetItemState(ItemState::Normal);
+  selected_ = value_;
+  ShowHotRow(GetRow(selected_));
+  JumpToSelection();
+}
+
+void CListBoxItem::UpdateRows() {
+  if (!rows_are_stale_) return;
+  rows_are_stale_ = false;
+  const bool had_hot_row = hot_row_ || hot_;
+  const bool resized = rows_.size() != row_count_;
+  for (; rows_.size() > row_count_; rows_.pop_back()) rows_.back()->GetView().RemoveFromParent();
+  while (rows_.size() < row_count_) AddRow();
+
+  const OptionList& options = std::get<OptionList>(GetAttachment());
+  for (size_t index = 0; index < row_count_; ++index)
+    FillRow(*rows_[index], options.entries[index]);
+  rows_view_.FitToChildren();
+  FitHeightToRows();
+  if (resized) rows_view_.SetY(0);
+  if (had_hot_row) ShowHotRow(GetRow(selected_));
+  JumpToSelection();
+}
+
+void CListBoxItem::AddRow() {
+  CTextBlockItem& row = Create<CTextBlockItem>(rows_view_, rows_view_.GetWidth());
+  row.SetCallbackObject([this, index = rows_.size()] {
+    if (GetView().IsFocusable()) Choose(index);
+  });
+  row.SetValueType(ValueType::Text);
+  CTextElement& text = row.GetTextElement();
+  ApplyFont(text);
+  text.Style().squeeze = true;
+  text.Style().left_offset = kRowTextIndent;
+  text.Style().right_reserve += kRowTextIndent;
+  if (row_height_ != 0) {
+    text.GetView().SetFitHeight(false);
+    text.Style().vertical_alignment = Alignment::Centre;
+    row.GetView().SetHeight(row_height_);
+  }
+  rows_.push_back(&row);
+}
+
+void CListBoxItem::FillRow(CTextBlockItem& row, TextView entry) {
+  PerState<gfx::Color> text_colours = Overridden(text_colours_, row_text_colours_);
+  PerState<gfx::Color> backgrounds = Overridden(backgrounds_, row_backgrounds_);
+  if (const std::optional<ColouredEntry> coloured = ColouredEntry::Parse(entry)) {
+    entry = coloured->text;
+    text_colours.normal = coloured->text_colour;
+    backgrounds.normal = coloured->background;
+  }
+  row.SetColours(text_colours, backgrounds);
+  // An entry without text must still be a row that can be seen and clicked.
+  row.SetData(Text(entry.empty() ? u" " : entry));
+}
+
+void CListBoxItem::FitHeightToRows() {
+  int height = fixed_height_;
+  if (fits_rows_) {
+    if (rows_.empty()) return;
+    const CWidget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->GetView();
+    height = last.GetY() + last.GetHeight();
+  }
+  GetView().SetHeight(height + kBorderHeight);
+}
+
+void CListBoxItem::OnWidthChanged() {
+  FitContentWidth();
+  const int border = panel_.inset + kSideBorder;
+  const int width = std::max(GetContentView().GetWidth() - 2 * border, 0);
+  viewport_.GetView().SetX(border);
+  viewport_.GetView().SetWidth(width);
+  rows_view_.SetWidth(width);
+  for (CTextBlockItem* row : rows_) row->GetView().SetWidth(width);
+}
+
+void CListBoxItem::OnHeightChanged() {
+  FitContentHeight();
+  viewport_.GetView().SetY(kBorderHeight / 2);
+  viewport_.GetView().SetHeight(std::max(GetContentView().GetHeight() - kBorderHeight, 0));
+}
+
+void CListBoxItem::SetHotOn() {
+  CSetupItem::SetHotOn();
+  ShowHotRow(GetRow(selected_));
+}
+
+void CListBoxItem::SetHotOff() {
+  CSetupItem::SetHotOff();
+  ShowHotRow(nullptr);
+}
+
+void CListBoxItem::OnClickedAway(const PointerEvent& event) {
+  if (close_on_click_away_ && GetView().IsFocusable() && !Holds(event.hit)) {
+    ReportAlways({ChangeKind::Back});
+  }
+}
+
+bool CListBoxItem::HandleAction(ActionKind action) {
+  const KeepAlive keep_alive(GetView());
+  switch (action) {
+    case ActionKind::Up:
+    case ActionKind::Down:
+    case ActionKind::PageUp:
+    case ActionKind::PageDown:
+    case ActionKind::Home:
+    case ActionKind::End:
+      Navigate(action);
+      return true;
+    case ActionKind::Select:
+      if (GetView().IsFocusable()) Choose(selected_);
+      return true;
+    case ActionKind::Plus:
+    case ActionKind::Minus:
+      Step(action == ActionKind::Plus);
+      return true;
+    case ActionKind::Escape:
+      Cancel();
+      return true;
+    case ActionKind::Tab:
+      return PostNotification(action);
+    default:
+      return false;
+  }
+}
+
+void CListBoxItem::Navigate(ActionKind action) {
+  if (!GetRow(selected_)) return;
+  const size_t last = row_count_ - 1;
+  switch (action) {
+    case ActionKind::Up:
+      return Select(selected_ == 0 ? 0 : selected_ - 1);
+    case ActionKind::Down:
+      return Select(std::min(selected_ + 1, last));
+    case ActionKind::PageUp:
+      return PageUp();
+    case ActionKind::PageDown:
+      return PageDown();
+    case ActionKind::Home:
+      return Select(0);
+    default:
+      return Select(last);
+  }
+}
+
+// Paging brings the first row that is out of view to the near edge, and selects the far one.
+void CListBoxItem::PageUp() {
+  for (size_t index = selected_ + 1; index-- > 0;) {
+    if (OverhangOf(*rows_[index]) != Anchor::Start) continue;
+    return Select(index - std::min(index, kVisibleRows - 1));
+  }
+}
+
+void CListBoxItem::PageDown() {
+  for (size_t index = selected_; index < row_count_; ++index) {
+    if (OverhangOf(*rows_[index]) != Anchor::End) continue;
+    return Select(std::min(index + kVisibleRows, row_count_) - 1);
+  }
+}
+
+void CListBoxItem::Select(size_t index) {
+  selected_ = index;
+  CTextBlockItem& row = *rows_[index];
+  ShowHotRow(&row);
+  // A scroll that is still on its way to another row would carry this one out of view.
+  viewport_.StopFling();
+  StopAlignment();
+  if (const std::optional<Anchor> anchor = OverhangOf(row)) {
+    AlignItemToAnchor(rows_view_, row.GetView(), viewport_.GetView(), 0, Axis::Vertical, *anchor);
+  }
+}
+
+void CListBoxItem::JumpToSelection() {
+  const CTextBlockItem* row = GetRow(selected_);
+  if (const std::optional<Anchor> anchor = row ? OverhangOf(*row) : std::nullopt) {
+    AlignItemToAnchorNow(rows_view_, row->GetView(), viewport_.GetView(), 0, *anchor);
+  }
+}
+
+void CListBoxItem::ShowHotRow(CTextBlockItem* row) {
+  if (hot_row_) hot_row_->SetHotOff();
+  hot_row_ = row;
+  if (row) row->SetHotOn();
+}
+
+// The edge of the viewport that the row reaches beyond, if any.
+std::optional<Anchor> CListBoxItem::OverhangOf(const CTextBlockItem& row) const {
+  const gfx::Rect bounds = row.GetView().GetBounds();
+  const gfx::Rect window = viewport_.GetView().GetBounds();
+  if (bounds.top < window.top) return Anchor::Start;
+  if (bounds.bottom > window.bottom) return Anchor::End;
+  return std::nullopt;
+}
+
+void CListBoxItem::Step(bool forwards) {
+  if (row_count_ == 0) return;
+  value_ = selected_ = (selected_ + (forwards ? 1 : row_count_ - 1)) % row_count_;
+  Choose(selected_);
+}
+
+void CListBoxItem::Choose(size_t index) {
+  if (index < row_count_) ReportAlways({ChangeKind::Select, index});
+}
+
+void CListBoxItem::Cancel() {
+  if (GetView().IsFocusable()) ReportAlways(ChangeEvent::ForAction(ActionKind::Escape));
+  selected_ = value_;
+  ShowHotRow(GetRow(selected_));
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/widgets/setup_item.h"
+
+namespace ui {
+
+class CScrollViewport;
+class CTextBlockItem;
+
+// The entries of an OptionList as rows, ten at a time, one of them selected. Reports Select with
+// the index of the chosen row, and Back.
+class CListBoxItem : public CSetupItem {
+ public:
+  explicit CListBoxItem(CWidget& parent);
+
+  size_t GetRowCount() const { return row_count_; }
+  size_t GetSelectedIndex() const { return selected_; }
+  // Null beyond the last row, and while a hidden list has put off making its rows.
+  CTextBlockItem* GetRow(size_t index) const;
+
+  // Shows a list that was hidden, with the row of its value selected and in view.
+  void ShowAtValue();
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetAttachment(ItemFormat format) override;
+  void SetData(ItemValue value) override;
+  void SetItemState(ItemState state) override;
+  CWidget* GetContentElement() override { return &rows_view_; }
+  bool HandleAction(ActionKind action) override;
+  void SetHotOn() override;
+  void SetHotOff() override;
+  void OnClickedAway(const PointerEvent& event) override;
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+ private:
+  static constexpr size_t kVisibleRows = 10;
+
+  void ApplyListAttribute(const AttributeRecord& record);
+  void UpdateRows();
+  void AddRow();
+  void FillRow(CTextBlockItem& row, TextView entry);
+  void FitHeightToRows();
+
+  void Navigate(ActionKind action);
+  void PageUp();
+  void PageDown();
+  void Select(size_t index);
+  void ShowHotRow(CTextBlockItem* row);
+  std::optional<Anchor> OverhangOf(const CTextBlockItem& row) const;
+  void JumpToSelection();
+
+  void Step(bool forwards);
+  void Choose(size_t index);
+  void Cancel();
+
+  CScrollViewport& viewport_;
+  CWidget& rows_view_;
+  std::vector<CTextBlockItem*> rows_;
+  Weak<CTextBlockItem> hot_row_;
+  bool rows_are_stale_ = false;
+  size_t row_count_ = 0;
+  size_t value_ = 0;
+  size_t selected_ = 0;
+
+  PerState<gfx::Color> row_text_colours_;
+  PerState<gfx::Color> row_backgrounds_;
+  int row_height_ = 0;
+  int fixed_height_ = 0;
+  bool fits_rows_ = true;
+  bool close_on_click_away_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,336 @@
+#include "ui/widgets/controls/spin_picker_item.h"
+
+#include <algorithm>
+
+#include "engine/core/values/calendar.h"
+#include "platform/format.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/text_element.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/button_item.h"
+#include "ui/widgets/layouts/placement_layout.h"
+
+namespace ui {
+namespace {
+
+constexpr int kSpinButtonHeight = 20;
+constexpr int kTextButtonHeight = 28;
+constexpr int kSetButtonWidth = 84;
+constexpr int kSetLabelX = 30;
+constexpr int kCancelButtonWidth = 76;
+constexpr int kCancelLabelX = 15;
+constexpr size_t kLongestField = 4;
+
+constexpr int kFirstYear = 1990;
+constexpr int kLastYear = 2100;
+constexpr int kLastMonth = 12;
+constexpr int kLastHour = 23;
+constexpr int kLastMinute = 59;
+
+struct ButtonImageIds {
+  Attribute normal;
+  Attribute hover;
+  Attribute hot;
+
+  void Apply(const AttributeRecord& record, CButtonItem& button) const {
+    const ImageSource image = record.value.AsImage();
+    if (record.id == normal) button.SetStateImage(VisualState::Normal, image);
+    if (record.id == hover) button.SetStateImage(VisualState::Hover, image);
+    if (record.id == hot) button.SetStateImage(VisualState::Hot, image);
+  }
+};
+
+constexpr ButtonImageIds kUpImages{Attribute::UpImage, Attribute::UpHoverImage,
+                                   Attribute::UpHotImage};
+constexpr ButtonImageIds kDownImages{Attribute::DownImage, Attribute::DownHoverImage,
+                                     Attribute::DownHotImage};
+constexpr ButtonImageIds kSetImages{Attribute::SetImage, Attribute::SetHoverImage,
+                                    Attribute::SetHotImage};
+constexpr ButtonImageIds kCancelImages{Attribute::CancelImage, Attribute::CancelHoverImage,
+                                       Attribute::CancelHotImage};
+
+// The attributes that the Set and Cancel buttons share with the picker.
+bool ConcernsTextButtons(const AttributeRecord& record) {
+  switch (record.id) {
+    case Attribute::TextColour:
+    case Attribute::HotTextColour:
+    case Attribute::DisabledTextColour:
+    case Attribute::HoverTextColour:
+    case Attribute::Background:
+    case Attribute::Font:
+    case Attribute::TextSize:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+CSpinPickerItem::CSpinPickerItem(CWidget& parent, const char16_t* last_field_format,
+                                 gfx::Color text_colour)
+    : CControlItem(parent),
+      last_field_format_(last_field_format),
+      text_(CreateText(GetContentView())),
+      popup_(GetContentView().CreateChild()),
+      popup_layout_(MakeRef<CPlacementLayout>()) {
+  MakeSingleLine(text_);
+  text_.GetView().SetFitHeight(true);
+  text_.GetView().SetWidth(kDefaultTextWidth);
+  text_.GetView().SetForegroundColor(text_colour);
+  BuildPopup();
+}
+
+// The flow layout turns this order into three columns above Set and Cancel.
+void CSpinPickerItem::BuildPopup() {
+  popup_.SetVisible(false);
+  popup_.SetLayout(popup_layout_);
+  for (size_t i = 0; i < kFieldCount; ++i) columns_[i].up = AddButton([this, i] { Step(i, true); });
+  for (Column& column : columns_) column.field = AddField();
+  for (size_t i = 0; i < kFieldCount; ++i)
+    columns_[i].down = AddButton([this, i] { Step(i, false); });
+  set_button_ = AddButton([this] { Set(); });
+  cancel_button_ = AddButton([this] { Cancel(); });
+}
+
+CButtonItem* CSpinPickerItem::AddButton(std::function<void()> on_activate) {
+  CButtonItem& button = Create<CButtonItem>(popup_);
+  button.SetCallbackObject(std::move(on_activate));
+  return &button;
+}
+
+CTextElement* CSpinPickerItem::AddField() {
+  CTextElement& field = CreateText(popup_);
+  MakeSingleLine(field);
+  field.Style().horizontal_alignment = Alignment::Centre;
+  popup_.NotifyChildAdded(field.GetView());
+  return &field;
+}
+
+void CSpinPickerItem::ApplyAttributes(AttributeList attributes) {
+  CControlItem::ApplyAttributes(attributes);
+  std::vector<AttributeRecord> shared;
+  for (const AttributeRecord& record : attributes) {
+    ApplyPickerAttribute(record);
+    if (ConcernsTextButtons(record)) shared.push_back(record);
+  }
+  SetUpTextButton(*set_button_, shared, u"Set", kSetLabelX, kSetButtonWidth);
+  SetUpTextButton(*cancel_button_, shared, u"Cancel", kCancelLabelX, kCancelButtonWidth);
+
+  for (CTextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
+    ApplyFont(*text);
+    text->GetView().SetBackgroundColor(backgrounds_.normal);
+  }
+  const LayoutParameters& layout = layout_parameters_;
+  popup_layout_->start = {ScaleX(layout.start_x), ScaleY(layout.start_y)};
+  popup_layout_->gap = {ScaleX(layout.horizontal_gap), ScaleY(layout.vertical_gap)};
+  popup_.LayoutChanged();
+}
+
+void CSpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
+  const auto& [id, value] = record;
+  if (id == Attribute::TextAlignment) text_.Style().horizontal_alignment = value.As<Alignment>();
+  if (id == Attribute::TextX) text_.GetView().SetX(value.AsInt());
+  if (id == Attribute::TextRightInset) text_.Style().left_offset = value.AsInt();
+  kSetImages.Apply(record, *set_button_);
+  kCancelImages.Apply(record, *cancel_button_);
+  for (const Column& column : columns_) {
+    kUpImages.Apply(record, *column.up);
+    kDownImages.Apply(record, *column.down);
+    if (id == Attribute::FieldHeight) column.field->GetView().SetHeight(value.AsInt());
+    if (id != Attribute::FieldWidth) continue;
+    column.field->GetView().SetWidth(value.AsInt());
+    column.up->GetView().SetSize(value.AsInt(), ScaleY(kSpinButtonHeight));
+    column.down->GetView().SetSize(value.AsInt(), ScaleY(kSpinButtonHeight));
+  }
+}
+
+void CSpinPickerItem::SetUpTextButton(CButtonItem& button, AttributeList shared, TextView label,
+                                      int label_x, int width) {
+  button.GetView().SetSize(ScaleX(width), ScaleY(kTextButtonHeight));
+  button.ApplyAttributes(shared);
+  CWidget& label_view = button.GetTextElement().GetView();
+  label_view.SetX(ScaleX(label_x));
+  label_view.SetVerticalAlignment(Alignment::Centre);
+  button.LayoutIconAndText(label);
+  button.UpdateAppearance();
+}
+
+void CSpinPickerItem::SetData(ItemValue value) {
+  CControlItem::SetData(std::move(value));
+  const std::optional<Text> text = ValueToText(GetData(), GetValueType());
+  if (!text) return;
+  text_.SetText(*text);
+  if (!open_) FitToText(text_);
+}
+
+void CSpinPickerItem::SetItemState(ItemState state) {
+  if (state != ItemState::Normal) ClosePopup();
+  CControlItem::SetItemState(state);
+}
+
+CWidget* CSpinPickerItem::GetContentElement() { return &text_.GetView(); }
+
+void CSpinPickerItem::UpdateAppearance() {
+  if (open_) return;
+  VisualState state = VisualState::Normal;
+  const auto prefer = [&](bool applies, VisualState candidate) {
+    if (applies && text_colours_[candidate] != gfx::kTransparent) state = candidate;
+  };
+  prefer(hot_, VisualState::Hot);
+  prefer(hovered_, VisualState::Hover);
+  prefer(GetItemState() == ItemState::Disabled, VisualState::Disabled);
+  ShowTextColour(text_.GetView(), state);
+}
+
+void CSpinPickerItem::OnWidthChanged() {
+  FitTextWidth(text_);
+  popup_.SetWidth(GetContentView().GetWidth());
+}
+
+void CSpinPickerItem::OnHeightChanged() {
+  FitTextHeight(text_);
+  popup_.SetHeight(GetContentView().GetHeight());
+}
+
+bool CSpinPickerItem::HandleAction(ActionKind action) {
+  const KeepAlive keep_alive(GetView());
+  if (open_) return HandleOpenAction(action);
+  return action == ActionKind::Select ? Open() : PostNotification(action);
+}
+
+bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
+  switch (action) {
+    case ActionKind::Left:
+      MarkField((marked_field_ + kFieldCount - 1) % kFieldCount);
+      return true;
+    case ActionKind::Right:
+      MarkField((marked_field_ + 1) % kFieldCount);
+      return true;
+    case ActionKind::Up:
+    case ActionKind::Down:
+      Step(marked_field_, action == ActionKind::Up);
+      return true;
+    case ActionKind::Select:
+      Set();
+      return true;
+    case ActionKind::Escape:
+      ClosePopup();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CSpinPickerItem::OnClick(const PointerEvent&) {
+  if (!open_ && GetView().IsFocusable()) Open();
+}
+
+void CSpinPickerItem::OnClickedAway(const PointerEvent& event) {
+  if (event.hit && !Holds(event.hit)) ClosePopup();
+}
+
+std::array<CWidget*, CSpinPickerItem::kFieldCount> CSpinPickerItem::FieldViews() const {
+  return {&columns_[0].field->GetView(), &columns_[1].field->GetView(),
+          &columns_[2].field->GetView()};
+}
+
+bool CSpinPickerItem::Open() {
+  if (!IsEnabled() || !GetData().AsTime()) return false;
+  fields_ = ReadFields(*GetData().AsTime());
+  open_ = true;
+  ReportAlways({ChangeKind::PickerOpened});
+  if (!open_) return true;  // The owner disabled the item.
+
+  text_.GetView().SetVisible(false);
+  popup_.SetVisible(true);
+  GetView().SetHeight(popup_layout_->GetExtent());
+  for (size_t index = 0; index < kFieldCount; ++index) ShowField(index);
+  GetFocusDispatcher().InsertFocusItems(GetView(), FieldViews());
+  MarkField(0);
+  return true;
+}
+
+void CSpinPickerItem::MarkField(size_t index) {
+  marked_field_ = index;
+  CWidget* marked = FieldViews()[index];
+  for (CWidget* field : FieldViews()) {
+    field->SetShadowPass(field == marked);
+    ShowTextColour(*field, field == marked ? VisualState::Hot : VisualState::Normal);
+  }
+  SetFocus(marked);
+}
+
+void CSpinPickerItem::Step(size_t index, bool up) {
+  const Range range = RangeOf(index, fields_);
+  const int next = engine::StepWrapping(fields_[index], up, range.first, range.last);
+  fields_[index] = std::clamp(next, range.first, range.last);
+  ShowField(index);
+}
+
+void CSpinPickerItem::ShowField(size_t index) {
+  const Text text = index + 1 == kFieldCount ? FormatWideString(last_field_format_, fields_[index])
+                                             : FormatWideString(u" %02d ", fields_[index]);
+  columns_[index].field->SetText(TextView(text).substr(0, kLongestField));
+}
+
+void CSpinPickerItem::Set() {
+  if (const efi::Time* stored = GetData().AsTime()) {
+    efi::Time time = *stored;
+    WriteFields(fields_, time);
+    CControlItem::SetData(time);
+    ReportAlways({ChangeKind::Select, time});
+  }
+  ClosePopup();
+}
+
+void CSpinPickerItem::Cancel() {
+  ReportAlways({ChangeKind::Select});
+  ClosePopup();
+}
+
+void CSpinPickerItem::ClosePopup() {
+  if (!open_) return;
+  open_ = false;
+  popup_.SetVisible(false);
+  text_.GetView().SetVisible(true);
+  FitToText(text_);
+  SetFocus(&GetView());
+  GetFocusDispatcher().RemoveFocusItems(FieldViews());
+  ReportAlways({ChangeKind::PickerClosed});
+}
+
+CSpinPickerItem::Fields CDatePickerItem::ReadFields(const efi::Time& time) const {
+  return {time.Day, time.Month, time.Year};
+}
+
+void CDatePickerItem::WriteFields(const Fields& fields, efi::Time& time) const {
+  const auto [day, month, year] = fields;
+  time.Day = day;
+  time.Month = month;
+  time.Year = year;
+}
+
+CSpinPickerItem::Range CDatePickerItem::RangeOf(size_t field, const Fields& fields) const {
+  const auto [day, month, year] = fields;
+  const Range ranges[] = {
+      {1, engine::DaysInMonth(year, month)}, {1, kLastMonth}, {kFirstYear, kLastYear}};
+  return ranges[field];
+}
+
+CSpinPickerItem::Fields CTimePickerItem::ReadFields(const efi::Time& time) const {
+  return {time.Hour, time.Minute, time.Second};
+}
+
+void CTimePickerItem::WriteFields(const Fields& fields, efi::Time& time) const {
+  const auto [hour, minute, second] = fields;
+  time.Hour = hour;
+  time.Minute = minute;
+  time.Second = second;
+}
+
+CSpinPickerItem::Range CTimePickerItem::RangeOf(size_t field, const Fields&) const {
+  return {0, field == 0 ? kLastHour : kLastMinute};
+}
+
+}  // namespace ui

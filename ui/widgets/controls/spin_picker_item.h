@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+
+#include "ui/widgets/controls/control_item.h"
+
+namespace ui {
+
+class CButtonItem;
+class CPlacementLayout;
+
+// A date or a time as one line of text. Enter or a click turns it into three spin fields with a Set
+// and a Cancel button. Reports PickerOpened; Select, with the new value after Set and with none
+// after Cancel; and PickerClosed. The value is not checked.
+class CSpinPickerItem : public CControlItem {
+ public:
+  static constexpr size_t kFieldCount = 3;
+
+  struct Column {
+    CButtonItem* up;
+    CTextElement* field;
+    CButtonItem* down;
+  };
+
+  bool IsOpen() const { return open_; }
+  CTextElement& GetTextElement() const { return text_; }
+  const Column& GetColumn(size_t index) const { return columns_[index]; }
+  CButtonItem& GetSetButton() const { return *set_button_; }
+  CButtonItem& GetCancelButton() const { return *cancel_button_; }
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetData(ItemValue value) override;
+  void SetItemState(ItemState state) override;
+  CWidget* GetContentElement() override;
+  void UpdateAppearance() override;
+  bool HandleAction(ActionKind action) override;
+  void OnClick(const PointerEvent& event) override;
+  void OnClickedAway(const PointerEvent& event) override;
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+ protected:
+  using Fields = std::array<int, kFieldCount>;
+
+  struct Range {
+    int first;
+    int last;
+  };
+
+  // The last field is printed with `last_field_format`, the others as two digits between blanks.
+  CSpinPickerItem(CWidget& parent, const char16_t* last_field_format, gfx::Color text_colour);
+
+  virtual Fields ReadFields(const efi::Time& time) const = 0;
+  virtual void WriteFields(const Fields& fields, efi::Time& time) const = 0;
+  virtual Range RangeOf(size_t field, const Fields& fields) const = 0;
+
+ private:
+  void BuildPopup();
+  CButtonItem* AddButton(std::function<void()> on_activate);
+  CTextElement* AddField();
+  void ApplyPickerAttribute(const AttributeRecord& record);
+  void SetUpTextButton(CButtonItem& button, AttributeList shared, TextView label, int label_x,
+                       int width);
+  std::array<CWidget*, kFieldCount> FieldViews() const;
+
+  bool Open();
+  bool HandleOpenAction(ActionKind action);
+  void MarkField(size_t index);
+  void Step(size_t index, bool up);
+  void ShowField(size_t index);
+  void Set();
+  void Cancel();
+  void ClosePopup();
+
+  const char16_t* const last_field_format_;
+  CTextElement& text_;
+  CWidget& popup_;
+  Ref<CPlacementLayout> popup_layout_;
+  std::array<Column, kFieldCount> columns_{};
+  CButtonItem* set_button_ = nullptr;
+  CButtonItem* cancel_button_ = nullptr;
+
+  Fields fields_{};
+  size_t marked_field_ = 0;
+  bool open_ = false;
+};
+
+// Day, month and year.
+class CDatePickerItem : public CSpinPickerItem {
+ public:
+  explicit CDatePickerItem(CWidget& parent) : CSpinPickerItem(parent, u"%04d", gfx::kWhite) {}
+
+ private:
+  Fields ReadFields(const efi::Time& time) const override;
+  void WriteFields(const Fields& fields, efi::Time& time) const override;
+  Range RangeOf(size_t field, const Fields& fields) const override;
+};
+
+// Hour, minute and second.
+class CTimePickerItem : public CSpinPickerItem {
+ public:
+  explicit CTimePickerItem(CWidget& parent)
+      : CSpinPickerItem(parent, u"%02d", kDefaultTextColour) {}
+
+ private:
+  Fields ReadFields(const efi::Time& time) const override;
+  void WriteFields(const Fields& fields, efi::Time& time) const override;
+  Range RangeOf(size_t field, const Fields& fields) const override;
+};
+
+}  // namespace ui

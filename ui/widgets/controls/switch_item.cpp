@@ -1,0 +1,104 @@
+#include "ui/widgets/controls/switch_item.h"
+
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/text_element.h"
+
+namespace ui {
+namespace {
+
+constexpr int kLabelSize = 14;
+constexpr gfx::Color kLabelColour = 0xfff2b700;
+
+constexpr PerState<Attribute> kOnImageIds{Attribute::OnImage, Attribute::HotOnImage,
+                                          Attribute::DisabledOnImage, Attribute::HoverOnImage,
+                                          Attribute::HoverHotOnImage};
+constexpr PerState<Attribute> kOffImageIds{Attribute::OffImage, Attribute::HotOffImage,
+                                           Attribute::DisabledOffImage, Attribute::HoverOffImage,
+                                           Attribute::HoverHotOffImage};
+
+CTextElement* CreateLabel(CWidget& parent) {
+  CTextElement& label = Create<CTextElement>(parent);
+  MakeSingleLine(label);
+  label.Style().size = ScaleY(kLabelSize);
+  label.Style().horizontal_alignment = Alignment::Centre;
+  label.GetView().SetForegroundColor(kLabelColour);
+  return &label;
+}
+
+}  // namespace
+
+CSwitchItem::CSwitchItem(CWidget& parent)
+    : CControlItem(parent),
+      image_(GetContentView().CreateChild()),
+      labels_{CreateLabel(image_), CreateLabel(image_)} {
+  text_colours_.normal = kLabelColour;
+}
+
+void CSwitchItem::ApplyAttributes(AttributeList attributes) {
+  CControlItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::SwitchLabels) label_style_ = value.As<SwitchLabels>();
+    for (VisualState state : kVisualStates) {
+      if (id == kOnImageIds[state]) on_images_[state] = value.AsImage();
+      if (id == kOffImageIds[state]) off_images_[state] = value.AsImage();
+    }
+  }
+  for (CTextElement* label : labels_) {
+    label->GetView().SetVisible(label_style_ != SwitchLabels::None);
+  }
+  if (label_style_ == SwitchLabels::OnOff) ShowLabels(u"On", u"Off");
+  if (label_style_ == SwitchLabels::PwmDc) ShowLabels(u"PWM", u"DC");
+  UpdateAppearance();
+}
+
+void CSwitchItem::SetData(ItemValue value) {
+  CControlItem::SetData(std::move(value));
+  if (const std::optional<uint64_t> position = GetData().AsNumber()) on_ = *position != 0;
+  if (labels_.front()->GetText().empty()) ShowLabels(u"ON", u"OFF");
+  UpdateAppearance();
+}
+
+void CSwitchItem::ShowLabels(TextView left, TextView right) {
+  labels_.front()->SetText(left);
+  labels_.back()->SetText(right);
+}
+
+void CSwitchItem::Activate() {
+  if (GetView().IsFocusable()) ReportAlways({ChangeKind::Select, !on_});
+}
+
+void CSwitchItem::OnClick(const PointerEvent& event) {
+  const int middle = GetView().GetWidth() / 2;
+  const bool on_other_half = on_ ? event.x > middle : event.x < middle;
+  if (IsEnabled() && on_other_half) Activate();
+}
+
+void CSwitchItem::UpdateAppearance() {
+  CControlItem::UpdateAppearance();
+  const VisualState state = GetVisualState();
+  // A state without images of its own keeps the ones shown before, but still follows the position.
+  if (on_images_[state].IsSet() && off_images_[state].IsSet()) pictured_state_ = state;
+  if (state == VisualState::Normal) pictured_state_ = state;
+  (on_ ? on_images_ : off_images_)[pictured_state_].ShowIn(image_);
+  for (CTextElement* label : labels_) ShowTextColour(label->GetView(), state);
+}
+
+void CSwitchItem::OnWidthChanged() {
+  FitContentWidth();
+  image_.SetWidth(GetContentView().GetWidth());
+  PlaceLabels();
+}
+
+void CSwitchItem::OnHeightChanged() {
+  FitContentHeight();
+  image_.SetHeight(GetContentView().GetHeight());
+  PlaceLabels();
+}
+
+void CSwitchItem::PlaceLabels() {
+  const int half = image_.GetWidth() / 2;
+  for (CTextElement* label : labels_) label->GetView().SetSize(half, image_.GetHeight());
+  labels_.back()->GetView().SetX(half);
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "ui/widgets/controls/control_item.h"
+
+namespace ui {
+
+// A two-position switch: "on" is its left half. It never moves by itself: Select reports the
+// position asked for, and the owner answers with SetData.
+class CSwitchItem : public CControlItem {
+ public:
+  explicit CSwitchItem(CWidget& parent);
+
+  bool IsOn() const { return on_; }
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetData(ItemValue value) override;
+  CWidget* GetContentElement() override { return &image_; }
+  void Activate() override;
+  void UpdateAppearance() override;
+  bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }
+  void OnClick(const PointerEvent& event) override;
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+ private:
+  void OnHoverBegan(const PointerEvent&) override { Report({ChangeKind::PointerEntered, 0}); }
+  void OnHoverEnded(const PointerEvent&) override { Report({ChangeKind::PointerLeft, 1}); }
+  void ShowLabels(TextView left, TextView right);
+  void PlaceLabels();
+
+  CWidget& image_;
+  const std::array<CTextElement*, 2> labels_;
+  SwitchLabels label_style_ = SwitchLabels::OnOff;
+  PerState<ImageSource> on_images_;
+  PerState<ImageSource> off_images_;
+  VisualState pictured_state_ = VisualState::Normal;
+  bool on_ = false;
+};
+
+}  // namespace ui

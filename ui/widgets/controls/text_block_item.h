@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/widgets/controls/label_item.h"
+
+namespace ui {
+
+// One clickable line of text: a row of a list box. It turns hot and back without telling anyone,
+// because the focus stays with the item around it.
+class CTextBlockItem : public CLabelItem {
+ public:
+  CTextBlockItem(CWidget& parent, int width);
+
+  void SetCallbackObject(std::function<void()> on_activate) {
+    on_activate_ = std::move(on_activate);
+  }
+  void SetColours(const PerState<gfx::Color>& text, const PerState<gfx::Color>& backgrounds);
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void Activate() override;
+  void OnClick(const PointerEvent&) override { Activate(); }
+  void SetHotOn() override { ShowHot(true); }
+  void SetHotOff() override { ShowHot(false); }
+
+ private:
+  void ShowHot(bool hot);
+
+  std::function<void()> on_activate_;
+};
+
+// A text block as wide as its parent that takes the focus itself and reports Select.
+class CLinkTextItem : public CTextBlockItem {
+ public:
+  explicit CLinkTextItem(CWidget& parent);
+
+  bool HandleAction(ActionKind action) override;
+  void SetHotOn() override { CControlItem::SetHotOn(); }
+  void SetHotOff() override { CControlItem::SetHotOff(); }
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/widgets/controls/layered_item.h"
+
+namespace ui {
+
+// A check mark drawn from four images. It reports Select and leaves the flipping to its owner.
+class CToggleItem : public CLayeredItem {
+ public:
+  explicit CToggleItem(CWidget& parent) : CLayeredItem(parent) {}
+
+  bool IsOn() const { return on_; }
+  void SetOn(bool on);
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void Activate() override;
+  void UpdateAppearance() override;
+  bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }
+  void OnClick(const PointerEvent& event) override;
+
+ private:
+  bool on_ = false;
+};
+
+}  // namespace ui

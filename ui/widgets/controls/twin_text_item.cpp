@@ -1,0 +1,64 @@
+#include "ui/widgets/controls/twin_text_item.h"
+
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/text_element.h"
+
+namespace ui {
+namespace {
+
+constexpr int kTitleSize = 9;
+constexpr int kTitleRightClearance = 3;
+
+}  // namespace
+
+void CTwinTextItem::ApplyAttributes(AttributeList attributes) {
+  CLayeredItem::ApplyAttributes(attributes);
+  if (backgrounds_.normal != gfx::kTransparent) image_.SetBackgroundColor(backgrounds_.normal);
+}
+
+void CTwinTextItem::UpdateAppearance() {
+  if (GetItemState() == ItemState::Disabled) {
+    images_.disabled.ShowIn(image_);
+  } else if (hovered_) {
+    images_.hover.ShowIn(overlay_);
+  } else {
+    images_.normal.ShowIn(image_);
+  }
+}
+
+CTitledTwinTextItem::CTitledTwinTextItem(CWidget& parent)
+    : CTwinTextItem(parent), title_(Create<CTextElement>(image_)) {
+  title_.Style().size = ScaleY(kTitleSize);
+  title_.Style().horizontal_alignment = Alignment::Centre;
+  title_.GetView().SetFitToChildren(true);
+  title_.GetView().SetForegroundColor(gfx::kWhite);
+}
+
+void CTitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
+  CTwinTextItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id != Attribute::TitleX && id != Attribute::TitleY) continue;
+    if (!title_position_) title_position_ = gfx::Point{};
+    (id == Attribute::TitleX ? title_position_->x : title_position_->y) = value.AsInt();
+  }
+  ApplyFont(title_);
+  if (backgrounds_.normal != gfx::kTransparent) {
+    title_.GetView().SetBackgroundColor(backgrounds_.normal);
+  }
+}
+
+void CTitledTwinTextItem::SetData(ItemValue value) {
+  CTwinTextItem::SetData(std::move(value));
+  const Text* text = GetData().AsText();
+  if (!text) return;
+  title_.SetText(*text);
+
+  const CWidget& content = GetContentView();
+  CWidget& title_view = title_.GetView();
+  const gfx::Point position = title_position_.value_or(
+      gfx::Point{(content.GetWidth() - kTitleRightClearance) / 2 - title_view.GetWidth() / 2,
+                 content.GetHeight() / 2 - title_view.GetHeight() / 2});
+  title_view.SetPosition(position.x, position.y);
+}
+
+}  // namespace ui

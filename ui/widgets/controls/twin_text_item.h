@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/widgets/controls/layered_item.h"
+
+namespace ui {
+
+// The two-image item: a picture (or a plain colour), and over it a hover picture that stays once
+// the pointer has called it up.
+class CTwinTextItem : public CLayeredItem {
+ public:
+  explicit CTwinTextItem(CWidget& parent) : CLayeredItem(parent) {}
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void UpdateAppearance() override;
+};
+
+// The same with a white title, centred unless TitleX or TitleY places it.
+class CTitledTwinTextItem : public CTwinTextItem {
+ public:
+  explicit CTitledTwinTextItem(CWidget& parent);
+
+  CTextElement& GetTextElement() const { return title_; }
+
+  void ApplyAttributes(AttributeList attributes) override;
+  void SetData(ItemValue value) override;
+
+ private:
+  CTextElement& title_;
+  std::optional<gfx::Point> title_position_;
+};
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#include "ui/widgets/image_source.h"
+
+#include "ui/runtime/view/widget.h"
+
+namespace ui {
+
+bool ImageSource::ShowIn(CWidget& view) const {
+  if (!IsSet()) return false;
+  view.SetDrawImage(true);
+  view.SetImageByGuid(file, id);
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,87 @@
+#include "ui/widgets/item_base.h"
+
+#include "gfx/canvas.h"
+
+namespace ui {
+namespace {
+
+constexpr gfx::Point kDefaultPadding{30, 30};
+constexpr int kShadowClearance = 2;  // Between the blur's radius and the view's edge.
+
+}  // namespace
+
+CItemBase::CItemBase(CWidget& parent) : CItemBase(parent, Panel{}, kDefaultPadding) {}
+
+CItemBase::CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding)
+    : CUiElement(parent),
+      panel_(panel),
+      padding_(padding),
+      content_(GetView().CreateChild()),
+      drag_mover_(GetView()),
+      drag_resizer_(GetView()),
+      kinetic_scroller_(GetView()) {
+  GetView().SetDrawable(true);
+  content_.SetPosition(padding.x, padding.y);
+  content_.SetClipChildren(true);
+  parent.NotifyChildAdded(GetView());
+}
+
+void CItemBase::Paint(gfx::Canvas& canvas) {
+  const CWidget& view = GetView();
+  const gfx::Rect area = gfx::Rect{0, 0, view.GetWidth(), view.GetHeight()}.Grown(-panel_.inset);
+  if (area.IsEmpty()) return;
+
+  if (view.HasShadowPass()) {
+    canvas.FillRoundRect(area, panel_.corner_radius, panel_.shadow,
+                         {panel_.inset - kShadowClearance, gfx::BlurStyle::Outer});
+  }
+  if (view.HasFramePass()) canvas.StrokeRoundRect(area, panel_.corner_radius, panel_.frame);
+  if (view.HasFillPass()) {
+    // The outline lies inside the area, where an opaque fill would bury it.
+    const int frame_width = view.HasFramePass() && gfx::AlphaOf(panel_.frame) != 0 ? 1 : 0;
+    canvas.FillRoundRect(area.Grown(-frame_width), std::max(panel_.corner_radius - frame_width, 0),
+                         panel_.fill);
+  }
+}
+
+void CItemBase::OnPointerDown(const PointerEvent& event) {
+  if (drag_move_) {
+    GetView().Raise();
+    drag_mover_.Press();
+  } else if (drag_resize_) {
+    drag_resizer_.Press();
+  } else if (kinetic_scroll_) {
+    kinetic_scroller_.Press();
+  } else {
+    CUiElement::OnPointerDown(event);
+  }
+}
+
+void CItemBase::OnPointerUp(const PointerEvent& event) {
+  if (drag_move_) {
+    drag_mover_.Release();
+    CUiElement::OnPointerUp(event);  // The container takes the drop.
+  } else if (drag_resize_) {
+    drag_resizer_.Release();
+  } else if (kinetic_scroll_) {
+    kinetic_scroller_.Release();
+  } else {
+    CUiElement::OnPointerUp(event);
+  }
+}
+
+// A view that fits its children must end where its content ends, or each would keep resizing the
+// other.
+void CItemBase::FitContentWidth() {
+  const CWidget& view = GetView();
+  const bool fits = view.FitsWidth() || view.FitsToChildren();
+  content_.SetWidth(view.GetWidth() - (fits ? content_.GetX() : 2 * padding_.x));
+}
+
+void CItemBase::FitContentHeight() {
+  const CWidget& view = GetView();
+  const bool fits = view.FitsHeight() || view.FitsToChildren();
+  content_.SetHeight(view.GetHeight() - (fits ? content_.GetY() : 2 * padding_.y));
+}
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gfx/color.h"
+#include "ui/runtime/view/ui_element.h"
+#include "ui/widgets/gestures/drag_mover.h"
+#include "ui/widgets/gestures/drag_resizer.h"
+#include "ui/widgets/gestures/kinetic_scroller.h"
+
+namespace ui {
+
+// The rounded rectangle that an item paints behind its content.
+struct Panel {
+  gfx::Color fill = 0x80ffffff;
+  gfx::Color frame = 0xff404040;
+  gfx::Color shadow = gfx::kBlack;
+  int corner_radius = 5;
+  int inset = 10;  // From the view's edges; the shadow lies in this border.
+};
+
+// An element with a panel, a padded content view for its children, and three pointer gestures.
+class CItemBase : public CUiElement {
+ public:
+  explicit CItemBase(CWidget& parent);
+
+  CWidget& GetContentView() const { return content_; }
+
+  // A press starts the first of these gestures that is on; with none it goes to the parent.
+  void SetDragMove(bool on) { drag_move_ = on; }
+  void SetDragResize(bool on) { drag_resize_ = on; }
+  void SetKineticScroll(bool on) { kinetic_scroll_ = on; }
+  bool IsDragMoveOn() const { return drag_move_; }
+  CDragMover& GetDragMover() { return drag_mover_; }
+  CDragResizer& GetDragResizer() { return drag_resizer_; }
+  CKineticScroller& GetKineticScroller() { return kinetic_scroller_; }
+
+  void Paint(gfx::Canvas& canvas) override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnWidthChanged() override { FitContentWidth(); }
+  void OnHeightChanged() override { FitContentHeight(); }
+
+ protected:
+  CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding);
+
+  // The content view takes the item's size less the padding.
+  void FitContentWidth();
+  void FitContentHeight();
+
+  Panel panel_;
+  const gfx::Point padding_;
+
+ private:
+  CWidget& content_;
+  bool drag_move_ = false;
+  bool drag_resize_ = false;
+  bool kinetic_scroll_ = false;
+  CDragMover drag_mover_;
+  CDragResizer drag_resizer_;
+  CKineticScroller kinetic_scroller_;
+};
+
+}  // namespace ui

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/runtime/text/ui_fonts.h"
+#include "ui/runtime/time/animation.h"
+#include "ui/widgets/attribute.h"
+#include "ui/widgets/change_event.h"
+#include "ui/widgets/item_base.h"
+#include "ui/widgets/item_value.h"
+#include "ui/widgets/layouts/axis.h"
+#include "ui/widgets/visual_state.h"
+
+namespace ui {
+
+class CTextElement;
+
+enum class ItemState { Normal, Disabled, Hidden };
+
+enum class Anchor { Start, End };
+
+// The layout attributes as given; each container decides what they mean.
+struct LayoutParameters {
+  std::optional<Axis> orientation;
+  int cross_axis_extra = 0;
+  int start_x = 0;
+  int start_y = 0;
+  int horizontal_gap = 0;
+  int vertical_gap = 0;
+  int start_offset = 0;
+  int spacing = 0;
+};
+
+// The interface that every control and container offers to the screens. An owner binds an item
+// once (SetOwnerData, ApplyAttributes, SetChangeCallback) and updates it as often as it likes
+// (SetAttachment, SetValueType, SetData, SetFocusable, SetItemState, RegisterFocus). An item never
+// stores a setting itself: it reports to its owner, who hands it the new value.
+class CSetupItem : public CItemBase {
+ public:
+  explicit CSetupItem(CWidget& parent);
+  ~CSetupItem() override;
+
+  void SetOwnerData(ItemOwner* owner) { owner_ = owner; }
+  ItemOwner* GetOwnerData() const { return owner_; }
+  void SetChangeCallback(ChangeCallback callback) { change_callback_ = std::move(callback); }
+  virtual void ApplyAttributes(AttributeList attributes);
+
+  virtual void SetAttachment(ItemFormat format) { format_ = std::move(format); }
+  virtual void SetValueType(ValueType type) { value_type_ = type; }
+  virtual void SetData(ItemValue value);
+  const ItemFormat& GetAttachment() const { return format_; }
+  ValueType GetValueType() const { return value_type_; }
+  const ItemValue& GetData() const { return value_; }
+
+  virtual void SetItemState(ItemState state);
+  ItemState GetItemState() const { return state_; }
+  bool IsEnabled() const { return state_ == ItemState::Normal; }
+  // Gives a button, toggle or switch the disabled look at its next UpdateAppearance.
+  void SetLocked(bool locked) { locked_ = locked; }
+  bool IsHot() const { return hot_; }
+  bool IsHovered() const { return hovered_; }
+
+  void SetFocusable(bool focusable) { GetView().SetFocusable(focusable); }
+  // Lists a focusable item with the focus dispatcher, or updates its entry there.
+  void RegisterFocus();
+
+  // The view on which the children of this item are made.
+  virtual CWidget* GetContentElement() { return nullptr; }
+  virtual void Activate() {}
+  virtual void UpdateAppearance();
+
+  // Moves `content` so that `child` lies `margin` from the start or the end of `viewport`: in
+  // 100 ms or, vertically, at once.
+  void AlignItemToAnchor(CWidget& content, const CWidget& child, const CWidget& viewport,
+                         int margin, Axis axis, Anchor anchor);
+  void AlignItemToAnchorNow(CWidget& content, const CWidget& child, const CWidget& viewport,
+                            int margin, Anchor anchor);
+  void StopAlignment() { alignment_.Stop(); }
+
+  // Whether `view` is this item's or lies below it.
+  bool Holds(const CWidget* view) const;
+
+  CSetupItem* AsSetupItem() override { return this; }
+  bool HandleAction(ActionKind action) override { return PostNotification(action); }
+  void HandleNotify(Notify code) override;
+  void SetHotOn() override;
+  void SetHotOff() override;
+  void OnPointerEnter(const PointerEvent&) override { SetActiveOn(); }
+  void OnPointerLeave(const PointerEvent&) override { SetActiveOff(); }
+  void SyncViewFlag() override { marked_ = GetView().IsMarked(); }
+
+ protected:
+  static constexpr gfx::Color kDefaultTextColour = 0xff404040;
+
+  // Hands a navigation action to the enclosing item as a Notify code. False for other actions.
+  bool PostNotification(ActionKind action);
+  // The pointer came or went: tells the enclosing item and switches the cursor.
+  void SetActiveOn();
+  void SetActiveOff();
+
+  // Report calls the owner when there is a callback, an owner and a focusable view; ReportAlways
+  // whenever there is a callback. Both return the event as the owner left it. If the owner takes
+  // the item off the screen meanwhile, the item forgets its owner data.
+  bool HasChangeCallback() const { return static_cast<bool>(change_callback_); }
+  bool CanReport() const { return HasChangeCallback() && owner_ && GetView().IsFocusable(); }
+  ChangeEvent Report(ChangeEvent event);
+  ChangeEvent ReportAlways(ChangeEvent event);
+
+  VisualState GetVisualState() const;
+  // These three show a state's colours, and leave in place what the state has as 0. Only the
+  // normal background is applied even then.
+  void ShowPanelColours(VisualState state);
+  void ShowTextColour(CWidget& text_view, VisualState state) const;
+  void ShowBackground(VisualState state);
+  // Gives `text` the font and the size from the attributes, where they name any.
+  void ApplyFont(CTextElement& text) const;
+
+  PerState<gfx::Color> text_colours_;
+  PerState<gfx::Color> backgrounds_;
+  PerState<gfx::Color> frame_colours_;
+  PerState<gfx::Color> fill_colours_;
+  gfx::Color marked_text_colour_ = gfx::kTransparent;
+  PerState<ImageSource> images_;
+  PerState<ImageSource> icons_;
+  FontKey font_;
+  int text_size_ = 0;
+  bool squeeze_text_ = false;
+  LayoutParameters layout_parameters_;
+
+  bool hot_ = false;
+  bool hovered_ = false;
+  bool marked_ = false;
+
+ private:
+  void ApplyViewAttribute(const AttributeRecord& record);
+  void ApplyStateAttribute(const AttributeRecord& record);
+  void ApplyParameter(const AttributeRecord& record);
+  void ShowCursor(ImageId image) const;
+  void AnimateStep(double fraction);
+
+  ItemState state_ = ItemState::Normal;
+  bool locked_ = false;
+  ItemOwner* owner_ = nullptr;
+  ChangeCallback change_callback_;
+  ValueType value_type_ = ValueType::None;
+  ItemValue value_;
+  ItemFormat format_;
+
+  CAnimation alignment_;
+  Weak<CWidget> aligned_view_;
+  gfx::Point alignment_start_;
+  gfx::Point alignment_end_;
+};
+
+// The item that `view` belongs to; null for no view, a bare view or another kind of element.
+CSetupItem* ItemOf(const CWidget* view);
+
+}  // namespace ui

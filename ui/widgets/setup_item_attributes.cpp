@@ -1,0 +1,151 @@
+// The attributes that every item understands.
+#include "ui/widgets/setup_item.h"
+
+namespace ui {
+namespace {
+
+constexpr PerState<Attribute> kTextColourIds{
+    Attribute::TextColour, Attribute::HotTextColour, Attribute::DisabledTextColour,
+    Attribute::HoverTextColour, Attribute::HoverHotTextColour};
+constexpr PerState<Attribute> kBackgroundIds{
+    Attribute::Background, Attribute::HotBackground, Attribute::DisabledBackground,
+    Attribute::HoverBackground, Attribute::HoverHotBackground};
+constexpr PerState<Attribute> kFrameColourIds{
+    Attribute::FrameColour, Attribute::HotFrameColour, Attribute::DisabledFrameColour,
+    Attribute::HoverFrameColour, Attribute::HoverHotFrameColour};
+constexpr PerState<Attribute> kFillColourIds{
+    Attribute::FillColour, Attribute::HotFillColour, Attribute::DisabledFillColour,
+    Attribute::HoverFillColour, Attribute::HoverHotFillColour};
+constexpr PerState<Attribute> kImageIds{Attribute::Image, Attribute::HotImage,
+                                        Attribute::DisabledImage, Attribute::HoverImage,
+                                        Attribute::HoverHotImage};
+constexpr PerState<Attribute> kIconIds{Attribute::Icon, Attribute::HotIcon, Attribute::DisabledIcon,
+                                       Attribute::HoverIcon, Attribute::HoverHotIcon};
+
+}  // namespace
+
+void CSetupItem::ApplyAttributes(AttributeList attributes) {
+  font_ = {};
+  for (const AttributeRecord& record : attributes) {
+    ApplyViewAttribute(record);
+    ApplyStateAttribute(record);
+    ApplyParameter(record);
+  }
+}
+
+void CSetupItem::ApplyViewAttribute(const AttributeRecord& record) {
+  CWidget& view = GetView();
+  const AttributeValue& value = record.value;
+  switch (record.id) {
+    case Attribute::X:
+      return view.SetX(value.AsInt());
+    case Attribute::Y:
+      return view.SetY(value.AsInt());
+    case Attribute::Width:
+      return view.SetWidth(value.AsInt());
+    case Attribute::Height:
+      return view.SetHeight(value.AsInt());
+    case Attribute::HorizontalMargin:
+      view.SetHorizontalMargin(value.AsInt());
+      GetContentView().SetHorizontalMargin(value.AsInt());
+      return GetContentView().SetX(value.AsInt());
+    case Attribute::VerticalMargin:
+      view.SetVerticalMargin(value.AsInt());
+      GetContentView().SetVerticalMargin(value.AsInt());
+      return GetContentView().SetY(value.AsInt());
+    case Attribute::FitHeight:
+      return view.SetFitHeight(value.AsBool());
+    case Attribute::FitWidth:
+      return view.SetFitWidth(value.AsBool());
+    case Attribute::FitBoth:
+      return view.SetFitToChildren(value.AsBool());
+    case Attribute::TextColour:
+      return view.SetForegroundColor(value.AsColour());
+    case Attribute::Background:
+      return view.SetBackgroundColor(value.AsColour());
+    case Attribute::Alpha:
+      return view.SetAlpha(value.As<uint8_t>());
+    case Attribute::Focusable:
+      return view.SetFocusable(value.AsBool());
+    case Attribute::MarksLinkedView:
+      return view.SetMarkingOn(value.AsBool());
+    case Attribute::FillPass:
+      return view.SetFillPass(value.AsBool());
+    case Attribute::FramePass:
+      return view.SetFramePass(value.AsBool());
+    case Attribute::ShadowPass:
+      return view.SetShadowPass(value.AsBool());
+    case Attribute::KeyRedirect:
+      return view.SetKeyRedirect(value.AsBool());
+    default:
+      return;
+  }
+}
+
+void CSetupItem::ApplyStateAttribute(const AttributeRecord& record) {
+  const auto& [id, value] = record;
+  for (VisualState state : kVisualStates) {
+    if (id == kTextColourIds[state]) text_colours_[state] = value.AsColour();
+    if (id == kBackgroundIds[state]) backgrounds_[state] = value.AsColour();
+    if (id == kFrameColourIds[state]) frame_colours_[state] = value.AsColour();
+    if (id == kFillColourIds[state]) fill_colours_[state] = value.AsColour();
+    if (id == kIconIds[state]) icons_[state] = value.AsImage();
+    if (id == kImageIds[state]) {
+      // The view holds the image named last; the item decides whether it is drawn.
+      const ImageSource& image = images_[state] = value.AsImage();
+      if (image.IsSet()) GetView().SetImageByGuid(image.file, image.id);
+    }
+  }
+}
+
+void CSetupItem::ApplyParameter(const AttributeRecord& record) {
+  const AttributeValue& value = record.value;
+  switch (record.id) {
+    case Attribute::Font:
+      font_ = value.AsGuid();
+      break;
+    case Attribute::TextSize:
+      text_size_ = value.AsInt();
+      break;
+    case Attribute::SqueezeText:
+      squeeze_text_ = value.AsBool();
+      break;
+    case Attribute::MarkedTextColour:
+      marked_text_colour_ = value.AsColour();
+      break;
+    case Attribute::CornerRadius:
+      panel_.corner_radius = value.AsInt();
+      break;
+    case Attribute::Inset:
+      panel_.inset = value.AsInt();
+      break;
+    case Attribute::Orientation:
+      layout_parameters_.orientation = value.As<Axis>();
+      break;
+    case Attribute::CrossAxisExtra:
+      layout_parameters_.cross_axis_extra = value.AsInt();
+      break;
+    case Attribute::LayoutStartX:
+      layout_parameters_.start_x = value.AsInt();
+      break;
+    case Attribute::LayoutStartY:
+      layout_parameters_.start_y = value.AsInt();
+      break;
+    case Attribute::HorizontalGap:
+      layout_parameters_.horizontal_gap = value.AsInt();
+      break;
+    case Attribute::VerticalGap:
+      layout_parameters_.vertical_gap = value.AsInt();
+      break;
+    case Attribute::StartOffset:
+      layout_parameters_.start_offset = value.AsInt();
+      break;
+    case Attribute::Spacing:
+      layout_parameters_.spacing = value.AsInt();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ui

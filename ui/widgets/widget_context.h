@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/singleton.h"
+#include "ui/widgets/change_event.h"
+
+namespace ui {
+
+enum class KeyboardLayout { Numeric = 1, Text = 3 };
+
+// What the widgets share with each other and with the screens built from them.
+struct WidgetContext {
+  // Off while a page slides or a drop-down is open: the periodic refresh then leaves pages alone.
+  bool page_idle = true;
+
+  // What an edit field asks of the screens. Each may be left empty.
+  std::function<void(KeyboardLayout)> show_keyboard;
+  std::function<void()> hide_keyboard;
+  std::function<bool()> is_keyboard_in_use;
+  // Shows the "Invalid Input Range" box, then the current screen with the focus on the owner's
+  // item.
+  std::function<void(ItemOwner*)> show_invalid_range;
+};
+
+inline WidgetContext& GetWidgetContext() { return Singleton<WidgetContext>(); }
+
+}  // namespace ui
