@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/widgets/gestures/pointer_drag.h"
+
+namespace ui {
+
+// Changes a view's size with the pointer. Its bounds limit the width (x) and the height (y).
+class CDragResizer : public PointerDrag {
+ public:
+  explicit CDragResizer(CWidget& view) : PointerDrag(view) {}
+
+  void Press();
+  void Release() { End(); }
+
+ private:
+  void Follow() override;
+
+  gfx::Point size_at_press_;
+};
+
+}  // namespace ui

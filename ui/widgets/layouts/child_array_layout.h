@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "ui/runtime/view/layout.h"
+
+namespace ui {
+
+// Base of the layouts that place children in an order of their own. Raising a child, as a drag or
+// an open drop-down does, changes the drawing order but moves nothing.
+class ChildArrayLayout : public Layout {
+ public:
+  void Relayout(CWidget& view) final;
+  void OnChildAdded(CWidget& view, CWidget& child) override;
+  void OnChildRemoved(CWidget& view, CWidget& child) override;
+  void AppendChild(CWidget& child) final;
+  // Makes the drawing order the layout's order again.
+  void ApplyOrder(CWidget& view) final;
+
+  std::span<CWidget* const> Children() const { return children_; }
+
+ protected:
+  virtual void Arrange(CWidget& view) = 0;
+
+  std::vector<CWidget*> children_;
+
+ private:
+  void AdoptUnannouncedChildren(CWidget& view);
+
+  bool arranging_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/widgets/layouts/axis.h"
+#include "ui/widgets/layouts/child_array_layout.h"
+
+namespace ui {
+
+struct Stacking {
+  Axis axis = Axis::Vertical;
+  int start_offset = 0;
+  int spacing = 0;
+};
+
+// Places the visible children that are not pinned one after the other along an axis, and leaves
+// their other coordinate alone.
+class CStackLayout : public ChildArrayLayout {
+ public:
+  // A change takes effect with the next layout.
+  Stacking stacking;
+
+ private:
+  void Arrange(CWidget& view) override;
+};
+
+}  // namespace ui
