@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/core/ifr/ifr_opcode.h"
+#include "engine/core/values/number.h"
 #include "platform/string_id.h"
 
 namespace engine {
 
-enum class NumericDisplay : uint8_t { SignedDecimal, UnsignedDecimal, Hexadecimal };
+using NumericDisplay = NumberDisplay;
 enum class DateTimeStorage : uint8_t { Variable, Clock, WakeUpTimer, Invalid };
 
 bool IsQuestion(IfrOpcode opcode);

@@ -8,8 +8,11 @@
 #include "engine/core/variables/variable_index.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
+#include "platform/text.h"
 
 namespace engine {
+
+struct Control;
 
 // What the engine needs of the boot manager. Most of it concerns the three orders (`BootOrder`,
 // `DriverOrder` and `LegacyDevOrder`), whose cached form differs from the stored one: a disabled
@@ -25,6 +28,13 @@ class BootManagerPort {
   // choice is stored as it is.
   virtual std::optional<ByteVector> EditOrder(VariableIndex /*order*/, size_t /*offset*/,
                                               uint16_t /*choice*/) {
+    return std::nullopt;
+  }
+
+  // The entry next to the one at byte `offset` of a cached order, or that entry itself when it
+  // cannot move that way.
+  virtual std::optional<uint16_t> OrderNeighbour(VariableIndex /*order*/, size_t /*offset*/,
+                                                 bool /*towards_front*/) {
     return std::nullopt;
   }
 
@@ -46,6 +56,18 @@ class BootManagerPort {
 
   // Fills the drive-security record with the state of the current drive.
   virtual void GetHddSecurityState(MutableBytes /*record*/) {}
+  // Success when the current drive has the password that the control stands for and, if `verify`
+  // is set, takes this text for it.
+  virtual Status UnlockHddFromControl(const Control&, TextView /*password*/, bool /*verify*/) {
+    return Status::Unsupported;
+  }
+  // Sets that password on the current drive, or removes it for an empty text.
+  virtual Status HddPasswordControlCallback(const Control&, TextView /*password*/) {
+    return Status::Unsupported;
+  }
+
+  // Does what a special reference stands for, such as booting; nothing for an ordinary one.
+  virtual bool BootOverride(Control&) { return false; }
 
   // Another driver opens setup: signs on unless that has happened, and stops the POST key timer.
   virtual void PrepareForSendForm() {}

@@ -1,0 +1,78 @@
+#include "engine/core/values/password_value.h"
+
+#include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/ifr/opcode_fields.h"
+#include "engine/core/model/control.h"
+#include "engine/core/ports/boot_manager_port.h"
+#include "engine/core/values/control_value.h"
+#include "engine/core/variables/current_values.h"
+
+namespace engine {
+namespace {
+
+// The password in the control's width, zero-padded.
+SecretBytes PlainField(const Control& control, TextView password) {
+  SecretBytes field(control.width);
+  CopyBytes(field, ElementBytes(password));
+  return field;
+}
+
+// What the variable holds for this password. All zeros means that there is none.
+SecretBytes StoredField(const Control& control, TextView password) {
+  SecretBytes field = PlainField(control, password);
+  if (!password.empty() && IsPasswordStoreControl(control)) Hooks().encode_password.Run(field);
+  return field;
+}
+
+SecretBytes ReadField(const Control& control) {
+  SecretBytes field(control.width);
+  GetVariableValue(control.variable, control.offset, field);
+  return field;
+}
+
+}  // namespace
+
+bool IsDrivePassword(const Control& control) {
+  return control.variable == variable::kDriveSecurity;
+}
+
+bool IsPasswordInstalled(const Control& control) { return !IsAllZero(ReadField(control)); }
+
+bool CheckPassword(const Control& control, TextView typed) {
+  return StoredField(control, NormalisePassword(control, typed)) == ReadField(control);
+}
+
+bool IsPasswordLengthAllowed(const Control& control, TextView password) {
+  return password.size() >= GetQuestionMinimum(control.opcode) &&
+         password.size() <= GetQuestionMaximum(control.opcode);
+}
+
+SecretText NormalisePassword(const Control& control, TextView typed) {
+  SecretText password(typed);
+  if (control.variable == variable::kPasswordRecord || IsDrivePassword(control)) {
+    password.MakeUpperCase();
+  }
+  return password;
+}
+
+Status StorePassword(const Control& control, TextView typed) {
+  const SecretText password = NormalisePassword(control, typed);
+  SaveControlNewValue(&control, PlainField(control, password));
+  SaveControlOldValue(&control);
+
+  const Status status = IsDrivePassword(control)
+                            ? BootManager().HddPasswordControlCallback(control, password)
+                            : SetControlValue(control, StoredField(control, password));
+  RefreshHddSecurityVariable();
+  RETURN_IF_ERROR(status);
+  if (control.reset_required) State().reset_required = true;
+  if (!control.has_callback) return Status::Success;
+
+  // A driver that does not know the question has not refused it.
+  const Status answer = CallControlCallback(control, CallbackRequest::Change);
+  return answer == Status::NotFound ? Status::Success : answer;
+}
+
+}  // namespace engine
