@@ -25,6 +25,7 @@ class CSetupObject {
 class CControl : public CSetupObject {
  public:
   CellRect area() const { return area_; }
+  void SetArea(CellRect area) { area_ = area; }
   void SetPosition(int column, int row) { area_ = {column, row, area_.width, area_.height}; }
   void SetDimensions(int width, int height) { area_ = {area_.column, area_.row, width, height}; }
 

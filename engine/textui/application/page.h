@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/textui/application/frame.h"
+#include "engine/textui/application/menu_strip_control.h"
+#include "engine/textui/objects/subtitle_control.h"
+
+namespace textui {
+
+// One form on the screen: title, page strip, controls, item help, key legend and version line.
+class CPage : public CSetupObject {
+ public:
+  CPage(CApplication& application, const engine::Page& record);
+
+  const engine::Page& record() const { return record_; }
+  CFrame& main_frame() { return main_; }
+
+  void Draw() override;
+  // A modal page clears the keys that it has no use for.
+  bool HandleAction(Action& action) override;
+
+ private:
+  void AddControls();
+  void DrawBackdrop() const;
+  void DrawTextFrames();
+  bool HandleInFrames(Action& action);
+
+  CApplication& application_;
+  const engine::Page& record_;
+  CFrame main_;
+  CMenuStripControl strip_;
+  CSubtitleControl help_;
+};
+
+}  // namespace textui

@@ -1,0 +1,89 @@
+#include "engine/textui/controls/page_control.h"
+
+#include "engine/core/strings/hii_strings.h"
+#include "engine/textui/layout_metrics.h"
+#include "engine/textui/screen/text_layout.h"
+#include "engine/textui/screen/text_screen.h"
+
+namespace textui {
+
+using engine::ConditionState;
+using engine::EvaluateControlCondition;
+
+PageControl::PageControl(CApplication& application, engine::Control record)
+    : application_(application),
+      record_(std::move(record)),
+      refresh_countdown_(record_.refresh_interval) {}
+
+bool PageControl::IsShown() const {
+  const ConditionState state = EvaluateControlCondition(record_);
+  return state == ConditionState::Normal || state == ConditionState::GrayedOut;
+}
+
+bool PageControl::SetFocus(bool focused) {
+  if (focused && (!TakesFocus() || EvaluateControlCondition(record_) != ConditionState::Normal)) {
+    return false;
+  }
+  if (!focused) EndEditing();
+  focused_ = focused;
+  return true;
+}
+
+int PageControl::GetControlHeight() const {
+  return CountWrappedLines(Prompt(), PromptArea().width);
+}
+
+void PageControl::Draw() {
+  if (!IsShown()) return;
+  grayed_ = EvaluateControlCondition(record_) == ConditionState::GrayedOut;
+  DrawContent();
+  MarkOwnRows();
+}
+
+bool PageControl::HandleAction(Action& action) {
+  if (action.ticks()) return !IsEditing() && CountDown() && Refresh();
+  return focused_ && !IsLocked() && HandleInput(action);
+}
+
+bool PageControl::CountDown() {
+  if (refresh_countdown_ == 0 || --refresh_countdown_ != 0) return false;
+  refresh_countdown_ = record_.refresh_interval;
+  return true;
+}
+
+Text PageControl::TextOf(StringId id) const { return engine::GetText(record_.handle, id); }
+
+Attribute PageControl::ColourFor(Attribute focused_foreground, Attribute foreground) const {
+  if (grayed_) return WithForeground(attribute(), kDarkGrey);
+  return WithForeground(attribute(), focused_ ? focused_foreground : foreground);
+}
+
+Attribute PageControl::PromptColour() const {
+  return ColourFor(colours_.focused_prompt, colours_.unfocused_prompt);
+}
+
+Attribute PageControl::ValueColour() const {
+  return ColourFor(colours_.selected_foreground, colours_.unselected_foreground);
+}
+
+CellRect PageControl::AreaBeforeValue() const {
+  const CellRect whole = area();
+  return {whole.column, whole.row, Metrics().value_column - whole.column, whole.height};
+}
+
+CellRect PageControl::ValueArea() const {
+  const CellRect whole = area();
+  const int offset = Metrics().value_column;
+  return {whole.column + offset, whole.row, whole.width - offset, whole.height};
+}
+
+void PageControl::DrawFitted(CellRect area, TextView text, Attribute attribute) {
+  if (area.height > 1) return Screen().DrawWrappedText(area, text, attribute);
+  Screen().DrawText(area.column, area.row, CutToWidth(text, area.width), attribute);
+}
+
+bool PageControl::IsSelect(const Action& action) const {
+  return action.KindWithin(area()) == ActionKind::Select;
+}
+
+}  // namespace textui

@@ -1,0 +1,84 @@
+#include "engine/textui/controls/static_controls.h"
+
+#include <algorithm>
+
+#include "engine/core/builder/control_defaults.h"
+#include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/ifr/opcode_fields.h"
+#include "engine/core/ports/boot_manager_port.h"
+#include "engine/core/values/control_value.h"
+#include "engine/textui/application/application.h"
+#include "engine/textui/layout_metrics.h"
+#include "engine/textui/screen/glyphs.h"
+#include "engine/textui/screen/text_layout.h"
+#include "engine/textui/screen/text_screen.h"
+
+namespace textui {
+namespace {
+
+Status TellDriver(const engine::Control& control) {
+  if (!control.has_callback) return Status::Success;
+  engine::SaveControlOldValue(nullptr);
+  return engine::CallControlCallback(control, engine::CallbackRequest::Change);
+}
+
+}  // namespace
+
+// Black, since the scheme gives a subtitle a background only.
+void CHeadingControl::DrawContent() { DrawPrompt(ColourFor(0, 0)); }
+
+Text CTextControl::SecondText() const { return TextOf(engine::GetTextValue(record().opcode)); }
+
+int CTextControl::GetControlHeight() const {
+  return std::max(PageControl::GetControlHeight(),
+                  CountWrappedLines(SecondText(), ValueArea().width));
+}
+
+void CTextControl::DrawContent() {
+  const Attribute colour = ColourFor(colours().foreground, colours().foreground);
+  DrawPrompt(colour);
+  DrawFitted(ValueArea(), SecondText(), colour);
+}
+
+bool CLabelControl::HandleInput(Action& action) {
+  if (!IsSelect(action)) return false;
+  Activate();
+  return true;
+}
+
+void CActionControl::Activate() {
+  if (record().reset_required) engine::State().reset_required = true;
+  engine::RouteActionConfig(record());
+  TellDriver(record());
+}
+
+bool CActionControl::Refresh() {
+  const bool periodic =
+      engine::FindConditionScope(record().opcode) == engine::kPeriodicActionMarker;
+  return !periodic || !record().has_callback || !IsError(engine::CallActionCallback(record()));
+}
+
+void CResetControl::Activate() {
+  engine::ApplyControlDefaultsById(record(), engine::GetResetDefaultId(record().opcode));
+}
+
+void CSubmenuControl::DrawContent() {
+  const Attribute colour = ColourFor(colours().focused_prompt, kBlue);
+  Screen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
+                    Text{glyph::kRightPointer, u' '}, colour);
+  DrawPrompt(colour);
+}
+
+void CSubmenuControl::Activate() {
+  application().OpenPage(record().destination, record().destination_question);
+  const Status answer = TellDriver(record());
+  if (IsError(answer) && answer != Status::Unsupported) return application().OpenPage(record().page);
+
+  // A driver that needs configuring makes its form the destination.
+  const engine::PageIndex destination = record().destination;
+  engine::BootManager().BootOverride(mutable_record());
+  if (record().destination != destination) application().OpenRebuiltPage(record().destination);
+}
+
+}  // namespace textui

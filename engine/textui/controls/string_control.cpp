@@ -1,0 +1,30 @@
+#include "engine/textui/controls/string_control.h"
+
+#include "engine/core/ifr/opcode_fields.h"
+#include "engine/core/values/control_value.h"
+#include "engine/textui/objects/popup_edit.h"
+
+namespace textui {
+
+Text CStringControl::Value() const { return engine::GetControlText(record()).value_or({}); }
+
+void CStringControl::DrawContent() {
+  DrawPrompt(ValueColour());
+  DrawFitted(ValueArea(), Value(), ValueColour());
+}
+
+bool CStringControl::HandleInput(Action& action) {
+  if (!IsSelect(action)) return false;
+
+  const TextEditor editor(Value(), engine::GetQuestionMaximum(record().opcode), /*password=*/false);
+  const std::optional<SecretText> text = CPopupEdit(Prompt(), editor).Run();
+  if (!text) return true;
+  if (text->size() < engine::GetQuestionMinimum(record().opcode)) {
+    ShowRangeError();
+  } else {
+    Commit(ElementBytes(text->view()));
+  }
+  return true;
+}
+
+}  // namespace textui

@@ -1,0 +1,36 @@
+#include "engine/textui/controls/value_control.h"
+
+#include <algorithm>
+
+#include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/values/control_value.h"
+#include "engine/textui/application/application.h"
+#include "engine/textui/dialogs/message_boxes.h"
+#include "engine/textui/screen/text_layout.h"
+#include "strings/textui.h"
+
+namespace textui {
+
+bool ValueControl::Refresh() {
+  return !application().IsEditing() && !IsError(engine::ReloadControlValue(record()));
+}
+
+void ValueControl::Commit(Bytes value) const {
+  engine::SaveControlOldValue(&record());
+  if (IsError(engine::SetControlValue(record(), value))) return;
+  if (record().reset_required) engine::State().reset_required = true;
+  if (record().has_callback) engine::CallControlCallback(record(), engine::CallbackRequest::Change);
+}
+
+void ValueControl::CommitNumber(uint64_t number) const { Commit(AsBytes(number)); }
+
+int ValueControl::HeightWith(TextView value) const {
+  return std::max(PageControl::GetControlHeight(), CountWrappedLines(value, ValueArea().width));
+}
+
+void ValueControl::ShowRangeError() {
+  ShowQueryPopup(strings::ErrorTitle, strings::InvalidInputRange, MessageBoxButtons::Ok);
+}
+
+}  // namespace textui

@@ -1,0 +1,67 @@
+#include "engine/textui/dialogs/progress_box.h"
+
+#include <algorithm>
+
+#include "engine/textui/input/key_actions.h"
+#include "engine/textui/objects/message_box.h"
+#include "platform/singleton.h"
+
+namespace textui {
+namespace {
+
+// Callers hold a box by its address, which is only ever compared: a stale one finds nothing.
+class OpenProgressBoxes {
+ public:
+  CMessageBox& Open(CMessageBox::Content content) {
+    boxes_.push_back(std::make_unique<CMessageBox>(std::move(content)));
+    return *boxes_.back();
+  }
+
+  CMessageBox* Find(const void* handle) const {
+    for (const auto& box : boxes_) {
+      if (box.get() == handle) return box.get();
+    }
+    return nullptr;
+  }
+
+  void Close(const CMessageBox& box) {
+    std::erase_if(boxes_, [&](const auto& open) { return open.get() == &box; });
+  }
+
+ private:
+  std::vector<std::unique_ptr<CMessageBox>> boxes_;
+};
+
+void Update(CMessageBox& box, const char16_t* message, uint64_t percentage, KeyEntry* key) {
+  box.SetPercentage(percentage);
+  if (message) box.SetMessage(message);
+  box.Draw();
+  const Result<KeyRecord> pressed = ReadKeyStroke();
+  if (key) *key = pressed.ok() ? ToKeyEntry(*pressed) : KeyEntry{};
+}
+
+}  // namespace
+
+Status RunProgressBox(ProgressBoxAction action, const char16_t* title, const char16_t* message,
+                      const char16_t* hint, uint64_t percentage, void** box, KeyEntry* key) {
+  OpenProgressBoxes& boxes = Singleton<OpenProgressBoxes>();
+  if (action == ProgressBoxAction::Create) {
+    if (!box) return Status::InvalidParameter;
+    CMessageBox& created =
+        boxes.Open({TextAt(title), TextAt(message), MessageBoxButtons::Progress});
+    created.SetHint(TextAt(hint));
+    created.Draw();
+    *box = &created;
+  } else if (action == ProgressBoxAction::Update || action == ProgressBoxAction::Close) {
+    CMessageBox* open = box ? boxes.Find(*box) : nullptr;
+    if (!open) return Status::Unsupported;
+    if (action == ProgressBoxAction::Update) {
+      Update(*open, message, percentage, key);
+    } else {
+      boxes.Close(*open);
+    }
+  }
+  return Status::Success;
+}
+
+}  // namespace textui

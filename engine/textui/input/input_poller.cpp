@@ -1,0 +1,23 @@
+#include "engine/textui/input/input_poller.h"
+
+#include "engine/textui/input/key_actions.h"
+
+namespace textui {
+
+// Without a timer there are no ticks, but keys still work.
+CInputPoller::CInputPoller()
+    : timer_(Event::Every(Milliseconds(100), [this] { ++ticks_; }).value_or({})) {}
+
+Action CInputPoller::GetAction() {
+  if (const uint32_t ticks = ticks_.exchange(0)) return TimerTicks{ticks};
+  const Result<KeyRecord> key = ReadKeyStroke();
+  return key ? Action(*key) : Action();
+}
+
+Action CInputPoller::WaitForAction() {
+  Action action;
+  while (action.empty()) action = GetAction();
+  return action;
+}
+
+}  // namespace textui

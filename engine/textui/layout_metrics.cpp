@@ -1,0 +1,21 @@
+#include "engine/textui/layout_metrics.h"
+
+#include "engine/textui/screen/console_mode.h"
+#include "engine/textui/screen/text_screen.h"
+#include "platform/singleton.h"
+
+namespace textui {
+
+const LayoutMetrics& Metrics() { return Singleton<LayoutMetrics>(); }
+
+void SetLayoutMetrics() {
+  constexpr int kLargeValueColumn = 37;
+
+  SetBestTextMode();
+  LayoutMetrics& metrics = Singleton<LayoutMetrics>();
+  const bool large = Screen().columns() == kMaxColumns;
+  metrics.value_column = large ? kLargeValueColumn : LayoutMetrics{}.value_column;
+  metrics.large_screen |= large;
+}
+
+}  // namespace textui

@@ -1,0 +1,16 @@
+#include "engine/textui/objects/control.h"
+
+#include "engine/core/hooks/hooks.h"
+#include "engine/textui/screen/text_screen.h"
+
+namespace textui {
+
+void CControl::MarkOwnRows() const { Screen().MarkRowsChanged(area_.row, area_.bottom() - 1); }
+
+engine::ColourScheme Colours() {
+  engine::ColourScheme colours;
+  engine::Hooks().colour_scheme.Run(colours);
+  return colours;
+}
+
+}  // namespace textui

@@ -1,0 +1,74 @@
+#include "engine/textui/objects/popup.h"
+
+#include <algorithm>
+
+#include "engine/textui/screen/text_layout.h"
+
+namespace textui {
+
+CPopup::CPopup(Style style, Text title) : style_(style), title_(std::move(title)) {
+  const engine::ColourScheme colours = Colours();
+  SetAttribute(colours.popup_foreground | colours.popup_background);
+}
+
+void CPopup::SetLegend(TextView legend) {
+  legend_.clear();
+  for (TextView line : SplitLines(legend)) legend_.push_back(Text(line));
+}
+
+int CPopup::TitleBarRows() const { return style_ == Style::Extended && !title_.empty() ? 2 : 0; }
+
+int CPopup::LegendRows() const { return legend_.empty() ? 0 : legend_.size() + 1; }
+
+void CPopup::Place(int width, int height) {
+  const TextScreen& screen = Screen();
+  // The last row is out of the reach of fills.
+  const int usable_rows = screen.rows() - 1;
+  if (width > screen.columns()) width = screen.columns() - kScreenMargin;
+  height = std::min(height, usable_rows);
+  SetDimensions(width, height);
+
+  const int lowest_row = std::max(usable_rows - height - LegendRows(), TitleBarRows());
+  SetPosition((screen.columns() - width) / 2, std::min((screen.rows() - height) / 2, lowest_row));
+}
+
+void CPopup::Draw() {
+  if (style_ == Style::Extended) return DrawExtended();
+  Screen().DrawShadowBox(area(), attribute(), /*with_frame=*/true, /*with_shadow=*/true);
+  if (!title_.empty()) DrawTitle(area().row);
+  Screen().MarkRowsChanged(area().row, area().bottom());
+}
+
+void CPopup::DrawExtended() const {
+  TextScreen& screen = Screen();
+  const CellRect body = area();
+  const CellRect whole = {body.column, body.row - TitleBarRows(), body.width,
+                          TitleBarRows() + body.height + LegendRows()};
+  screen.FillArea(whole, attribute());
+  if (!title_.empty()) {
+    screen.DrawBox({body.column, whole.row, body.width, TitleBarRows() + 1});
+    DrawTitle(body.row - 1);
+  }
+  if (!legend_.empty()) {
+    screen.DrawBox({body.column, body.bottom() - 1, body.width, LegendRows() + 1});
+  }
+  screen.DrawBox(whole);
+  int row = body.bottom();
+  for (const Text& line : legend_) DrawCaption(line, row++);
+  screen.MarkRowsChanged(whole.row, whole.bottom() - 1);
+}
+
+void CPopup::DrawPopupTitle(TextView text, int row) const {
+  // Both corners, both blanks and the three dots.
+  constexpr int kTitleTrim = 7;
+  const Text shown = Padded(Abbreviate(text, area().width, area().width - kTitleTrim));
+  Screen().DrawTextAligned(0, Screen().columns(), row, TextAlignment::Centre, shown,
+                           kKeepAttribute);
+}
+
+void CPopup::DrawCaption(TextView text, int row) const {
+  constexpr int kCaptionTrim = 5;
+  DrawPopupTitle(Abbreviate(text, area().width - 2, area().width - kCaptionTrim), row);
+}
+
+}  // namespace textui

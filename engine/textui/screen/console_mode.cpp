@@ -1,0 +1,60 @@
+#include "engine/textui/screen/console_mode.h"
+
+#include "engine/textui/screen/text_screen.h"
+#include "platform/efi/graphics_output.h"
+#include "platform/efi/text_output.h"
+#include "platform/services.h"
+
+namespace textui {
+namespace {
+
+Status SetModeOfSize(efi::SimpleTextOutputProtocol& console, const ScreenSizeProtocol& wanted) {
+  for (int mode = 0; mode < console.Mode->MaxMode; ++mode) {
+    size_t columns = 0;
+    size_t rows = 0;
+    if (IsError(console.QueryMode(&console, mode, &columns, &rows))) continue;
+    if (columns == wanted.columns && rows == wanted.rows) return console.SetMode(&console, mode);
+  }
+  return Status::Unsupported;
+}
+
+}  // namespace
+
+Status SetBestTextMode() {
+  efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
+  if (!console) return Status::Success;
+
+  console->Reset(console, false);
+  Screen().InvalidateConsoleImage();
+  if (!IsError(SetModeOfSize(*console, Screen().size_interface()))) return Status::Success;
+  Screen().SetSize(kFallbackColumns, kFallbackRows);
+  return console->SetMode(console, 0);
+}
+
+void ClearGraphicsScreen() {
+  auto* display = LocateProtocol<efi::GraphicsOutputProtocol>();
+  if (!display) return;
+
+  efi::BltPixel black = 0;
+  const efi::GraphicsModeInformation& mode = *display->Mode->Info;
+  display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0, mode.HorizontalResolution,
+               mode.VerticalResolution, 0);
+  Screen().InvalidateConsoleImage();
+}
+
+void ShowConsoleCursor(int column, int row, Attribute attribute, bool visible) {
+  efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
+  if (!console) return;
+  console->SetAttribute(console, attribute);
+  console->SetCursorPosition(console, column, row);
+  console->EnableCursor(console, visible);
+}
+
+CursorVisibilityGuard::CursorVisibilityGuard()
+    : was_visible_(SystemTable().ConOut && SystemTable().ConOut->Mode->CursorVisible) {}
+
+CursorVisibilityGuard::~CursorVisibilityGuard() {
+  if (auto* console = SystemTable().ConOut) console->EnableCursor(console, was_visible_);
+}
+
+}  // namespace textui
