@@ -33,7 +33,28 @@ struct MessageBoxDescriptor {
 static_assert(offsetof(MessageBoxDescriptor, strings) == 8);
 static_assert(offsetof(MessageBoxDescriptor, message) == 16);
 
-// A view of the engine's tables, valid until a formset arrives or setup ends.
+// Describes one variable of the engine's list.
+struct VariableListRecord {
+  static constexpr uint32_t kNeverWritten = 0x2;
+  static constexpr uint32_t kNeverRead = 0x4;
+  static constexpr uint32_t kInNvram = 0x1000;
+  static constexpr uint32_t kNameValue = 0x2000;
+
+  Guid guid;
+  char16_t name[40];
+  uint32_t attributes;
+  uint32_t key;
+  uint32_t flags;
+  StringId name_id;
+  uint16_t reserved;
+  efi::HiiHandle formset;
+  uint16_t size;
+  uint8_t reserved_end[6];
+};
+
+static_assert(sizeof(VariableListRecord) == 128 && offsetof(VariableListRecord, formset) == 112);
+
+// A view of the engine's tables, valid until the caller returns to setup.
 struct VariableCacheTables {
   // One for each variable. The bytes may be changed in place.
   struct Entry {
@@ -42,7 +63,7 @@ struct VariableCacheTables {
   };
 
   const Entry* cache;
-  // A count, that many offsets from the start of the list, and a 128-byte record at each.
+  // A count, that many offsets from the start of the list, and a VariableListRecord at each.
   const void* variable_list;
 };
 

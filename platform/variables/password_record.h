@@ -18,6 +18,7 @@ struct PasswordRecord {
   static constexpr Guid kGuid{"C811FA38-42C8-4579-A9BB-60E94EDDFB34"};
   static constexpr size_t kMaxLength = 20;
   static constexpr size_t kFieldSize = kMaxLength * sizeof(char16_t);
+  static constexpr size_t kPasswordsSize = 2 * kFieldSize;
 
   uint8_t user_password[kFieldSize];
   uint8_t administrator_password[kFieldSize];

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/text.h"
 
 namespace engine {
@@ -8,5 +11,11 @@ namespace engine {
 // whichever of the text screen and the graphical setup is in charge. False when it could not be
 // shown.
 bool ShowMessage(TextView title, TextView message);
+
+// The same with any buttons. Answers with the position of the one chosen.
+std::optional<uint8_t> ShowMessageBox(TextView title, TextView message, uint8_t type);
+
+// Says that some settings could not be stored.
+void ShowSaveFailure();
 
 }  // namespace engine

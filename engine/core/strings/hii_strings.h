@@ -35,7 +35,7 @@ StringId SetHiiString(efi::HiiHandle handle, StringId id, std::string_view langu
 StringId SetHiiStringAllLanguages(efi::HiiHandle handle, StringId id, TextView text);
 StringId AddStringAllLanguages(efi::HiiHandle handle, TextView text);
 
-// Overwrites the string in every language and leaves it empty.
+// Empties the string in every language, so that a password does not stay in the database.
 void BlankStringAllLanguages(efi::HiiHandle handle, StringId id);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/string_id.h"
 #include "platform/text.h"
@@ -35,6 +36,8 @@ void SetCurrentLanguage(std::string_view code);
 
 // `PlatformLang` as it is stored now, or the fallback language.
 std::string GetPlatformLanguage();
+
+std::vector<std::string_view> SplitLanguages(std::string_view list);
 
 // The code of the ';'-separated `supported` list that suits the first candidate that has one:
 // "fr" and "fr-CA" both suit "fr-FR". The answer is a view into `supported`.

@@ -20,8 +20,6 @@ class TemporaryString {
   StringId id() const { return id_; }
 
  private:
-  void Release();
-
   efi::HiiHandle handle_;
   StringId id_;
 };

@@ -18,6 +18,10 @@ Status LoadDefaultCaches();
 
 void FreeDefaultCaches();
 
+// The language is stored as soon as it is chosen, so a discard has to store the earlier one again.
+void RememberLanguage();
+void RestoreRememberedLanguage();
+
 // Makes room in all three caches for the variables of a formset that arrived while setup runs,
 // reads their values and takes the defaults of the formset's controls.
 void ResizeVariableCache(efi::HiiHandle formset, size_t previous_count);

@@ -32,6 +32,11 @@ inline constexpr VariableIndex kDriverOrder = 23;
 inline constexpr VariableIndex kAddDriverOption = 24;
 inline constexpr VariableIndex kDeleteDriverOption = 25;
 
+// Ends of the ranges that are kept free for further counters and selections of the engine.
+inline constexpr VariableIndex kFirstPageCounter = 17;
+inline constexpr VariableIndex kLastPageCounter = 20;
+inline constexpr VariableIndex kLastEngineSelection = 30;
+
 }  // namespace variable
 
 // One of the three lists whose cached form marks disabled positions.

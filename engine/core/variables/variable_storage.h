@@ -24,7 +24,10 @@ Status WriteVariableByIndex(VariableIndex index, Bytes value);
 // written.
 Status StoreVariable(VariableIndex index, Bytes value);
 
-// The saved-settings marker, if the setup data has one.
+// The key of the variable that says whether a save came with a reset.
+inline constexpr uint32_t kSavedSettingsMarkerKey = 0xF017;
+
+// That variable, if the setup data has one.
 std::optional<VariableIndex> FindSavedSettingsMarker();
 
 }  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/core/saving/save.h"
+
+#include <algorithm>
+
+#include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/conditions/conditions.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/model/control.h"
+#include "engine/core/model/setup_data.h"
+#include "engine/core/ports/boot_manager_port.h"
+#include "engine/core/ports/text_ui_port.h"
+#include "engine/core/saving/queries.h"
+#include "engine/core/services/messages.h"
+#include "engine/core/variables/current_values.h"
+#include "engine/core/variables/default_caches.h"
+#include "engine/core/variables/variable_storage.h"
+#include "platform/byte_reader.h"
+#include "platform/protocols/setup_signals.h"
+#include "platform/scope_guard.h"
+#include "platform/services.h"
+#include "platform/variables/password_record.h"
+
+namespace engine {
+namespace {
+
+bool IsConfirmed(const Query* query) { return !query || TextUi().Confirm(*query); }
+
+// Shows the message of the first rule that is broken.
+bool BreaksFormRules() {
+  const auto& pages = Singleton<SetupData>().pages();
+  return CheckNoSubmitErrors() || std::any_of(pages.begin(), pages.end(), [](const Page& page) {
+           return page.IsPresent() && CheckPageInconsistency(page);
+         });
+}
+
+void MarkSavedWithReset() {
+  const auto marker = FindSavedSettingsMarker();
+  if (marker && State().reset_required) SetVariableValue(*marker, 0, AsBytes(uint16_t{1}));
+}
+
+// Every variable is written, edited or not, and drivers refuse stores that they do not keep: one
+// that is handled wholly in callbacks, or whose formset has gone. Nothing is lost by that.
+bool LosesEdits(VariableIndex index, Bytes value, Status failure) {
+  const ByteVector stored = ReadVariableByIndex(index);
+  if (!stored.empty()) return !SameBytes(stored, value);
+  if (IsNvramVariable(index)) return true;
+  return failure != Status::NotFound && failure != Status::Unsupported &&
+         !SameBytes(StandardDefaults().Get(index), value);
+}
+
+Status SaveVariable(VariableIndex index) {
+  if (IsOrderVariable(index)) return BootManager().SaveOrder(index);
+  const ByteVector value = ToVector(CurrentValues().Get(index));
+  if (value.empty()) return Status::Success;
+  const Status status = WriteVariableByIndex(index, value);
+  return IsError(status) && LosesEdits(index, value, status) ? status : Status::Success;
+}
+
+Status WriteEveryVariable() {
+  Status first_failure = Status::Success;
+  for (VariableIndex index = 0; index < CurrentValues().size(); ++index) {
+    const Status status = SaveVariable(index);
+    if (IsOk(first_failure)) first_failure = status;
+  }
+  return first_failure;
+}
+
+// The language, the passwords and what the engine keeps for its own pages.
+bool KeepsValueOnDefaults(const Control& control) {
+  switch (control.variable) {
+    case variable::kPasswordRecord:
+      return control.offset < PasswordRecord::kPasswordsSize;
+    case variable::kPlatformLang:
+    case variable::kSettingsSnapshot:
+    case variable::kDriveSecurity:
+    case variable::kDeleteBootOption:
+    case variable::kAddBootOption:
+    case variable::kLegacyDev:
+    case variable::kSelectedBootOption:
+    case variable::kAddDriverOption:
+    case variable::kDeleteDriverOption:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DriverSetsDefault(const Control& control) {
+  return control.has_callback &&
+         CallControlCallback(control, CallbackRequest::DefaultStandard) != Status::Unsupported;
+}
+
+void LoadControlDefault(const Control& control, const VariableCache& defaults) {
+  if (!control.opcode || DriverSetsDefault(control)) return;
+  if (control.default_is_expression || !control.HasStorage() || KeepsValueOnDefaults(control)) {
+    return;
+  }
+  const Bytes whole = defaults.Get(control.variable);
+  const auto value = Slice(whole, control.offset, control.width);
+  if (!value) return;
+
+  if (control.variable == variable::kLegacyDevOrder) {
+    BootManager().LoadDefaultLegacyDevOrder(whole);
+  } else if (IsOrderVariable(control.variable)) {
+    CurrentValues().Set(control.variable, whole);
+  } else {
+    CurrentValues().Write(control.variable, control.offset, *value);
+  }
+}
+
+void CopyDefaults(const VariableCache& defaults) {
+  const ScopedValue loading(State().loading_defaults, true);
+  for (const Page& page : Singleton<SetupData>().pages()) {
+    if (!page.IsPresent()) continue;
+    for (const Control* control : page.controls) LoadControlDefault(*control, defaults);
+  }
+  NotifyProtocolListeners(setup_signal::kDefaultsLoaded);
+}
+
+}  // namespace
+
+Status SaveAllVariables() {
+  if (BreaksFormRules()) return Status::Aborted;
+
+  NotifyProtocolListeners(setup_signal::kBeforeSave);
+  MarkSavedWithReset();
+  const Status status = WriteEveryVariable();
+  RememberLanguage();
+  Hooks().after_save.Run();
+  NotifyProtocolListeners(setup_signal::kAfterSave);
+
+  if (IsError(status)) ShowSaveFailure();
+  return status;
+}
+
+bool SaveChanges(const Query* query) { return IsConfirmed(query) && IsOk(SaveAllVariables()); }
+
+bool SaveAndRequestReset() {
+  if (!SaveChanges(&kSaveAndResetQuery)) return false;
+  State().saved = true;
+  State().reset_required = true;
+  return true;
+}
+
+void DiscardChanges(const Query* query) {
+  if (!IsConfirmed(query)) return;
+
+  BootManager().ForgetDeletedOptions();
+  LoadVariableCache(&StandardDefaults());
+  RestoreRememberedLanguage();
+  Hooks().after_discard.Run();
+  BootManager().ReselectBootOverride();
+  if (!State().saved) State().reset_required = false;
+
+  SendFormCallbackToAll(CallbackRequest::Retrieve);
+  TextUi().OnValuesReplaced();
+  NotifyProtocolListeners(setup_signal::kAfterDiscard);
+}
+
+bool DiscardAndExit() {
+  if (!IsConfirmed(&kExitWithoutSavingQuery)) return false;
+  DiscardChanges();
+  State().saved = false;
+  return true;
+}
+
+void LoadDefaultValues(const VariableCache& defaults, const Query* query) {
+  if (!IsConfirmed(query)) return;
+
+  CopyDefaults(defaults);
+  BootManager().ReselectBootOverride();
+  State().reset_required = true;
+  Hooks().after_load_defaults.Run();
+  TextUi().OnValuesReplaced();
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/core/services/setup_services.h"
+
+#include <vector>
+
+#include "engine/core/engine_state.h"
+#include "engine/core/model/setup_data.h"
+#include "engine/core/ports/board_tools_port.h"
+#include "engine/core/ports/graphical_setup_port.h"
+#include "engine/core/saving/save.h"
+#include "engine/core/services/messages.h"
+#include "engine/core/strings/hii_strings.h"
+#include "engine/core/variables/current_values.h"
+#include "engine/core/variables/default_caches.h"
+#include "engine/core/variables/variable_storage.h"
+#include "platform/byte_writer.h"
+#include "platform/pool.h"
+#include "platform/protocols/setup_services.h"
+#include "platform/services.h"
+
+namespace engine {
+namespace {
+
+// The engine's tables in the form in which the protocol hands them out.
+struct PublishedTables {
+  std::vector<VariableCacheTables::Entry> cache;
+  ByteVector variable_list;
+};
+
+VariableListRecord Describe(const VariableRecord& variable) {
+  VariableListRecord record{};
+  record.guid = variable.guid;
+  StoreTextInField(AsMutableBytes(record.name), variable.name);
+  record.attributes = variable.attributes;
+  record.key = variable.key;
+  record.flags = (variable.never_written ? record.kNeverWritten : 0) |
+                 (variable.never_read ? record.kNeverRead : 0) |
+                 (variable.efi_store ? record.kInNvram : 0) |
+                 (variable.name_value ? record.kNameValue : 0);
+  record.name_id = variable.name_id;
+  record.formset = variable.handle;
+  record.size = variable.size;
+  return record;
+}
+
+ByteVector DescribeVariableList() {
+  const auto& variables = Singleton<SetupData>().variables();
+  const size_t first_record =
+      AlignUp((1 + variables.size()) * sizeof(uint32_t), alignof(VariableListRecord));
+  ByteWriter list;
+  list.U32(variables.size());
+  for (size_t i = 0; i < variables.size(); ++i) {
+    list.U32(first_record + i * sizeof(VariableListRecord));
+  }
+  list.Align(alignof(VariableListRecord));
+  for (const VariableRecord& variable : variables) list.Write(Describe(variable));
+  return list.Take();
+}
+
+Status EFIAPI GetVariableCacheTables(VariableCacheTables* tables) {
+  if (!tables) return Status::InvalidParameter;
+  if (!IsVariableCacheLoaded()) return Status::NotFound;
+
+  PublishedTables& published = Singleton<PublishedTables>();
+  published.variable_list = DescribeVariableList();
+  published.cache.clear();
+  for (VariableIndex index = 0; index < CurrentValues().size(); ++index) {
+    const MutableBytes value = CurrentValues().GetMutable(index);
+    published.cache.push_back({value.empty() ? nullptr : value.data(), value.size()});
+  }
+  *tables = {published.cache.data(), published.variable_list.data()};
+  return Status::Success;
+}
+
+Status EFIAPI WriteVariableService(uint32_t index, const void* data, size_t size) {
+  return WriteVariableByIndex(index, BytesAt(data, size));
+}
+
+void* EFIAPI ReadVariableService(uint32_t index, size_t* size) {
+  const ByteVector value = ReadVariableByIndex(index);
+  void* copy = value.empty() ? nullptr : CopyToPool(value).release();
+  if (size) *size = copy ? value.size() : 0;
+  return copy;
+}
+
+uint8_t EFIAPI SetupServicesMessageBox(const MessageBoxDescriptor* box, uint8_t type) {
+  if (!box) return SetupServicesProtocol::kNoButton;
+  return ShowMessageBox(GetText(box->strings, box->title), GetText(box->strings, box->message),
+                        type)
+      .value_or(SetupServicesProtocol::kNoButton);
+}
+
+Status EFIAPI FindCachedVariableService(const char16_t* name, const Guid* guid, void** data,
+                                        size_t* size) {
+  if (!name || !guid || !data) return Status::InvalidParameter;
+  const MutableBytes value = FindCachedVariable(name, *guid);
+  if (value.empty()) return Status::NotFound;
+  *data = value.data();
+  if (size) *size = value.size();
+  return Status::Success;
+}
+
+uint64_t EFIAPI GetSetupServicesValue() { return State().edit_field_key_flags; }
+
+uint64_t EFIAPI Reserved() { return 0; }
+
+void* EFIAPI SetupServicesEditBox(efi::HiiHandle strings, StringId title, StringId prompt,
+                                  char16_t* text, size_t max_length) {
+  if (text) GraphicalSetup().ShowEditBox(strings, title, prompt, {text, max_length + 1});
+  return nullptr;
+}
+
+Status EFIAPI LaunchOcProfile(ProfileCallback callback) {
+  return callback ? BoardTools().LaunchOcProfile(callback) : Status::InvalidParameter;
+}
+
+void EFIAPI LoadStandardDefaultsService() { LoadDefaultValues(StandardDefaults(), nullptr); }
+
+constexpr SetupServicesProtocol kSetupServices{
+    GetVariableCacheTables,
+    WriteVariableService,
+    ReadVariableService,
+    SetupServicesMessageBox,
+    FindCachedVariableService,
+    GetSetupServicesValue,
+    Reserved,
+    SetupServicesEditBox,
+    LaunchOcProfile,
+    LoadStandardDefaultsService,
+};
+
+}  // namespace
+
+void InstallSetupServices() {
+  // At a later entry into setup it is there already, and the installation fails harmlessly.
+  efi::Handle image = ImageHandle();
+  InstallProtocol(image, kSetupServices);
+  NotifyProtocolListeners(SetupServicesProtocol::kInstalledSignal);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/core/shutdown.h"
+
+#include "engine/core/builder/setup_builder.h"
+#include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/ports/text_ui_port.h"
+#include "engine/core/strings/text_metrics.h"
+#include "engine/core/variables/current_values.h"
+#include "engine/core/variables/default_caches.h"
+#include "platform/efi/text_output.h"
+#include "platform/services.h"
+
+namespace engine {
+namespace {
+
+// Deeper than this, the text-mode application belongs to an outer boot flow.
+constexpr uint32_t kDeepestOwningBootFlow = 2;
+
+void ResetConsole() {
+  efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
+  if (!console) return;
+  console->Reset(console, false);
+  console->ClearScreen(console);
+  console->EnableCursor(console, false);
+}
+
+}  // namespace
+
+void ShutdownSetupEngine() {
+  if (State().boot_flow_depth <= kDeepestOwningBootFlow) {
+    TextUi().DestroyApplication();
+  } else {
+    TextUi().KeepApplicationRunning();
+  }
+  CloseRefreshEvents();
+  SendFormCallbackToAll(CallbackRequest::FormClose);
+  FreeVariableCache();
+  FreeDefaultCaches();
+  FreeDynamicPages();
+  FreeGlyphWidths();
+  ResetConsole();
+}
+
+}  // namespace engine

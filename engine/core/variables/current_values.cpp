@@ -1,0 +1,146 @@
+#include "engine/core/variables/current_values.h"
+
+#include <algorithm>
+
+#include "engine/core/engine_state.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/model/setup_data.h"
+#include "engine/core/ports/boot_manager_port.h"
+#include "engine/core/ports/text_ui_port.h"
+#include "engine/core/strings/languages.h"
+#include "engine/core/variables/variable_storage.h"
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
+
+namespace engine {
+namespace {
+
+struct CurrentCache {
+  VariableCache values;
+  bool loaded = false;
+};
+
+size_t VariableCount() { return Singleton<SetupData>().variables().size(); }
+
+// The others are counters and selections that the engine keeps for its own pages.
+bool CountsAsSetting(VariableIndex index) {
+  const auto within = [&](VariableIndex first, VariableIndex last) {
+    return index >= first && index <= last;
+  };
+  return !(index == variable::kDriverPrompts || index == variable::kDriverManager ||
+           within(variable::kDeleteBootOption, variable::kSelectedBootOption) ||
+           within(variable::kFirstPageCounter, variable::kLastPageCounter) ||
+           within(variable::kAddDriverOption, variable::kLastEngineSelection));
+}
+
+// The pages' own count of dynamic formsets wins over the stored one.
+void KeepDynamicPageCount(ByteVector& stored) {
+  const auto count = ReadAt<uint16_t>(CurrentValues().Get(variable::kDynamicPageCount));
+  if (count) WriteAt(stored, 0, *count);
+}
+
+void LoadEntry(VariableIndex index, const VariableCache* fallback) {
+  ByteVector value;
+  if (!GetVariableRecord(index)->never_read) value = ReadVariableByIndex(index);
+  if (index == variable::kDynamicPageCount) KeepDynamicPageCount(value);
+  if (value.empty() && fallback) value = ToVector(fallback->Get(index));
+  if (IsOrderVariable(index)) BootManager().MarkDisabledPositions(index, value);
+  CurrentValues().Set(index, value);
+}
+
+// The cache, after giving a variable that had no value so far another chance.
+VariableCache& ValuesWith(VariableIndex index) {
+  if (CurrentValues().Get(index).empty()) ReloadCachedVariable(index);
+  return CurrentValues();
+}
+
+Status SetLanguage(uint16_t position) {
+  const std::span<const Language> languages = Languages();
+  if (position >= languages.size()) return Status::InvalidParameter;
+  CurrentValues().Set(variable::kPlatformLang,
+                      ByteWriter().TerminatedAscii(languages[position].code).bytes());
+  return Status::Success;
+}
+
+}  // namespace
+
+VariableCache& CurrentValues() {
+  CurrentCache& cache = Singleton<CurrentCache>();
+  if (!cache.loaded) LoadVariableCache();
+  cache.values.Resize(VariableCount());
+  return cache.values;
+}
+
+bool IsVariableCacheLoaded() { return Singleton<CurrentCache>().loaded; }
+
+Status LoadVariableCache(const VariableCache* fallback) {
+  if (VariableCount() == 0) return Status::NotFound;
+  // Set first: a driver that is asked for its store may look into the cache.
+  Singleton<CurrentCache>().loaded = true;
+  for (VariableIndex index = 0; index < VariableCount(); ++index) LoadEntry(index, fallback);
+  return Status::Success;
+}
+
+void FreeVariableCache() { Singleton<CurrentCache>() = {}; }
+
+void ReloadCachedVariable(VariableIndex index) {
+  const ByteVector stored = ReadVariableByIndex(index);
+  if (!stored.empty()) CurrentValues().Set(index, stored);
+}
+
+Status GetVariableValue(VariableIndex index, size_t offset, MutableBytes out) {
+  const VariableCache& values = ValuesWith(index);
+  RETURN_IF_ERROR(values.Read(index, offset, out));
+  if (index != variable::kPlatformLang) return Status::Success;
+  if (const auto position = FindLanguage(AsciiFromField(values.Get(index)))) {
+    StoreUnsigned(out, *position);
+  }
+  return Status::Success;
+}
+
+Status SetVariableValueCached(VariableIndex index, size_t offset, Bytes value) {
+  if (index >= VariableCount() || value.empty()) return Status::InvalidParameter;
+  const auto choice = static_cast<uint16_t>(LoadUnsigned(value));
+  if (index == variable::kPlatformLang) return SetLanguage(choice);
+  if (IsOrderVariable(index)) {
+    if (const auto order = BootManager().EditOrder(index, offset, choice)) {
+      CurrentValues().Set(index, *order);
+      return Status::Success;
+    }
+  }
+  return ValuesWith(index).Write(index, offset, value);
+}
+
+Status SetVariableValue(VariableIndex index, size_t offset, Bytes value) {
+  RETURN_IF_ERROR(SetVariableValueCached(index, offset, value));
+  Status status = Status::Success;
+  if (index == variable::kPlatformLang) {
+    TextUi().MarkPageChanged();
+    status = WriteVariableByIndex(index, CurrentValues().Get(index));
+  }
+  if (CountsAsSetting(index)) {
+    Hooks().value_changed.Run();
+    State().settings_changed = true;
+  }
+  return status;
+}
+
+MutableBytes FindCachedVariable(TextView name, const Guid& guid) {
+  if (!IsVariableCacheLoaded()) return {};
+  const auto& variables = Singleton<SetupData>().variables();
+  const auto found = std::find_if(variables.begin(), variables.end(), [&](const auto& record) {
+    return record.guid == guid && record.name == name;
+  });
+  return CurrentValues().GetMutable(found - variables.begin());
+}
+
+void RefreshHddSecurityVariable() {
+  ByteVector record = ToVector(CurrentValues().Get(variable::kDriveSecurity));
+  if (record.empty()) return;
+  BootManager().GetHddSecurityState(record);
+  SetVariableValue(variable::kDriveSecurity, 0, record);
+  WipeBytes(record);
+  TextUi().MarkPageChanged();
+}
+
+}  // namespace engine

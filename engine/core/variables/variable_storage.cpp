@@ -1,0 +1,63 @@
+#include "engine/core/variables/variable_storage.h"
+
+#include "engine/core/config/driver_storage.h"
+#include "engine/core/model/setup_data.h"
+#include "engine/core/variables/current_values.h"
+#include "platform/singleton.h"
+#include "platform/variables.h"
+
+namespace engine {
+namespace {
+
+VariableId IdOf(const VariableRecord& record) { return {record.name.c_str(), record.guid}; }
+
+// The record takes the stored attributes, since a write with any others would be refused.
+ByteVector ReadFromNvram(VariableRecord& record) {
+  uint32_t attributes = 0;
+  const Result<Buffer> value = GetVariableAlloc(IdOf(record), &attributes);
+  if (!value) return {};
+  record.attributes = attributes;
+  return ToVector(value->bytes());
+}
+
+}  // namespace
+
+bool IsNvramVariable(VariableIndex index) {
+  const VariableRecord* record = GetVariableRecord(index);
+  return record && (record->efi_store || IsNvramIndex(index));
+}
+
+ByteVector ReadVariableByIndex(VariableIndex index) {
+  VariableRecord* record = GetVariableRecord(index);
+  if (!record) return {};
+  if (record->never_read) return ToVector(CurrentValues().Get(index));
+  if (IsNvramVariable(index)) return ReadFromNvram(*record);
+  return ExtractQuestionConfig(index, 0, record->size).value_or({});
+}
+
+Status StoreVariable(VariableIndex index, Bytes value) {
+  const VariableRecord* record = GetVariableRecord(index);
+  if (!record) return Status::InvalidParameter;
+  if (record->never_written) return Status::Success;
+  if (!IsNvramVariable(index)) return RouteVariableConfig(index, value);
+  const uint32_t attributes =
+      record->attributes ? record->attributes : VariableRecord::kDefaultAttributes;
+  return WriteVariable(IdOf(*record), attributes, value);
+}
+
+Status WriteVariableByIndex(VariableIndex index, Bytes value) {
+  if (value.empty()) return Status::InvalidParameter;
+  RETURN_IF_ERROR(StoreVariable(index, value));
+  ReloadCachedVariable(index);
+  return Status::Success;
+}
+
+std::optional<VariableIndex> FindSavedSettingsMarker() {
+  const auto& variables = Singleton<SetupData>().variables();
+  for (VariableIndex index = 0; index < variables.size(); ++index) {
+    if (variables[index].key == kSavedSettingsMarkerKey) return index;
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine
