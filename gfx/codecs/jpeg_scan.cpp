@@ -126,7 +126,10 @@ void JpegIdct8(Block& block, size_t first, size_t stride) {
 void InverseTransform(Block& block) {
   for (size_t row = 0; row < kBlockSide; ++row) JpegIdct8(block, row * kBlockSide, 1);
   for (size_t column = 0; column < kBlockSide; ++column) JpegIdct8(block, column, kBlockSide);
-  for (int64_t& sample : block) sample = (sample + (1 << (kFractionBits - 1))) >> kFractionBits;
+  for (int64_t& sample : block) {
+    const int64_t rounded = (sample + (1 << (kFractionBits - 1))) >> kFractionBits;
+    sample = std::clamp<int64_t>(rounded, INT8_MIN, INT8_MAX);
+  }
 }
 
 // The factors are a few levels off those of the standard.

@@ -1,0 +1,78 @@
+"""Makes the decoders' test pictures with independent programs.
+
+make_pictures.py OUT writes OUT/seeds/{bmp,jpeg}/NAME and, for those that the decoders must read,
+the reference pixels OUT/pictures/NAME as blue, green, red, 255.
+"""
+
+import io
+import random
+import struct
+import subprocess
+import sys
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+
+
+def scene(width, height):
+    """Gradients, hard edges and saturated colours."""
+    ramp = Image.linear_gradient("L")
+    bands = (ramp, ramp.rotate(90), Image.radial_gradient("L"))
+    image = Image.merge("RGB", [band.resize((width, height)) for band in bands])
+    draw = ImageDraw.Draw(image)
+    draw.ellipse((width // 8, height // 4, width // 2, height - 2), fill="red", outline="white")
+    draw.line((0, height, width, 0), fill="blue", width=2)
+    return image
+
+
+def encoded(image, kind):
+    file = io.BytesIO()
+    image.save(file, kind)
+    return file.getvalue()
+
+
+def bitmap(depth, width=5, height=3):
+    """Random palette and pixels, padding included."""
+    noise = random.Random(depth)
+    palette = noise.randbytes(4 << depth) if depth <= 8 else b""
+    rows = noise.randbytes((width * depth + 31) // 32 * 4 * height)
+    start = 54 + len(palette)
+    header = struct.pack("<2sI4xIIiiHH24x", b"BM", start + len(rows), start, 40, width, height, 1, depth)
+    return header + palette + rows
+
+
+def run(command, data):
+    return subprocess.run(command.split(), input=data, stdout=subprocess.PIPE, check=True).stdout
+
+
+def main(out):
+    def write(path, data):
+        (out / path).parent.mkdir(parents=True, exist_ok=True)
+        (out / path).write_bytes(data)
+
+    def write_reference(name, file):
+        pixels = Image.open(io.BytesIO(file)).convert("RGB").convert("RGBA")
+        write(f"pictures/{name}", pixels.tobytes("raw", "BGRA"))
+
+    for depth in (1, 4, 8, 24, 32):
+        write(f"seeds/bmp/{depth}.bmp", bitmap(depth))
+        write_reference(f"{depth}.bmp", bitmap(depth))
+    write("seeds/bmp/16.bmp", bitmap(16))
+
+    for name, size, options, readable in (
+        ("420-restart.jpg", (100, 50), "-sample 2x2 -restart 3B", True),
+        ("420.jpg", (32, 16), "-sample 2x2 -optimize -quality 100", True),
+        ("444.jpg", (21, 11), "-sample 1x1", True),
+        ("422.jpg", (16, 16), "-sample 2x1", False),
+        ("grey.jpg", (16, 16), "-grayscale", False),
+        ("progressive.jpg", (16, 16), "-progressive", False),
+    ):
+        file = run(f"cjpeg {options}", encoded(scene(*size), "PPM"))
+        write(f"seeds/jpeg/{name}", file)
+        if readable:
+            write_reference(name, run("djpeg -nosmooth", file))
+    write("pictures/done", b"")
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]))
