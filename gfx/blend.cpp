@@ -42,7 +42,9 @@ int BytesEqualTo(Quad quad, Pixel pixel) {
 Pixel Unpremultiply(Pixel pixel) {
   const uint32_t alpha = AlphaOf(pixel);
   if (alpha == 0) return kTransparent;
-  const auto restore = [alpha](uint32_t channel) { return (channel * kOpaque + alpha / 2) / alpha; };
+  const auto restore = [alpha](uint32_t channel) {
+    return (channel * kOpaque + alpha / 2) / alpha;
+  };
   return MakeColor(alpha, restore(RedOf(pixel)), restore(GreenOf(pixel)), restore(BlueOf(pixel)));
 }
 

@@ -62,7 +62,9 @@ void Canvas::ClipRect(const Rect& rect) {
   state_.clip = state_.clip.Intersected(rect);
 }
 
-void Canvas::ClipPolygon(std::span<const PointF> corners) { ClipToDevicePolygon(ToDevice(corners)); }
+void Canvas::ClipPolygon(std::span<const PointF> corners) {
+  ClipToDevicePolygon(ToDevice(corners));
+}
 
 void Canvas::ClipToDevicePolygon(std::span<const PointF> corners) {
   clip_masks_.push_back(PolygonMask(corners, state_.clip));

@@ -91,8 +91,7 @@ class Canvas {
   void FillDeviceRect(const Rect& rect, Color color);
   void DrawMask(const Mask& mask, Point offset, Color color);
   void DrawDeviceMask(const Mask& mask, Point offset, Color color);
-  void DrawSampled(const Bitmap& bitmap, const Rect& source, Point shift,
-                   const BitmapPaint& paint);
+  void DrawSampled(const Bitmap& bitmap, const Rect& source, Point shift, const BitmapPaint& paint);
   void NoteOpaque(Bitmap& target, const Rect& area);
 
   template <typename Shader>

@@ -48,8 +48,9 @@ Mask::Mask(const Rect& bounds)
 Mask Mask::Blurred(Blur blur) const {
   if (blur.radius <= 0 || bounds_.IsEmpty()) return *this;
   Mask soft = Spread(Spread(*this, blur.radius, {1, 0}), blur.radius, {0, 1});
-  soft.Generate(soft.Bounds(),
-                [&](int x, int y) { return Combine(CoverageAt(x, y), *soft.At(x, y), blur.style); });
+  soft.Generate(soft.Bounds(), [&](int x, int y) {
+    return Combine(CoverageAt(x, y), *soft.At(x, y), blur.style);
+  });
   return soft;
 }
 

@@ -41,7 +41,8 @@ class Segment {
     const PointF offset{point.x - from_.x, point.y - from_.y};
     const float along = offset.x * direction_.x + offset.y * direction_.y;
     const float across = offset.x * direction_.y - offset.y * direction_.x;
-    const float depth = std::min({half_width_ - across, half_width_ + across, along, length_ - along});
+    const float depth =
+        std::min({half_width_ - across, half_width_ + across, along, length_ - along});
     return joined_ ? std::max(depth, half_width_ - Length(offset.x, offset.y)) : depth;
   }
 

@@ -11,7 +11,8 @@
 namespace board {
 namespace {
 
-// An image file is a u32 count, that many of these, and the pictures. scripts/build_art.py writes it.
+// An image file is a u32 count, that many of these, and the pictures. scripts/build_art.py writes
+// it.
 struct DirectoryEntry {
   uint32_t id;
   uint32_t offset;

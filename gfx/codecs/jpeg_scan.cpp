@@ -210,9 +210,9 @@ class JpegImage::ScanDecoder {
       for (size_t x = 0; x < width; ++x) {
         const Block& luma = luma_[y / kBlockSide * 2 + x / kBlockSide];
         const size_t chroma = (y >> halving) * kBlockSide + (x >> halving);
-        row[x] = kOpaque | YCbCrToRgb(luma[y % kBlockSide * kBlockSide + x % kBlockSide] +
-                                          kLumaOffset,
-                                      blue_[chroma], red_[chroma]);
+        row[x] =
+            kOpaque | YCbCrToRgb(luma[y % kBlockSide * kBlockSide + x % kBlockSide] + kLumaOffset,
+                                 blue_[chroma], red_[chroma]);
       }
     }
   }

@@ -105,7 +105,8 @@ bool Typeface::LoadGlyph(char32_t code_point, int size) {
   }
   // A damaged outline must not decide how much memory its bitmap takes.
   const FT_Glyph_Metrics& metrics = face_->glyph->metrics;
-  if (WholePixels(std::max(metrics.width, metrics.height)) > kLargestGlyphInEms * size) return false;
+  if (WholePixels(std::max(metrics.width, metrics.height)) > kLargestGlyphInEms * size)
+    return false;
   return FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == FT_Err_Ok;
 }
 

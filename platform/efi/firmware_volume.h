@@ -45,4 +45,15 @@ struct FirmwareVolume2Protocol {
 };
 static_assert(offsetof(FirmwareVolume2Protocol, KeySize) == 48);
 
+struct FirmwareVolumeBlock2Protocol {
+  static constexpr Guid kGuid{"8F644FA9-E850-4DB1-9CE2-0B44698E8DA4"};
+  using Self = const FirmwareVolumeBlock2Protocol;
+
+  Unused GetAttributes;
+  Unused SetAttributes;
+  Status(EFIAPI* GetPhysicalAddress)(Self*, uint64_t* address);
+  // The size of a block, and how many of that size there are from it on.
+  Status(EFIAPI* GetBlockSize)(Self*, uint64_t block, size_t* size, size_t* count);
+};
+
 }  // namespace efi

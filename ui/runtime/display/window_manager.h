@@ -48,7 +48,7 @@ class CWindowManager {
 
  private:
   void AddDirtyRect(gfx::Rect rect);
-  bool IsBlurShown();
+  bool IsBlurShown() const;
 
   Weak<CWidget> default_key_view_;
   Weak<CWidget> cursor_view_;

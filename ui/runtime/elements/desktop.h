@@ -31,7 +31,8 @@ class CDesktop : public CUiElement {
 // destroyed with everything on it. Fails when there is no memory for the screen bitmap.
 Status CreateDesktop();
 
-// Only after CreateDesktop.
-CDesktop& GetDesktop();
+// Null before CreateDesktop, and while a desktop is being destroyed.
+CDesktop* FindDesktop();
+inline CDesktop& GetDesktop() { return *FindDesktop(); }
 
 }  // namespace ui

@@ -13,8 +13,6 @@ class CTooltipBox : public CUiElement {
   void SetTooltipText(TextView text);
   CTextElement& GetTextElement() const { return text_; }
 
-  void OnXChanged() override;
-  void OnYChanged() override;
   void OnWidthChanged() override;
 
  private:

@@ -57,6 +57,7 @@ class CFocusDispatcher {
 
   std::vector<Item> items_;
   Weak<CWidget> focused_;
+  Weak<CWidget> losing_focus_;
 };
 
 CFocusDispatcher& GetFocusDispatcher();

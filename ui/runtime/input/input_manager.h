@@ -56,7 +56,6 @@ class PointerListener {
 // pointer handler.
 class CInputManager {
  public:
-  CInputManager();
   ~CInputManager();
 
   // The source must stay alive until it is replaced; null for none.
@@ -67,7 +66,7 @@ class CInputManager {
   // The key being handled, or handled last. A wheel step counts as a plain Up or Down key.
   const KeyRecord& GetLastKey() const { return last_key_; }
   // False when keys come from the standard text input instead of the key-code input protocol.
-  bool HasKeyCodeInput() const { return key_code_input_ != nullptr; }
+  bool HasKeyCodeInput() const;
 
   // Each returns whether there was input. Keys queued behind the first are discarded.
   bool PollKeyboard();
@@ -84,13 +83,10 @@ class CInputManager {
 
   enum class Button { None, Left, Right, Third };
 
-  std::optional<KeyRecord> ReadKeyCode();
-  std::optional<KeyRecord> ReadTextInput();
   void DispatchButton(Button button);
-  void DispatchRelease(Button button);
+  void DropListeners();
   void DispatchMove();
 
-  KeyCodeInputProtocol* key_code_input_ = nullptr;
   KeyRecord last_key_;
   PointerSource* pointer_source_ = nullptr;
   gfx::Point pointer_position_;

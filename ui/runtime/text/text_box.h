@@ -5,7 +5,7 @@
 #include "gfx/color.h"
 #include "gfx/geometry.h"
 #include "gfx/text/font.h"
-#include "platform/text.h"
+#include "ui/runtime/text/colored_text.h"
 
 namespace gfx {
 class Canvas;
@@ -26,25 +26,6 @@ inline int MeasureTextWidth(TextView text, const gfx::Font& font) { return font.
 // Both give the number of code units of the next line: at least one character.
 size_t CountFittingChars(TextView text, const gfx::Font& font, int width);
 size_t BreakTextLine(TextView text, const gfx::Font& font, int width);
-
-// A text split into what is displayed and where its colour escapes change the colour.
-class ColoredText {
- public:
-  struct ColorChange {
-    size_t position;  // In the display text.
-    gfx::Color color;
-  };
-
-  ColoredText() = default;
-  explicit ColoredText(TextView source);
-
-  const Text& Display() const { return display_; }
-  const std::vector<ColorChange>& ColorChanges() const { return color_changes_; }
-
- private:
-  Text display_;
-  std::vector<ColorChange> color_changes_;
-};
 
 // Lays a text out in lines of a given width and draws them. The text must outlive the box.
 class TextBox {

@@ -20,6 +20,8 @@ constexpr double EaseInCubic(double t) { return t * t * t; }
 // member; it may be stopped, restarted or destroyed from its own callbacks.
 class CAnimation {
  public:
+  static constexpr size_t kKeyframeCount = 5;
+
   explicit CAnimation(uint32_t duration_ms = 0, Easing curve = EaseLinear)
       : duration(duration_ms), easing(curve) {}
   CAnimation(const CAnimation&) = delete;
@@ -41,7 +43,7 @@ class CAnimation {
   bool loop = false;       // Starts again at the end.
   bool ping_pong = false;  // Turns round at the end.
   // Times since the start. Each is reported once, when it has passed, and then cleared.
-  std::array<std::optional<uint32_t>, 5> keyframes;
+  std::array<std::optional<uint32_t>, kKeyframeCount> keyframes;
 
   std::function<void()> on_started;
   std::function<void(double eased)> on_progress;
@@ -72,7 +74,8 @@ class CAnimationManager {
 
   void Register(CAnimation& animation);
   void Unregister(CAnimation& animation);
-  void Advance(size_t slot, uint64_t frame, uint64_t now);
+  bool IsDue(size_t slot, uint64_t frame) const;
+  void Advance(size_t slot, uint64_t frame);
 
   std::vector<CAnimation*> slots_;
   uint64_t frame_ = 0;

@@ -20,10 +20,9 @@ class [[nodiscard]] Timer {
   // Points a view timer at another view, or at none, without disturbing its rhythm.
   void SetView(CWidget* view);
 
-  Timer();
-  Timer(Timer&&);
-  Timer& operator=(Timer&&);
-  ~Timer();
+  Timer() = default;
+  Timer(Timer&&) = default;
+  Timer& operator=(Timer&&) = default;
 
  private:
   friend class CTimerManager;

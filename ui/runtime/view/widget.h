@@ -54,6 +54,7 @@ class CWidget final : public RefCounted {
   // For `for (CWidget& child : view.Children())`; the loop must not remove the child it is at.
   ChildIterator Children() const { return ChildIterator(GetFirstChild()); }
   CUiElement* GetDelegate() const { return delegate_.get(); }
+  bool IsWithin(const CWidget* ancestor) const;  // Also true of the view itself.
 
   // A new view without an element as the last child; it inherits the foreground colour.
   CWidget& CreateChild();
@@ -185,6 +186,7 @@ class CWidget final : public RefCounted {
   void SetShadowSize(int size);
   void SetScale(float scale);
   void SetColorMatrix(const gfx::ColorMatrix* matrix);  // Copied. Null turns it off.
+  bool BlursBackground() const { return blur_background_; }
   void SetBlurBackground(bool blur);
   void SetSnapshotMode(bool on);  // The subtree is composed from one cached bitmap.
   void SetOpaqueSurface(bool opaque) { opaque_surface_ = opaque; }
@@ -267,7 +269,6 @@ class CWidget final : public RefCounted {
     Ref<CUiObject> object;
     ViewChange mask;
   };
-  using PointerHandlerMethod = void (CUiElement::*)(const PointerEvent&);
   using ChangeHandlerMethod = void (CUiElement::*)();
 
   void Link(CWidget& child, CWidget* before);
@@ -275,15 +276,18 @@ class CWidget final : public RefCounted {
   void MoveChild(CWidget& child, CWidget* before);
   void Move(int& coordinate, int value, ViewChange change, ChangeHandlerMethod handler);
   void Resize(int& side, int value, ViewChange change, ChangeHandlerMethod handler);
+  void ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed);
+  gfx::Point PlaceOnScreen() const;
+  gfx::PointF PivotOnScreen() const;
+  void FollowOrigin();
   void UpdateScreenPositions();
   void SetDrawingFlag(bool& flag, bool on);
   template <typename T>
   void SetComposition(T& property, T value);
+  CSurface& EnsureSurface();
   void PaintSurface();
   void InvalidateSnapshotChain();
   gfx::Rect SubtreeExtent() const;
-  void Deliver(PointerHandlerMethod handler, const PointerEvent& event);
-  void DeliverOrClimb(PointerHandlerMethod handler, const PointerEvent& event);
 
   CWidget* parent_ = nullptr;
   Ref<CWidget> first_child_;

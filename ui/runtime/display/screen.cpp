@@ -1,0 +1,59 @@
+#include "ui/runtime/display/screen.h"
+
+#include "platform/singleton.h"
+
+namespace ui {
+namespace {
+
+// Between the same place of the display and of `bitmap`.
+Status Blt(efi::GraphicsOutputProtocol& output, efi::BltOperation operation,
+           const gfx::Bitmap& bitmap, const gfx::Rect& rect) {
+  return output.Blt(&output, const_cast<gfx::Pixel*>(bitmap.Row(0)), operation, rect.left, rect.top,
+                    rect.left, rect.top, rect.Width(), rect.Height(), bitmap.RowBytes());
+}
+
+}  // namespace
+
+void CScreen::Attach(efi::GraphicsOutputProtocol& output) {
+  output_ = &output;
+  width_ = ModeBounds().Width();
+  height_ = ModeBounds().Height();
+  saved_ = nullptr;
+}
+
+gfx::Rect CScreen::ModeBounds() const {
+  const efi::GraphicsModeInformation& mode = *output_->Mode->Info;
+  return {0, 0, static_cast<int>(mode.HorizontalResolution),
+          static_cast<int>(mode.VerticalResolution)};
+}
+
+void CScreen::Save() {
+  saved_ = nullptr;
+  if (output_ == nullptr) return;
+  const gfx::Rect bounds = ModeBounds();
+  Ref<gfx::Bitmap> copy = gfx::Bitmap::Create(bounds.Width(), bounds.Height());
+  if (copy && !IsError(Blt(*output_, efi::BltOperation::VideoToBuffer, *copy, bounds)))
+    saved_ = copy;
+}
+
+void CScreen::Restore() {
+  if (saved_) BlitDirtyRects(std::array{saved_->Bounds()}, *saved_);
+}
+
+void CScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap& pixels) {
+  if (output_ == nullptr) return;
+  for (const gfx::Rect& rect : rects) {
+    // Somebody may have changed the mode since the pixels were made.
+    const gfx::Rect part = rect.Intersected(pixels.Bounds()).Intersected(ModeBounds());
+    if (part.IsEmpty()) continue;
+    static_cast<void>(Blt(*output_, efi::BltOperation::BufferToVideo, pixels, part));
+  }
+}
+
+CScreen& GetScreen() { return Singleton<CScreen>(); }
+
+float UiScaleX() { return static_cast<float>(GetScreen().GetWidth()) / CScreen::kDesignWidth; }
+
+float UiScaleY() { return static_cast<float>(GetScreen().GetHeight()) / CScreen::kDesignHeight; }
+
+}  // namespace ui

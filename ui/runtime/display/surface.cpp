@@ -1,0 +1,28 @@
+#include "ui/runtime/display/surface.h"
+
+#include "platform/singleton.h"
+
+namespace ui {
+namespace {
+
+struct SurfaceCounter {
+  uint64_t bytes = 0;
+};
+
+}  // namespace
+
+CSurface::CSurface(int width, int height) : Surface(std::max(width, 0), std::max(height, 0)) {
+  Singleton<SurfaceCounter>().bytes += Bytes();
+}
+
+CSurface::~CSurface() {
+  if (auto* counter = SingletonIfAlive<SurfaceCounter>()) counter->bytes -= Bytes();
+}
+
+uint64_t CSurface::TotalBytes() { return Singleton<SurfaceCounter>().bytes; }
+
+uint64_t CSurface::Bytes() const {
+  return sizeof(gfx::Pixel) * Bounds().Width() * Bounds().Height();
+}
+
+}  // namespace ui

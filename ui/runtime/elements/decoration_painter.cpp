@@ -1,0 +1,38 @@
+#include "ui/runtime/elements/decoration_painter.h"
+
+#include "gfx/canvas.h"
+
+namespace ui {
+
+CDecorationPainter::CDecorationPainter(CWidget& parent, DecorationStyle style,
+                                       Orientation orientation)
+    : CUiElement(parent), style_(style), orientation_(orientation) {}
+
+void CDecorationPainter::Paint(gfx::Canvas& canvas) {
+  const int width = GetView().GetWidth();
+  const int height = GetView().GetHeight();
+  const gfx::Color color = GetView().GetForegroundColor();
+  const gfx::Rect band{0, 0, width, height};
+  const auto fade = [&](int centre_x, int radius, gfx::Color outer) {
+    canvas.FillRect(band, gfx::RadialGradient{gfx::ToPointF({centre_x, height / 2}),
+                                              static_cast<float>(radius), color, outer});
+  };
+
+  switch (style_) {
+    case DecorationStyle::Hairline:
+      return canvas.FillRect(orientation_ == Orientation::Horizontal
+                                 ? gfx::Rect{0, height - 1, width, height}
+                                 : gfx::Rect{width - 1, 0, width, height},
+                             color);
+    case DecorationStyle::Band:
+      return canvas.FillRect(band, color);
+    case DecorationStyle::FadeFromRight:
+      return fade(width, width, gfx::kTransparent);
+    case DecorationStyle::FadeFromLeft:
+      return fade(0, width, gfx::WithAlpha(color, 0));
+    case DecorationStyle::FadeFromCentre:
+      return fade(width / 2, width / 2, gfx::kTransparent);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,122 @@
+#include "ui/runtime/elements/text_element.h"
+
+#include "gfx/arithmetic.h"
+
+namespace ui {
+namespace {
+
+constexpr int kFallbackSize = 12;
+constexpr int kSqueezedPercent = 80;  // The smallest size of a squeezed text.
+constexpr int kFittedHeightExtra = 4;
+constexpr int kShadowInset =
+    2;  // What the shadow margin leaves beyond the shadow's offset and blur.
+
+}  // namespace
+
+CTextElement::CTextElement(CWidget& parent) : CUiElement(parent) {}
+
+gfx::Font CTextElement::GetFont() const {
+  return GetUiFont(style_.font, style_.size > 0 ? style_.size : kFallbackSize);
+}
+
+gfx::Font CTextElement::SqueezedFont(int width) const {
+  gfx::Font font = GetFont();
+  const int smallest = gfx::Ceiling(font.Size() * kSqueezedPercent / 100.0f);
+  while (font.Size() > smallest && font.Measure(text_.Display()) > width) {
+    font = GetUiFont(style_.font, font.Size() - 1);
+  }
+  return font;
+}
+
+LineMode CTextElement::GetLineMode() const {
+  if (style_.squeeze) return LineMode::OneLineWithEllipsis;
+  if (style_.multi_line) return style_.word_break ? LineMode::WrapWords : LineMode::WrapCharacters;
+  return style_.word_break ? LineMode::OneLineOfWords : LineMode::OneLineOfCharacters;
+}
+
+int CTextElement::BoxWidth(const CWidget& view) const {
+  return view.GetWidth() - 2 * style_.horizontal_padding - style_.right_reserve;
+}
+
+TextBox CTextElement::LayOut(int width) const {
+  const gfx::Font font = style_.squeeze ? SqueezedFont(width) : GetFont();
+  return TextBox(text_, font, GetLineMode(), width,
+                 font.Size() * style_.line_spacing_multiplier + style_.line_spacing_addend);
+}
+
+void CTextElement::SetText(TextView text) {
+  if (text.empty() && source_.empty()) return;
+  source_ = Text(text);
+  text_ = ColoredText(source_);
+  FitView();
+  GetView().Redraw();
+}
+
+void CTextElement::FitView() {
+  CWidget& view = GetView();
+  const int shadow = view.HasShadowPass() ? 2 * style_.shadow_margin : 0;
+  const bool fits_both = view.FitsToChildren();
+  if (fits_both || view.FitsHeight()) {
+    const CWidget& frame = fits_both && view.GetParent() ? *view.GetParent() : view;
+    view.SetHeight(static_cast<int>(LayOut(BoxWidth(frame)).Height()) +
+                   2 * style_.vertical_padding + kFittedHeightExtra + shadow);
+  }
+  if (fits_both || (view.FitsWidth() && !view.FitsHeight())) {
+    view.SetWidth(2 * style_.horizontal_padding + GetFont().Measure(text_.Display()) -
+                  style_.right_reserve + shadow);
+  }
+}
+
+CTextElement::Placement CTextElement::Place() const {
+  const CWidget& view = GetView();
+  Placement placement{
+      LayOut(BoxWidth(view)),
+      gfx::ToPointF({style_.horizontal_padding + style_.left_offset, style_.vertical_padding})};
+
+  const float free_height = view.GetHeight() - 2 * style_.vertical_padding - placement.box.Height();
+  if (style_.vertical_alignment == Alignment::Centre) placement.top_left.y += free_height / 2;
+  if (style_.vertical_alignment == Alignment::End) placement.top_left.y += free_height;
+
+  // A text of several lines is placed as a block, as if it stood in one line.
+  const Alignment alignment = style_.horizontal_alignment;
+  if (alignment == Alignment::Centre || alignment == Alignment::End) {
+    const float width = placement.box.GetFont().Measure(text_.Display());
+    const float left =
+        alignment == Alignment::Centre ? view.GetWidth() / 2 - width / 2 : view.GetWidth() - width;
+    placement.top_left.x = std::max(placement.top_left.x, left);
+  }
+  return placement;
+}
+
+gfx::Rect CTextElement::GetTextBounds() const {
+  const auto [box, top_left] = Place();
+  return gfx::Rect::FromSize(GetView().GetScreenX() + gfx::Floor(top_left.x),
+                             GetView().GetScreenY() + gfx::Round(top_left.y), box.Width(),
+                             gfx::Round(box.Height()));
+}
+
+bool CTextElement::IsTruncated() const {
+  if (!Place().box.HoldsWholeText()) return true;
+  // Half of the spacing at either end of the block is blank.
+  const int slack = gfx::Ceiling(style_.line_spacing_addend / 2);
+  const gfx::Rect text = GetTextBounds();
+  const gfx::Rect inked{text.left, text.top + slack, text.right, text.bottom - slack};
+  return !inked.IsEmpty() && !GetView().GetBounds().Contains(inked);
+}
+
+void CTextElement::Paint(gfx::Canvas& canvas) {
+  if (text_.Display().empty()) return;
+  const CWidget& view = GetView();
+  const auto [box, top_left] = Place();
+  const int bottom = view.GetHeight() - style_.vertical_padding;
+
+  if (view.HasShadowPass()) {
+    const int offset = style_.shadow_margin - kShadowInset;
+    box.Draw(canvas, {top_left.x + offset, top_left.y + offset}, bottom + offset,
+             {.color = style_.shadow_color, .blur = {offset}, .honour_escapes = false});
+  }
+  box.Draw(canvas, top_left, bottom,
+           {.color = view.GetForegroundColor(), .blur = {style_.blur_radius, view.GetBlurStyle()}});
+}
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#include "ui/runtime/elements/tooltip_box.h"
+
+#include "ui/runtime/display/screen.h"
+
+namespace ui {
+namespace {
+
+constexpr int kPadding = 3;
+constexpr int kTextSize = 12;
+constexpr int kInitialSize = 100;
+
+}  // namespace
+
+CTooltipBox::CTooltipBox(CWidget& parent)
+    : CUiElement(parent), text_(Create<CTextElement>(GetView())) {
+  text_.Style().size = ScaleY(kTextSize);
+  text_.GetView().SetForegroundColor(gfx::kBlack);
+  text_.GetView().SetFitHeight(true);
+  text_.GetView().SetPosition(kPadding, kPadding);
+
+  GetView().SetSize(kInitialSize, kInitialSize);
+  GetView().SetBackgroundColor(gfx::kWhite);
+  GetView().SetVisible(false);
+}
+
+void CTooltipBox::SetTooltipText(TextView text) {
+  text_.SetText(text);
+  GetView().SetHeight(text_.GetView().GetHeight() + 2 * kPadding);
+}
+
+void CTooltipBox::OnWidthChanged() {
+  text_.GetView().SetWidth(GetView().GetWidth() - 2 * kPadding);
+}
+
+}  // namespace ui

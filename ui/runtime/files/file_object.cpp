@@ -1,0 +1,81 @@
+#include "ui/runtime/files/file_object.h"
+
+#include <algorithm>
+#include <string>
+
+#include "embedded/BuiltInFont.h"
+#include "platform/efi/loaded_image.h"
+#include "platform/services.h"
+#include "ui/runtime/files/devices.h"
+
+namespace ui {
+namespace {
+
+constexpr std::string_view kBuiltInFontName = "DroidSans.ttf";
+constexpr TextView kScheme = u"file://";
+
+bool StartsWithIgnoringCase(std::string_view text, TextView start) {
+  return EqualsIgnoringCase(Widen(text.substr(0, start.size())), start);
+}
+
+struct NumberedPath {
+  uint64_t volume;
+  std::string_view path;
+};
+
+// Reads "fsN:\path".
+std::optional<NumberedPath> ParseNumberedPath(std::string_view text) {
+  constexpr TextView kPrefix = u"fs";
+  constexpr std::string_view kRoot = ":\\";
+  const size_t colon = text.find(kRoot);
+  if (!StartsWithIgnoringCase(text, kPrefix) || colon == text.npos || text.ends_with(kRoot)) {
+    return std::nullopt;
+  }
+  const auto volume = ParseUnsigned(Widen(text.substr(kPrefix.size(), colon - kPrefix.size())));
+  if (!volume) return std::nullopt;
+  return NumberedPath{*volume, text.substr(colon + 1)};
+}
+
+// Volumes go by their number and never by their label, which a removable drive chooses for itself.
+FileHandlePtr SearchFileSystems(std::string_view rest, uint64_t mode) {
+  const std::string path = "\\" + std::string(rest);
+  const auto* image = HandleProtocol<efi::LoadedImageProtocol>(ImageHandle());
+  const efi::Handle own_volume = image != nullptr ? image->DeviceHandle : nullptr;
+  if (FileHandlePtr file = FileHandleOpenFs(own_volume, path, mode)) return file;
+
+  const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
+  if (const std::optional<NumberedPath> numbered = ParseNumberedPath(rest)) {
+    if (numbered->volume >= volumes.size()) return nullptr;
+    return FileHandleOpenFs(volumes[numbered->volume], numbered->path, mode);
+  }
+  for (efi::Handle volume : volumes) {
+    if (volume == own_volume) continue;
+    if (FileHandlePtr file = FileHandleOpenFs(volume, path, mode)) return file;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Status FileObject::Seek(uint64_t offset, SeekOrigin origin) {
+  if (backing_ == Backing::Device) return handle_->Seek(offset, origin);
+  const Status status = handle_->Seek(origin == SeekOrigin::End ? 0 : offset, origin);
+  return IsError(status) ? Status::InvalidParameter : status;
+}
+
+std::optional<FileObject> FileOpen(std::string_view name, uint64_t mode) {
+  if (name == kBuiltInFontName) {
+    const Bytes font = BuiltInFontFile();
+    return FileObject(OpenMemory({reinterpret_cast<uintptr_t>(font.data()), font.size()}),
+                      FileObject::Backing::BuiltIn);
+  }
+  if (!StartsWithIgnoringCase(name, kScheme)) return std::nullopt;
+  FileHandlePtr file = SearchFileSystems(name.substr(kScheme.size()),
+                                         mode & (efi::kFileModeRead | efi::kFileModeWrite));
+  if (!file || file->GetSize() > UINT32_MAX) return std::nullopt;
+  return FileObject(std::move(file), FileObject::Backing::Device);
+}
+
+Bytes BuiltInFontFile() { return embedded::BuiltInFont(); }
+
+}  // namespace ui

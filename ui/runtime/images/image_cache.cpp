@@ -1,0 +1,119 @@
+#include "ui/runtime/images/image_cache.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/codecs/image_decoder.h"
+#include "platform/firmware_volume.h"
+#include "platform/protocols/image_resource.h"
+#include "platform/services.h"
+#include "platform/singleton.h"
+#include "ui/runtime/files/file_object.h"
+
+namespace ui {
+namespace {
+
+using Image = Ref<gfx::Bitmap>;
+
+constexpr std::string_view kPlaceholderUrl = "file://invalid.png";
+constexpr size_t kLongestName = 255;
+
+// The two animation strips own 30 ids each, of which 28 are frames.
+constexpr ImageId kFirstStripId = 2385;
+constexpr uint32_t kStripCount = 2;
+constexpr uint32_t kIdsPerStrip = 30;
+constexpr uint32_t kFramesPerStrip = 28;
+
+template <typename Key>
+class Cache {
+ public:
+  // The key's image, null until somebody stores one.
+  Image& operator[](const Key& key) {
+    auto entry = std::partition_point(entries_.begin(), entries_.end(),
+                                      [&key](const Entry& other) { return other.key < key; });
+    if (entry == entries_.end() || entry->key != key) entry = entries_.insert(entry, {key, {}});
+    return entry->image;
+  }
+
+  template <typename Load>
+  Image Get(const Key& key, Load load) {
+    Image& image = (*this)[key];
+    if (!image) image = load();
+    return image ? image : GetInvalidImage();
+  }
+
+ private:
+  struct Entry {
+    Key key;
+    Image image;
+  };
+
+  std::vector<Entry> entries_;  // Sorted by key.
+};
+
+struct Images {
+  std::optional<Image> placeholder;
+  Cache<std::string> by_name;
+  Cache<ImageId> by_id;
+  Cache<decltype(Guid::bytes)> by_guid;
+};
+
+Image LoadImageFromFile(std::string_view url) {
+  std::optional<FileObject> file = FileOpenForRead(url);
+  if (!file) return nullptr;
+  Result<Buffer> contents = Buffer::Allocate(file->Size());
+  if (!contents || file->Read(*contents) == 0) return nullptr;
+  return gfx::DecodeImage(*contents);
+}
+
+Image LoadImageFromFirmwareVolume(const Guid& file) {
+  const Result<Buffer> contents = ReadFirmwareSection(file);
+  return contents ? gfx::DecodeImage(*contents) : nullptr;
+}
+
+Image LoadImageFromResource(const Guid& file, ImageId id) {
+  const auto* resource = LocateProtocol<ImageResourceProtocol>();
+  if (resource == nullptr) return nullptr;
+  const void* data = nullptr;
+  size_t size = 0;
+  const uint32_t place = id - kFirstStripId;
+  const Status status =
+      place < kStripCount * kIdsPerStrip
+          ? resource->GetStripImage(&file, id, kFramesPerStrip, place % kIdsPerStrip, &data, &size)
+          : resource->GetImage(&file, id, &data, &size);
+  return status == Status::Success ? gfx::DecodeImage(BytesAt(data, size)) : nullptr;
+}
+
+}  // namespace
+
+Image GetInvalidImage() {
+  std::optional<Image>& placeholder = Singleton<Images>().placeholder;
+  if (!placeholder) placeholder = LoadImageFromFile(kPlaceholderUrl);
+  return *placeholder;
+}
+
+Image GetImageByFileName(std::string_view url) {
+  if (url.size() > kLongestName) return GetInvalidImage();
+  return Singleton<Images>().by_name.Get(std::string(url),
+                                         [url] { return LoadImageFromFile(url); });
+}
+
+Image GetImageByGuid(const Guid& file, ImageId id) {
+  Images& images = Singleton<Images>();
+  if (id != kNoImageId)
+    return images.by_id.Get(id, [&] { return LoadImageFromResource(file, id); });
+  return images.by_guid.Get(file.bytes, [&] { return LoadImageFromFirmwareVolume(file); });
+}
+
+Image GetImageFromPixels(Bytes pixels, int width, int height, const Guid& key) {
+  const Image image = pixels.empty() ? nullptr : gfx::Bitmap::Create(width, height);
+  if (!image) return GetInvalidImage();
+  CopyBytes(MutableBytesAt(image->Row(0), image->Pixels().size_bytes()), pixels);
+  image->PremultiplyPixels();
+  Singleton<Images>().by_guid[key.bytes] = image;
+  return image;
+}
+
+}  // namespace ui

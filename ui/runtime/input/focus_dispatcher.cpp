@@ -1,0 +1,141 @@
+#include "ui/runtime/input/focus_dispatcher.h"
+
+#include <algorithm>
+
+#include "platform/singleton.h"
+#include "ui/runtime/display/window_manager.h"
+#include "ui/runtime/loop/ui_loop.h"
+
+namespace ui {
+
+int CFocusDispatcher::IndexOf(const CWidget* view) const {
+  const auto item = std::find_if(items_.begin(), items_.end(),
+                                 [view](const Item& other) { return other.view.get() == view; });
+  return view == nullptr || item == items_.end() ? kNotListed
+                                                 : static_cast<int>(item - items_.begin());
+}
+
+void CFocusDispatcher::AddFocusItem(CWidget& view, bool focusable) {
+  std::erase_if(items_, [](const Item& item) { return !item.view; });
+  const int index = IndexOf(&view);
+  if (index == kNotListed) return items_.push_back({&view, focusable});
+  items_[index].focusable = focusable;
+}
+
+void CFocusDispatcher::InsertFocusItems(const CWidget& anchor, std::span<CWidget* const> views) {
+  if (IndexOf(&anchor) == kNotListed) return;
+  const CWidget* previous = &anchor;
+  for (CWidget* view : views) {
+    if (view == nullptr || view == previous) continue;
+    std::erase_if(items_, [view](const Item& item) { return item.view.get() == view; });
+    items_.insert(items_.begin() + IndexOf(previous) + 1, {view, true});
+    previous = view;
+  }
+}
+
+void CFocusDispatcher::RemoveFocusItems(std::span<CWidget* const> views) {
+  const auto is_named = [views](const CWidget* view) {
+    return std::find(views.begin(), views.end(), view) != views.end();
+  };
+  std::erase_if(items_, [&](const Item& item) { return is_named(item.view); });
+  if (is_named(focused_)) LoseFocus();
+}
+
+void CFocusDispatcher::ReorderFocusItems(std::span<CWidget* const> views) {
+  std::vector<int> places;
+  std::vector<Item> ordered;
+  for (const CWidget* view : views) {
+    const int index = IndexOf(view);
+    if (index == kNotListed || std::count(places.begin(), places.end(), index) != 0) continue;
+    places.push_back(index);
+    ordered.push_back(items_[index]);
+  }
+  std::sort(places.begin(), places.end());
+  for (size_t i = 0; i < places.size(); ++i) items_[places[i]] = ordered[i];
+}
+
+void CFocusDispatcher::ClearFocusList() {
+  // On the way out of setup nobody is told: losing the focus can commit a half-made edit.
+  if (!IsMainLoopStopping()) LoseFocus();
+  focused_ = nullptr;
+  items_.clear();
+}
+
+// The view is told while it still counts as focused, but only once if its handler moves the focus.
+void CFocusDispatcher::LoseFocus() {
+  const Weak<CWidget> view = focused_;
+  if (view && view != losing_focus_) {
+    const Weak<CWidget> outer = std::exchange(losing_focus_, view);
+    view->FocusLost();
+    losing_focus_ = outer;
+  }
+  if (focused_ == view) focused_ = nullptr;
+}
+
+void CFocusDispatcher::SetFocus(CWidget* view) {
+  const int index = IndexOf(view);
+  if (index == kNotListed || !items_[index].focusable) return;
+  const Weak<CWidget> target = view;
+  LoseFocus();
+  if (IndexOf(target) == kNotListed) return;
+  LoseFocus();  // Of whatever the first view's handler focused.
+  focused_ = target;
+  if (target) target->FocusGained();
+}
+
+void CFocusDispatcher::ReleaseFocus(const CWidget& view) {
+  if (focused_ == &view) LoseFocus();
+}
+
+void CFocusDispatcher::FocusFirstItem() { SetFocus(MoveFocus(FocusMove::FirstFocusable)); }
+
+void CFocusDispatcher::EnsureFocus() {
+  const int index = IndexOf(focused_);
+  if (index == kNotListed || !items_[index].focusable) FocusFirstItem();
+}
+
+CWidget* CFocusDispatcher::Search(int start, int step, bool focusable_only) const {
+  for (int i = start; i >= 0 && i < std::ssize(items_); i += step) {
+    if (items_[i].view && (items_[i].focusable || !focusable_only)) return items_[i].view;
+  }
+  return nullptr;
+}
+
+CWidget* CFocusDispatcher::MoveFocus(FocusMove move) const {
+  const int current = IndexOf(focused_);
+  const int last = static_cast<int>(items_.size()) - 1;
+  switch (move) {
+    case FocusMove::Previous:
+      return current == kNotListed ? nullptr : Search(current - 1, -1, true);
+    case FocusMove::Next:
+      return current == kNotListed ? nullptr : Search(current + 1, 1, true);
+    case FocusMove::First:
+    case FocusMove::FirstFocusable:
+      return Search(0, 1, move == FocusMove::FirstFocusable);
+    case FocusMove::Last:
+    case FocusMove::LastFocusable:
+      return Search(last, -1, move == FocusMove::LastFocusable);
+    case FocusMove::Current:
+      break;
+  }
+  return focused_;
+}
+
+void CFocusDispatcher::OnKey(ActionKind action) {
+  CWidget* focused = focused_;
+  if (focused == nullptr) {
+    if (CWidget* view = GetWindowManager().GetDefaultKeyView()) view->OnKey(action);
+    return;
+  }
+
+  const KeepAlive keep_alive(*focused);
+  CWidget* next = focused->RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
+  if ((next ? next : focused)->OnKey(action)) return;
+  for (CWidget* above = focused->GetParent(); above != nullptr; above = above->GetParent()) {
+    if (above->OnKey(action)) return;
+  }
+}
+
+CFocusDispatcher& GetFocusDispatcher() { return Singleton<CFocusDispatcher>(); }
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/singleton.h"
+
+// What the main loop and the modal loops share.
+namespace ui {
+
+struct LoopState {
+  bool stop_main = false;
+  bool stop_modal = false;
+  bool abort_modal = false;
+  std::function<void()> deferred_page;
+};
+
+inline LoopState& GetLoopState() { return Singleton<LoopState>(); }
+
+// The steps that every pass begins with: drawing, animations, input and timers.
+void DrawAndPoll();
+
+}  // namespace ui

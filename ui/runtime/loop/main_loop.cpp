@@ -1,0 +1,23 @@
+#include <utility>
+
+#include "engine/core/builder/setup_builder.h"
+#include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/loop/loop_state.h"
+#include "ui/runtime/loop/ui_loop.h"
+#include "ui/runtime/view/ui_object.h"
+
+namespace ui {
+
+void RunSetupMainLoop() {
+  LoopState& state = GetLoopState();
+  state.stop_main = false;
+  while (!state.stop_main) {
+    DrawAndPoll();
+    if (const auto show = std::exchange(state.deferred_page, nullptr)) show();
+    engine::ApplyPackageChanges();
+    FlushUpdateQueue();
+    if (PointerSource* pointer = GetInputManager().GetPointerSource()) pointer->Service();
+  }
+}
+
+}  // namespace ui

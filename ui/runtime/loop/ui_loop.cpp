@@ -1,0 +1,56 @@
+#include "ui/runtime/loop/ui_loop.h"
+
+#include <utility>
+
+#include "platform/services.h"
+#include "ui/runtime/display/window_manager.h"
+#include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/loop/loop_state.h"
+#include "ui/runtime/time/animation.h"
+#include "ui/runtime/time/timer_manager.h"
+
+namespace ui {
+namespace {
+
+// Keeps a loop with nothing to paint from spinning at full speed.
+constexpr size_t kIdleMicroseconds = 500;
+
+}  // namespace
+
+void DrawAndPoll() {
+  if (!GetWindowManager().Repaint()) BootServices().Stall(kIdleMicroseconds);
+  GetWindowManager().Flush();
+  GetAnimationManager().OnFrame();
+  GetInputManager().PollKeyboard();
+  GetInputManager().PollPointer();
+  GetTimerManager().RunPeriodicTimers();
+}
+
+void StopMainLoop() { GetLoopState().stop_main = true; }
+
+bool IsMainLoopStopping() { return GetLoopState().stop_main; }
+
+void RunOnePass() {
+  DrawAndPoll();
+  FlushUpdateQueue();
+}
+
+void RunModalLoop() {
+  GetLoopState().stop_modal = false;
+  while (!GetLoopState().stop_modal) {
+    RunOnePass();
+    if (GetLoopState().abort_modal) StopModalLoop();
+  }
+}
+
+void StopModalLoop() { GetLoopState().stop_modal = true; }
+
+void SetModalAbortFlag(bool abort) { GetLoopState().abort_modal = abort; }
+
+bool GetModalAbortFlag() { return GetLoopState().abort_modal; }
+
+void DeferPageDisplay(std::function<void()> show) {
+  GetLoopState().deferred_page = std::move(show);
+}
+
+}  // namespace ui

@@ -1,0 +1,110 @@
+#include "ui/runtime/time/animation.h"
+
+#include <algorithm>
+
+#include "platform/singleton.h"
+#include "ui/runtime/time/clock.h"
+
+namespace ui {
+namespace {
+
+// Takes a copy, because the call may destroy the animation that holds the function.
+template <typename Function, typename... Arguments>
+void Report(Function function, Arguments... arguments) {
+  if (function) function(arguments...);
+}
+
+}  // namespace
+
+CAnimation::~CAnimation() {
+  if (manager_ != nullptr) manager_->Unregister(*this);
+}
+
+void CAnimation::StartAnimation() {
+  GetAnimationManager().Register(*this);
+  start_time_ = NowMilliseconds();
+  running_ = true;
+  Report(on_started);
+}
+
+void CAnimation::Stop() {
+  if (!running_) return;
+  running_ = false;
+  stop_time_ = NowMilliseconds();
+}
+
+void CAnimation::Resume() {
+  if (running_ || manager_ == nullptr) return;
+  manager_->Register(*this);
+  start_time_ += NowMilliseconds() - stop_time_;
+  running_ = true;
+}
+
+CAnimationManager::~CAnimationManager() {
+  for (CAnimation* animation : slots_) {
+    if (animation != nullptr) animation->manager_ = nullptr;
+  }
+}
+
+// Free slots are filled and never closed up, since a frame may be walking the list.
+void CAnimationManager::Register(CAnimation& animation) {
+  animation.started_in_frame_ = frame_;
+  if (animation.manager_ != nullptr) return;
+  animation.manager_ = this;
+  const auto free_slot = std::find(slots_.begin(), slots_.end(), nullptr);
+  if (free_slot == slots_.end()) return slots_.push_back(&animation);
+  *free_slot = &animation;
+}
+
+void CAnimationManager::Unregister(CAnimation& animation) {
+  *std::find(slots_.begin(), slots_.end(), &animation) = nullptr;
+}
+
+bool CAnimationManager::IsFramePending() const {
+  return std::any_of(slots_.begin(), slots_.end(),
+                     [](const CAnimation* animation) { return animation && animation->running_; });
+}
+
+void CAnimationManager::OnFrame() {
+  const uint64_t frame = ++frame_;
+  for (size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (IsDue(slot, frame)) Advance(slot, frame);
+  }
+}
+
+// False once a callback of this frame has stopped, restarted or destroyed the slot's animation.
+bool CAnimationManager::IsDue(size_t slot, uint64_t frame) const {
+  const CAnimation* animation = slots_[slot];
+  return animation != nullptr && animation->running_ && animation->started_in_frame_ < frame;
+}
+
+void CAnimationManager::Advance(size_t slot, uint64_t frame) {
+  CAnimation& animation = *slots_[slot];
+  const uint64_t now = NowMilliseconds();
+  const uint64_t elapsed = now - animation.start_time_;
+  for (size_t index = 0; index < CAnimation::kKeyframeCount; ++index) {
+    if (!animation.keyframes[index] || *animation.keyframes[index] > elapsed) continue;
+    animation.keyframes[index].reset();
+    Report(animation.on_keyframe, index);
+    if (!IsDue(slot, frame)) return;
+  }
+
+  const uint64_t active = elapsed - std::min<uint64_t>(elapsed, animation.delay);
+  const bool ended = elapsed >= uint64_t{animation.delay} + animation.duration;
+  const double fraction =
+      ended ? 1 : static_cast<double>(active) / std::max(animation.duration, 1u);
+  Report(animation.on_progress, animation.easing(animation.reversed ? 1 - fraction : fraction));
+  if (!ended || !IsDue(slot, frame)) return;
+
+  if (animation.loop || animation.ping_pong) {
+    animation.start_time_ = now;
+  } else {
+    animation.Stop();
+  }
+  Report(animation.on_ended);
+  if (IsDue(slot, frame) && animation.ping_pong) animation.reversed = !animation.reversed;
+}
+
+CAnimationManager& GetAnimationManager() { return Singleton<CAnimationManager>(); }
+
+}  // namespace ui
