@@ -10,7 +10,9 @@ constexpr int kShadowClearance = 2;  // Between the blur's radius and the view's
 
 }  // namespace
 
-CItemBase::CItemBase(CWidget& parent) : CItemBase(parent, Panel{}, kDefaultPadding) {}
+CItemBase::CItemBase(CWidget& parent) : CItemBase(parent, Panel{}, kDefaultPadding) {
+  parent.NotifyChildAdded(GetView());
+}
 
 CItemBase::CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding)
     : CUiElement(parent),
@@ -23,7 +25,6 @@ CItemBase::CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding)
   GetView().SetDrawable(true);
   content_.SetPosition(padding.x, padding.y);
   content_.SetClipChildren(true);
-  parent.NotifyChildAdded(GetView());
 }
 
 void CItemBase::Paint(gfx::Canvas& canvas) {

@@ -29,6 +29,7 @@ class CItemBase : public CUiElement {
   void SetDragResize(bool on) { drag_resize_ = on; }
   void SetKineticScroll(bool on) { kinetic_scroll_ = on; }
   bool IsDragMoveOn() const { return drag_move_; }
+  bool HasGesture() const { return drag_move_ || drag_resize_ || kinetic_scroll_; }
   CDragMover& GetDragMover() { return drag_mover_; }
   CDragResizer& GetDragResizer() { return drag_resizer_; }
   CKineticScroller& GetKineticScroller() { return kinetic_scroller_; }

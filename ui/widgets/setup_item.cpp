@@ -4,6 +4,7 @@
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/navigation.h"
 
 namespace ui {
 namespace {
@@ -16,28 +17,10 @@ constexpr PerState<gfx::Color> kFillColours{
 constexpr uint32_t kAlignmentMilliseconds = 100;
 
 std::optional<Notify> NavigationCodeOf(ActionKind action) {
-  switch (action) {
-    case ActionKind::Left:
-      return Notify::Left;
-    case ActionKind::Right:
-      return Notify::Right;
-    case ActionKind::Up:
-      return Notify::Up;
-    case ActionKind::Down:
-      return Notify::Down;
-    case ActionKind::PageUp:
-      return Notify::PageUp;
-    case ActionKind::PageDown:
-      return Notify::PageDown;
-    case ActionKind::Tab:
-      return Notify::Tab;
-    case ActionKind::Home:
-      return Notify::Home;
-    case ActionKind::End:
-      return Notify::End;
-    default:
-      return std::nullopt;
+  for (const Navigation& navigation : kNavigations) {
+    if (navigation.action == action) return navigation.code;
   }
+  return std::nullopt;
 }
 
 const CWidget* TopOf(const CWidget* view) {
@@ -71,6 +54,7 @@ CSetupItem::CSetupItem(CWidget& parent)
   view.SetShadowPass(false);
   view.SetFramePass(false);
   view.SetFillPass(false);
+  parent.NotifyChildAdded(view);  // Only now does a layout find an item behind the view.
 }
 
 CSetupItem::~CSetupItem() { value_.Wipe(); }

@@ -1,5 +1,20 @@
 #include "ui/widgets/widget_factory.h"
 
+#include "ui/widgets/controls/icon_text_item.h"
+#include "ui/widgets/charts/gauge_item.h"
+#include "ui/widgets/charts/graph_item.h"
+#include "ui/widgets/charts/fan_icon_item.h"
+#include "ui/widgets/charts/fan_chart_item.h"
+#include "ui/widgets/containers/page_container.h"
+#include "ui/widgets/containers/slide_page_container.h"
+#include "ui/widgets/containers/setup_page_container.h"
+#include "ui/widgets/containers/vertical_list_container.h"
+#include "ui/widgets/containers/horizontal_list_container.h"
+#include "ui/widgets/containers/item_row_container.h"
+#include "ui/widgets/containers/slide_container.h"
+#include "ui/widgets/containers/focus_scroll_container.h"
+#include "ui/widgets/containers/column_container.h"
+#include "ui/widgets/containers/tree_node_container.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/clock_item.h"
 #include "ui/widgets/controls/divider_item.h"
@@ -51,6 +66,36 @@ CSetupItem* MakeWidget(WidgetType type, CWidget& parent) {
       return &Create<CTransitionImageItem>(parent);
     case WidgetType::Toggle:
       return &Create<CToggleItem>(parent);
+    case WidgetType::IconText:
+      return &Create<CIconTextItem>(parent);
+    case WidgetType::Gauge:
+      return &Create<CGaugeItem>(parent);
+    case WidgetType::Graph:
+      return &Create<CGraphItem>(parent);
+    case WidgetType::FanIcon:
+      return &Create<CFanIconItem>(parent);
+    case WidgetType::FanChart:
+      return &Create<CFanChartItem>(parent);
+    case WidgetType::Page:
+      return &Create<CPageContainer>(parent);
+    case WidgetType::SlidePage:
+      return &Create<CSlidePageContainer>(parent);
+    case WidgetType::SetupPage:
+      return &Create<COrvoSetupPageContainer>(parent);
+    case WidgetType::VerticalList:
+      return &Create<CVerticalListContainer>(parent);
+    case WidgetType::HorizontalList:
+      return &Create<CHorizontalListContainer>(parent);
+    case WidgetType::ItemRow:
+      return &Create<CItemRowContainer>(parent);
+    case WidgetType::Slide:
+      return &Create<CSlideContainer>(parent);
+    case WidgetType::TileGrid:
+      return &Create<CFocusScrollContainer>(parent);
+    case WidgetType::Column:
+      return &Create<CColumnContainer>(parent);
+    case WidgetType::TreeNode:
+      return &Create<CTreeNodeContainer>(parent);
     default:
       return nullptr;
   }

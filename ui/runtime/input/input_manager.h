@@ -62,6 +62,7 @@ class CInputManager {
   void SetPointerSource(PointerSource* source) { pointer_source_ = source; }
   PointerSource* GetPointerSource() const { return pointer_source_; }
   gfx::Point GetPointerPosition() const { return pointer_position_; }
+  bool IsLeftButtonHeld() const { return held_ == Button::Left; }
 
   // The key being handled, or handled last. A wheel step counts as a plain Up or Down key.
   const KeyRecord& GetLastKey() const { return last_key_; }

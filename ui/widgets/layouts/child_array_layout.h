@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/runtime/view/layout.h"
+#include "ui/runtime/view/widget.h"
 
 namespace ui {
 
@@ -30,5 +30,13 @@ class ChildArrayLayout : public Layout {
 
   bool arranging_ = false;
 };
+
+// Gives `view` a new layout, which lives as long as the view.
+template <typename T>
+T& AttachLayout(CWidget& view) {
+  const Ref<T> layout = MakeRef<T>();
+  view.SetLayout(layout);
+  return *layout;
+}
 
 }  // namespace ui

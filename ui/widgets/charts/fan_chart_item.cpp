@@ -1,0 +1,142 @@
+#include "ui/widgets/charts/fan_chart_item.h"
+
+#include <algorithm>
+
+#include "platform/format.h"
+#include "ui/runtime/elements/desktop.h"
+
+namespace ui {
+namespace {
+
+constexpr float kLineWidth = 2;
+constexpr gfx::Color kSavedCurveColour = 0xffcccccc;
+constexpr gfx::Color kLiveCurveColour = 0xffff0000;
+
+constexpr gfx::Point kTooltipClearance{115, 57};  // From the screen's right and bottom edges.
+constexpr gfx::Point kTooltipSize{140, 25};
+constexpr int kTooltipBelowPointer = 32;
+
+void ShowPointTooltip(const CWidget& point) {
+  const CDesktop& desktop = GetDesktop();
+  const gfx::Point pointer = GetInputManager().GetPointerPosition();
+  if (pointer.x + kTooltipClearance.x >= desktop.GetWidth() ||
+      pointer.y + kTooltipClearance.y >= desktop.GetHeight()) {
+    return;
+  }
+  CWidget& view = desktop.GetTooltip().GetView();
+  view.SetPosition(pointer.x, pointer.y + kTooltipBelowPointer);
+  view.SetSize(kTooltipSize.x, kTooltipSize.y);
+  view.SetVisible(true);
+  view.Raise();
+  desktop.GetTooltip().SetTooltipText(
+      FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%", TemperatureAt(point.GetX()),
+                       DutyPercentAt(point.GetY())));
+}
+
+void HideTooltip() {
+  CWidget& view = GetDesktop().GetTooltip().GetView();
+  view.SetVisible(false);
+  view.Lower();
+}
+
+}  // namespace
+
+CFanChartItem::CFanChartItem(CWidget& parent)
+    : CContainerItem(parent),
+      host_(GetContentView().CreateChild()),
+      layout_(AttachLayout<CFanPointLayout>(host_)) {
+  layout_.on_point_dragged = [this](const CWidget& point) {
+    GetView().Redraw();
+    ShowPointTooltip(point);
+  };
+}
+
+void CFanChartItem::ApplyAttributes(AttributeList attributes) {
+  CContainerItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::PlotOffsetX) offset_.x = value.AsInt();
+    if (id == Attribute::PlotOffsetY) offset_.y = value.AsInt();
+    if (const auto* record = value.AsRecord<CurveRecord>()) record_ = *record;
+  }
+  GetView().SetDrawable(true);
+  images_.normal.ShowIn(GetView());
+}
+
+void CFanChartItem::SetMode(CurveProfile mode) {
+  mode_ = mode;
+  layout_.drag_enabled = mode == CurveProfile::Manual;
+  const std::span<CWidget* const> points = layout_.Children();
+  for (CWidget* point : points) {
+    point->SetVisible(layout_.drag_enabled && point != points.front() && point != points.back());
+  }
+  GetView().Redraw();
+}
+
+void CFanChartItem::SetRecord(const CurveRecord& record) {
+  record_ = record;
+  GetView().Redraw();
+}
+
+void CFanChartItem::SetFanOff(bool fan_off) {
+  record_.fan_off = fan_off;
+  GetView().Redraw();
+}
+
+ChartCurve CFanChartItem::GetPoints() const {
+  ChartCurve curve = record_[CurveProfile::Manual];
+  const std::span<CWidget* const> points = layout_.Children();
+  for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) {
+    curve[i] = PositionOf(*points[i]);
+  }
+  return curve;
+}
+
+void CFanChartItem::SetPoints(const ChartCurve& curve) {
+  const std::span<CWidget* const> points = layout_.Children();
+  for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) MoveView(*points[i], curve[i]);
+  GetView().Redraw();
+}
+
+void CFanChartItem::SavePoints() {
+  record_[CurveProfile::Manual] = GetPoints();
+  if (mode_ == CurveProfile::Manual) changed_ = false;
+  GetView().Redraw();
+}
+
+void CFanChartItem::RestorePoints() {
+  if (mode_ != CurveProfile::Manual) return;
+  SetPoints(record_[CurveProfile::Manual]);
+  changed_ = false;
+}
+
+void CFanChartItem::HandleNotify(Notify code) { PassUp(code); }
+
+void CFanChartItem::OnPointerUp(const PointerEvent&) {
+  HideTooltip();
+  changed_ = true;
+  if (GetOwnerData()) ReportAlways({ChangeKind::Select});
+}
+
+void CFanChartItem::Paint(gfx::Canvas& canvas) {
+  CContainerItem::Paint(canvas);
+  if (layout_.Children().empty() || !record_.Has(mode_)) return;
+  if (mode_ == CurveProfile::Manual) {
+    PaintManualCurve(canvas, record_[mode_], kSavedCurveColour);
+    PaintManualCurve(canvas, GetPoints(), kLiveCurveColour);
+  } else {
+    GetPlot().DrawCurve(canvas, record_[mode_], {kCurveColour, kLineWidth});
+  }
+}
+
+// The first point of a manual curve is only the lower limit of the others.
+void CFanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
+                                     gfx::Color colour) const {
+  curve[0] = curve[1];
+  GetPlot().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
+}
+
+Plot CFanChartItem::GetPlot() const {
+  return {{GetView().GetWidth(), GetContentView().GetHeight()}, offset_};
+}
+
+}  // namespace ui

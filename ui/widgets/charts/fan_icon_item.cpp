@@ -1,0 +1,100 @@
+#include "ui/widgets/charts/fan_icon_item.h"
+
+#include "gfx/canvas.h"
+#include "art/charts.h"
+#include "ui/runtime/images/image_cache.h"
+
+namespace ui {
+namespace {
+
+constexpr int kDegreesPerStep = 24;
+constexpr int kFullTurn = 360;
+
+constexpr uint32_t kFirstStepMilliseconds = 50;
+constexpr uint32_t kQuickStepMilliseconds = 33;
+constexpr uint32_t kMediumStepMilliseconds = 62;
+constexpr uint32_t kLongStepMilliseconds = 500;
+
+}  // namespace
+
+CFanIconItem::CFanIconItem(CWidget& parent)
+    : CSetupItem(parent), animation_(kFirstStepMilliseconds), book_{art::FastFan, art::FastFanFrames} {
+  animation_.loop = true;
+  animation_.on_ended = [this] { OnAnimationStep(); };
+}
+
+void CFanIconItem::SetMode(FanIconMode mode) {
+  switch (mode) {
+    case FanIconMode::Fast:
+      return SetFlipBook({art::FastFan, art::FastFanFrames});
+    case FanIconMode::Slow:
+      return SetFlipBook({art::SlowFan, art::SlowFanFrames});
+    case FanIconMode::QuickSteps:
+      animation_.duration = kQuickStepMilliseconds;
+      return;
+    case FanIconMode::MediumSteps:
+      animation_.duration = kMediumStepMilliseconds;
+      return;
+    case FanIconMode::LongSteps:
+      animation_.duration = kLongStepMilliseconds;
+      return;
+  }
+}
+
+void CFanIconItem::SetFlipBook(FlipBook book) {
+  animation_.duration = kQuickStepMilliseconds;
+  book_ = book;
+  frame_ %= book.frames;
+}
+
+void CFanIconItem::SetSpinning(bool spinning) {
+  step_ = 0;
+  if (spinning) {
+    animation_.StartAnimation();
+  } else {
+    animation_.Stop();
+    angle_ = 0;
+  }
+  GetView().Redraw();
+}
+
+void CFanIconItem::SetFixedImage(ImageId image) {
+  fixed_image_ = image;
+  GetView().Redraw();
+}
+
+void CFanIconItem::SetAlternativeImage(ImageId image) {
+  alternative_image_ = image;
+  GetView().Redraw();
+}
+
+ImageId CFanIconItem::GetShownImage() const {
+  if (fixed_image_ != kNoImageId) return fixed_image_;
+  if (alternative_image_ != kNoImageId) return alternative_image_;
+  return static_cast<ImageId>(book_.first - frame_);
+}
+
+void CFanIconItem::OnAnimationStep() {
+  const KeepAlive keep_alive(GetView());
+  ++step_;
+  if (step_callback_) step_callback_(step_);
+  angle_ = (angle_ + kDegreesPerStep) % kFullTurn;
+  frame_ = (frame_ + 1) % book_.frames;
+  GetView().Redraw();
+}
+
+void CFanIconItem::Paint(gfx::Canvas& canvas) {
+  CSetupItem::Paint(canvas);
+  const Ref<gfx::Bitmap> picture = GetImageByGuid(images_.normal.file, GetShownImage());
+  if (!picture) return;
+
+  const gfx::Rect area{0, 0, GetView().GetWidth(), GetView().GetHeight()};
+  canvas.Save();
+  if (fixed_image_ != kNoImageId && rotates_) {
+    canvas.Rotate(static_cast<float>(angle_), gfx::ToPointF(area.Centre()));
+  }
+  canvas.DrawBitmapStretched(*picture, area);
+  canvas.Restore();
+}
+
+}  // namespace ui

@@ -1,0 +1,83 @@
+#include "ui/widgets/charts/fan_point_layout.h"
+
+#include <algorithm>
+
+#include "ui/widgets/layouts/axis.h"
+
+namespace ui {
+namespace {
+
+constexpr int kFullScale = 100;
+constexpr int kDegreesApart = 5;
+
+int Rescale(int value, int from, int to) { return (2 * value * to + from) / (2 * from); }
+
+int TemperatureOf(const CWidget& point) { return TemperatureAt(point.GetX()); }
+
+// Whether the right edge of `left` comes within a degree of `right`.
+bool Crowds(const CWidget& left, const CWidget& right) {
+  return TemperatureAt(left.GetX() + left.GetWidth()) >= TemperatureOf(right);
+}
+
+}  // namespace
+
+int TemperatureAt(int x) { return Rescale(x, kFanPlotSize.x, kFullScale); }
+int DutyPercentAt(int y) { return Rescale(kFanPlotSize.y - y, kFanPlotSize.y, kFullScale); }
+int XOfTemperature(int degrees) { return Rescale(degrees, kFullScale, kFanPlotSize.x); }
+
+void CFanPointLayout::OnChildAdded(CWidget& view, CWidget& child) {
+  DraggableLayout::OnChildAdded(view, child);
+  child.SetVisible(false);
+}
+
+void CFanPointLayout::OnDragged(CWidget& point) {
+  if (!drag_enabled) return;
+  const size_t index = std::find(children_.begin(), children_.end(), &point) - children_.begin();
+  MoveView(point, {ConstrainX(index), ConstrainY(index)});
+  CarryNeighbours(index);
+  if (on_point_dragged) on_point_dragged(point);
+}
+
+// A point may share its temperature with the curve's ends, but keeps clear of other inner points.
+int CFanPointLayout::ConstrainX(size_t index) const {
+  const CWidget& point = *children_[index];
+  const size_t last = children_.size() - 1;
+  if (index == 0 || index == last) return point.GetX();
+
+  const CWidget& left = *children_[index - 1];
+  const CWidget& right = *children_[index + 1];
+  if (index == 1) {
+    if (point.GetX() < left.GetX()) return XOfTemperature(TemperatureOf(left));
+  } else if (Crowds(left, point)) {
+    return XOfTemperature(TemperatureOf(left) + kDegreesApart);
+  }
+  if (index + 1 == last) {
+    if (point.GetX() > right.GetX()) return XOfTemperature(TemperatureOf(right));
+  } else if (Crowds(point, right)) {
+    return XOfTemperature(TemperatureOf(right) - kDegreesApart);
+  }
+  return point.GetX();
+}
+
+int CFanPointLayout::ConstrainY(size_t index) const {
+  const CWidget& point = *children_[index];
+  const CWidget& first = *children_.front();
+  const CWidget& last = *children_.back();
+  int y = Limits{0, point.GetParent()->GetHeight() - point.GetHeight()}.Clamp(point.GetY());
+  if (!first.IsVisible()) y = std::min(y, first.GetY());
+  if (!last.IsVisible()) y = std::max(y, last.GetY());
+  return y;
+}
+
+void CFanPointLayout::CarryNeighbours(size_t index) {
+  const int y = children_[index]->GetY();
+  for (size_t i = index; i-- > 0 && children_[i]->IsVisible() && children_[i]->GetY() < y;) {
+    children_[i]->SetY(y);
+  }
+  for (size_t i = index + 1;
+       i < children_.size() && children_[i]->IsVisible() && children_[i]->GetY() > y; ++i) {
+    children_[i]->SetY(y);
+  }
+}
+
+}  // namespace ui

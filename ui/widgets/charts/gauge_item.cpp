@@ -1,0 +1,127 @@
+#include "ui/widgets/charts/gauge_item.h"
+
+#include "gfx/canvas.h"
+#include "platform/format.h"
+#include "ui/runtime/elements/text_element.h"
+#include "ui/widgets/layouts/axis.h"
+
+namespace ui {
+namespace {
+
+constexpr int kScaleMaximum = 900;
+constexpr int kQuarterTurn = 90;
+constexpr int kFullTurn = 360;
+constexpr gfx::Point kPivot{100, 100};
+constexpr float kValueTextPlace = 0.57f;  // Of the gauge's size.
+
+struct TickStyle {
+  int step_degrees;
+  float width;
+  int length;
+};
+constexpr TickStyle kMajorTick{30, 3, 8};
+constexpr TickStyle kMinorTick{6, 2, 5};
+constexpr gfx::Color kMajorTickColour = 0xffd06515;
+constexpr int kTickMarginDivisor = 10;  // Ticks start a tenth of the height from the edge.
+
+constexpr int kLabelSize = 10;
+constexpr int kLabelBelowTick = 20;
+constexpr int kLegendSize = 12;
+constexpr int kLegendBaseline = 80;
+
+}  // namespace
+
+CGaugeItem::CGaugeItem(CWidget& parent)
+    : CSetupItem(parent),
+      needle_(GetContentView().CreateChild()),
+      second_needle_(GetContentView().CreateChild()),
+      value_text_(Create<CTextElement>(GetContentView())) {
+  needle_.SetRotationCentre(kPivot);
+  second_needle_.SetRotationCentre(kPivot);
+  value_text_.Style().multi_line = false;
+  value_text_.GetView().SetFitToChildren(true);
+  value_text_.GetView().SetHorizontalAlignment(Alignment::Centre);
+  ShowTextColour(value_text_.GetView(), VisualState::Normal);
+}
+
+void CGaugeItem::SetLegend(TextView legend) {
+  legend_ = legend;
+  GetView().Redraw();
+}
+
+void CGaugeItem::ApplyAttributes(AttributeList attributes) {
+  CSetupItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::StartAngle) start_angle_ = value.AsInt();
+    if (id == Attribute::EndAngle) end_angle_ = value.AsInt();
+    if (id == Attribute::DialImage) value.AsImage().ShowIn(GetView());
+    if (id == Attribute::NeedleImage) value.AsImage().ShowIn(needle_);
+    if (id == Attribute::SecondNeedleImage) value.AsImage().ShowIn(second_needle_);
+  }
+  ShowTextColour(value_text_.GetView(), VisualState::Normal);
+}
+
+void CGaugeItem::SetAttachment(ItemFormat format) {
+  CSetupItem::SetAttachment(std::move(format));
+  const auto* number = std::get_if<NumberFormat>(&GetAttachment());
+  const bool is_signed = ValueType::I8 <= GetValueType() && GetValueType() <= ValueType::I64;
+  if (number && is_signed) display_ = number->display;
+}
+
+void CGaugeItem::SetData(ItemValue data) {
+  CSetupItem::SetData(std::move(data));
+  const auto value = static_cast<uint16_t>(GetData().AsNumber().value_or(0));
+  const int angle = static_cast<int>(static_cast<double>(Span()) * value / kScaleMaximum +
+                                     start_angle_ + kQuarterTurn);
+  needle_.SetRotation(angle);
+  second_needle_.SetRotation(angle);
+  value_text_.SetText(ValueToText(value, GetValueType(), display_).value_or(Text()));
+}
+
+void CGaugeItem::FitParts() {
+  FitContentWidth();
+  FitContentHeight();
+  ResizeView(needle_, SizeOf(GetContentView()));
+  ResizeView(second_needle_, SizeOf(GetContentView()));
+  const gfx::PointF size = gfx::ToPointF(SizeOf(GetView()));
+  MoveView(value_text_.GetView(), {static_cast<int>(size.x * kValueTextPlace),
+                                   static_cast<int>(size.y * kValueTextPlace)});
+}
+
+void CGaugeItem::Paint(gfx::Canvas& canvas) {
+  if (Span() > 0) PaintScale(canvas);
+  PaintCentred(canvas, legend_, kLegendSize, kLegendBaseline);
+}
+
+void CGaugeItem::PaintScale(gfx::Canvas& canvas) const {
+  const gfx::Point centre{GetView().GetWidth() / 2, GetView().GetHeight() / 2};
+  for (int degrees = 0; degrees <= Span(); degrees += kMinorTick.step_degrees) {
+    canvas.Save();
+    canvas.Rotate(static_cast<float>(kQuarterTurn + start_angle_ + degrees), gfx::ToPointF(centre));
+    PaintTick(canvas, degrees);
+    canvas.Restore();
+  }
+}
+
+// At twelve o'clock.
+void CGaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
+  const bool major = degrees_from_start % kMajorTick.step_degrees == 0;
+  const TickStyle& style = major ? kMajorTick : kMinorTick;
+  const int x = GetView().GetWidth() / 2;
+  const int top = GetView().GetHeight() / kTickMarginDivisor;
+  canvas.DrawLine(gfx::ToPointF({x, top}), gfx::ToPointF({x, top + style.length}),
+                  {major ? kMajorTickColour : text_colours_.normal, style.width, gfx::AntiAlias::Yes});
+
+  const bool covers_first_label = degrees_from_start == kFullTurn && Span() == kFullTurn;
+  if (!major || covers_first_label) return;
+  PaintCentred(canvas, FormatWideString(u"%d", kScaleMaximum * degrees_from_start / Span()),
+               kLabelSize, top + style.length + kLabelBelowTick);
+}
+
+void CGaugeItem::PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const {
+  const gfx::Font font = GetDefaultFont(size);
+  canvas.DrawText(font, text, {(GetView().GetWidth() - font.Measure(text)) / 2, baseline},
+                  text_colours_.normal);
+}
+
+}  // namespace ui

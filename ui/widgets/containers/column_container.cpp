@@ -1,0 +1,66 @@
+#include "ui/widgets/containers/column_container.h"
+
+#include <algorithm>
+
+#include "ui/runtime/input/focus_dispatcher.h"
+
+namespace ui {
+
+CColumnContainer::CColumnContainer(CWidget& parent)
+    : CScrollingContainer(parent, DragAxes::Both, Axis::Horizontal),
+      layout_(AttachLayout<CColumnLayout>(strip_)) {
+  layout_.stacking.axis = axis_;
+}
+
+void CColumnContainer::ApplyAttributes(AttributeList attributes) {
+  CScrollingContainer::ApplyAttributes(attributes);
+  axis_ = layout_parameters_.orientation.value_or(axis_);
+  cross_axis_extra_ = layout_parameters_.cross_axis_extra;
+  layout_.stacking = GetStacking(axis_);
+  FitViewport();
+  strip_.LayoutChanged();
+}
+
+void CColumnContainer::SetData(ItemValue value) {
+  CScrollingContainer::SetData(std::move(value));
+  const std::span<const uint16_t> ids = GetData().AsOrder();
+  const std::span<CWidget* const> items = layout_.Children();
+  for (size_t i = 0; i < std::min(ids.size(), items.size()); ++i) items[i]->SetId(ids[i]);
+}
+
+bool CColumnContainer::HandleAction(ActionKind action) {
+  if (const std::optional<Direction> direction = DirectionOf(action)) {
+    if (!FocusAndReveal(FindFocusableBeside(GetView(), *direction))) {
+      PassUp(direction == Direction::Backward ? Notify::Up : Notify::Down);
+    }
+    return true;
+  }
+  return (action == ActionKind::Home || action == ActionKind::End) && FocusOutermostItem(action);
+}
+
+void CColumnContainer::HandleNotify(Notify code) {
+  if (code == Notify::HotOn) return LinkAndMarkHotChild();
+  if (code == Notify::HotOff) return;
+
+  const ActionKind action = ActionOf(code);
+  const bool sideways = action == ActionKind::Left || action == ActionKind::Right;
+  const bool lengthways = !sideways && action != ActionKind::None && action != ActionKind::Tab;
+  if (axis_ == Axis::Vertical ? lengthways : sideways) {
+    HandleAction(action);
+  } else {
+    PassUp(code);
+  }
+}
+
+void CColumnContainer::OnPointerUp(const PointerEvent&) {
+  if (layout_.Children().empty()) return;
+  GetFocusDispatcher().ReorderFocusItems(layout_.Children());
+
+  std::vector<uint16_t> order;
+  for (const CWidget* item : layout_.Children()) {
+    order.push_back(static_cast<uint16_t>(item->GetId()));
+  }
+  if (GetOwnerData()) ReportAlways({ChangeKind::Select, std::move(order)});
+}
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/widgets/containers/scrolling_container.h"
+#include "ui/widgets/layouts/column_layout.h"
+
+namespace ui {
+
+// A scrolling column, or row, whose items the user reorders by dragging. Each item carries an id,
+// its view's. Every drop reports Select with the ids in their new order.
+class CColumnContainer : public CScrollingContainer {
+ public:
+  explicit CColumnContainer(CWidget& parent);
+
+  void ApplyAttributes(AttributeList attributes) override;
+  // An order gives its ids to the items, one each, in the order in which they stand now.
+  void SetData(ItemValue value) override;
+  bool HandleAction(ActionKind action) override;
+  void HandleNotify(Notify code) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ private:
+  CColumnLayout& layout_;
+};
+
+}  // namespace ui

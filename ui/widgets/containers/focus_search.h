@@ -1,0 +1,47 @@
+// How containers find the item that takes the focus next.
+#pragma once
+
+#include <optional>
+
+#include "ui/runtime/view/ui_element.h"
+
+namespace ui {
+
+enum class Direction { Backward, Forward };
+
+// Left and Up go backward, Right and Down forward; other actions have no direction.
+std::optional<Direction> DirectionOf(ActionKind action);
+// The action that a child handed up as `code`; None when it is no navigation code.
+ActionKind ActionOf(Notify code);
+
+// The first view that can take the focus when `parent` is entered in that direction.
+CWidget* FindFocusableIn(const CWidget& parent, Direction direction);
+// The next one past the child through which the focus last ran in `container`. No wrapping. If the
+// focus has never been there, the first one.
+CWidget* FindFocusableBeside(const CWidget& container, Direction direction);
+// The same, but goes on at the other end.
+CWidget* FindFocusableAround(const CWidget& container, Direction direction);
+
+// Focuses `view`; false when it is null.
+bool FocusIfFound(CWidget* view);
+
+// The child of `ancestor` that is `view` or holds it; null when `view` is not inside `ancestor`.
+CWidget* ChildHolding(const CWidget& ancestor, CWidget* view);
+// Where the chain of current children from `view` ends; `view` itself when it has none.
+CWidget& EndOfFocusChain(CWidget& view);
+
+// `view`'s element when it carries T's own class tag.
+template <typename T>
+T* ElementAs(const CWidget* view) {
+  return view && view->GetDelegate() ? view->GetDelegate()->As<T>() : nullptr;
+}
+
+template <typename T>
+T* FindEnclosing(const CWidget& view) {
+  for (CWidget* ancestor = view.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
+    if (T* element = ElementAs<T>(ancestor)) return element;
+  }
+  return nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,87 @@
+#include "ui/widgets/containers/item_row_container.h"
+
+#include <algorithm>
+
+namespace ui {
+
+CItemRowContainer::CItemRowContainer(CWidget& parent)
+    : CContainerItem(parent),
+      highlight_(GetContentView().CreateChild()),
+      host_(GetContentView().CreateChild()),
+      layout_(AttachLayout<CPlacementLayout>(host_)) {
+  GetContentView().SetClipChildren(false);  // A drop-down's list hangs out of its row.
+  Listen(host_, ViewChange::Layout, [this] { FitContent(); });
+}
+
+void CItemRowContainer::ApplyAttributes(AttributeList attributes) {
+  CContainerItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::RowMode) mode_ = value.As<RowMode>();
+  }
+  layout_.start = GetLayoutStart();
+  layout_.gap = GetLayoutGap();
+  layout_.mode =
+      mode_ == RowMode::Packed ? CPlacementLayout::Mode::Packing : CPlacementLayout::Mode::Flow;
+  host_.LayoutChanged();
+  FitContent();
+}
+
+void CItemRowContainer::FitContent() {
+  gfx::Point size = GetInnerSize();
+  if (GetView().FitsHeight()) size.y = layout_.GetExtent();
+  ResizeView(GetContentView(), size);
+  ResizeView(host_, size);
+  MoveView(highlight_, {0, panel_.inset});
+  ResizeView(highlight_, {size.x, std::max(size.y - 2 * panel_.inset, 0)});
+}
+
+void CItemRowContainer::HandleNotify(Notify code) {
+  switch (code) {
+    case Notify::Rearrange:
+      return RestoreSiblingOrder();
+    case Notify::Left:
+    case Notify::Right:
+    case Notify::Tab:
+      return Navigate(code);
+    case Notify::HotOn:
+      LinkHotChild();
+      ReportAlways({ChangeKind::Help});
+      child_is_hot_ = true;
+      return ShowHighlight(backgrounds_.hot);
+    case Notify::HotOff:
+      PassUp(code);
+      ReportAlways({ChangeKind::Help, kFocusLeft});
+      child_is_hot_ = false;
+      return HideHighlight();
+    case Notify::HoverOn: {
+      const bool hover_look = !child_is_hot_ && backgrounds_.hover != gfx::kTransparent;
+      return ShowHighlight(hover_look ? backgrounds_.hover : backgrounds_.hot);
+    }
+    case Notify::HoverOff:
+      if (!child_is_hot_) HideHighlight();
+      return;
+    default:
+      return PassUp(code);
+  }
+}
+
+void CItemRowContainer::Navigate(Notify code) {
+  const bool stays = code == Notify::Tab ? mode_ == RowMode::TabCycle : mode_ != RowMode::Open;
+  const Direction direction = code == Notify::Left ? Direction::Backward : Direction::Forward;
+  if (!stays || !FocusIfFound(FindFocusableAround(GetView(), direction))) PassUp(code);
+}
+
+void CItemRowContainer::ShowHighlight(gfx::Color colour) {
+  if (images_.hot.ShowIn(GetView())) return;
+  if (colour != gfx::kTransparent) highlight_.SetBackgroundColor(colour);
+}
+
+void CItemRowContainer::HideHighlight() {
+  if (images_.hot.IsSet()) {
+    GetView().SetDrawImage(false);
+  } else {
+    highlight_.SetBackgroundColor(gfx::kTransparent);
+  }
+}
+
+}  // namespace ui

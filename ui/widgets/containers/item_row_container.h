@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/widgets/containers/container_item.h"
+#include "ui/widgets/layouts/placement_layout.h"
+
+namespace ui {
+
+// Values of Attribute::RowMode.
+enum class RowMode {
+  Open,      // Left, Right and Tab go to the enclosing container.
+  TabCycle,  // All three go round the row's own items.
+  Cycle,     // Left and Right go round.
+  Packed,    // Like Cycle, and the items are packed from the right.
+};
+
+// One line of a setup page: its items side by side, over a bar that lights up while one of them
+// has the focus or the pointer. The bar keeps Attribute::Inset clear above and below. The row
+// reports Help when the focus enters it and, with a value, when the focus leaves.
+class CItemRowContainer : public CContainerItem {
+ public:
+  static constexpr int kFocusLeft = 3;
+
+  explicit CItemRowContainer(CWidget& parent);
+
+  CWidget* GetContentElement() override { return &host_; }
+  void ApplyAttributes(AttributeList attributes) override;
+  void HandleNotify(Notify code) override;
+  void OnWidthChanged() override { FitContent(); }
+  void OnHeightChanged() override { FitContent(); }
+
+ private:
+  void FitContent();
+  void Navigate(Notify code);
+  void ShowHighlight(gfx::Color colour);
+  void HideHighlight();
+
+  CWidget& highlight_;
+  CWidget& host_;
+  CPlacementLayout& layout_;
+  RowMode mode_ = RowMode::Open;
+  bool child_is_hot_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,186 @@
+#include "ui/widgets/containers/page_container.h"
+
+#include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/widget_context.h"
+
+namespace ui {
+namespace {
+
+constexpr uint32_t kTransitionMilliseconds = 400;
+
+enum class Route {
+  Drop,
+  Leave,
+  MoveOrDrop,
+  MoveOrLeave,
+  MoveOrWrap,
+  MoveOrLeaveUnlessOutermost,  // A page on the desktop has nowhere to leave to, and wraps.
+};
+
+struct Routes {
+  Route up;
+  Route down;
+  Route sideways;
+  Route tab;
+};
+
+constexpr Routes RoutesOf(NavigationMode mode) {
+  using enum Route;
+  switch (mode) {
+    case NavigationMode::Wrap:
+      return {MoveOrWrap, MoveOrWrap, MoveOrWrap, Leave};
+    case NavigationMode::Linear:
+      return {MoveOrLeaveUnlessOutermost, MoveOrLeaveUnlessOutermost, MoveOrLeaveUnlessOutermost,
+              Leave};
+    case NavigationMode::RowDownLeaves:
+      return {Drop, Leave, MoveOrWrap, Leave};
+    case NavigationMode::RowUpLeaves:
+      return {Leave, Drop, MoveOrWrap, Leave};
+    case NavigationMode::RowBothLeave:
+      return {Leave, Leave, MoveOrWrap, Leave};
+    case NavigationMode::ClosedRow:
+      return {Drop, Drop, MoveOrDrop, Leave};
+    default:
+      return {Drop, Drop, MoveOrLeave, MoveOrWrap};
+  }
+}
+
+constexpr Route RouteOf(NavigationMode mode, Notify code) {
+  const Routes routes = RoutesOf(mode);
+  switch (code) {
+    case Notify::Up:
+      return routes.up;
+    case Notify::Down:
+      return routes.down;
+    case Notify::Left:
+    case Notify::Right:
+      return routes.sideways;
+    case Notify::Tab:
+      return routes.tab;
+    case Notify::DropDownClosed:
+      return Route::Leave;
+    default:
+      return Route::Drop;
+  }
+}
+
+}  // namespace
+
+CPageContainer::CPageContainer(CWidget& parent)
+    : CContainerItem(parent), animation_(kTransitionMilliseconds, EaseInCubic) {
+  SetClassTag(kClassTag);
+  animation_.on_progress = [this](double fraction) { OnTransitionStep(fraction); };
+  animation_.on_ended = [this] { OnTransitionEnded(); };
+}
+
+CPageContainer::~CPageContainer() {
+  if (transition_) GetWidgetContext().page_idle = true;
+}
+
+void CPageContainer::ApplyAttributes(AttributeList attributes) {
+  CContainerItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::NavigationMode) navigation_mode_ = value.As<NavigationMode>();
+    if (id == Attribute::ClipChildren) GetView().SetClipChildren(true);
+    if (id == Attribute::TickPeriod) {
+      tick_ = GetTimerManager().AddViewTimer(GetView(), value.As<uint32_t>());
+    }
+  }
+}
+
+void CPageContainer::StartTransition(PageTransition transition) {
+  CWidget& view = GetView();
+  if (!home_) home_ = PositionOf(view);
+  if (transition_ == PageTransition::FadeOut) view.SetAlpha(gfx::kOpaque);
+  if (transition == PageTransition::FadeOut) view.SetVisible(true);
+  transition_ = transition;
+  OnTransitionStep(0);
+  animation_.StartAnimation();
+  GetWidgetContext().page_idle = false;
+}
+
+void CPageContainer::OnTransitionStep(double fraction) {
+  CWidget& view = GetView();
+  if (transition_ == PageTransition::FadeOut) {
+    view.SetAlpha(static_cast<uint8_t>((1 - fraction) * gfx::kOpaque));
+  } else {
+    MoveView(view, Interpolate({home_->x + view.GetWidth(), home_->y}, *home_, fraction));
+  }
+}
+
+void CPageContainer::OnTransitionEnded() {
+  if (!transition_) return;
+  animation_.Stop();
+  CWidget& view = GetView();
+  if (transition_ == PageTransition::FadeOut) {
+    view.SetVisible(false);
+    view.SetAlpha(gfx::kOpaque);
+  }
+  MoveView(view, *home_);
+  transition_ = std::nullopt;
+  GetWidgetContext().page_idle = true;
+}
+
+bool CPageContainer::HandleAction(ActionKind action) {
+  return MoveFocusInList(action) || ReportAlways(ChangeEvent::ForAction(action)).handled;
+}
+
+bool CPageContainer::MoveFocusInList(ActionKind action) {
+  if (action == ActionKind::Home) {
+    FocusFirstItem();
+    return true;
+  }
+  if (action == ActionKind::End) return FocusLastItem();
+
+  const std::optional<Direction> direction =
+      action == ActionKind::Tab ? Direction::Forward : DirectionOf(action);
+  if (!direction) return false;
+  const bool forward = direction == Direction::Forward;
+  const CFocusDispatcher& focus = GetFocusDispatcher();
+  return FocusIfFound(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
+         FocusIfFound(
+             focus.MoveFocus(forward ? FocusMove::FirstFocusable : FocusMove::LastFocusable));
+}
+
+bool CPageContainer::FocusLastItem() {
+  const Weak<CWidget> item = GetFocusDispatcher().MoveFocus(FocusMove::LastFocusable);
+  if (!FocusIfFound(item)) return false;
+  if (!ChildHolding(GetView(), item)) return true;
+
+  // A list between the item and this page scrolls to its end.
+  const KeepAlive keep_alive(*item.get());
+  CWidget* view = item->GetParent();
+  while (view && view != &GetView() && !view->OnKey(ActionKind::End)) view = view->GetParent();
+  return true;
+}
+
+void CPageContainer::HandleNotify(Notify code) {
+  if (navigation_mode_ == NavigationMode::PassThrough) return PassUp(code);
+  if (code != Notify::HotOn) return Navigate(code);
+  LinkHotChild();
+  if (navigation_mode_ != NavigationMode::TabCycle) GetView().UpdateMarking();
+}
+
+void CPageContainer::Navigate(Notify code) {
+  const Route route = RouteOf(navigation_mode_, code);
+  if (route == Route::Drop) return;
+  if (route == Route::Leave) return PassUp(code);
+
+  const Direction direction = DirectionOf(ActionOf(code)).value_or(Direction::Forward);
+  const bool wraps = route == Route::MoveOrWrap || (route != Route::MoveOrLeave && IsOnDesktop());
+  if (wraps) {
+    FocusIfFound(FindFocusableAround(GetView(), direction));
+  } else if (!FocusIfFound(FindFocusableBeside(GetView(), direction)) &&
+             route != Route::MoveOrDrop) {
+    PassUp(code);
+  }
+}
+
+bool CPageContainer::IsOnDesktop() const {
+  const CWidget* owner = GetView().GetParent();
+  while (owner && !owner->GetDelegate()) owner = owner->GetParent();
+  return ElementAs<CDesktop>(owner) != nullptr;
+}
+
+}  // namespace ui

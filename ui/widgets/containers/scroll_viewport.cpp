@@ -1,0 +1,88 @@
+#include "ui/widgets/containers/scroll_viewport.h"
+
+#include <algorithm>
+
+#include "ui/widgets/layouts/axis.h"
+
+namespace ui {
+namespace {
+
+constexpr int kThumbDistanceFromEdge = 10;
+constexpr int kThumbWidth = 3;
+constexpr int kLengthOfVanishingThumb = 10;
+
+}  // namespace
+
+CScrollViewport::CScrollViewport(CWidget& parent, DragAxes axes)
+    : CUiElement(parent),
+      has_thumb_(axes == DragAxes::Vertical),
+      thumb_(GetView().CreateChild()),
+      content_(GetView().CreateChild()),
+      scroller_(content_, axes) {
+  GetView().SetClipChildren(true);
+  GetView().SetTakesPointerInput(true);
+  thumb_.SetBackgroundColor(gfx::kWhite);
+  Listen(content_, ViewChange::Width | ViewChange::Height, [this] { UpdateOffsets(); });
+  Listen(content_, ViewChange::Y, [this] { UpdateThumb(); });
+  UpdateOffsets();
+}
+
+gfx::Rect CScrollViewport::GetThumb() const {
+  const int height = GetView().GetHeight();
+  const int content = content_.GetHeight();
+  if (!has_thumb_ || height <= 0 || content <= height) return {};
+
+  int length = height - (content - height) * height / content;
+  if (length == 0) length = kLengthOfVanishingThumb;
+  const int top = std::min(std::max(-content_.GetY() * height / content, 0), height - length);
+  return gfx::Rect::FromSize(GetView().GetWidth() - kThumbDistanceFromEdge, top, kThumbWidth,
+                             length);
+}
+
+void CScrollViewport::OnPointerDown(const PointerEvent&) {
+  // The event's coordinates are those of whichever row was pressed. The zone that grabs the thumb
+  // lies one pixel right of and below its picture.
+  const gfx::Rect grip = GetThumb().Moved(GetView().GetScreenX() + 1, GetView().GetScreenY() + 1);
+  scroller_.Mover().SetScaledVerticalDrag(grip.Contains(GetInputManager().GetPointerPosition()));
+  scroller_.Press();
+}
+
+void CScrollViewport::OnPointerUp(const PointerEvent& event) {
+  scroller_.Release();
+  CUiElement::OnPointerUp(event);
+}
+
+void CScrollViewport::HandleNotify(Notify code) {
+  switch (code) {
+    case Notify::Collapse:
+    case Notify::Expand:
+    case Notify::HoverOn:
+    case Notify::HoverOff:
+    case Notify::DropDownClosed:
+      return;
+    default:
+      GetView().PostNotify(code);
+  }
+}
+
+void CScrollViewport::UpdateOffsets() {
+  const gfx::Point lowest{GetView().GetWidth() - content_.GetWidth(),
+                          GetView().GetHeight() - content_.GetHeight()};
+  CDragMover& mover = scroller_.Mover();
+  mover.Bounds().x = {lowest.x, 0};
+  mover.Bounds().y = {lowest.y, 0};
+  // Content that shrank while scrolled would leave the viewport empty.
+  if (lowest.x > lowest_position_.x || lowest.y > lowest_position_.y) {
+    mover.MoveTo(PositionOf(content_));
+  }
+  lowest_position_ = lowest;
+  UpdateThumb();
+}
+
+void CScrollViewport::UpdateThumb() {
+  const gfx::Rect thumb = GetThumb();
+  MoveView(thumb_, thumb.TopLeft());
+  ResizeView(thumb_, {thumb.Width(), thumb.Height()});
+}
+
+}  // namespace ui

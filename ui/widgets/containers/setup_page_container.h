@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/widgets/containers/page_container.h"
+
+namespace ui {
+
+// The outermost page of the setup frame. Left and Right go to the menu strip, its first horizontal
+// list, wherever the focus is. It reports CurrentItemChanged when an item of a sub-page gets the
+// focus.
+class COrvoSetupPageContainer : public CPageContainer {
+ public:
+  static constexpr ClassTag kClassTag{"COrvoSetupPageContainer"};
+
+  explicit COrvoSetupPageContainer(CWidget& parent);
+
+  bool HandleAction(ActionKind) override { return false; }
+  void HandleNotify(Notify code) override;
+
+ private:
+  void SteerToMenuStrip(ActionKind action);
+  void ReportCurrentItem();
+
+  bool steering_ = false;
+};
+
+}  // namespace ui

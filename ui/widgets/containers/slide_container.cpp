@@ -1,0 +1,77 @@
+#include "ui/widgets/containers/slide_container.h"
+
+#include "ui/runtime/input/focus_dispatcher.h"
+
+namespace ui {
+namespace {
+
+constexpr uint32_t kSlideMilliseconds = 700;
+constexpr int kCornerSize = 20;
+
+}  // namespace
+
+CSlideContainer::CSlideContainer(CWidget& parent)
+    : CContainerItem(parent),
+      stack_(GetContentView().CreateChild()),
+      layout_(AttachLayout<CStackLayout>(stack_)),
+      slide_(kSlideMilliseconds, EaseInCubic) {
+  layout_.stacking.axis = Axis::Horizontal;
+  stack_.SetVisible(false);
+  slide_.on_progress = [this](double fraction) { OnSlideStep(fraction); };
+  slide_.on_ended = [this] { OnSlideEnded(); };
+}
+
+void CSlideContainer::ApplyAttributes(AttributeList attributes) {
+  CContainerItem::ApplyAttributes(attributes);
+  if (layout_parameters_.orientation) {
+    layout_.stacking = GetStacking(*layout_parameters_.orientation);
+  }
+  images_.normal.ShowIn(stack_);
+  stack_.LayoutChanged();
+}
+
+bool CSlideContainer::HandleAction(ActionKind action) {
+  return (action == ActionKind::Up || action == ActionKind::Down) &&
+         FocusIfFound(FindFocusableBeside(GetView(), *DirectionOf(action)));
+}
+
+void CSlideContainer::HandleNotify(Notify code) {
+  if (code == Notify::HotOn) return LinkHotChild();
+  if (code != Notify::Up && code != Notify::Down) return PassUp(code);
+  HandleAction(ActionOf(code));
+}
+
+void CSlideContainer::OnPointerEnter(const PointerEvent&) {
+  const gfx::Point pointer = GetLocalPointer();
+  const bool in_corner = pointer.x >= GetView().GetWidth() - kCornerSize && pointer.y <= kCornerSize;
+  if (in_corner && !shown_ && !slide_.IsRunning()) Slide(true);
+}
+
+void CSlideContainer::OnPointerLeave(const PointerEvent&) {
+  if (GetLocalPointer().x < 0 && shown_ && !slide_.IsRunning()) Slide(false);
+}
+
+void CSlideContainer::Slide(bool in) {
+  if (!home_) home_ = PositionOf(GetView());
+  shown_ = in;
+  slide_.StartAnimation();
+  for (CWidget& item : stack_.Children()) AddFocusItem(item, in);
+}
+
+void CSlideContainer::OnSlideStep(double fraction) {
+  const gfx::Point away{home_->x + GetView().GetWidth(), home_->y};
+  MoveView(GetView(),
+           shown_ ? Interpolate(away, *home_, fraction) : Interpolate(*home_, away, fraction));
+  GetView().SetVisible(true);
+  stack_.SetVisible(true);
+}
+
+void CSlideContainer::OnSlideEnded() {
+  MoveView(GetView(), *home_);
+  if (shown_) return;
+  GetView().SetVisible(false);
+  stack_.SetVisible(false);
+  GetFocusDispatcher().EnsureFocus();
+}
+
+}  // namespace ui

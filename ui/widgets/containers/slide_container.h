@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/widgets/containers/container_item.h"
+
+namespace ui {
+
+// A panel that slides in from the right when the pointer touches its top right corner, and out
+// again when the pointer leaves it to the left. Its items take the focus only while it is shown.
+// After sliding out it is hidden, until its owner sets its state again.
+class CSlideContainer : public CContainerItem {
+ public:
+  explicit CSlideContainer(CWidget& parent);
+
+  bool IsShown() const { return shown_; }
+
+  CWidget* GetContentElement() override { return &stack_; }
+  void ApplyAttributes(AttributeList attributes) override;
+  bool HandleAction(ActionKind action) override;
+  void HandleNotify(Notify code) override;
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerLeave(const PointerEvent& event) override;
+  void OnWidthChanged() override { FitHost(stack_); }
+  void OnHeightChanged() override { FitHost(stack_); }
+
+ private:
+  void Slide(bool in);
+  void OnSlideStep(double fraction);
+  void OnSlideEnded();
+
+  CWidget& stack_;
+  CStackLayout& layout_;
+  CAnimation slide_;
+  std::optional<gfx::Point> home_;  // Where the panel stood before it first slid in.
+  bool shown_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,284 @@
+#include "ui/widgets/containers/tree_node_container.h"
+
+#include <algorithm>
+
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/text_element.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/end_mark.h"
+#include "ui/widgets/containers/vertical_list_container.h"
+
+namespace ui {
+namespace {
+
+constexpr int kDefaultTextSize = 20;
+constexpr int kExpanderZoneWidth = 20;
+constexpr int kHeaderMiddle = CTreeNodeContainer::kHeaderHeight / 2;
+constexpr gfx::Color kHotBar = 0x55ffffff;
+constexpr gfx::Color kHoverBar = 0x33ffffff;
+
+void SetPresent(CWidget& view, bool present) {
+  view.SetTakesPointerInput(present);
+  view.SetExcludedFromLayout(!present);
+  view.SetVisible(present);
+}
+
+// At its natural size, in the middle of the header's height. An unset image hides the view.
+void ShowHeaderImage(CWidget& view, const ImageSource& image) {
+  const bool shown = image.ShowIn(view) && view.GetImage();
+  view.SetVisible(shown);
+  if (!shown) return;
+  ResizeView(view, {view.GetImage()->Width(), view.GetImage()->Height()});
+  MoveView(view, {view.GetX(), kHeaderMiddle - view.GetHeight() / 2});
+}
+
+// The first node that the focus can go to, from `view` along its siblings.
+CTreeNodeContainer* FindNode(const CWidget* view, Direction direction) {
+  while (view) {
+    CTreeNodeContainer* node = ElementAs<CTreeNodeContainer>(view);
+    if (node && node->IsEnabled() && view->GetHeight() != 0) return node;
+    view = direction == Direction::Forward ? view->GetNextSibling() : view->GetPreviousSibling();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CTreeNodeContainer::CTreeNodeContainer(CWidget& parent)
+    : CContainerItem(parent),
+      bar_(GetContentView().CreateChild()),
+      expander_(GetContentView().CreateChild()),
+      add_mark_(GetContentView().CreateChild()),
+      host_(GetContentView().CreateChild()),
+      header_(Create<CTextElement>(host_)),
+      layout_(AttachLayout<CTreeNodeLayout>(host_)) {
+  SetClassTag(kClassTag);
+  header_.Style().size = ScaleY(kDefaultTextSize);
+  header_.Style().multi_line = false;
+  header_.GetView().SetForegroundColor(gfx::kWhite);
+  header_.GetView().SetHeight(kHeaderHeight);
+  Listen(host_, ViewChange::Layout, [this] { FitContent(); });
+}
+
+void CTreeNodeContainer::ApplyAttributes(AttributeList attributes) {
+  CContainerItem::ApplyAttributes(attributes);
+  for (const AttributeRecord& record : attributes) ApplyNodeAttribute(record);
+  ApplyFont(header_);
+  layout_.indent = GetLayoutStart().x;
+  layout_.top_offset = GetLayoutStart().y;
+  layout_.spacing = GetLayoutGap().y;
+  host_.LayoutChanged();
+  FitContent();
+  UpdateAppearance();
+}
+
+void CTreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
+  CWidget& header = header_.GetView();
+  const AttributeValue& value = record.value;
+  switch (record.id) {
+    case Attribute::TextAlignment: header_.Style().horizontal_alignment = value.As<Alignment>(); break;
+    case Attribute::TextVerticalAlignment: header_.Style().vertical_alignment = value.As<Alignment>(); break;
+    case Attribute::TextX: header_.Style().left_offset = value.AsInt(); break;
+    case Attribute::FitBoth: header.SetFitToChildren(value.AsBool()); break;
+    case Attribute::Collapsible: collapsible_ = value.AsBool(); break;
+    case Attribute::ExpandedImage: expanded_image_ = value.AsImage(); break;
+    case Attribute::CollapsedImage: collapsed_image_ = value.AsImage(); break;
+    case Attribute::AddMarkImage: add_mark_image_ = value.AsImage(); break;
+    case Attribute::AddMarkHoverImage: add_mark_hover_image_ = value.AsImage(); break;
+    default: break;
+  }
+}
+
+void CTreeNodeContainer::FitContent() {
+  const CWidget& view = GetView();
+  gfx::Point size = GetInnerSize();
+  if (view.GetParent()) {
+    size.x = std::max(view.GetParent()->GetWidth() - CTreeNodeLayout::kLevelIndent, 0);
+  }
+  if (view.FitsHeight() || view.FitsToChildren()) size.y = layout_.GetContentHeight();
+  ResizeView(GetContentView(), size);
+  ResizeView(host_, size);
+  ResizeView(bar_, {size.x, kHeaderHeight});
+
+  CWidget& header = header_.GetView();
+  if (header.FitsToChildren()) return;
+  ResizeView(header, {std::max(size.x - header.GetX() - kEndMarkZoneWidth, 0), kHeaderHeight});
+}
+
+void CTreeNodeContainer::SetData(ItemValue value) {
+  CContainerItem::SetData(std::move(value));
+  if (const std::optional<Text> text = ValueToText(GetData(), GetValueType())) {
+    header_.SetText(*text);
+  }
+}
+
+void CTreeNodeContainer::SetItemState(ItemState state) {
+  CContainerItem::SetItemState(state);
+  SetPresent(GetView(), IsEnabled() && !FindEnclosing<CTreeNodeContainer>(GetView()));
+  expanded_ = false;
+  UpdateAppearance();
+}
+
+void CTreeNodeContainer::SetExpanded(bool expanded) {
+  for (CWidget& child : host_.Children()) {
+    const CSetupItem* item = ItemOf(&child);
+    if (item && item->IsEnabled()) SetPresent(child, expanded);
+  }
+  expanded_ = expanded;
+  UpdateAppearance();
+}
+
+void CTreeNodeContainer::UpdateAppearance() {
+  CContainerItem::UpdateAppearance();
+  bar_.SetVisible(hot_ || hovered_);
+  bar_.SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
+
+  const ImageSource& expander = expanded_ ? expanded_image_ : collapsed_image_;
+  ShowHeaderImage(expander_, collapsible_ ? expander : ImageSource{});
+
+  const bool marked = hovered_ && add_mark_image_.IsSet() && add_mark_hover_image_.IsSet();
+  const ImageSource& mark = over_add_mark_ ? add_mark_hover_image_ : add_mark_image_;
+  ShowHeaderImage(add_mark_, marked ? mark : ImageSource{});
+  MoveView(add_mark_, {EndMarkX(host_.GetWidth(), add_mark_.GetWidth()), add_mark_.GetY()});
+}
+
+bool CTreeNodeContainer::HandleAction(ActionKind action) {
+  switch (action) {
+    case ActionKind::Left:
+    case ActionKind::Right:
+      if (!collapsible_) return PostNotification(action);
+      SetExpanded(action == ActionKind::Right);
+      return true;
+    case ActionKind::Up:
+    case ActionKind::Down:
+      if (const CTreeNodeContainer* node = FindNeighbour(*DirectionOf(action))) {
+        SetFocus(&node->GetView());
+      }
+      return true;
+    case ActionKind::PageUp:
+    case ActionKind::PageDown:
+      Page(action == ActionKind::PageUp ? Direction::Backward : Direction::Forward);
+      return true;
+    case ActionKind::Tab:
+      return PostNotification(action);
+    case ActionKind::Select:
+      Report({ChangeKind::Select, 0});
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CTreeNodeContainer::HandleNotify(Notify code) {
+  switch (code) {
+    case Notify::Rearrange:
+      return RestoreSiblingOrder();
+    case Notify::Up:
+    case Notify::Down:
+      HandleAction(ActionOf(code));
+      return;
+    case Notify::ScrollIntoView:
+    case Notify::Tab:
+      return PassUp(code);
+    case Notify::Collapse:
+    case Notify::Expand:
+      return AnswerBroadcast(code);
+    case Notify::HotOn:
+      return LinkHotChild();
+    default:
+      return;
+  }
+}
+
+void CTreeNodeContainer::AnswerBroadcast(Notify code) {
+  const auto* list = FindEnclosing<CVerticalListContainer>(GetView());
+  if (!list) return;
+  if (list->GetFirstVisibleRow() == &GetView()) GetView().FocusGained();
+  SetExpanded(code == Notify::Expand);
+}
+
+// The focus goes node by node until the list has scrolled by its height, or as far as it can.
+void CTreeNodeContainer::Page(Direction direction) {
+  const auto* list = FindEnclosing<CVerticalListContainer>(GetView());
+  if (!list) return;
+  const auto room = [&] {
+    return direction == Direction::Forward ? list->GetRoomBelow() : list->GetRoomAbove();
+  };
+  const int room_afterwards = std::max(room() - list->GetContentView().GetHeight(), 0);
+
+  // The page buttons send the action to the top node of the branch that the focus was last in.
+  Weak<CTreeNodeContainer> node = ElementAs<CTreeNodeContainer>(&EndOfFocusChain(GetView()));
+  while (node && room() > room_afterwards) {
+    node = node->FindNeighbour(direction);
+    if (node) SetFocus(&node->GetView());
+    FlushUpdateQueue();
+  }
+}
+
+CTreeNodeContainer* CTreeNodeContainer::FindNeighbour(Direction direction) const {
+  return direction == Direction::Forward ? FindNext() : FindPrevious();
+}
+
+CTreeNodeContainer* CTreeNodeContainer::FindPrevious() const {
+  CTreeNodeContainer* node = FindNode(GetView().GetPreviousSibling(), Direction::Backward);
+  if (!node) return FindEnclosing<CTreeNodeContainer>(GetView());
+  while (node->IsOpen()) {
+    CTreeNodeContainer* last = FindNode(node->host_.GetLastChild(), Direction::Backward);
+    if (!last) break;
+    node = last;
+  }
+  return node;
+}
+
+CTreeNodeContainer* CTreeNodeContainer::FindNext() const {
+  CTreeNodeContainer* next = nullptr;
+  if (IsOpen()) next = FindNode(host_.GetFirstChild(), Direction::Forward);
+  for (const CTreeNodeContainer* node = this; node && !next;
+       node = FindEnclosing<CTreeNodeContainer>(node->GetView())) {
+    next = FindNode(node->GetView().GetNextSibling(), Direction::Forward);
+  }
+  return next;
+}
+
+void CTreeNodeContainer::SetHotOn() {
+  auto* list = FindEnclosing<CVerticalListContainer>(GetView());
+  // A broadcast lights the first node up without giving it the focus, so no loss puts it out.
+  CSetupItem* first = list ? ItemOf(list->GetFirstVisibleRow()) : nullptr;
+  if (first && first != this && first->IsHot()) first->SetHotOff();
+
+  GetView().SetCurrentChild(nullptr);
+  CContainerItem::SetHotOn();
+  UpdateAppearance();
+  if (!list) return;
+
+  const gfx::Rect window = list->GetContentView().GetBounds();
+  const int top = GetView().GetScreenY();
+  const int distance = std::max(std::min(window.bottom - top - kHeaderHeight, 0), window.top - top);
+  if (distance != 0) list->ScrollBy(distance);
+}
+
+void CTreeNodeContainer::SetHotOff() {
+  CContainerItem::SetHotOff();
+  UpdateAppearance();
+}
+
+void CTreeNodeContainer::OnClick(const PointerEvent& event) {
+  if (collapsible_ && event.x <= kExpanderZoneWidth) SetExpanded(!expanded_);
+  if (IsClickOnEndMark({host_.GetWidth(), kHeaderHeight}, event)) Report({ChangeKind::Select, 0});
+}
+
+void CTreeNodeContainer::OnPointerEnter(const PointerEvent& event) {
+  const bool over_mark = IsHoverOnEndMark({host_.GetWidth(), kHeaderHeight}, event);
+  if (!IsEnabled() || (hovered_ && over_mark == over_add_mark_)) return;
+  over_add_mark_ = over_mark;
+  SetActiveOn();
+  UpdateAppearance();
+}
+
+void CTreeNodeContainer::OnPointerLeave(const PointerEvent&) {
+  over_add_mark_ = false;
+  SetActiveOff();
+  UpdateAppearance();
+}
+
+}  // namespace ui

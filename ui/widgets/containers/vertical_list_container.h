@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/widgets/containers/scrolling_container.h"
+
+namespace ui {
+
+// A scrolling list of rows. The focus moves by rows and pages and does not wrap.
+class CVerticalListContainer : public CScrollingContainer {
+ public:
+  static constexpr ClassTag kClassTag{"CVerticalListContainer"};
+
+  explicit CVerticalListContainer(CWidget& parent);
+
+  // Brings the row that holds `view` into sight at once.
+  void ScrollIntoView(CWidget* view);
+  // How far the list is from its start, and from its end.
+  int GetRoomAbove() const;
+  int GetRoomBelow() const;
+  CWidget* GetFirstVisibleRow() const { return FindOutermostRow(Anchor::Start); }
+
+  void ApplyAttributes(AttributeList attributes) override;
+  // ActionKind::ScrollToEnd shows the last row and makes it the current one, without the focus.
+  bool HandleAction(ActionKind action) override;
+  void HandleNotify(Notify code) override;
+
+ private:
+  bool Step(Direction direction);
+  void PageUp();
+  void PageDown();
+  void ScrollPage(int distance);
+  CWidget* ScrollToOutermostRow(Anchor end);
+  void MakeCurrent(CWidget* item);
+  CWidget* FindOutermostRow(Anchor end) const;
+  const CWidget* FindRowAcross(int screen_y) const;
+
+  CStackLayout& layout_;
+};
+
+}  // namespace ui

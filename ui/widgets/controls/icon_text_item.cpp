@@ -1,0 +1,97 @@
+#include "ui/widgets/controls/icon_text_item.h"
+
+#include "ui/widgets/end_mark.h"
+#include "ui/widgets/layouts/axis.h"
+
+namespace ui {
+namespace {
+
+constexpr int kMarkSize = 10;
+constexpr uint8_t kMarkedTextAlpha = 100;
+
+}  // namespace
+
+CIconTextItem::CIconTextItem(CWidget& parent)
+    : CCaptionItem(parent), mark_(GetContentView().CreateChild()) {
+  mark_.SetSize(kMarkSize, kMarkSize);
+}
+
+void CIconTextItem::ApplyAttributes(AttributeList attributes) {
+  CCaptionItem::ApplyAttributes(attributes);
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::RemoveMarkImage) mark_image_ = value.AsImage();
+    if (id == Attribute::RemoveMarkHoverImage) mark_hover_image_ = value.AsImage();
+  }
+}
+
+CCaptionItem::Look CIconTextItem::CurrentLook() const {
+  Look look = CCaptionItem::CurrentLook();
+  if (IsOnlyMarked()) {
+    look.text_colour = text_colours_.hot;
+    look.host_alpha = kMarkedTextAlpha;
+  }
+  if (GetVisualState() == VisualState::HoverHot) look.icon = icons_.hover;
+  return look;
+}
+
+void CIconTextItem::UpdateAppearance() {
+  CCaptionItem::UpdateAppearance();
+  if (!hovered_ || !mark_image_.IsSet() || !mark_hover_image_.IsSet()) {
+    return mark_.SetDrawImage(false);
+  }
+  const gfx::Point size = SizeOf(GetContentView());
+  MoveView(mark_, {EndMarkX(size.x, kMarkSize), (size.y - kMarkSize) / 2});
+  (over_mark_ ? mark_hover_image_ : mark_image_).ShowIn(mark_);
+}
+
+void CIconTextItem::Activate() {
+  const KeepAlive keep_alive(GetView());
+  Report({ChangeKind::Select, kEdit});
+  UpdateAppearance();
+}
+
+bool CIconTextItem::HandleAction(ActionKind action) {
+  if (action == ActionKind::Select) return true;
+  const efi::ScanCode scan_code = GetInputManager().GetLastKey().scan_code;
+  if (scan_code != efi::ScanCode::F4 && scan_code != efi::ScanCode::Delete) {
+    return PostNotification(action);
+  }
+  Report({ChangeKind::Select, scan_code == efi::ScanCode::F4 ? kEdit : kRemove});
+  return true;
+}
+
+void CIconTextItem::SetHotOff() {
+  over_mark_ = false;
+  CCaptionItem::SetHotOff();
+}
+
+void CIconTextItem::SyncViewFlag() {
+  CCaptionItem::SyncViewFlag();
+  UpdateAppearance();
+}
+
+void CIconTextItem::OnClick(const PointerEvent& event) {
+  if (!IsEnabled()) return;
+  const bool on_mark = IsClickOnEndMark(SizeOf(GetContentView()), event);
+  Report({ChangeKind::Select, on_mark ? kRemove : kEdit});
+}
+
+void CIconTextItem::OnThirdButton(const PointerEvent& event) {
+  if (IsEnabled() && !IsClickOnEndMark(SizeOf(GetContentView()), event)) Activate();
+}
+
+void CIconTextItem::OnPointerEnter(const PointerEvent& event) {
+  const bool over_mark = IsHoverOnEndMark(SizeOf(GetContentView()), event);
+  if (!IsEnabled() || (hovered_ && over_mark == over_mark_)) return;
+  over_mark_ = over_mark;
+  SetActiveOn();
+  UpdateAppearance();
+  CUiElement::OnPointerEnter(event);
+}
+
+void CIconTextItem::OnHoverEnded(const PointerEvent& event) {
+  over_mark_ = false;
+  CUiElement::OnPointerLeave(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#include "ui/widgets/gestures/drag_mover.h"
+
+#include "ui/runtime/view/widget.h"
+
+namespace ui {
+namespace {
+
+// Dragging a thumb this far scrolls by the whole height of the content.
+constexpr int kThumbTrackLength = 456;
+constexpr int kLongestTravelWithoutVelocity = 10;
+
+bool IsShort(int travel) {
+  return -kLongestTravelWithoutVelocity <= travel && travel <= kLongestTravelWithoutVelocity;
+}
+
+}  // namespace
+
+void CDragMover::Press() {
+  Begin();
+  screen_position_at_press_ = view_.GetBounds().TopLeft();
+  tracker_.Restart(GetInputManager().GetPointerPosition());
+  if (observer_) observer_->OnDragStarted(view_);
+}
+
+Velocity CDragMover::Release() {
+  if (!IsActive()) return {};
+  End();
+  if (observer_) observer_->OnDragEnded(view_);
+  const gfx::Point travel = Travel();
+  return IsShort(travel.x) && IsShort(travel.y) ? Velocity{} : tracker_.Average();
+}
+
+void CDragMover::MoveTo(gfx::Point position) {
+  position = bounds_.Clamp(position);
+  if (bounds_.AllowsX() && position.x != view_.GetX()) view_.SetX(position.x);
+  if (bounds_.AllowsY() && position.y != view_.GetY()) view_.SetY(position.y);
+}
+
+void CDragMover::Follow() {
+  gfx::Point travel = Travel();
+  if (scaled_vertical_drag_) travel.y = view_.GetHeight() * -travel.y / kThumbTrackLength;
+  MoveTo({view_.GetX() + screen_position_at_press_.x + travel.x - view_.GetScreenX(),
+          view_.GetY() + screen_position_at_press_.y + travel.y - view_.GetScreenY()});
+  tracker_.AddMove(GetInputManager().GetPointerPosition());
+  if (observer_) observer_->OnDragged(view_);
+}
+
+}  // namespace ui

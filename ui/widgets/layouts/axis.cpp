@@ -1,0 +1,19 @@
+#include "ui/widgets/layouts/axis.h"
+
+#include "ui/runtime/display/screen.h"
+
+namespace ui {
+
+int ScaleAlong(Axis axis, int length) { return Along(axis, {ScaleX(length), ScaleY(length)}); }
+
+void MoveView(CWidget& view, gfx::Point position) {
+  if (position.x != view.GetX()) view.SetX(position.x);
+  if (position.y != view.GetY()) view.SetY(position.y);
+}
+
+void ResizeView(CWidget& view, gfx::Point size) {
+  if (size.x != view.GetWidth()) view.SetWidth(size.x);
+  if (size.y != view.GetHeight()) view.SetHeight(size.y);
+}
+
+}  // namespace ui

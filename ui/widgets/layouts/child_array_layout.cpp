@@ -1,0 +1,43 @@
+#include "ui/widgets/layouts/child_array_layout.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void ChildArrayLayout::Relayout(CWidget& view) {
+  // Every child that is moved asks for another layout.
+  if (arranging_) return;
+  arranging_ = true;
+  AdoptUnannouncedChildren(view);
+  Arrange(view);
+  arranging_ = false;
+}
+
+void ChildArrayLayout::OnChildAdded(CWidget& view, CWidget&) { Relayout(view); }
+
+void ChildArrayLayout::OnChildRemoved(CWidget& view, CWidget& child) {
+  std::erase(children_, &child);
+  Relayout(view);
+}
+
+void ChildArrayLayout::AppendChild(CWidget& child) {
+  if (std::find(children_.begin(), children_.end(), &child) == children_.end()) {
+    children_.push_back(&child);
+  }
+}
+
+void ChildArrayLayout::ApplyOrder(CWidget& view) {
+  view.ReorderChildren(children_);
+  Relayout(view);
+}
+
+// Only items tell the layout when they join; plain views and texts do not.
+void ChildArrayLayout::AdoptUnannouncedChildren(CWidget& view) {
+  size_t index = 0;
+  for (CWidget& child : view.Children()) {
+    if (index >= children_.size() || children_[index] != &child) AppendChild(child);
+    ++index;
+  }
+}
+
+}  // namespace ui

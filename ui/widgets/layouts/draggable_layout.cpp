@@ -1,0 +1,28 @@
+#include "ui/widgets/layouts/draggable_layout.h"
+
+#include "ui/widgets/setup_item.h"
+
+namespace ui {
+
+void DraggableLayout::OnChildAdded(CWidget& view, CWidget& child) {
+  if (CSetupItem* item = ItemOf(&child)) {
+    child.SetTakesPointerInput(true);
+    child.SetExcludedFromLayout(true);  // Its moves then cause no layout.
+    item->SetDragMove(true);
+    item->GetDragMover().SetObserver(this);
+  }
+  ChildArrayLayout::OnChildAdded(view, child);
+}
+
+void DraggableLayout::OnChildRemoved(CWidget& view, CWidget& child) {
+  if (CSetupItem* item = ItemOf(&child)) {
+    item->GetDragMover().SetObserver(nullptr);
+    item->GetDragMover().Release();
+    item->SetDragMove(false);
+    child.SetExcludedFromLayout(false);
+    child.SetTakesPointerInput(item->HasGesture());
+  }
+  ChildArrayLayout::OnChildRemoved(view, child);
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#include "ui/widgets/layouts/focus_scroll_layout.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void CFocusScrollLayout::Arrange(CWidget& view) {
+  gfx::Point slot = margin;
+  int row_height = 0;
+  for (CWidget* tile : children_) {
+    if (!tile->IsVisible()) continue;
+    const int advance = tile->GetWidth() + gap.x;
+    if (slot.x + advance > view.GetWidth()) {
+      slot = {margin.x, slot.y + row_height + gap.y};
+      row_height = 0;
+    }
+    AssignSlot(*tile, slot);
+    row_height = std::max(row_height, tile->GetHeight());
+    slot.x += advance;
+  }
+}
+
+DragBounds CFocusScrollLayout::BoundsFor(const CWidget& view, const CWidget& dragged) const {
+  return {.x = {margin.x, view.GetWidth() - margin.x - dragged.GetWidth()},
+          .y = {margin.y, view.GetHeight() - margin.y - dragged.GetHeight()}};
+}
+
+}  // namespace ui

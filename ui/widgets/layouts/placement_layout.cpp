@@ -1,0 +1,72 @@
+#include "ui/widgets/layouts/placement_layout.h"
+
+#include <algorithm>
+
+#include "ui/widgets/layouts/axis.h"
+
+namespace ui {
+namespace {
+
+constexpr int kPackingMargin = 10;
+constexpr int kPackingGap = 15;
+
+gfx::Rect RectAt(gfx::Point place, const CWidget& child) {
+  return gfx::Rect::FromSize(place.x, place.y, child.GetWidth(), child.GetHeight());
+}
+
+}  // namespace
+
+void CPlacementLayout::Arrange(CWidget& view) {
+  std::vector<CWidget*> order = children_;
+  if (mode == Mode::Packing) std::reverse(order.begin(), order.end());
+
+  Obstacles taken;
+  for (const CWidget* child : order) {
+    if (child->IsExcludedFromLayout()) taken.push_back(RectAt(PositionOf(*child), *child));
+  }
+  for (CWidget* child : order) {
+    if (child->IsExcludedFromLayout()) continue;
+    const gfx::Point place = FindPlace(view, *child, taken);
+    MoveView(*child, place);
+    taken.push_back(RectAt(place, *child));
+  }
+  extent_ = MeasureExtent();
+}
+
+// Every step gets past its obstacle, whatever the gaps, so the search ends.
+gfx::Point CPlacementLayout::FindPlace(const CWidget& view, const CWidget& child,
+                                       const Obstacles& taken) const {
+  const bool packing = mode == Mode::Packing;
+  const int width = child.GetWidth();
+  gfx::Point place = start;
+  if (packing) {
+    place = {view.GetWidth() - kPackingMargin - width, view.GetHeight() - child.GetHeight()};
+  }
+  while (true) {
+    const auto obstacle = std::find_if(taken.begin(), taken.end(), [&](const gfx::Rect& rect) {
+      return rect.Overlaps(RectAt(place, child));
+    });
+    if (obstacle == taken.end()) return place;
+
+    place.x = packing ? obstacle->left - width - kPackingGap : obstacle->right + std::max(gap.x, 0);
+    if (packing ? place.x < 0 : place.x + width > view.GetWidth()) place = NextLine(*obstacle);
+  }
+}
+
+gfx::Point CPlacementLayout::NextLine(const gfx::Rect& obstacle) const {
+  return {start.x, obstacle.bottom + std::max(gap.y, 0)};
+}
+
+int CPlacementLayout::MeasureExtent() const {
+  if (children_.empty() || !children_.front()->IsVisible()) return 0;
+  int top = children_.front()->GetY();
+  int bottom = top;
+  for (const CWidget* child : children_) {
+    if (!child->IsVisible()) break;
+    top = std::min(top, child->GetY());
+    bottom = std::max(bottom, child->GetY() + child->GetHeight());
+  }
+  return top == bottom ? 0 : bottom - top + 2 * start.y;
+}
+
+}  // namespace ui

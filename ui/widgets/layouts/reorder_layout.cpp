@@ -1,0 +1,66 @@
+#include "ui/widgets/layouts/reorder_layout.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void ReorderLayout::AssignSlot(CWidget& child, gfx::Point slot) {
+  if (&child == dragged_.get()) {
+    dragged_slot_ = slot;
+  } else {
+    MoveView(child, slot);
+  }
+}
+
+gfx::Point ReorderLayout::SlotOf(const CWidget& child) const {
+  return &child == dragged_.get() ? dragged_slot_ : PositionOf(child);
+}
+
+void ReorderLayout::OnDragStarted(CWidget& child) {
+  dragged_slot_ = SlotOf(child);
+  dragged_ = &child;
+}
+
+void ReorderLayout::OnDragged(CWidget& child) {
+  CWidget& view = *child.GetParent();
+  MoveView(child, BoundsFor(view, child).Clamp(PositionOf(child)));
+
+  // One report of the pointer can carry the child past several neighbours.
+  const Axis axis = SwapAxis();
+  const int direction = Start(axis, child) < Along(axis, dragged_slot_) ? -1 : 1;
+  for (size_t swaps = 0; swaps < children_.size(); ++swaps) {
+    CWidget* neighbour = FindPassedNeighbour(child, direction);
+    if (!neighbour) return;
+    std::iter_swap(std::find(children_.begin(), children_.end(), &child),
+                   std::find(children_.begin(), children_.end(), neighbour));
+    Relayout(view);
+  }
+}
+
+void ReorderLayout::OnDragEnded(CWidget& child) {
+  MoveView(child, SlotOf(child));
+  dragged_ = nullptr;
+  ApplyOrder(*child.GetParent());
+}
+
+// The nearest, if several were passed. Multiplying by `direction` makes every drag a forward one.
+CWidget* ReorderLayout::FindPassedNeighbour(const CWidget& dragged, int direction) const {
+  const Axis axis = SwapAxis();
+  const int slot = Along(axis, dragged_slot_);
+  const int position = Start(axis, dragged);
+  const int length = Length(axis, dragged);
+  if ((position - slot) * direction < length / 2) return nullptr;
+
+  const int leading_edge = direction > 0 ? position + length : position;
+  const auto distance = [&](const CWidget& view) { return (Start(axis, view) - slot) * direction; };
+  CWidget* nearest = nullptr;
+  for (CWidget* child : children_) {
+    if (child == &dragged || !child->IsVisible() || distance(*child) <= 0) continue;
+    const int middle = Start(axis, *child) + Length(axis, *child) / 2;
+    if ((leading_edge - middle) * direction < 0) continue;
+    if (!nearest || distance(*child) < distance(*nearest)) nearest = child;
+  }
+  return nearest;
+}
+
+}  // namespace ui
