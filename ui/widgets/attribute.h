@@ -48,6 +48,7 @@ enum class Attribute {
   ShadowPass = 395,
   ClipChildren = 405,  // Page.
   KeyRedirect = 409,
+  Pinned = 420,  // The layout of a row or list leaves the item where it is.
 
   // Text.
   Font = 309,  // The GUID of a font file.

@@ -75,6 +75,8 @@ void CSetupItem::ApplyViewAttribute(const AttributeRecord& record) {
       return view.SetFramePass(value.AsBool());
     case Attribute::ShadowPass:
       return view.SetShadowPass(value.AsBool());
+    case Attribute::Pinned:
+      return view.SetExcludedFromLayout(value.AsBool());
     case Attribute::KeyRedirect:
       return view.SetKeyRedirect(value.AsBool());
     default:

@@ -28,9 +28,9 @@ void ShowPointTooltip(const CWidget& point) {
   view.SetSize(kTooltipSize.x, kTooltipSize.y);
   view.SetVisible(true);
   view.Raise();
-  desktop.GetTooltip().SetTooltipText(
-      FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%", TemperatureAt(point.GetX()),
-                       DutyPercentAt(point.GetY())));
+  desktop.GetTooltip().SetTooltipText(FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%",
+                                                       TemperatureAt(point.GetX()),
+                                                       DutyPercentAt(point.GetY())));
 }
 
 void HideTooltip() {

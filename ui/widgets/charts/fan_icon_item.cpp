@@ -1,7 +1,7 @@
 #include "ui/widgets/charts/fan_icon_item.h"
 
-#include "gfx/canvas.h"
 #include "art/charts.h"
+#include "gfx/canvas.h"
 #include "ui/runtime/images/image_cache.h"
 
 namespace ui {
@@ -18,7 +18,9 @@ constexpr uint32_t kLongStepMilliseconds = 500;
 }  // namespace
 
 CFanIconItem::CFanIconItem(CWidget& parent)
-    : CSetupItem(parent), animation_(kFirstStepMilliseconds), book_{art::FastFan, art::FastFanFrames} {
+    : CSetupItem(parent),
+      animation_(kFirstStepMilliseconds),
+      book_{art::FastFan, art::FastFanFrames} {
   animation_.loop = true;
   animation_.on_ended = [this] { OnAnimationStep(); };
 }

@@ -109,8 +109,9 @@ void CGaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
   const TickStyle& style = major ? kMajorTick : kMinorTick;
   const int x = GetView().GetWidth() / 2;
   const int top = GetView().GetHeight() / kTickMarginDivisor;
-  canvas.DrawLine(gfx::ToPointF({x, top}), gfx::ToPointF({x, top + style.length}),
-                  {major ? kMajorTickColour : text_colours_.normal, style.width, gfx::AntiAlias::Yes});
+  canvas.DrawLine(
+      gfx::ToPointF({x, top}), gfx::ToPointF({x, top + style.length}),
+      {major ? kMajorTickColour : text_colours_.normal, style.width, gfx::AntiAlias::Yes});
 
   const bool covers_first_label = degrees_from_start == kFullTurn && Span() == kFullTurn;
   if (!major || covers_first_label) return;

@@ -33,14 +33,23 @@ void CGraphItem::ApplyAttributes(AttributeList attributes) {
 void CGraphItem::ApplyGraphAttribute(const AttributeRecord& record) {
   const AttributeValue& value = record.value;
   switch (record.id) {
-    case Attribute::Width: samples_.assign(std::max(value.AsInt(), 0), 0); break;
-    case Attribute::PlotOffsetX: offset_.x = value.AsInt(); break;
-    case Attribute::PlotOffsetY: offset_.y = value.AsInt(); break;
-    case Attribute::CurveColour: curve_colour_ = value.AsColour(); break;
+    case Attribute::Width:
+      samples_.assign(std::max(value.AsInt(), 0), 0);
+      break;
+    case Attribute::PlotOffsetX:
+      offset_.x = value.AsInt();
+      break;
+    case Attribute::PlotOffsetY:
+      offset_.y = value.AsInt();
+      break;
+    case Attribute::CurveColour:
+      curve_colour_ = value.AsColour();
+      break;
     case Attribute::TickPeriod:
       tick_ = GetTimerManager().AddViewTimer(GetView(), value.As<uint32_t>());
       break;
-    default: break;
+    default:
+      break;
   }
   if (const auto* curves = value.AsRecord<CurveRecord>()) record_ = *curves;
   if (const auto* options = value.AsRecord<GraphOptions>()) options_ = *options;

@@ -32,7 +32,8 @@ class CContainerItem : public CSetupItem {
   gfx::Point GetLayoutStart() const;
   gfx::Point GetLayoutGap() const;
 
-  // The pointer in this item's coordinates. An event's own are those of the child that got it first.
+  // The pointer in this item's coordinates. An event's own are those of the child that got it
+  // first.
   gfx::Point GetLocalPointer() const;
 };
 

@@ -43,7 +43,8 @@ void CSlideContainer::HandleNotify(Notify code) {
 
 void CSlideContainer::OnPointerEnter(const PointerEvent&) {
   const gfx::Point pointer = GetLocalPointer();
-  const bool in_corner = pointer.x >= GetView().GetWidth() - kCornerSize && pointer.y <= kCornerSize;
+  const bool in_corner =
+      pointer.x >= GetView().GetWidth() - kCornerSize && pointer.y <= kCornerSize;
   if (in_corner && !shown_ && !slide_.IsRunning()) Slide(true);
 }
 

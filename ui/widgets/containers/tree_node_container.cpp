@@ -5,8 +5,8 @@
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
-#include "ui/widgets/end_mark.h"
 #include "ui/widgets/containers/vertical_list_container.h"
+#include "ui/widgets/end_mark.h"
 
 namespace ui {
 namespace {
@@ -76,16 +76,35 @@ void CTreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
   CWidget& header = header_.GetView();
   const AttributeValue& value = record.value;
   switch (record.id) {
-    case Attribute::TextAlignment: header_.Style().horizontal_alignment = value.As<Alignment>(); break;
-    case Attribute::TextVerticalAlignment: header_.Style().vertical_alignment = value.As<Alignment>(); break;
-    case Attribute::TextX: header_.Style().left_offset = value.AsInt(); break;
-    case Attribute::FitBoth: header.SetFitToChildren(value.AsBool()); break;
-    case Attribute::Collapsible: collapsible_ = value.AsBool(); break;
-    case Attribute::ExpandedImage: expanded_image_ = value.AsImage(); break;
-    case Attribute::CollapsedImage: collapsed_image_ = value.AsImage(); break;
-    case Attribute::AddMarkImage: add_mark_image_ = value.AsImage(); break;
-    case Attribute::AddMarkHoverImage: add_mark_hover_image_ = value.AsImage(); break;
-    default: break;
+    case Attribute::TextAlignment:
+      header_.Style().horizontal_alignment = value.As<Alignment>();
+      break;
+    case Attribute::TextVerticalAlignment:
+      header_.Style().vertical_alignment = value.As<Alignment>();
+      break;
+    case Attribute::TextX:
+      header_.Style().left_offset = value.AsInt();
+      break;
+    case Attribute::FitBoth:
+      header.SetFitToChildren(value.AsBool());
+      break;
+    case Attribute::Collapsible:
+      collapsible_ = value.AsBool();
+      break;
+    case Attribute::ExpandedImage:
+      expanded_image_ = value.AsImage();
+      break;
+    case Attribute::CollapsedImage:
+      collapsed_image_ = value.AsImage();
+      break;
+    case Attribute::AddMarkImage:
+      add_mark_image_ = value.AsImage();
+      break;
+    case Attribute::AddMarkHoverImage:
+      add_mark_hover_image_ = value.AsImage();
+      break;
+    default:
+      break;
   }
 }
 
