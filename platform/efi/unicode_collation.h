@@ -11,6 +11,8 @@ struct UnicodeCollationProtocol {
   intptr_t(EFIAPI* StriColl)(UnicodeCollationProtocol*, const char16_t* a, const char16_t* b);
   bool(EFIAPI* MetaiMatch)(UnicodeCollationProtocol*, const char16_t* text,
                            const char16_t* pattern);
+  void(EFIAPI* StrLwr)(UnicodeCollationProtocol*, char16_t* text);
+  void(EFIAPI* StrUpr)(UnicodeCollationProtocol*, char16_t* text);
 };
 
 }  // namespace efi

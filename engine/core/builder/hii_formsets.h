@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// In the database's order.
-std::vector<efi::HiiHandle> ListAllHiiHandles();
+// Those with a package of this type, in the database's order.
+std::vector<efi::HiiHandle> ListAllHiiHandles(efi::HiiPackageType type = efi::HiiPackageType::All);
 
 // The handle's first forms package. Fails when there is none, or it is not a well-formed formset.
 Result<Ref<FormsPackage>> ReadFormsetFromHii(efi::HiiHandle handle);
@@ -20,6 +20,9 @@ Result<Ref<FormsPackage>> ReadFormsetFromHii(efi::HiiHandle handle);
 // The package list with this GUID that is number `occurrence`, from 0, which then advances. Null
 // when there are no more.
 efi::HiiHandle NextHiiHandleWithGuid(const Guid& package_list, size_t& occurrence);
+
+// The driver that published the handle.
+Result<efi::Handle> GetDriverHandle(efi::HiiHandle handle);
 
 // The device path of the driver that published the handle, as text; empty when it has none.
 Text DevicePathText(efi::HiiHandle handle);

@@ -14,6 +14,8 @@ namespace engine {
 struct Formset {
   efi::HiiHandle handle = nullptr;
   Ref<FormsPackage> package;
+  bool parsed = false;      // Its pages are there, as far as it has any.
+  bool is_dynamic = false;  // DynamicPageCount counts it.
 };
 
 // What the parser needs of its surroundings. It calls no firmware service itself, so that the
@@ -23,6 +25,7 @@ struct ParseContext {
   std::function<Text(efi::HiiHandle, StringId)> get_string = [](efi::HiiHandle, StringId) {
     return Text();
   };
+  std::function<Text(efi::HiiHandle)> get_device_path = [](efi::HiiHandle) { return Text(); };
   // A limit was passed; parsing goes on.
   std::function<void(TextView)> warn = [](TextView) {};
   // The formset is one of the setup data's, whose first form is an ordinary page.

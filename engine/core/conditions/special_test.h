@@ -21,6 +21,11 @@ struct SpecialTest {
   bool IsRepeated() const { return value == kRepeated; }
 };
 
+// What a test of the control's conditions compares with, when its IFR says `written`.
+inline uint16_t TestedValue(const Control& control, uint16_t written) {
+  return written == SpecialTest::kRepeated ? control.repeat_entry.value_or(written) : written;
+}
+
 // The outermost special test around the control; empty for an ordinary control.
 std::optional<SpecialTest> GetConditionQuestionId(const Control& control);
 

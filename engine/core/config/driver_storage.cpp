@@ -1,6 +1,7 @@
 #include "engine/core/config/driver_storage.h"
 
 #include "engine/core/browser/callback_context.h"
+#include "engine/core/builder/hii_formsets.h"
 #include "engine/core/config/config_string.h"
 #include "engine/core/model/setup_data.h"
 #include "platform/byte_reader.h"
@@ -22,12 +23,8 @@ struct Address {
 };
 
 Result<Address> AddressOf(const VariableRecord& record) {
-  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  efi::Handle driver = nullptr;
-  if (!database || !record.handle ||
-      IsError(database->GetPackageListHandle(database, record.handle, &driver))) {
-    return Status::NotFound;
-  }
+  if (!record.handle) return Status::NotFound;
+  ASSIGN_OR_RETURN(const efi::Handle driver, GetDriverHandle(record.handle));
   const Result<DevicePath> path = DevicePath::OfHandle(driver);
   if (!path) return Status::NotFound;
   return Address{driver, BuildConfigHeader(record.guid, record.name, path->bytes()) + u'&'};

@@ -10,6 +10,8 @@ namespace {
 
 // The root page is drawn in two columns; an extra separator ends the first.
 constexpr size_t kRootReferencesPerColumn = 7;
+// Rules are indexed beyond the question ids, so that neither is taken for the other.
+constexpr uint32_t kRuleIds = 0x10000;
 
 template <typename Records>
 auto* RecordAt(Records& records, size_t index) {
@@ -70,18 +72,21 @@ Page* SetupData::FindDynamicPage(size_t n) {
   return FindPresentPage(pages_, [&](const Page& page) { return page.dynamic && n-- == 0; });
 }
 
-Control* SetupData::FindFirstQuestion(efi::HiiHandle handle, efi::QuestionId id,
-                                      PageIndex from) const {
+Control* SetupData::FindFirstQuestion(efi::HiiHandle handle, uint32_t id, PageIndex from) const {
   const QuestionKey first{reinterpret_cast<uintptr_t>(handle), id, from, 0};
   const auto key = std::lower_bound(questions_.begin(), questions_.end(), first);
   if (key == questions_.end() || key->handle != first.handle || key->id != id) return nullptr;
   return GetControlRecord(key->page, key->position);
 }
 
-Control* SetupData::FindControlByQuestionId(PageIndex page_index, efi::QuestionId id) const {
+Control* SetupData::FindOnPage(PageIndex page_index, uint32_t id) const {
   const Page* page = GetPageRecord(page_index);
   Control* control = page ? FindFirstQuestion(page->handle, id, page_index) : nullptr;
   return control && control->page == page_index ? control : nullptr;
+}
+
+Control* SetupData::FindControlByQuestionId(PageIndex page, efi::QuestionId id) const {
+  return FindOnPage(page, id);
 }
 
 Control* SetupData::FindQuestion(PageIndex page_index, efi::QuestionId id) const {
@@ -90,10 +95,16 @@ Control* SetupData::FindQuestion(PageIndex page_index, efi::QuestionId id) const
   return page ? FindFirstQuestion(page->handle, id, kRootPage) : nullptr;
 }
 
-std::optional<VariableIndex> SetupData::FindVariableIndex(efi::VarStoreId id,
-                                                          efi::HiiHandle handle) const {
+Control* SetupData::FindRule(PageIndex page, uint8_t rule_id) const {
+  return FindOnPage(page, kRuleIds + rule_id);
+}
+
+std::optional<VariableIndex> SetupData::FindVariableIndex(efi::VarStoreId id, efi::HiiHandle handle,
+                                                          StringId name) const {
   for (VariableIndex index = 0; index < variables_.size(); ++index) {
-    if (variables_[index].key == id && variables_[index].handle == handle) return index;
+    const VariableRecord& record = variables_[index];
+    if (record.key != id || record.handle != handle) continue;
+    if (!record.name_value || record.name_id == name) return index;
   }
   return std::nullopt;
 }
@@ -162,9 +173,10 @@ void SetupData::IndexQuestions() {
   for (const Page& page : pages_) {
     for (uint32_t position = 0; position < page.controls.size(); ++position) {
       const Control& control = *page.controls[position];
-      if (!IsQuestion(control.opcode)) continue;
-      questions_.push_back(
-          {reinterpret_cast<uintptr_t>(page.handle), control.question_id, page.index, position});
+      const bool is_rule = control.kind == ControlKind::Rule;
+      if (!is_rule && !IsQuestion(control.opcode)) continue;
+      const uint32_t id = (is_rule ? kRuleIds : 0) + control.question_id;
+      questions_.push_back({reinterpret_cast<uintptr_t>(page.handle), id, page.index, position});
     }
   }
   std::sort(questions_.begin(), questions_.end());

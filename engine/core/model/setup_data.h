@@ -11,13 +11,6 @@
 
 namespace engine {
 
-// Strings of the engine's own package.
-struct Banner {
-  StringId title{};
-  StringId version{};
-  StringId footer{};
-};
-
 // The pages, controls and variables that setup works on. The engine's is Singleton<SetupData>().
 //
 // Outside setup it holds the variables and the bare pages (absent, without controls) that the
@@ -31,7 +24,6 @@ class SetupData {
   std::deque<VariableRecord>& variables() { return variables_; }
   const std::deque<VariableRecord>& variables() const { return variables_; }
   std::vector<SpecialControl>& special_controls() { return special_controls_; }
-  Banner& banner() { return banner_; }
 
   // Each of these gives null when there is none.
   Page* GetPageRecord(size_t index);
@@ -52,8 +44,10 @@ class SetupData {
   Control* FindControlByQuestionId(PageIndex page, efi::QuestionId id) const;
   // The question on this page, else the first in the same formset.
   Control* FindQuestion(PageIndex page, efi::QuestionId id) const;
-  // The variable that a formset knows by this store id.
-  std::optional<VariableIndex> FindVariableIndex(efi::VarStoreId id, efi::HiiHandle handle) const;
+  Control* FindRule(PageIndex page, uint8_t rule_id) const;
+  // The variable that a formset knows by this store id and, in a name/value store, by this name.
+  std::optional<VariableIndex> FindVariableIndex(efi::VarStoreId id, efi::HiiHandle handle,
+                                                 StringId name) const;
 
   bool IsPageModal(size_t index) const;
 
@@ -71,16 +65,16 @@ class SetupData {
  private:
   struct QuestionKey {
     uintptr_t handle;
-    efi::QuestionId id;
+    uint32_t id;
     PageIndex page;
     uint32_t position;
 
     auto operator<=>(const QuestionKey&) const = default;
   };
 
-  Control* FindFirstQuestion(efi::HiiHandle handle, efi::QuestionId id, PageIndex from) const;
+  Control* FindFirstQuestion(efi::HiiHandle handle, uint32_t id, PageIndex from) const;
+  Control* FindOnPage(PageIndex page, uint32_t id) const;
 
-  Banner banner_;
   size_t root_reference_count_ = 0;
   std::deque<Page> pages_;
   std::deque<Control> controls_;

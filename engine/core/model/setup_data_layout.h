@@ -28,11 +28,12 @@ struct Header {
   uint32_t page_id_list;
 };
 
+// The engine always uses these strings of its own package, whatever the record says.
 struct Banner {
   uint8_t reserved[8];
-  StringId title;
-  StringId version;
-  StringId footer;
+  StringId title{3};
+  StringId version{4};
+  StringId footer{22};
   uint16_t reserved2;
 };
 

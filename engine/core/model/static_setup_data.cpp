@@ -141,8 +141,6 @@ Result<StaticPage> ReadPage(Bytes image, const stored::Header& header,
 
 Status ReadTables(Bytes image, StaticSetupData& data) {
   ASSIGN_OR_RETURN(const auto header, Read<stored::Header>(image, 0));
-  ASSIGN_OR_RETURN(const auto banner, Read<stored::Banner>(image, header.banner));
-  data.banner = {banner.title, banner.version, banner.footer};
   RETURN_IF_ERROR(ReadRecords(image, header.variable_list, ToVariable, data.variables));
   RETURN_IF_ERROR(ReadRecords(image, header.special_list, ToSpecial, data.special_controls));
   std::vector<PageId> page_ids;
@@ -181,7 +179,6 @@ SetupData StaticSetupData::MakeTables() const {
   SetupData tables;
   tables.variables().assign(variables.begin(), variables.end());
   tables.special_controls() = special_controls;
-  tables.banner() = banner;
   return tables;
 }
 

@@ -29,7 +29,6 @@ struct StaticSetupData {
   SetupData MakeTables() const;
   bool HoldsFormset(const Guid& formset) const;
 
-  Banner banner;
   std::vector<StaticPage> pages;
   std::vector<VariableRecord> variables;
   std::vector<SpecialControl> special_controls;

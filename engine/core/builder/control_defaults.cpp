@@ -1,0 +1,43 @@
+#include "engine/core/builder/control_defaults.h"
+
+#include "engine/core/conditions/conditions.h"
+#include "engine/core/model/setup_data.h"
+#include "engine/core/variables/current_values.h"
+#include "engine/core/variables/default_caches.h"
+
+namespace engine {
+namespace {
+
+// A default that an expression gives for this store also becomes the standard default.
+constexpr uint16_t kRememberedDefaultId = 1;
+
+Status ApplyDefault(const Control& control, uint16_t default_id) {
+  if (control.default_is_expression) {
+    ASSIGN_OR_RETURN(const ByteVector value, EvaluateDefaultExpression(control));
+    if (default_id == kRememberedDefaultId) {
+      StandardDefaults().Write(control.variable, control.offset, value);
+    }
+    return SetVariableValue(control.variable, control.offset, value);
+  }
+  for (const ExtraDefault& extra : control.extra_defaults) {
+    if (extra.default_id != default_id) continue;
+    RETURN_IF_ERROR(SetVariableValue(control.variable, control.offset, extra.value));
+  }
+  return Status::Success;
+}
+
+}  // namespace
+
+Status ApplyControlDefaultsById(const Control& button, uint16_t default_id) {
+  const Page* page = GetPageRecord(button.page);
+  if (!page || !page->IsPresent()) return Status::Unsupported;
+  Status first_failure = Status::Success;
+  for (const Control* control : page->controls) {
+    const Status status =
+        control->HasStorage() ? ApplyDefault(*control, default_id) : Status::Success;
+    if (!IsError(first_failure)) first_failure = status;
+  }
+  return first_failure;
+}
+
+}  // namespace engine
