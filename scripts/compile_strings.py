@@ -3,6 +3,7 @@
     # A comment.
     SaveAndReset = Save & reset
     Enabled 5 = Enabled            the English file may fix a string's id
+    Slot := PCIEX16_1              reads the same in every language; only the English file has it
     Hint = " two\\r\\nlines "        quotes keep outer blanks; \\n \\r \\t \\e \\\\ \\uXXXX are escapes
 
 Every string must exist in every language, with the same % directives as in English.
@@ -39,7 +40,7 @@ TOPIC_BLOCK = 256
 STRING_PACKAGE = 0x04
 BLOCK_END, BLOCK_STRING, BLOCK_SKIP = 0x00, 0x14, 0x21
 
-LINE = re.compile(r"([A-Za-z]\w*)(?:\s+(\d+|0x[0-9A-Fa-f]+))?\s*=\s*(.*)")
+LINE = re.compile(r"([A-Za-z]\w*)(?:\s+(\d+|0x[0-9A-Fa-f]+))?\s*(:?=)\s*(.*)")
 ESCAPE = re.compile(r"\\(u[0-9A-Fa-f]{4}|.?)")
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "e": "\x1b", "\\": "\\", '"': '"'}
 DIRECTIVE = re.compile(r"%%|%[-0-9*l]*[sacduxXgr]")
@@ -60,7 +61,7 @@ def unescape(text, place):
 
 
 def read_topic(path):
-    """Returns {name: (fixed id or None, text)}."""
+    """Returns {name: (fixed id or None, text, whether it is translated)}."""
     if not path.exists():
         raise BuildError(f"{path} is missing")
     entries = {}
@@ -73,14 +74,15 @@ def read_topic(path):
             raise BuildError(f"{place}: expected 'Name = text'")
         if match[1] in entries:
             raise BuildError(f"{place}: {match[1]} is defined twice")
-        entries[match[1]] = (match[2] and int(match[2], 0), unescape(match[3], place))
+        string_id = match[2] and int(match[2], 0)
+        entries[match[1]] = (string_id, unescape(match[4], place), match[3] == "=")
     return entries
 
 
 def assign_ids(topics):
     ids, owners, next_id = {}, {}, FIRST_FREE_ID
     for topic, entries in topics.items():
-        for name, (string_id, _) in entries.items():
+        for name, (string_id, _, _) in entries.items():
             if not string_id:
                 string_id, next_id = next_id, next_id + 1
             if name in ids:
@@ -97,11 +99,12 @@ def read_language(folder, language, topics, ids):
     texts = {LANGUAGE_NAME_ID: LANGUAGES[language]}
     for topic, english in topics.items():
         path = folder / language / f"{topic}.strings"
-        entries = read_topic(path)
+        entries = {name: entry for name, entry in english.items() if not entry[2]}
+        entries |= read_topic(path)
         if odd := sorted(english.keys() ^ entries.keys()):
             problem = "is missing" if odd[0] in english else "has no English text"
             raise BuildError(f"{path}: {odd[0]} {problem}")
-        for name, (_, text) in entries.items():
+        for name, (_, text, _) in entries.items():
             if DIRECTIVE.findall(text) != DIRECTIVE.findall(english[name][1]):
                 raise BuildError(f"{path}: {name} has other % directives than in English")
             texts[ids[name]] = text

@@ -4,13 +4,11 @@
 
 #include "engine/core/strings/hii_strings.h"
 #include "platform/singleton.h"
-#include "platform/variables.h"
+#include "platform/variables/page_variables.h"
 
 namespace engine {
 namespace {
 
-constexpr VariableId kPlatformLang = GlobalVariable(u"PlatformLang");
-constexpr VariableId kPlatformLangCodes = GlobalVariable(u"PlatformLangCodes");
 // Every string package holds the name of its language here.
 constexpr StringId kLanguageName{1};
 
@@ -58,7 +56,7 @@ std::span<const Language> Languages() {
 }
 
 void InitPlatformLanguage() {
-  std::string list = ReadAsciiVariable(kPlatformLangCodes);
+  std::string list = ReadAsciiVariable(page_variable::kPlatformLangCodes);
   if (SplitLanguages(list).empty()) list = GetPlatformLanguage();
   if (SplitLanguages(list).empty()) list = kFallbackLanguage;
 
@@ -86,14 +84,14 @@ std::optional<size_t> FindLanguage(std::string_view code) {
 
 std::string CurrentLanguage() {
   std::string& current = Singleton<LanguageState>().current;
-  if (current.empty()) current = ReadAsciiVariable(kPlatformLang);
+  if (current.empty()) current = ReadAsciiVariable(page_variable::kPlatformLang);
   return current.empty() ? std::string(kFallbackLanguage) : current;
 }
 
 void SetCurrentLanguage(std::string_view code) { Singleton<LanguageState>().current = code; }
 
 std::string GetPlatformLanguage() {
-  const std::string stored = ReadAsciiVariable(kPlatformLang);
+  const std::string stored = ReadAsciiVariable(page_variable::kPlatformLang);
   return stored.empty() ? std::string(kFallbackLanguage) : stored;
 }
 
