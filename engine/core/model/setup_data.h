@@ -24,6 +24,7 @@ class SetupData {
   std::deque<VariableRecord>& variables() { return variables_; }
   const std::deque<VariableRecord>& variables() const { return variables_; }
   std::vector<SpecialControl>& special_controls() { return special_controls_; }
+  const std::vector<SpecialControl>& special_controls() const { return special_controls_; }
 
   // Each of these gives null when there is none.
   Page* GetPageRecord(size_t index);
