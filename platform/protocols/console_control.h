@@ -4,7 +4,7 @@
 
 enum class ScreenMode : uint32_t { Text, Graphics };
 
-// Says who owns the screen. In graphics mode the text console draws nothing.
+// Says who owns the screen: the text console, or whoever draws through Graphics Output.
 struct ConsoleControlProtocol {
   static constexpr Guid kGuid{"F42F7782-012E-4C12-9956-49F94304F721"};
 

@@ -1,0 +1,38 @@
+#include "board/board.h"
+
+#include "board/chipset/debug_port.h"
+#include "board/chipset/registers.h"
+#include "board/console/console_control.h"
+#include "board/console/display_modes.h"
+#include "board/console/keyboard.h"
+#include "board/console/tablet.h"
+#include "board/devices.h"
+#include "board/images/image_resource.h"
+#include "platform/protocols/boot_screen_services.h"
+#include "platform/services.h"
+#include "platform/singleton.h"
+
+namespace board {
+
+void InstallStandIns() {
+  Singleton<Registers>().Install();
+  Singleton<DebugPort>().Install();
+  Singleton<DisplayModes>().Install();
+  Singleton<Tablet>().Install();
+  InstallImageResource();
+}
+
+void RunPost() {
+  BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
+  ConnectDevices();
+  ConnectConsoles();
+  Singleton<Keyboard>().Install();
+  Singleton<ConsoleControl>().Install();
+}
+
+Status RunBootManager() {
+  const auto* services = LocateProtocol<BootScreenServicesProtocol>();
+  return services ? services->RunBootFlow() : Status::NotFound;
+}
+
+}  // namespace board
