@@ -1,0 +1,149 @@
+#include "board/forms/setup_forms.h"
+
+#include "board/forms/machine_texts.h"
+#include "embedded/BoardStrings.h"
+#include "forms/board_setup.h"
+#include "platform/byte_writer.h"
+#include "platform/efi/driver_health.h"
+#include "platform/entry.h"
+#include "platform/format.h"
+#include "platform/protocols/setup_services.h"
+#include "platform/services.h"
+
+namespace board {
+namespace {
+
+namespace form_set = forms::board_setup;
+namespace question = form_set::question;
+
+// The formset's buffer stores. Each mirrors a variable that setup only shows.
+struct MirroredVariable {
+  VariableId id;
+  size_t size;
+};
+
+template <typename Layout>
+constexpr MirroredVariable Mirror() {
+  return {{Layout::kName, Layout::kGuid}, sizeof(Layout)};
+}
+
+constexpr MirroredVariable kMirroredVariables[] = {
+    Mirror<SecureVarPresent>(),          Mirror<form_set::SetupModeStore>(),
+    Mirror<form_set::SecureBootStore>(), Mirror<form_set::VendorKeysStore>(),
+    Mirror<form_set::AuditModeStore>(),  Mirror<form_set::DeployedModeStore>(),
+};
+
+const MirroredVariable* FindAddressee(TextView request) {
+  for (const MirroredVariable& variable : kMirroredVariables) {
+    Text name = u"&NAME=";
+    for (const char16_t character : TextView(variable.id.name)) {
+      name += FormatWideString(u"%04x", character);
+    }
+    if (request.find(name + u'&') != TextView::npos) return &variable;
+  }
+  return nullptr;
+}
+
+ByteVector BuildPackageList() {
+  ByteWriter list;
+  list.Write(efi::HiiPackageListHeader{form_set::kGuid})
+      .Append(form_set::kPackage)
+      .Append(embedded::BoardStrings())
+      .Write(efi::HiiPackageHeader{sizeof(efi::HiiPackageHeader), efi::HiiPackageType::End});
+  list.Patch(offsetof(efi::HiiPackageListHeader, PackageLength), static_cast<uint32_t>(list.size()));
+  return list.Take();
+}
+
+void PublishHealthDriverCount() {
+  const auto count = static_cast<uint16_t>(LocateHandles<efi::DriverHealthProtocol>().size());
+  WriteVariable(page_variable::kHealthDriverCount, kVolatileBootVariable, AsBytes(count));
+}
+
+// Setup's working copy of a variable; null outside the graphical setup.
+template <typename Layout>
+Layout* FindEdited() {
+  const auto* services = LocateProtocol<SetupServicesProtocol>();
+  void* data = nullptr;
+  size_t size = 0;
+  if (!services || IsError(services->FindCachedVariable(Layout::kName, &Layout::kGuid, &data, &size))) {
+    return nullptr;
+  }
+  return size >= sizeof(Layout) ? static_cast<Layout*>(data) : nullptr;
+}
+
+// A switch that takes away what other settings depend on turns those off as well.
+void TurnOffDependants(uint16_t question_id, bool is_on) {
+  if (question_id == question::kSetupLanController && !is_on) {
+    if (auto* network = FindEdited<NetworkStackSettings>()) network->enabled = false;
+  }
+  if (question_id == question::kSetupLowStandbyPower && is_on) {
+    if (auto* setup = FindEdited<SetupVariable>()) {
+      setup->wake_on_pcie = false;
+      setup->wake_on_keyboard = false;
+    }
+  }
+}
+
+}  // namespace
+
+Status SetupForms::Install() {
+  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
+  if (!database) return Status::NotFound;
+
+  path_.Append(efi::HardwareVendorNode{form_set::kGuid});
+  protocol_ = {PROTOCOL_MEMBER(SetupForms::ExtractConfig), PROTOCOL_MEMBER(SetupForms::RouteConfig),
+               PROTOCOL_MEMBER(SetupForms::Callback)};
+  efi::Handle handle = nullptr;
+  RETURN_IF_ERROR(InstallProtocol(handle, *path_.get()));
+  RETURN_IF_ERROR(InstallProtocol(handle, protocol_));
+
+  const ByteVector list = BuildPackageList();
+  return database->NewPackageList(
+      database, reinterpret_cast<const efi::HiiPackageListHeader*>(list.data()), handle, &package_);
+}
+
+Status SetupForms::ExtractConfig(const char16_t* request, const char16_t** progress,
+                                 char16_t** results) {
+  if (!progress || !results) return Status::InvalidParameter;
+  *progress = request;
+  auto* routing = LocateProtocol<efi::HiiConfigRoutingProtocol>();
+  const MirroredVariable* variable = FindAddressee(TextAt(request));
+  if (!routing || !variable) return Status::NotFound;
+
+  // A variable that the firmware does not have shows as zeros.
+  ByteVector value(variable->size);
+  ReadVariableInto(variable->id, value);
+  return routing->BlockToConfig(routing, request, value.data(), value.size(), results, progress);
+}
+
+// Every save hands the mirrors back, but only the firmware's security code may change them.
+Status SetupForms::RouteConfig(const char16_t* configuration, const char16_t** progress) {
+  if (!configuration || !progress) return Status::InvalidParameter;
+  *progress = configuration;
+  if (!FindAddressee(configuration)) return Status::NotFound;
+  *progress += TextView(configuration).size();
+  return Status::Success;
+}
+
+Status SetupForms::Callback(efi::BrowserAction action, uint16_t question_id, uint8_t /*type*/,
+                            void* value, efi::BrowserActionRequest* /*request*/) {
+  switch (action) {
+    case efi::BrowserAction::FormOpen:
+      if (question_id == question::kOpening) {
+        DescribeMachine(package_);
+        PublishHealthDriverCount();
+      }
+      UpdateReading(package_, question_id);
+      return Status::Success;
+    case efi::BrowserAction::Changing:
+      UpdateReading(package_, question_id);
+      return Status::Success;
+    case efi::BrowserAction::Changed:
+      if (value) TurnOffDependants(question_id, *static_cast<const uint8_t*>(value));
+      return Status::Success;
+    default:
+      return Status::Unsupported;
+  }
+}
+
+}  // namespace board
