@@ -7,6 +7,8 @@
 #include "board/console/keyboard.h"
 #include "board/console/tablet.h"
 #include "board/devices.h"
+#include "board/forms/factory_settings.h"
+#include "board/forms/setup_forms.h"
 #include "board/images/image_resource.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
@@ -20,6 +22,8 @@ void InstallStandIns() {
   Singleton<DisplayModes>().Install();
   Singleton<Tablet>().Install();
   InstallImageResource();
+  InstallFactorySettings();
+  Singleton<SetupForms>().Install();
 }
 
 void RunPost() {

@@ -1,18 +1,68 @@
 #include "driver/driver_entry.h"
 
+#include "driver/hook_table.h"
+#include "driver/ports.h"
+#include "engine/core/browser/form_browser.h"
+#include "engine/core/builder/setup_builder.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/shutdown.h"
+#include "engine/core/variables/current_values.h"
 #include "platform/efi/hii.h"
+#include "platform/scope_guard.h"
 #include "platform/services.h"
 
 namespace driver {
+namespace {
+
+Status LocateHiiProtocols() {
+  const bool complete =
+      LocateProtocol<efi::HiiFontProtocol>() && LocateProtocol<efi::HiiDatabaseProtocol>() &&
+      LocateProtocol<efi::HiiStringProtocol>() && LocateProtocol<efi::HiiConfigRoutingProtocol>();
+  return complete ? Status::Success : Status::NotFound;
+}
+
+// Without its texts the driver can still boot the machine, so a failure is no reason to stop.
+void RegisterStrings() {
+  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
+  const auto* strings = static_cast<const efi::HiiPackageListHeader*>(
+      HandleProtocol(ImageHandle(), efi::kHiiPackageListProtocolGuid));
+  if (strings) database->NewPackageList(database, strings, nullptr, &engine::State().hii_handle);
+}
+
+void WithdrawStrings() {
+  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
+  const efi::HiiHandle strings = std::exchange(engine::State().hii_handle, nullptr);
+  if (strings) database->RemovePackageList(database, strings);
+}
+
+Status LoadSettings() {
+  if (const Status status = engine::LoadSetupData(ImageHandle()); IsError(status)) {
+    engine::ShutdownSetupEngine();
+    return status;
+  }
+  return engine::LoadVariableCache();
+}
+
+Status StartServices() {
+  engine::Hooks().engine_start.Run();
+  return engine::InstallFormBrowser(nullptr);
+}
+
+}  // namespace
 
 Status DriverEntry(efi::Handle image, efi::SystemTable* system_table) {
   AttachToFirmware(image, system_table);
-  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  const auto* strings = static_cast<const efi::HiiPackageListHeader*>(
-      HandleProtocol(image, efi::kHiiPackageListProtocolGuid));
-  if (!database || !strings) return Status::NotFound;
-  efi::HiiHandle handle = nullptr;
-  return database->NewPackageList(database, strings, nullptr, &handle);
+  RETURN_IF_ERROR(LocateHiiProtocols());
+  InstallHookTable();
+  ConnectPorts();
+
+  RegisterStrings();
+  ScopeGuard withdraw_strings(WithdrawStrings);
+  RETURN_IF_ERROR(LoadSettings());
+  RETURN_IF_ERROR(StartServices());
+  withdraw_strings.Dismiss();
+  return Status::Success;
 }
 
 }  // namespace driver

@@ -1,6 +1,8 @@
 #include "driver/hook_table.h"
 
 #include "engine/core/hooks/hooks.h"
+#include "engine/core/saving/save.h"
+#include "engine/core/services/setup_services.h"
 
 namespace driver {
 namespace {
@@ -32,9 +34,11 @@ void AssignInputHooks(engine::HookPoints& hooks) { hooks.key_refused.Assign({});
 void AssignSetupHooks(engine::HookPoints& hooks) {
   hooks.default_caches_built.Assign({});
 
-  hooks.graphical_setup_entered.Assign({});
+  hooks.graphical_setup_entered.Assign({engine::InstallSetupServices});
 
   hooks.value_changed.Assign({});
+
+  hooks.load_defaults.Assign({engine::LoadDefaultValues});
 
   hooks.snapshot_applied.Assign({});
 }

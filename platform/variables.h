@@ -22,6 +22,12 @@ constexpr VariableId GlobalVariable(const char16_t* name) {
   return {name, efi::kGlobalVariableGuid};
 }
 
+// The variable of one of the layouts in platform/variables/.
+template <typename Layout>
+constexpr VariableId IdOf() {
+  return {Layout::kName, Layout::kGuid};
+}
+
 // The whole value, whatever its size.
 Result<Buffer> GetVariableAlloc(const VariableId& id, uint32_t* attributes = nullptr);
 

@@ -39,8 +39,10 @@ struct Reading {
 };
 
 constexpr Reading kReadings[] = {
-    {question::kCpuTemperature, text::CpuTemperatureValue, Sensor::CpuTemperature, FormatTemperature},
-    {question::kBoardTemperature, text::BoardTemperatureValue, Sensor::BoardTemperature, FormatTemperature},
+    {question::kCpuTemperature, text::CpuTemperatureValue, Sensor::CpuTemperature,
+     FormatTemperature},
+    {question::kBoardTemperature, text::BoardTemperatureValue, Sensor::BoardTemperature,
+     FormatTemperature},
     {question::kCpuFan, text::CpuFanValue, Sensor::CpuFan, FormatFanSpeed},
     {question::kChassisFan1, text::ChassisFan1Value, Sensor::ChassisFan1, FormatFanSpeed},
     {question::kChassisFan2, text::ChassisFan2Value, Sensor::ChassisFan2, FormatFanSpeed},

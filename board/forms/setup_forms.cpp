@@ -24,7 +24,7 @@ struct MirroredVariable {
 
 template <typename Layout>
 constexpr MirroredVariable Mirror() {
-  return {{Layout::kName, Layout::kGuid}, sizeof(Layout)};
+  return {IdOf<Layout>(), sizeof(Layout)};
 }
 
 constexpr MirroredVariable kMirroredVariables[] = {
@@ -50,7 +50,8 @@ ByteVector BuildPackageList() {
       .Append(form_set::kPackage)
       .Append(embedded::BoardStrings())
       .Write(efi::HiiPackageHeader{sizeof(efi::HiiPackageHeader), efi::HiiPackageType::End});
-  list.Patch(offsetof(efi::HiiPackageListHeader, PackageLength), static_cast<uint32_t>(list.size()));
+  list.Patch(offsetof(efi::HiiPackageListHeader, PackageLength),
+             static_cast<uint32_t>(list.size()));
   return list.Take();
 }
 
@@ -65,7 +66,8 @@ Layout* FindEdited() {
   const auto* services = LocateProtocol<SetupServicesProtocol>();
   void* data = nullptr;
   size_t size = 0;
-  if (!services || IsError(services->FindCachedVariable(Layout::kName, &Layout::kGuid, &data, &size))) {
+  if (!services ||
+      IsError(services->FindCachedVariable(Layout::kName, &Layout::kGuid, &data, &size))) {
     return nullptr;
   }
   return size >= sizeof(Layout) ? static_cast<Layout*>(data) : nullptr;

@@ -66,7 +66,7 @@ class Store:
     def _declare(self, members):
         lines = [
             f"struct {self._layout} {{",
-            f'  static constexpr TextView kName = u"{self.name}";',
+            f'  static constexpr const char16_t* kName = u"{self.name}";',
             f"  static constexpr Guid kGuid = {guid(self._guid)};",
         ]
         for member in members:

@@ -5,6 +5,7 @@
 #include "engine/core/model/special_control.h"
 #include "engine/core/model/variable_record.h"
 #include "platform/bytes.h"
+#include "platform/nvar_store.h"
 
 namespace setup_data {
 
@@ -15,6 +16,8 @@ struct Description {
   std::vector<engine::SpecialControl> special_controls;
   // Forms packages, the main one first.
   std::vector<Bytes> formsets;
+  // Defaults of the bytes that no control edits.
+  std::vector<NvarVariable> factory_values;
 };
 
 // The variables and special controls that the engine relies on, with no formsets.

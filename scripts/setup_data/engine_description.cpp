@@ -22,7 +22,7 @@ VariableRecord Stored(const VariableId& id, uint16_t size = 0) {
 
 template <typename Layout>
 VariableRecord Stored() {
-  return Stored({Layout::kName, Layout::kGuid}, sizeof(Layout));
+  return Stored(IdOf<Layout>(), sizeof(Layout));
 }
 
 // Somebody else publishes it afresh at every boot, so a save leaves it alone.
@@ -49,6 +49,7 @@ std::vector<VariableRecord> ListVariables() {
   list[kSettingsSnapshot].attributes = kStoredBootVariable;
   list[kDriverPrompts] = Published(page_variable::kDriverPrompts);
   list[kPasswordRecord] = Stored<PasswordRecord>();
+  list[kPasswordRecord].attributes = kStoredBootVariable;
   list[kDriveSecurity] = Stored<DriveSecurityRecord>();
   list[kDriveSecurity].attributes = kVolatileBootVariable;
   list[kBootOrder] = Stored(boot_variable::kBootOrder);

@@ -2,9 +2,9 @@
 
 #include "engine/core/builder/formset_parser.h"
 #include "engine/core/ifr/opcode_fields.h"
-#include "engine/core/variables/nvar_store.h"
 #include "platform/byte_reader.h"
 #include "platform/ifr_assembler.h"
+#include "platform/nvar_store.h"
 #include "scripts/setup_data/section_writer.h"
 
 namespace setup_data {
@@ -53,15 +53,28 @@ bool HasStoredDefault(const SetupData& data, engine::VariableIndex index) {
          index != engine::variable::kPlatformLang && !engine::IsOrderVariable(index);
 }
 
-ByteVector BuildDefaultStore(const SetupData& data, ByteVector Control::*defaults) {
-  std::vector<engine::NvarVariable> variables(data.variables().size());
+// One for each variable; without a value unless the description has one.
+std::vector<NvarVariable> StartFromFactoryValues(const SetupData& data,
+                                                 const Description& description) {
+  std::vector<NvarVariable> variables;
+  for (const engine::VariableRecord& record : data.variables()) {
+    variables.push_back({record.name, record.guid});
+    for (const NvarVariable& given : description.factory_values) {
+      if (given.name == record.name && given.guid == record.guid) variables.back() = given;
+    }
+  }
+  return variables;
+}
+
+ByteVector BuildDefaultStore(const SetupData& data, const Description& description,
+                             ByteVector Control::*defaults) {
+  std::vector<NvarVariable> variables = StartFromFactoryValues(data, description);
   for (const Page& page : data.pages()) {
     for (const Control* control : page.controls) {
       const bool has_default = !(control->*defaults).empty() && !control->default_is_expression;
       if (!has_default || !HasStoredDefault(data, control->variable)) continue;
-      const engine::VariableRecord& record = data.variables()[control->variable];
-      engine::NvarVariable& variable = variables[control->variable];
-      if (variable.value.empty()) variable = {record.name, record.guid, ByteVector(record.size)};
+      NvarVariable& variable = variables[control->variable];
+      variable.value.resize(data.variables()[control->variable].size);
       const auto field = Slice(MutableBytes(variable.value), control->offset, control->width);
       if (field) CopyBytes(*field, control->*defaults);
     }
@@ -75,8 +88,8 @@ ByteVector BuildDefaultStore(const SetupData& data, ByteVector Control::*default
 Result<Images> BuildImages(const Description& description) {
   ASSIGN_OR_RETURN(SetupData data, ParseFormsets(description));
   return Images{WriteSection(data, description.formsets),
-                BuildDefaultStore(data, &Control::standard_default),
-                BuildDefaultStore(data, &Control::manufacturing_default)};
+                BuildDefaultStore(data, description, &Control::standard_default),
+                BuildDefaultStore(data, description, &Control::manufacturing_default)};
 }
 
 }  // namespace setup_data

@@ -8,8 +8,8 @@
 #include "engine/core/ports/boot_manager_port.h"
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/current_values.h"
-#include "engine/core/variables/nvar_store.h"
 #include "engine/core/variables/variable_storage.h"
+#include "platform/nvar_store.h"
 #include "platform/variables.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/password_record.h"
@@ -49,8 +49,8 @@ void ApplyControlDefaults(const Page& page) {
   }
 }
 
-void ApplyStoreImage(const char16_t* store_name, VariableCache& defaults) {
-  const ByteVector image = ReadOrEmpty({store_name, kDefaultStoreGuid});
+void ApplyStoreImage(const VariableId& store, VariableCache& defaults) {
+  const ByteVector image = ReadOrEmpty(store);
   const auto& variables = Singleton<SetupData>().variables();
   for (VariableIndex index = 0; index < variables.size(); ++index) {
     const auto value = FindNvarVariable(image, variables[index].name, variables[index].guid);
@@ -96,8 +96,8 @@ Status LoadDefaultCaches() {
   for (const Page& page : Singleton<SetupData>().pages()) {
     if (page.IsPresent()) ApplyControlDefaults(page);
   }
-  ApplyStoreImage(kStandardStoreName, StandardDefaults());
-  ApplyStoreImage(kManufacturingStoreName, ManufacturingDefaults());
+  ApplyStoreImage(kStandardStore, StandardDefaults());
+  ApplyStoreImage(kManufacturingStore, ManufacturingDefaults());
   LoadDefaultOrders();
   RememberLanguage();
   Hooks().default_caches_built.Run();

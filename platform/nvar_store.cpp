@@ -1,4 +1,4 @@
-#include "engine/core/variables/nvar_store.h"
+#include "platform/nvar_store.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,6 @@
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 
-namespace engine {
 namespace {
 
 struct [[gnu::packed]] RecordHeader {
@@ -157,5 +156,3 @@ ByteVector BuildNvarStore(std::span<const NvarVariable> variables) {
   for (size_t i = guids.size(); i-- > 0;) image.Write(guids[i]);
   return image.Take();
 }
-
-}  // namespace engine
