@@ -10,6 +10,7 @@
 #include "board/forms/factory_settings.h"
 #include "board/forms/setup_forms.h"
 #include "board/images/image_resource.h"
+#include "platform/debug_console.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
@@ -32,6 +33,7 @@ void RunPost() {
   ConnectConsoles();
   Singleton<Keyboard>().Install();
   Singleton<ConsoleControl>().Install();
+  WriteDebugLine(u"post done");
 }
 
 Status RunBootManager() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // Stands around every call into FreeType, libpng, zlib, liblzma and BearSSL.
 //
 // Their packaged archives keep data below the stack pointer, where the firmware's timer interrupt
@@ -16,5 +14,5 @@ class [[nodiscard]] LibraryCall {
   ~LibraryCall();
 
  private:
-  uint64_t saved_flags_ = 0;
+  bool interrupts_were_enabled_ = false;
 };

@@ -1,16 +1,11 @@
 #include "board/chipset/debug_port.h"
 
-#include "board/chipset/registers.h"
 #include "board/replace_protocol.h"
+#include "platform/debug_console.h"
 #include "platform/entry.h"
 #include "platform/format.h"
 
 namespace board {
-namespace {
-
-constexpr uint16_t kDebugConsolePort = 0x402;
-
-}  // namespace
 
 void DebugPort::Install() {
   firmware_listener_ = LocateProtocol<efi::StatusCodeProtocol>();
@@ -20,16 +15,9 @@ void DebugPort::Install() {
 
 Status DebugPort::Report(uint32_t type, uint32_t value, uint32_t instance, const Guid* caller,
                          const efi::StatusCodeData* data) {
-  WriteLine(FormatWideString(u"status %08X %08X", type, value));
+  WriteDebugLine(FormatWideString(u"status %08X %08X", type, value));
   if (!firmware_listener_) return Status::Success;
   return firmware_listener_->ReportStatusCode(type, value, instance, caller, data);
-}
-
-void DebugPort::WriteLine(TextView text) {
-  const HardwareAccessProtocol& machine = Singleton<Registers>().machine();
-  for (const char character : Narrow(text) + '\n') {
-    machine.Write(RegisterSpace::Port, kDebugConsolePort, 1, character);
-  }
 }
 
 }  // namespace board

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/efi/status_code.h"
-#include "platform/text.h"
 
 namespace board {
 
@@ -14,7 +13,6 @@ class DebugPort {
  private:
   Status Report(uint32_t type, uint32_t value, uint32_t instance, const Guid* caller,
                 const efi::StatusCodeData* data);
-  void WriteLine(TextView text);
 
   const efi::StatusCodeProtocol* firmware_listener_ = nullptr;
   efi::StatusCodeProtocol protocol_{};

@@ -40,7 +40,9 @@ Status Keyboard::ReadKey(KeyRecord* key) {
     return Status::Success;
   }
   efi::KeyData data{};
-  RETURN_IF_ERROR(console_->ReadKeyStrokeEx(console_, &data));
+  const Status status = console_->ReadKeyStrokeEx(console_, &data);
+  IsOk(status) ? idle_.NoteInput() : idle_.NoteEmptyPoll();
+  RETURN_IF_ERROR(status);
   *key = ToRecord(data);
   return Status::Success;
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "board/console/idle_reporter.h"
 #include "platform/event.h"
 #include "platform/protocols/key_code_input.h"
 
@@ -23,6 +24,7 @@ class Keyboard {
 
   efi::SimpleTextInputExProtocol* console_ = nullptr;
   std::deque<KeyRecord> waiting_;
+  IdleReporter idle_{u"keyboard idle"};
   Event key_waiting_;
   KeyCodeInputProtocol protocol_{};
 };

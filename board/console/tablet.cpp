@@ -84,6 +84,7 @@ void Tablet::ListenToNewTablets() {
 Status Tablet::OnReport(void* data, size_t size, void*, uint32_t result) {
   const std::optional<Report> report = ReadAt<Report>(BytesAt(data, size));
   if (result != 0 || !report) return Status::DeviceError;
+  idle_.NoteInput();
   if (queue_.size() >= kLongestQueue) queue_.pop_front();
 
   MoveTo(left_ + report->x * width_ / kAxisRange, top_ + report->y * height_ / kAxisRange);
@@ -139,7 +140,9 @@ Status Tablet::Stop() {
 
 Status Tablet::GetPosition(int32_t* x, int32_t* y, int32_t* z) {
   const TplGuard no_reports(efi::Tpl::Notify);
-  if (!queue_.empty()) {
+  if (queue_.empty()) {
+    idle_.NoteEmptyPoll();
+  } else {
     current_ = queue_.front();
     queue_.pop_front();
   }

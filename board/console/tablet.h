@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/bytes.h"
+#include "board/console/idle_reporter.h"
 #include "platform/event.h"
 #include "platform/protocols/pointer_device.h"
 
@@ -46,6 +46,7 @@ class Tablet {
   std::deque<State> queue_;
   bool newest_is_move_ = false;
   bool dragging_ = false;
+  IdleReporter idle_{u"pointer idle"};
   Event usb_arrival_;
   PointerDeviceProtocol protocol_{};
 };

@@ -1,0 +1,34 @@
+// Stands in for an operating system on the virtual machine's boot disk.
+
+#include "platform/image_main.h"
+
+#include "platform/debug_console.h"
+#include "platform/device_path.h"
+#include "platform/efi/loaded_image.h"
+#include "platform/efi/text_input.h"
+#include "platform/efi/text_output.h"
+#include "platform/event.h"
+#include "platform/format.h"
+#include "platform/services.h"
+
+namespace {
+
+TextView BootDevice() {
+  const auto* image = HandleProtocol<efi::LoadedImageProtocol>(ImageHandle());
+  const DevicePath path = DevicePath::OfHandle(image->DeviceHandle).value_or({});
+  return path.Contains(efi::NodeKind::Usb) ? u"USB drive" : u"disk";
+}
+
+}  // namespace
+
+Status ImageMain(efi::Handle, efi::SystemTable* system) {
+  const Text greeting = FormatWideString(u"Booted from the %s.", BootDevice());
+  system->ConOut->ClearScreen(system->ConOut);
+  system->ConOut->OutputString(
+      system->ConOut,
+      FormatWideString(u"\r\n  %s\r\n\r\n  Press any key to restart.", greeting).c_str());
+  system->ConIn->Reset(system->ConIn, false);
+  WriteDebugLine(greeting);
+  RETURN_IF_ERROR(WaitForAny(std::array{system->ConIn->WaitForKey}));
+  ResetSystem(efi::ResetType::Cold);
+}

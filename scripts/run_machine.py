@@ -1,0 +1,52 @@
+"""Starts the reference board for a person to use. See ./dev --help."""
+
+import argparse
+import os
+import shutil
+import socket
+import subprocess
+import sys
+
+from build_support import BuildError, run_main
+from virtual_board import BUILD, FIRMWARE, VirtualBoard
+
+FIRST_VNC_PORT = 5900
+
+
+def display_options():
+    if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):
+        return ["-display", "gtk,zoom-to-fit=off"]
+    for number in range(100):
+        with socket.socket() as probe:
+            if probe.connect_ex(("127.0.0.1", FIRST_VNC_PORT + number)) != 0:
+                print(f"No display: connect a VNC viewer to 127.0.0.1:{FIRST_VNC_PORT + number}")
+                return ["-vnc", f"127.0.0.1:{number}"]
+    raise BuildError("no free VNC port")
+
+
+def prepare(board, fresh):
+    if fresh or not board.exists():
+        board.create()
+    # The machine keeps an image that it flashed itself, until a newer one is built.
+    if (FIRMWARE / "code.fd").stat().st_mtime > board.code_flash.stat().st_mtime:
+        shutil.copy(FIRMWARE / "code.fd", board.code_flash)
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="./dev run")
+    parser.add_argument("--fresh", action="store_true")
+    parser.add_argument("--kvm", action="store_true")
+    arguments = parser.parse_args()
+
+    board = VirtualBoard(BUILD / "machine")
+    prepare(board, arguments.fresh)
+    command = board.command(kvm=arguments.kvm, network="user,restrict=on") + display_options()
+    print("Press DEL during POST for setup, F8 for the boot menu. Ctrl+C here ends it.", flush=True)
+    try:
+        sys.exit(subprocess.call(command))
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    run_main(main)

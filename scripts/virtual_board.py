@@ -1,0 +1,66 @@
+"""The reference board as a QEMU machine whose flash and drives are the files of one folder."""
+
+import shutil
+from pathlib import Path
+
+from fat_drive import FatDrive
+
+BUILD = Path(__file__).resolve().parent.parent / "build"
+FIRMWARE = BUILD / "firmware"
+DEFAULT_LOADER = "EFI/BOOT/BOOTX64.EFI"
+DEBUG_CONSOLE_PORT = 0x402
+
+
+class VirtualBoard:
+    def __init__(self, folder):
+        self.folder = Path(folder)
+        self.code_flash = self.folder / "code.fd"
+        self.variable_flash = self.folder / "vars.fd"
+        self.debug_log = self.folder / "debug.log"
+        self.serial_log = self.folder / "serial.log"
+        self.disk = FatDrive(self.folder / "disk.img")
+        self.usb = FatDrive(self.folder / "usb.img")
+
+    def exists(self):
+        return self.usb.path.exists()
+
+    def create(self):
+        """New flash, a boot disk with the sample loader, and an empty USB drive."""
+        self.folder.mkdir(parents=True, exist_ok=True)
+        shutil.copy(FIRMWARE / "code.fd", self.code_flash)
+        shutil.copy(FIRMWARE / "vars.fd", self.variable_flash)
+        FatDrive.create(self.disk.path, "SYSTEM")
+        self.disk.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
+        FatDrive.create(self.usb.path, "USB DRIVE")
+
+    def command(self, kvm=False, disk=True, usb=True, network=None):
+        """QEMU's command line, less the display. `network` is a -netdev value that stays closed."""
+        options = [
+            ("-M", "q35,accel=" + ("kvm" if kvm else "tcg")),
+            ("-m", "1024"),
+            ("-drive", f"if=pflash,format=raw,file={self.code_flash}"),
+            ("-drive", f"if=pflash,format=raw,file={self.variable_flash}"),
+            ("-device", "VGA,xres=1024,yres=768"),
+            ("-device", "qemu-xhci"),
+            ("-device", "usb-tablet"),
+            ("-device", "virtio-rng-pci"),
+            ("-serial", f"file:{self.serial_log}"),
+            ("-debugcon", f"file:{self.debug_log}"),
+            ("-global", f"isa-debugcon.iobase={DEBUG_CONSOLE_PORT}"),
+        ]
+        if disk:
+            options += [
+                ("-drive", f"if=none,id=disk,format=raw,file={self.disk.path}"),
+                ("-device", "ide-hd,drive=disk,bus=ide.0,model=VELLUM SSD 128"),
+            ]
+        if usb:
+            options += [
+                ("-drive", f"if=none,id=usb,format=raw,file={self.usb.path}"),
+                ("-device", "usb-storage,drive=usb,removable=on"),
+            ]
+        if network:
+            options += [
+                ("-netdev", f"{network},id=wire"),
+                ("-device", "virtio-net-pci,netdev=wire,romfile="),
+            ]
+        return ["qemu-system-x86_64", "-nodefaults", *(word for pair in options for word in pair)]

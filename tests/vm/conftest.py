@@ -1,0 +1,35 @@
+import re
+import shutil
+
+import pytest
+
+from rig.machine import Machine
+from virtual_board import BUILD
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item, call):
+    report = (yield).get_result()
+    if call.when == "call":
+        item.failed = report.failed
+
+
+@pytest.fixture
+def machine(request):
+    """A new reference board, switched off. Its screenshots and logs stay in build/journeys/NAME/,
+    and after a failure also its last screen, flash and drives."""
+    folder = BUILD / "journeys" / re.sub(r"\W+", "_", request.node.name)
+    shutil.rmtree(folder, ignore_errors=True)
+    machine = Machine(folder)
+    yield machine
+    failed = getattr(request.node, "failed", True)
+    try:
+        if failed and machine.is_on():
+            machine.screenshot("failed")
+    finally:
+        machine.power_off()
+    if failed:
+        print(f"Screen and logs: {folder}")
+        return
+    for path in [*folder.glob("*.fd"), *folder.glob("*.img")]:
+        path.unlink()

@@ -1,0 +1,193 @@
+"""The reference board under a test's control: keys and pointer in; screen, flash and files out."""
+
+import socket
+import subprocess
+import time
+
+from PIL import Image
+
+from rig.qmp import Qmp
+from rig.screen_text import ScreenText
+from rig.variable_flash import VariableFlash
+from virtual_board import BUILD, DEFAULT_LOADER, VirtualBoard
+
+# Generous, since machines are noisy. A journey that goes well never waits this long.
+PATIENCE = 180
+
+# Text dialogs drop a key that follows another within 100 ms.
+KEY_GAP = 0.15
+
+TABLET_RANGE = 0x8000
+
+KEY_NAMES = {"enter": "ret", "del": "delete", "space": "spc", "pagedown": "pgdn", "pageup": "pgup"}
+PLAIN_KEYS = dict(
+    zip(
+        " -=[];'`\\,./",
+        "spc minus equal bracket_left bracket_right semicolon apostrophe grave_accent backslash "
+        "comma dot slash".split(),
+    )
+)
+SHIFTED_KEYS = dict(zip('!@#$%^&*()_+{}:"~|<>?', "1234567890-=[];'`\\,./"))
+
+
+def _key_codes(key):
+    """'a', 'A', '+', 'f10', 'enter', 'ctrl-f2'."""
+    if len(key) > 1:
+        return [KEY_NAMES.get(name, name) for name in key.split("-")]
+    plain = SHIFTED_KEYS.get(key, key.lower())
+    return ["shift"] * (plain != key) + [PLAIN_KEYS.get(plain, plain)]
+
+
+class Machine(VirtualBoard):
+    def __init__(self, folder):
+        super().__init__(folder)
+        self.create()
+        self.variables = VariableFlash(self.variable_flash)
+        self._process = None
+        self._qmp = None
+        self._log_read = 0
+        self._last_read = (None, None)
+
+    # Power
+
+    def install_program(self, name):
+        """Makes the program of tests/vm/drivers/NAME/ the boot disk's loader."""
+        self.disk.write(DEFAULT_LOADER, (BUILD / "vm" / f"{name}.efi").read_bytes())
+
+    def power_on(self, extra=(), **devices):
+        """`devices` are those of VirtualBoard.command; `extra` are more options for QEMU."""
+        ours, theirs = socket.socketpair()
+        control = ["-chardev", f"socket,id=qmp,fd={theirs.fileno()}", "-mon", "qmp,mode=control"]
+        command = self.command(**devices) + ["-display", "none", *control, *extra]
+        with theirs:
+            self._process = subprocess.Popen(command, pass_fds=[theirs.fileno()])
+        self._qmp = Qmp(ours)
+        self._log_read = 0
+
+    def is_on(self):
+        return self._process is not None and self._process.poll() is None
+
+    def power_off(self):
+        """Pulls the plug."""
+        if self._process:
+            self._process.kill()
+            self._process.wait()
+        if self._qmp:
+            self._qmp.close()
+        self._process = self._qmp = None
+
+    def reset(self):
+        self._qmp.execute("system_reset")
+        self.wait_for_reset()
+
+    # Waiting
+
+    def wait_until(self, condition, what="the condition", patience=PATIENCE):
+        """Returns the condition's first true value."""
+        deadline = time.monotonic() + patience
+        while not (result := condition()):
+            assert time.monotonic() < deadline, f"waited in vain for {what}"
+            time.sleep(0.05)
+        return result
+
+    def log(self):
+        """What the board has written to its debug port since power-on."""
+        return self.debug_log.read_text(errors="replace")
+
+    def wait_for_log(self, text):
+        """Waits for the next line that holds the text, after the last one waited for; returns it."""
+        self.wait_until(lambda: "\n" in self.log()[self._log_read :].partition(text)[2], repr(text))
+        log = self.log()
+        found = log.index(text, self._log_read)
+        self._log_read = log.index("\n", found)
+        return log[log.rfind("\n", 0, found) + 1 : self._log_read]
+
+    def wait_for_post(self):
+        """Until the consoles are up and the POST hot keys work."""
+        self.wait_for_log("post done")
+
+    def wait_for_reset(self):
+        self.wait_until(self._has_reset, "a reset")
+        self._qmp.events.remove("RESET")
+
+    def _has_reset(self):
+        self._qmp.execute("query-status")
+        return "RESET" in self._qmp.events
+
+    # The screen
+
+    def screenshot(self, name=None):
+        """With a name, it is also kept as NAME.png."""
+        path = self.folder / "screen.ppm"
+        self._qmp.execute("screendump", filename=str(path))
+        with Image.open(path) as file:
+            picture = file.convert("RGB")
+        path.unlink()
+        if name:
+            picture.save(self.folder / f"{name}.png")
+        return picture
+
+    def find_text(self, text, area=None):
+        """Where the text is now, or None. Reading takes a second, less for a small `area`
+        (left, top, right, bottom)."""
+        picture = self.screenshot().crop(area)
+        if picture != self._last_read[0]:
+            self._last_read = (picture, ScreenText(picture))
+        place = self._last_read[1].find(text)
+        left, top = area[:2] if area else (0, 0)
+        return place and (left + place[0], top + place[1])
+
+    def wait_for_text(self, text, area=None):
+        try:
+            return self.wait_until(lambda: self.find_text(text, area), repr(text))
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; the screen reads: {self._last_read[1]}") from None
+
+    # Input. Each waits until the firmware has taken it and asks for more, or has reset. Where
+    # neither will happen, as when it starts an operating system, pass wait=False.
+
+    def press(self, *keys, wait=True):
+        for key in keys:
+            codes = [{"type": "qcode", "data": code} for code in _key_codes(key)]
+            events = [{"key": code, "down": True} for code in codes]
+            events += [{"key": code, "down": False} for code in reversed(codes)]
+            self._send("keyboard", [("key", event) for event in events], wait)
+            time.sleep(KEY_GAP)
+
+    def type(self, text):
+        self.press(*text)
+
+    def move(self, x, y):
+        size = self.screenshot().size
+        values = [(2 * at + 1) * TABLET_RANGE // (2 * length) for at, length in zip((x, y), size)]
+        self._send("pointer", [("abs", {"axis": a, "value": v}) for a, v in zip("xy", values)])
+
+    def hold(self, down, button="left", wait=True):
+        self._send("pointer", [("btn", {"button": button, "down": down})], wait)
+
+    def click(self, x, y, button="left", wait=True):
+        self.move(x, y)
+        self.hold(True, button)
+        self.hold(False, button, wait)
+
+    def click_text(self, text, area=None, wait=True):
+        self.click(*self.wait_for_text(text, area), wait=wait)
+
+    def drag(self, start, end, steps=6):
+        self.move(*start)
+        self.hold(True)
+        for step in range(1, steps + 1):
+            self.move(*(a + (b - a) * step // steps for a, b in zip(start, end)))
+        self.hold(False)
+
+    def turn_wheel(self, steps_up):
+        for _ in range(abs(steps_up)):
+            button = "wheel-up" if steps_up > 0 else "wheel-down"
+            self._send("pointer", [("btn", {"button": button, "down": d}) for d in (True, False)])
+
+    def _send(self, device, events, wait=True):
+        idle = f"{device} idle"
+        before = self.log().count(idle)
+        self._qmp.execute("input-send-event", events=[{"type": t, "data": d} for t, d in events])
+        if wait:
+            self.wait_until(lambda: self.log().count(idle) > before or self._has_reset(), idle)

@@ -1,0 +1,63 @@
+"""The non-volatile variables, read from and written to the variable flash's file."""
+
+import struct
+from collections import namedtuple
+
+from build_support import align_up, guid_bytes
+
+GLOBAL = "8BE4DF61-93CA-11D2-AA0D-00E098032B8C"
+STORED_RUNTIME = 7
+
+FIRST_RECORD = 100  # After the volume's header and the store's.
+HEADER = struct.Struct("<HBxI28xII16s")
+START_MARK = 0x55AA
+ADDED, BEING_REPLACED, DELETED = 0x3F, 0x3E, 0x3C
+
+Record = namedtuple("Record", "offset end state attributes guid name value")
+
+
+class VariableFlash:
+    def __init__(self, path):
+        self._path = path
+
+    def get(self, name, guid=None):
+        """The value, or None. Good while the machine runs, too."""
+        records = self._live(name, guid)
+        return max(records, key=lambda record: record.state).value if records else None
+
+    __getitem__ = get
+
+    def set(self, name, value, guid=GLOBAL, attributes=STORED_RUNTIME):
+        """Only while the machine is off."""
+        encoded = (name + "\0").encode("utf-16-le")
+        header = HEADER.pack(START_MARK, ADDED, attributes, len(encoded), len(value), guid_bytes(guid))
+        end = max((record.end for record in self._records()), default=FIRST_RECORD)
+        with open(self._path, "r+b") as flash:
+            for record in self._live(name, guid):
+                flash.seek(record.offset + 2)
+                flash.write(bytes([DELETED]))
+            flash.seek(end)
+            flash.write(header + encoded + value)
+
+    def _live(self, name, guid):
+        return [
+            record
+            for record in self._records()
+            if record.state in (ADDED, BEING_REPLACED)
+            and record.name == name
+            and (not guid or record.guid == guid_bytes(guid))
+        ]
+
+    def _records(self):
+        flash, offset = self._path.read_bytes(), FIRST_RECORD
+        while offset + HEADER.size <= len(flash):
+            mark, state, attributes, name_size, size, guid = HEADER.unpack_from(flash, offset)
+            if mark != START_MARK:
+                return
+            if state == 0xFF:  # The power went in the middle of this header.
+                name_size = size = 0
+            value_at = offset + HEADER.size + name_size
+            name = flash[offset + HEADER.size : value_at].decode("utf-16-le", "replace").rstrip("\0")
+            end = align_up(value_at + size, 4)
+            yield Record(offset, end, state, attributes, guid, name, flash[value_at : value_at + size])
+            offset = end
