@@ -73,13 +73,37 @@ void qsort(void* base, size_t count, size_t size, int (*compare)(const void*, co
   }
 }
 
-// Failed checks, and library features that we never turn on: files, error printing, time stamps.
+// Only compressed web fonts need it; 0 is its answer for bad data.
+int BrotliDecoderDecompress() { return 0; }
+
+// Failed checks, and library features that nothing here turns on: files, error printing, time
+// stamps, and numbers as text.
 #define STOPS_THE_MACHINE(name) [[noreturn, gnu::alias("abort")]] void name();
 STOPS_THE_MACHINE(__stack_chk_fail)
 STOPS_THE_MACHINE(exit)
+STOPS_THE_MACHINE(__errno_location)
+STOPS_THE_MACHINE(strerror)
 STOPS_THE_MACHINE(__fprintf_chk)
-STOPS_THE_MACHINE(fputc)
+STOPS_THE_MACHINE(fopen)
+STOPS_THE_MACHINE(fclose)
 STOPS_THE_MACHINE(fread)
+STOPS_THE_MACHINE(fwrite)
+STOPS_THE_MACHINE(fputc)
+STOPS_THE_MACHINE(fflush)
+STOPS_THE_MACHINE(ferror)
+STOPS_THE_MACHINE(remove)
+STOPS_THE_MACHINE(open)
+STOPS_THE_MACHINE(close)
+STOPS_THE_MACHINE(read)
+STOPS_THE_MACHINE(fcntl)
+STOPS_THE_MACHINE(fstat)
+STOPS_THE_MACHINE(mmap)
+STOPS_THE_MACHINE(munmap)
+STOPS_THE_MACHINE(gmtime)
+STOPS_THE_MACHINE(strtod)
+STOPS_THE_MACHINE(strtol)
+STOPS_THE_MACHINE(frexp)
+STOPS_THE_MACHINE(modf)
 
 void* stderr = nullptr;
 

@@ -82,6 +82,16 @@ char* strcpy(char* destination, const char* source) {
   return static_cast<char*>(memcpy(destination, source, strlen(source) + 1));
 }
 
+char* strncpy(char* destination, const char* source, size_t size) {
+  for (size_t i = 0; i < size; ++i) destination[i] = *source ? *source++ : '\0';
+  return destination;
+}
+
+char* strcat(char* destination, const char* source) {
+  strcpy(destination + strlen(destination), source);
+  return destination;
+}
+
 char* strstr(const char* text, const char* wanted) {
   for (const size_t length = strlen(wanted); strncmp(text, wanted, length) != 0; ++text) {
     if (!*text) return nullptr;
