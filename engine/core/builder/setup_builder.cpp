@@ -213,10 +213,9 @@ PageChanges ApplyPackageChanges() {
 
 void DropPackageChanges() { Singleton<PackageWatcher>().TakeChanges(); }
 
-std::optional<PageId> GetDynamicPageClass(efi::HiiHandle handle) {
+StringId GetFormsetHelp(efi::HiiHandle handle) {
   const Formset* formset = Builder().FindFormset(handle);
-  if (!formset) return std::nullopt;
-  return ParseFormsetClass(formset->package->formset());
+  return formset ? formset->package->formset().As<efi::IfrFormSet>().help : StringId::None;
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ struct PageViews {
   std::function<void(const Control&)> on_control_refreshed;
 };
 
-// GUID, class and subclass of the formset that a handle published.
-std::optional<PageId> GetDynamicPageClass(efi::HiiHandle handle);
+// The help string of the formset that a handle published.
+StringId GetFormsetHelp(efi::HiiHandle handle);
 
 }  // namespace engine

@@ -20,9 +20,14 @@ CWindowManager::CWindowManager() = default;
 // The tree goes first: its elements' destructors may still ask for repaints.
 CWindowManager::~CWindowManager() { root_ = nullptr; }
 
-Status CWindowManager::SetRootView(Ref<CWidget> root) {
+void CWindowManager::ReleaseRootView() {
   root_ = nullptr;
+  screen_ = nullptr;
   dirty_rects_.clear();
+}
+
+Status CWindowManager::SetRootView(Ref<CWidget> root) {
+  ReleaseRootView();
   screen_ = std::make_unique<CSurface>(root->GetWidth(), root->GetHeight());
   if (screen_->Touch(screen_->Bounds()) == nullptr) return Status::OutOfResources;
   root_ = std::move(root);

@@ -16,6 +16,7 @@ class CWindowManager {
 
   // Takes over the tree and makes a screen bitmap of the root's size.
   Status SetRootView(Ref<CWidget> root);
+  void ReleaseRootView();
   CWidget* GetRootView() const { return root_.get(); }
 
   // The view that gets the keys while nothing has the focus: the page on show.

@@ -34,6 +34,8 @@ Status CreateDesktop() {
   return Status::Success;
 }
 
+void DestroyDesktop() { GetWindowManager().ReleaseRootView(); }
+
 CDesktop* FindDesktop() { return Singleton<CurrentDesktop>().desktop; }
 
 }  // namespace ui

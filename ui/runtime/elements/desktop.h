@@ -30,6 +30,7 @@ class CDesktop : public CUiElement {
 // middle, and hands it to the window manager and the pointer handler. An earlier desktop is
 // destroyed with everything on it. Fails when there is no memory for the screen bitmap.
 Status CreateDesktop();
+void DestroyDesktop();
 
 // Null before CreateDesktop, and while a desktop is being destroyed.
 CDesktop* FindDesktop();

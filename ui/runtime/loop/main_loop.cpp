@@ -18,6 +18,7 @@ void RunSetupMainLoop() {
     FlushUpdateQueue();
     if (PointerSource* pointer = GetInputManager().GetPointerSource()) pointer->Service();
   }
+  state.stop_main = false;  // Popups may run before the next main loop does.
 }
 
 }  // namespace ui

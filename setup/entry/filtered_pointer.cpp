@@ -1,0 +1,73 @@
+#include "setup/entry/filtered_pointer.h"
+
+#include "platform/services.h"
+#include "setup/screens/features.h"
+#include "ui/runtime/display/screen.h"
+
+namespace setup {
+namespace {
+
+constexpr uint32_t kPointerSpeed = 3;
+constexpr uint32_t kReportEverything = 2;
+
+}  // namespace
+
+FilteredPointer::FilteredPointer(PointerDeviceProtocol& device) : device_(device) {
+  device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight());
+  device_.SetSpeed(&device_, kPointerSpeed);
+  device_.SetReportMode(&device_, kReportEverything);
+  last_ = Read();
+  ui::GetInputManager().SetPointerSource(this);
+}
+
+FilteredPointer::~FilteredPointer() {
+  ui::GetInputManager().SetPointerSource(nullptr);
+  device_.Flush(&device_);
+}
+
+FilteredPointer::Report FilteredPointer::Read() {
+  Report report = last_;
+  int32_t wheel = 0;
+  device_.Initialize(&device_);
+  device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel);
+  const auto& is_keyboard_at = GetFeatures().is_keyboard_at;
+  if (is_keyboard_at && is_keyboard_at(report.position)) {
+    report.button = PointerButtonCode::None;
+  } else {
+    device_.GetButtonCode(&device_, &report.button);
+  }
+  return report;
+}
+
+std::optional<ui::PointerState> FilteredPointer::GetState() {
+  const Report report = Read();
+  if (report == last_) return std::nullopt;
+  last_ = report;
+  return ui::PointerState{.position = report.position,
+                          .left = report.button == PointerButtonCode::Left,
+                          .right = report.button == PointerButtonCode::Right,
+                          .third = report.button == PointerButtonCode::Third,
+                          .wheel_up = report.button == PointerButtonCode::WheelUp,
+                          .wheel_down = report.button == PointerButtonCode::WheelDown};
+}
+
+void PausePointer() {
+  auto* device = LocateProtocol<PointerDeviceProtocol>();
+  if (!device) return;
+  device->Stop(device);
+  device->Flush(device);
+}
+
+void ResumePointer() {
+  auto* device = LocateProtocol<PointerDeviceProtocol>();
+  if (!device) return;
+  device->SetSpeed(device, kPointerSpeed);
+  device->Start(device);
+}
+
+bool IsPointerBusy() {
+  auto* device = LocateProtocol<PointerDeviceProtocol>();
+  return device && device->IsBusy(device);
+}
+
+}  // namespace setup

@@ -1,0 +1,173 @@
+#include "setup/entry/graphical_setup.h"
+
+#include "engine/boot/boot_state.h"
+#include "engine/boot/flow/boot_menu.h"
+#include "engine/boot/post/graphics.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/values/page_values.h"
+#include "engine/textui/screen/console_mode.h"
+#include "engine/textui/version_banner.h"
+#include "platform/hardware.h"
+#include "platform/protocols/image_resource.h"
+#include "platform/scope_guard.h"
+#include "platform/services.h"
+#include "platform/variables.h"
+#include "platform/variables/tool_requests.h"
+#include "setup/entry/filtered_pointer.h"
+#include "setup/entry/hand_off.h"
+#include "setup/entry/service_takeover.h"
+#include "setup/entry/setup_ui.h"
+#include "setup/frame/advanced_frame.h"
+#include "setup/model/special_actions.h"
+#include "setup/popups/common_popups.h"
+#include "setup/popups/exit_actions.h"
+#include "setup/popups/message_box.h"
+#include "setup/screens/features.h"
+#include "setup/screens/screen_stack.h"
+#include "strings/engine.h"
+#include "strings/textui.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/loop/ui_loop.h"
+#include "ui/runtime/text/ui_fonts.h"
+#include "ui/widgets/widget_context.h"
+
+namespace setup {
+namespace {
+
+using engine::BootPhase;
+
+// Lies behind the boot menu, and wherever no other screen is up.
+class EmptyScreen : public Screen {
+ public:
+  EmptyScreen() : Screen(Kind::Main, {}) {}
+
+ private:
+  void OnBack() override {}
+};
+
+void ShowBbsPopupGraphical() {
+  boot::State().enter_setup = false;
+  if (!IsError(boot::InitBbsPopup())) boot::ShowBootListPopup();
+  BootFromSetup([] {
+    engine::Hooks().boot_popup_choice.RunOr(boot::BootSelectedBbsItem);
+    return Status::Success;
+  });
+  boot::State().enter_setup = true;
+}
+
+Status ShowStartScreen() {
+  if (IsUpdateBoot()) {
+    GetFeatures().open_update_utility();
+    return Status::Success;
+  }
+  RETURN_IF_ERROR(EnterSetupUi());
+  if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(0) == 1) GetFeatures().open_update_utility();
+  return Status::Success;
+}
+
+Status RunGraphicalSetup() {
+  ui::LoadUiFonts();
+  const ScopeGuard release([] {
+    GetFeatures().on_setup_ending();
+    Screens().DestroyAll();
+    ui::DestroyDesktop();
+    ui::ReleaseUiFonts();
+  });
+  RETURN_IF_ERROR(ui::CreateDesktop());
+  ui::GetWidgetContext().show_invalid_range = [](ui::ItemOwner*) {
+    ShowError(strings::InvalidInputRange);
+  };
+  const ServiceTakeover takeover;
+  GetFeatures().on_setup_started();
+
+  Open<EmptyScreen>();
+  if (engine::State().boot_phase == BootPhase::BootMenu) ShowBbsPopupGraphical();
+  engine::State().boot_phase = BootPhase::GraphicalSetup;
+  RETURN_IF_ERROR(ShowStartScreen());
+  ui::RunSetupMainLoop();
+  return Status::Success;
+}
+
+// A full reset, which also cycles the power, when the chipset has been set up for one.
+void ResetMachine() {
+  constexpr uint16_t kResetControlPort = 0xCF9;
+  constexpr uint8_t kFullResetBit = 0x08;
+  constexpr uint8_t kDoFullReset = 0x0E;
+
+  engine::Hooks().before_setup_reset.Run();
+  if (Hardware::In8(kResetControlPort) & kFullResetBit) {
+    Hardware::Out8(kResetControlPort, kDoFullReset);
+  }
+  ResetSystem(efi::ResetType::Cold);
+}
+
+Status StartGraphicalSetup() {
+  auto* display = LocateProtocol<efi::GraphicsOutputProtocol>();
+  if (!display) return Status::NotFound;
+  boot::SetGraphicsMode1024();
+  ui::GetScreen().Attach(*display);
+  auto* pointer_device = LocateProtocol<PointerDeviceProtocol>();
+  if (!pointer_device) return Status::NotFound;
+
+  const FilteredPointer pointer(*pointer_device);
+  const auto* images = LocateProtocol<ImageResourceProtocol>();
+  if (images) images->OpenImageFile(&ui::kUiImageFile);
+  const Status status = RunGraphicalSetup();
+  if (images) images->CloseImageFile(&ui::kUiImageFile);
+  textui::ClearGraphicsScreen();
+  ReleaseSetupUi();
+  if (engine::State().reset_required) ResetMachine();
+  return status;
+}
+
+// A driver's request comes in the middle of its callback, whose value is then not written back.
+void ApplyToCurrentPage(Status (*operation)(size_t page)) {
+  engine::State().values_reloaded = true;
+  if (IsError(operation(Frame().current_page()))) ShowError(strings::SaveFailedMessage);
+}
+
+bool IsRunning() { return Screens().TopScreen() != nullptr; }
+
+}  // namespace
+
+Status GraphicalSetup::RunSetupLoop() {
+  const ScopedValue in_setup(engine::State().in_setup, true);
+  textui::UpdateVersionStrings();
+  return StartGraphicalSetup();
+}
+
+Status GraphicalSetup::HandleBrowserActionRequest(efi::BrowserActionRequest request) {
+  using Request = efi::BrowserActionRequest;
+  if (!IsRunning()) return Status::Success;
+  switch (request) {
+    case Request::Reset:
+      ConfirmAction(ExitItem::DiscardAndReset);
+      break;
+    case Request::Submit:
+      ConfirmAction(ExitItem::SaveAndExit);
+      break;
+    case Request::Exit:
+      ConfirmAction(ExitItem::DiscardAndExit);
+      break;
+    case Request::FormSubmitExit:
+    case Request::FormApply:
+      ApplyToCurrentPage(engine::SavePageValues);
+      break;
+    case Request::FormDiscardExit:
+    case Request::FormDiscard:
+      ApplyToCurrentPage(engine::ReloadPageValues);
+      break;
+    default:
+      break;
+  }
+  return Status::Success;
+}
+
+void GraphicalSetup::ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt,
+                                 std::span<char16_t> text) {
+  if (IsRunning()) setup::ShowEditBox(handle, title, prompt, text);
+}
+
+}  // namespace setup

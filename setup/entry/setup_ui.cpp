@@ -1,0 +1,75 @@
+#include "setup/entry/setup_ui.h"
+
+#include "engine/boot/boot_state.h"
+#include "engine/boot/flow/setup_entry.h"
+#include "engine/core/builder/setup_builder.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/shutdown.h"
+#include "engine/core/variables/current_values.h"
+#include "engine/core/variables/variable_storage.h"
+#include "platform/singleton.h"
+#include "platform/variables.h"
+#include "platform/variables/setup_variable.h"
+#include "platform/variables/tool_requests.h"
+#include "setup/board/board_info.h"
+#include "setup/frame/advanced_frame.h"
+#include "setup/screens/features.h"
+#include "ui/runtime/display/window_manager.h"
+
+namespace setup {
+namespace {
+
+struct EntryState {
+  bool prepared = false;
+  engine::VariableCache values;
+};
+
+Status PrepareSettings() {
+  boot::State().enter_setup = false;
+  boot::SignalReadyToBoot();
+  // The password prompt may have drawn over the screen.
+  ui::GetWindowManager().InvalidateScreen();
+  RETURN_IF_ERROR(engine::PrepareSetupData());
+  engine::Hooks().setup_pages_built.RunOr(boot::HideSetupPagesByFormSet);
+  engine::Hooks().graphical_setup_entered.Run();
+
+  if (const auto marker = engine::FindSavedSettingsMarker()) {
+    constexpr uint16_t kNotSaved = 0;
+    engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved));
+  }
+  Singleton<EntryState>() = {.prepared = true, .values = engine::CurrentValues()};
+  InitBoardInfo();
+  GetFeatures().on_settings_prepared();
+  return Status::Success;
+}
+
+// The request holds for one entry.
+bool TakeRaidWizardRequest() {
+  uint32_t attributes = 0;
+  if (ReadVariable<uint8_t>(kWizardRaidFlag, &attributes).value_or(0) == 0) return false;
+  WriteVariable(kWizardRaidFlag, attributes, AsBytes(uint8_t{0}));
+  return true;
+}
+
+}  // namespace
+
+Status EnterSetupUi() {
+  if (!Singleton<EntryState>().prepared) RETURN_IF_ERROR(PrepareSettings());
+  Frame().ShowStartPage();
+  const SetupVariable* settings = engine::FindCached<SetupVariable>();
+  if (settings && settings->start_in_simple_mode) GetFeatures().show_simple_page();
+  if (TakeRaidWizardRequest()) GetFeatures().resume_raid_wizard();
+  return Status::Success;
+}
+
+void ReleaseSetupUi() {
+  if (std::exchange(Singleton<EntryState>(), {}).prepared) engine::ShutdownSetupEngine();
+}
+
+const engine::VariableCache& EntryValues() { return Singleton<EntryState>().values; }
+
+BoardItemControl ReadBoardItemControl() {
+  return ReadVariable<BoardItemControl>(IdOf<BoardItemControl>()).value_or({});
+}
+
+}  // namespace setup

@@ -1,0 +1,317 @@
+#include "setup/frame/advanced_frame.h"
+
+#include <algorithm>
+
+#include "art/setup.h"
+#include "engine/boot/boot_state.h"
+#include "engine/core/builder/setup_builder.h"
+#include "engine/core/model/control.h"
+#include "engine/core/strings/hii_strings.h"
+#include "engine/core/strings/languages.h"
+#include "engine/core/variables/current_values.h"
+#include "platform/variables/setup_variable.h"
+#include "setup/frame/menu_page.h"
+#include "setup/frame/monitor_panel.h"
+#include "setup/frame/setup_row.h"
+#include "setup/model/pages.h"
+#include "setup/popups/exit_actions.h"
+#include "setup/popups/hot_key_help.h"
+#include "setup/screens/features.h"
+#include "setup/screens/screen_stack.h"
+#include "setup/theme.h"
+#include "strings/setup.h"
+#include "ui/runtime/text/ui_fonts.h"
+#include "ui/runtime/view/ui_object.h"
+#include "ui/widgets/containers/page_container.h"
+
+namespace setup {
+namespace {
+
+using engine::Page;
+using engine::PageIndex;
+using ui::Attribute;
+
+enum Key : NodeKey { kSetupPage = 1, kTabStrip, kPageArea, kHelpCard, kHelp, kMonitor };
+
+constexpr int kTabHeight = 40;
+constexpr Box kPageBox{0, 0, 786, 468};
+
+constexpr Style kTabBand{.base = &theme::kGroup,
+                         .attributes = {{Attribute::Background, theme::kPanel}}};
+constexpr Style kTabsAndPage{.widget = ui::WidgetType::SetupPage};
+constexpr Style kStrip{.widget = ui::WidgetType::HorizontalList,
+                       .attributes = {{Attribute::ActivatesFocusedChild, true}}};
+constexpr Style kTab{.widget = ui::WidgetType::Button,
+                     .value = ui::ValueType::Text,
+                     .width_beside_text = 40,
+                     .attributes = {{Attribute::TextSize, 16},
+                                    {Attribute::Font, ui::kBoldFont},
+                                    {Attribute::SqueezeText, true},
+                                    {Attribute::TextAlignment, ui::Alignment::Centre},
+                                    {Attribute::TextVerticalAlignment, ui::Alignment::Centre}}};
+constexpr Style kArea{.base = &theme::kGroup,
+                      .attributes = {{Attribute::ClipChildren, true},
+                                     {Attribute::NavigationMode, ui::NavigationMode::PassThrough}}};
+constexpr Style kHelpText{
+    .base = &theme::kHint,
+    .attributes = {{Attribute::TextColour, theme::kText},
+                   {Attribute::TextVerticalAlignment, ui::Alignment::Centre}}};
+
+// clang-format off
+constexpr LayoutRow kLayout[] = {
+    {kUnnamed,   kRoot,      kTabBand,        {0, 88, 1024, kTabHeight}},
+    {kUnnamed,   kRoot,      theme::kRule,    {0, 88 + kTabHeight - 1, 1024, 1}},
+    {kSetupPage, kRoot,      kTabsAndPage,    {0, 88, 1024, 524}},
+    {kTabStrip,  kSetupPage, kStrip,          {12, 0, 1000, kTabHeight}},
+    {kPageArea,  kSetupPage, kArea,           {12, 50, kPageBox.width, kPageBox.height}},
+    {kHelpCard,  kRoot,      theme::kCard,    {12, 614, 792, 80}},
+    {kUnnamed,   kHelpCard,  theme::kPicture, {12, 27, 26, 26}, {}, art::HelpIcon},
+    {kHelp,      kHelpCard,  kHelpText,       {50, 4, 730, 72}},
+    {kMonitor,   kRoot,      theme::kCard,    {816, 138, kMonitorPanelWidth, 556}},
+};
+// clang-format on
+
+void MarkTab(PageNode& tab, bool current) {
+  const gfx::Color lit = current ? theme::kAccent : theme::kText;
+  tab.SetAttribute(Attribute::Image, current ? art::CurrentTab : ui::kNoImageId)
+      .SetAttribute(Attribute::TextColour, current ? theme::kAccent : theme::kDimText);
+  for (const Attribute colour :
+       {Attribute::HotTextColour, Attribute::HoverTextColour, Attribute::HoverHotTextColour}) {
+    tab.SetAttribute(colour, lit);
+  }
+}
+
+bool AreTransitionsOn() {
+  const SetupVariable* settings = engine::FindCached<SetupVariable>();
+  return settings && !settings->no_page_transitions;
+}
+
+}  // namespace
+
+AdvancedFrame& Frame() { return Screens().Shared<AdvancedFrame>(); }
+
+AdvancedFrame::AdvancedFrame()
+    : MainScreen(strings::AdvancedModeTitle, kLayout),
+      deferred_refresh_(MakeRef<ui::CUiObject>([this] { Refresh(); })) {
+  AddTool(strings::FavouritesButton, art::FavouritesIcon, strings::FavouritesTip,
+          [] { GetFeatures().open_tree_map(); });
+  AddTool(strings::FanControlButton, art::FanControlIcon, strings::FanControlTip,
+          [] { GetFeatures().open_fan_control(); });
+  AddTuningWizardTool();
+  AddTool(strings::HotKeysButton, art::KeyboardIcon, strings::HotKeysTip, ShowHotKeyHelp);
+  AddCommand(strings::LastModifiedButton, art::HistoryIcon,
+             [] { GetFeatures().show_last_modified(); });
+  AddCommand(strings::SimpleModeButton, art::DashboardIcon,
+             [] { GetFeatures().show_simple_page(); });
+  AddFaqCommand();
+  BuildMonitorPanel(Node(kMonitor));
+  BuildTabs();
+
+  engine::PageViews& views = Singleton<engine::PageViews>();
+  views.on_pages_changed = [this](const engine::PageChanges&) { OnPagesChanged(); };
+  views.on_control_refreshed = [this](const engine::Control&) { control_refreshed_ = true; };
+}
+
+AdvancedFrame::~AdvancedFrame() {
+  if (auto* views = SingletonIfAlive<engine::PageViews>()) *views = {};
+}
+
+void AdvancedFrame::BuildTabs() {
+  PageNode& strip = Node(kTabStrip);
+  strip.RemoveChildren();
+  tabs_.clear();
+  current_tab_ = 0;
+  for (const PageIndex page : ListTabPages()) {
+    PageNode& button = strip.Append(kTab, {.height = kTabHeight});
+    button.SetValueSource([page] { return GetPageTitle(page); })
+        .OnActivate([this, index = tabs_.size()] { ChooseTab(index); });
+    MarkTab(button, tabs_.empty());
+    tabs_.push_back({&button, {{page}}});
+  }
+}
+
+void AdvancedFrame::ShowStartPage() {
+  Show();
+  const Page* start = FindPageByKey(boot::State().start_page);
+  if (!start) start = FindPageByFormId(boot::State().start_form_id);
+  if (!start && !tabs_.empty()) start = FindPageByKey(tabs_.front().page());
+  if (start) Walk(ListAncestry(*start), kUnnamed);
+}
+
+void AdvancedFrame::GoToMenuPage(PageIndex index) {
+  const Page* page = FindPageByKey(index);
+  if (!page || tabs_.empty()) return;
+  RememberFocus();
+  std::vector<Step>& trail = tabs_[current_tab_].trail;
+  const auto visited = std::find_if(trail.begin(), trail.end(),
+                                    [index](const Step& step) { return step.page == index; });
+  if (visited != trail.end()) {
+    trail.erase(visited + 1, trail.end());
+  } else if (IsOnFavourites() || page->parent == current_page()) {
+    trail.push_back({index});
+  } else {
+    return Walk(ListAncestry(*page), kUnnamed);
+  }
+  ShowPage(false);
+}
+
+void AdvancedFrame::GoToControl(const engine::Control& control) {
+  Show();
+  if (const Page* page = FindPageByKey(control.page)) {
+    Walk(ListAncestry(*page), SetupRow::KeyOf(control));
+  }
+}
+
+// A path that begins at no tab, as a hidden page's does, hangs from the current one.
+void AdvancedFrame::Walk(const Path& path, NodeKey row) {
+  if (tabs_.empty()) return;
+  const auto tab = std::find_if(tabs_.begin(), tabs_.end(),
+                                [&](const Tab& entry) { return entry.page() == path.front(); });
+  if (tab != tabs_.end()) SelectTab(tab - tabs_.begin());
+  std::vector<Step>& trail = tabs_[current_tab_].trail;
+  if (tab != tabs_.end()) trail.clear();
+  for (const PageIndex page : path) trail.push_back({page});
+  trail.back().focused_row = row;
+  ShowPage(false);
+}
+
+void AdvancedFrame::ChooseTab(size_t index) {
+  const bool changes = index != current_tab_;
+  SelectTab(index);
+  std::vector<Step>& trail = tabs_[index].trail;
+  if (IsOnFavourites()) trail.erase(trail.begin() + 1, trail.end());
+  trail.back().focused_row = kUnnamed;
+  ShowPage(changes && AreTransitionsOn());
+}
+
+void AdvancedFrame::SelectTab(size_t index) {
+  if (index == current_tab_) return;
+  MarkTab(*tabs_[current_tab_].button, false);
+  current_tab_ = index;
+  MarkTab(*tabs_[current_tab_].button, true);
+}
+
+void AdvancedFrame::GoBack() {
+  tabs_[current_tab_].trail.pop_back();
+  ShowPage(false);
+}
+
+void AdvancedFrame::RebuildPageItems() {
+  if (!page_ || tabs_.empty()) return;
+  RememberFocus();
+  ShowPage(false);
+}
+
+void AdvancedFrame::RememberFocus() {
+  const NodeKey row = page_ ? page_->FindRowOf(FocusedNode()) : kUnnamed;
+  if (row != kUnnamed) tabs_[current_tab_].trail.back().focused_row = row;
+}
+
+void AdvancedFrame::ShowPage(bool with_transition) {
+  PageNode& area = Node(kPageArea);
+  const PageNode* focused = FocusedNode();
+  const bool takes_focus = !focused || !page_ || Node(kSetupPage).Contains(focused);
+
+  if (outgoing_page_) area.RemoveChildNode(*outgoing_page_);
+  outgoing_page_ = nullptr;
+  if (page_ && with_transition) {
+    outgoing_page_ = page_;
+    outgoing_page_->FadeOut();
+  } else if (page_) {
+    area.RemoveChildNode(*page_);
+  }
+
+  Path path;
+  for (const Step& step : tabs_[current_tab_].trail) path.push_back(step.page);
+  language_ = engine::CurrentLanguage();
+  const auto page = MakeRef<MenuPage>(kPageBox, path, [this] { GoBack(); });
+  page_ = page;
+  area.AppendChildNode(page);
+  ShowHelp({});
+  root().RefreshPageNode();
+  if (takes_focus) FocusByDefault();
+  if (with_transition) page->SlideIn();
+}
+
+// Left and Right go on from the tab that had the focus last, so the focus passes through it.
+void AdvancedFrame::FocusByDefault() {
+  if (tabs_.empty()) return Screen::FocusByDefault();
+  const Tab& tab = tabs_[current_tab_];
+  tab.button->Focus();
+  if (page_) page_->FocusRow(tab.trail.back().focused_row);
+}
+
+PageIndex AdvancedFrame::current_page() const {
+  return tabs_.empty() ? engine::kNoPage : tabs_[current_tab_].trail.back().page;
+}
+
+bool AdvancedFrame::IsOnFavourites() const {
+  const Page* favourites = FindPageByFormId(form::kFavourites);
+  return favourites && !tabs_.empty() && tabs_[current_tab_].page() == favourites->index;
+}
+
+void AdvancedFrame::ShowHelp(Text help) {
+  const Page* page = FindPageByKey(current_page());
+  if (help.empty() && page && IsBoardForm(*page, form::kGraphicsSlots)) {
+    help = engine::GetText(strings::GraphicsSlotAdvice);
+  }
+  Node(kHelp).SetValue(std::move(help));
+}
+
+void AdvancedFrame::Refresh() {
+  // The names of devices and positions are made when the rows are.
+  if (page_ && language_ != engine::CurrentLanguage()) RebuildPageItems();
+  Screen::Refresh();
+}
+
+void AdvancedFrame::RefreshSoon() { deferred_refresh_->InvalidateUiObject(); }
+
+void AdvancedFrame::OnSettingsEvent(SettingsEvent event) {
+  if (event == SettingsEvent::ValuesReplaced || event == SettingsEvent::DefaultsLoaded) {
+    RebuildPageItems();
+  }
+}
+
+void AdvancedFrame::OnPagesChanged() {
+  RememberFocus();
+  Path shown;
+  for (Tab& tab : tabs_) {
+    shown.push_back(tab.page());
+    const auto gone = std::find_if(tab.trail.begin() + 1, tab.trail.end(),
+                                   [](const Step& step) { return !FindPageByKey(step.page); });
+    tab.trail.erase(gone, tab.trail.end());
+  }
+  if (shown != ListTabPages()) {
+    const Page* current = FindPageByKey(current_page());
+    BuildTabs();
+    if (current) return Walk(ListAncestry(*current), kUnnamed);
+  }
+  if (!tabs_.empty()) return ShowPage(false);
+  Node(kPageArea).RemoveChildren();
+}
+
+void AdvancedFrame::OnShow() {
+  if (IsOnFavourites() || language_ != engine::CurrentLanguage()) RebuildPageItems();
+}
+
+void AdvancedFrame::OnTick() {
+  if (!control_refreshed_) return;
+  control_refreshed_ = false;
+  Refresh();
+}
+
+void AdvancedFrame::OnBack() {
+  if (!tabs_.empty() && tabs_[current_tab_].trail.size() > 1) return GoBack();
+  ConfirmLeaveFrame();
+}
+
+void AdvancedFrame::OnHotKey(textui::HotKey key) {
+  using textui::HotKey;
+  if (key == HotKey::GeneralHelp) ShowHotKeyHelp();
+  if (key == HotKey::PreviousValues) ConfirmAction(ExitItem::Discard);
+  if (key == HotKey::Favourites) GetFeatures().open_tree_map();
+  if (key == HotKey::ToggleSetupMode) GetFeatures().show_simple_page();
+  MainScreen::OnHotKey(key);
+}
+
+}  // namespace setup

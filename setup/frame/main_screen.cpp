@@ -1,0 +1,132 @@
+#include "setup/frame/main_screen.h"
+
+#include "art/setup.h"
+#include "setup/entry/setup_ui.h"
+#include "setup/popups/date_time_popup.h"
+#include "setup/popups/exit_actions.h"
+#include "setup/popups/language_popup.h"
+#include "setup/screens/features.h"
+#include "setup/theme.h"
+#include "strings/setup.h"
+#include "strings/textui.h"
+#include "ui/widgets/containers/item_row_container.h"
+#include "ui/widgets/containers/page_container.h"
+
+namespace setup {
+namespace {
+
+using ui::Attribute;
+using ui::ChangeEvent;
+using ui::ChangeKind;
+
+constexpr int kToolHeight = 28;
+
+// Far from the keys of the screens' own tables.
+enum Key : NodeKey { kTopBar = 0x1000, kClock, kTools, kCommands, kFaqCard };
+
+constexpr Style kBrandTitle{
+    .base = &theme::kBody,
+    .attributes = {{Attribute::TextSize, 16}, {Attribute::TextColour, theme::kDimText}}};
+constexpr Style kClockFace{.widget = ui::WidgetType::Clock, .toolkit = theme::kClockStyle};
+constexpr Style kToolRow{.widget = ui::WidgetType::HorizontalList,
+                         .attributes = {{Attribute::Spacing, 14}, {Attribute::NoWrap, true}}};
+constexpr Style kFooter{.base = &theme::kGroup,
+                        .attributes = {{Attribute::Background, theme::kPanel}}};
+constexpr Style kCommandRow{.widget = ui::WidgetType::ItemRow,
+                            .attributes = {{Attribute::RowMode, ui::RowMode::Packed}}};
+constexpr Style kVersion{.base = &theme::kCaption,
+                         .attributes = {{Attribute::TextAlignment, ui::Alignment::Centre}}};
+constexpr Style kFaqBox{.base = &theme::kCard,
+                        .attributes = {{Attribute::FillColour, theme::kRaised},
+                                       {Attribute::FrameColour, theme::kOutline}}};
+constexpr Style kFaqText{.base = &theme::kHint,
+                         .attributes = {{Attribute::TextColour, theme::kText},
+                                        {Attribute::TextVerticalAlignment, ui::Alignment::Centre}}};
+
+// clang-format off
+constexpr LayoutRow kTopBarLayout[] = {
+    {kTopBar,   kRoot,    theme::kGroup,   {0, 44, 1024, 40}},
+    {kClock,    kTopBar,  kClockFace,      {20, 0}},
+    {kUnnamed,  kTopBar,  theme::kRule,    {210, 8, 1, 24}},
+    {kTools,    kTopBar,  kToolRow,        {226, 6, 790, kToolHeight}},
+};
+
+constexpr LayoutRow kFooterLayout[] = {
+    {kUnnamed,  kRoot,    kFooter,         {0, 704, 1024, 38}},
+    {kUnnamed,  kRoot,    theme::kRule,    {0, 704, 1024, 1}},
+    {kCommands, kRoot,    kCommandRow,     {12, 709, 1004, kToolHeight}},
+    {kUnnamed,  kRoot,    kVersion,        {0, 742, 1024, 26}, strings::VersionLine},
+};
+
+constexpr LayoutRow kFaqLayout[] = {
+    {kFaqCard,  kRoot,    kFaqBox,         {712, 597, 300, 101}},
+    {kUnnamed,  kFaqCard, theme::kPicture, {10, 10, 81, 81}, {}, art::FaqPicture},
+    {kUnnamed,  kFaqCard, kFaqText,        {103, 10, 187, 81}, strings::FaqHint},
+};
+// clang-format on
+
+PageNode& AddIconButton(PageNode& row, StringId text, ui::ImageId icon) {
+  return row.Append(theme::kToolButton, {.height = kToolHeight})
+      .SetText(text)
+      .SetAttribute(Attribute::Icon, icon);
+}
+
+}  // namespace
+
+void AddBrandHeader(PageNode& root, StringId title) {
+  root.Append(theme::kPicture, {0, 0, 1024, MainScreen::kContentTop})
+      .SetAttribute(Attribute::Image, art::Header);
+  int x = 20;
+  if (!ReadBoardItemControl().hide_logo) {
+    root.Append(theme::kPicture, {x, 12, 132, 24}).SetAttribute(Attribute::Image, art::Logo);
+    x = 168;
+  }
+  root.Append(kBrandTitle, {x, 12, 460, 24}).SetText(title);
+}
+
+MainScreen::MainScreen(StringId title, Layout content) : Screen(Kind::Main, {}) {
+  root().SetAttribute(Attribute::NavigationMode, ui::NavigationMode::TabCycle);
+  AddBrandHeader(root(), title);
+  BuildLayout(root(), kTopBarLayout);
+  BuildLayout(root(), content);
+  BuildLayout(root(), kFooterLayout);
+  tools_ = &Node(kTools);
+  commands_ = &Node(kCommands);
+
+  Node(kClock).OnActivate(OpenDateTimePopup);
+  PageNode& language = AddIconButton(*tools_, strings::LanguageButton, art::LanguageIcon);
+  language.SetTooltip(strings::LanguageTip).OnActivate([&] { OpenLanguagePopup(language); });
+}
+
+void MainScreen::AddTool(StringId text, ui::ImageId icon, StringId tooltip,
+                         std::function<void()> action) {
+  AddIconButton(*tools_, text, icon).SetTooltip(tooltip).OnActivate(std::move(action));
+}
+
+void MainScreen::AddTuningWizardTool() {
+  AddTool(strings::TuningWizardButton, art::WizardIcon, strings::TuningWizardTip,
+          [] { GetFeatures().open_tuning_wizard(); });
+}
+
+PageNode& MainScreen::AddCommand(StringId text, ui::ImageId icon, std::function<void()> action) {
+  return AddIconButton(*commands_, text, icon).OnActivate(std::move(action));
+}
+
+void MainScreen::AddFaqCommand() {
+  BuildLayout(root(), kFaqLayout);
+  PageNode& card = Node(kFaqCard).SetVisible(false);
+  AddCommand(strings::FaqButton, art::SearchIcon, [&card] { card.SetVisible(true); })
+      .SetAttribute(Attribute::ReportHover, true)
+      .On(ChangeKind::PointerEntered, [&card](ChangeEvent&) { card.SetVisible(true); })
+      .On(ChangeKind::PointerLeft, [&card](ChangeEvent&) { card.SetVisible(false); });
+}
+
+void MainScreen::OnHotKey(textui::HotKey key) {
+  using textui::HotKey;
+  if (key == HotKey::OptimizedDefaults) ConfirmAction(ExitItem::LoadDefaults);
+  if (key == HotKey::SaveAndReset) ConfirmAction(ExitItem::SaveAndReset);
+  if (key == HotKey::FanControl) GetFeatures().open_fan_control();
+  if (key == HotKey::TuningWizard) GetFeatures().open_tuning_wizard();
+}
+
+}  // namespace setup

@@ -1,0 +1,70 @@
+#include "setup/frame/menu_page.h"
+
+#include "art/setup.h"
+#include "setup/frame/setup_row.h"
+#include "setup/model/pages.h"
+#include "setup/screens/features.h"
+#include "setup/theme.h"
+#include "ui/runtime/text/ui_fonts.h"
+#include "ui/widgets/containers/page_container.h"
+
+namespace setup {
+namespace {
+
+using ui::Attribute;
+
+constexpr Style kPage{.base = &theme::kGroup,
+                      .attributes = {{Attribute::NavigationMode, ui::NavigationMode::PassThrough}}};
+constexpr Style kPath{
+    .base = &SetupRow::kLink,
+    .attributes = {{Attribute::Font, ui::kBoldFont}, {Attribute::Icon, art::BackIcon}}};
+
+}  // namespace
+
+MenuPage::MenuPage(Box box, const std::vector<engine::PageIndex>& path,
+                   std::function<void()> go_back)
+    : PageNode(kPage, box), rows_(Append(theme::kRowList, {0, 0, box.width, box.height})) {
+  if (path.size() > 1) AddBackRow(path, std::move(go_back));
+  if (const engine::Page* page = FindPageByKey(path.back())) BuildPageItems(*page);
+}
+
+void MenuPage::AddBackRow(const std::vector<engine::PageIndex>& path,
+                          std::function<void()> go_back) {
+  rows_.Append(SetupRow::kBar, {0, 0, SetupRow::kWidth, SetupRow::kHeight})
+      .Append(kPath, {8, 0, SetupRow::kWidth - 16, SetupRow::kHeight})
+      .SetValueSource([path] { return BuildPagePathText(path); })
+      .OnActivate(std::move(go_back));
+  rows_.Append(theme::kGroup, {0, 0, SetupRow::kWidth, 7})
+      .Append(theme::kRule, {0, 3, SetupRow::kWidth, 1});
+}
+
+void MenuPage::BuildPageItems(const engine::Page& page) {
+  for (RowControl& row : ListRowControls(page)) {
+    rows_.AppendChildNode(MakeRef<SetupRow>(std::move(row)));
+  }
+  if (IsBoardForm(page, form::kFavourites)) GetFeatures().add_favourite_rows(rows_);
+  if (IsBoardForm(page, form::kGraphicsSlots)) GetFeatures().add_slot_panels(rows_);
+}
+
+void MenuPage::SlideIn() {
+  WidgetAs<ui::CPageContainer>()->StartTransition(ui::PageTransition::SlideIn);
+}
+
+void MenuPage::FadeOut() {
+  auto& container = *WidgetAs<ui::CPageContainer>();
+  container.OnTransitionEnded();
+  container.StartTransition(ui::PageTransition::FadeOut);
+  AbandonChildren();
+}
+
+bool MenuPage::FocusRow(NodeKey key) {
+  PageNode* row = key == kUnnamed ? nullptr : rows_.FindPageNodeById(key);
+  return (row && row->Focus()) || rows_.Focus();
+}
+
+NodeKey MenuPage::FindRowOf(const PageNode* node) const {
+  while (node && node->parent() != &rows_) node = node->parent();
+  return node ? node->key() : kUnnamed;
+}
+
+}  // namespace setup

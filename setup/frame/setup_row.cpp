@@ -1,0 +1,320 @@
+#include "setup/frame/setup_row.h"
+
+#include <algorithm>
+
+#include "art/setup.h"
+#include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/ifr/opcode_fields.h"
+#include "engine/core/strings/hii_strings.h"
+#include "engine/core/values/control_value.h"
+#include "setup/board/board_info.h"
+#include "setup/entry/filtered_pointer.h"
+#include "setup/frame/advanced_frame.h"
+#include "setup/model/pages.h"
+#include "setup/model/special_actions.h"
+#include "setup/model/value_editor.h"
+#include "setup/popups/message_box.h"
+#include "setup/popups/password_popup.h"
+#include "setup/theme.h"
+#include "strings/setup.h"
+#include "ui/runtime/text/ui_fonts.h"
+#include "ui/widgets/widget_context.h"
+
+namespace setup {
+namespace {
+
+using engine::Control;
+using engine::ControlKind;
+using ui::Alignment;
+using ui::Attribute;
+using ui::ChangeEvent;
+using ui::ChangeKind;
+using ui::ItemState;
+
+constexpr int kIndent = 14;
+constexpr int kInnerWidth = SetupRow::kWidth - 2 * kIndent;
+constexpr int kValueWidth = 250;
+constexpr int kTextValueWidth = 400;
+constexpr int kNarrowPromptWidth = 200;
+constexpr int kReadoutWidth = 84;
+constexpr int kColumnGap = 10;
+constexpr int kTextPadding = 10;  // Above and below a text that wraps, together.
+constexpr int kTextRowHeight = 30;
+constexpr int kSpacerHeight = 12;
+
+// Seconds between the calls that keep the monitor page and the readouts up to date.
+constexpr int kPollSeconds = 3;
+
+constexpr int kSecond = 1000;
+
+constexpr TextView kDividerMarker = u":--:";
+
+constexpr Style kTextBar{.widget = ui::WidgetType::ItemRow};
+constexpr Style kPrompt{.base = &theme::kParagraph,
+                        .attributes = {{Attribute::TextVerticalAlignment, Alignment::Centre}}};
+constexpr Style kTextPrompt{.base = &kPrompt,
+                            .attributes = {{Attribute::TextColour, theme::kDimText}}};
+constexpr Style kDivider{.widget = ui::WidgetType::Divider, .toolkit = theme::kDividerStyle};
+constexpr Style kSubtitle{.base = &kPrompt,
+                          .attributes = {{Attribute::Font, ui::kBoldFont},
+                                         {Attribute::TextSize, 14},
+                                         {Attribute::TextColour, theme::kAccent}}};
+constexpr Style kReadout{.base = &theme::kBody,
+                         .attributes = {{Attribute::TextSize, 13},
+                                        {Attribute::TextColour, theme::kDimText},
+                                        {Attribute::TextAlignment, Alignment::End}}};
+constexpr Style kSettingField{.base = &theme::kEditField,
+                              .attributes = {{Attribute::CommitOnLeave, true}}};
+constexpr Style kDatePicker{.widget = ui::WidgetType::DatePicker, .toolkit = theme::kPickerStyle};
+constexpr Style kTimePicker{.widget = ui::WidgetType::TimePicker, .toolkit = theme::kPickerStyle};
+
+const Style& ValueStyle(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Text:
+      return kPrompt;
+    case ControlKind::OneOf:
+      return theme::kDropDown;
+    case ControlKind::Checkbox:
+    case ControlKind::MarkedCheckbox:
+      return theme::kSwitch;
+    case ControlKind::Date:
+      return kDatePicker;
+    case ControlKind::Time:
+      return kTimePicker;
+    default:
+      return kSettingField;
+  }
+}
+
+bool IsLink(ControlKind kind) {
+  return kind == ControlKind::Reference || kind == ControlKind::Password ||
+         kind == ControlKind::Action;
+}
+
+bool IsStatement(ControlKind kind) {
+  return kind == ControlKind::Text || kind == ControlKind::Subtitle || kind == ControlKind::Label;
+}
+
+// The board updates the texts of these options when it is called back.
+bool IsPolled(const Control& control) {
+  return control.refresh_interval == 0 && control.has_callback &&
+         control.kind == ControlKind::OneOf && IsOnBoardForm(control, form::kMonitor);
+}
+
+// 0 for never.
+int RefreshSeconds(const Control& control) {
+  if (IsPolled(control)) return kPollSeconds;
+  if (control.refresh_interval == 0 || control.kind == ControlKind::Action) {
+    return control.refresh_interval;
+  }
+  const bool is_clock = control.kind == ControlKind::Date || control.kind == ControlKind::Time;
+  return std::max(1, control.refresh_interval / (is_clock ? 5 : 10));
+}
+
+// With no edit behind it, and so no old value.
+Status CallBack(const Control& control) {
+  engine::SaveControlOldValue(nullptr);
+  return engine::CallControlCallback(control, engine::CallbackRequest::Change);
+}
+
+// The row's layout leaves it where it is put.
+PageNode& Place(PageNode& row, const Style& style, Box box) {
+  return row.Append(style, box).SetAttribute(Attribute::Pinned, true);
+}
+
+}  // namespace
+
+constexpr Style SetupRow::kBar{.base = &kTextBar,
+                               .attributes = {{Attribute::Inset, 0},
+                                              {Attribute::HotBackground, theme::kFocusTint},
+                                              {Attribute::HoverBackground, theme::kHoverTint}}};
+
+constexpr Style SetupRow::kLink{.widget = ui::WidgetType::Button,
+                                .value = ui::ValueType::Text,
+                                .toolkit = theme::kLinkStyle,
+                                .attributes = {{Attribute::Pinned, true},
+                                               {Attribute::SqueezeText, true},
+                                               {Attribute::IconPlacement, ui::IconPlacement::Left},
+                                               {Attribute::IconSize, theme::kIconSize}}};
+
+SetupRow::SetupRow(RowControl row)
+    : PageNode(IsStatement(row.control.kind) ? kTextBar : kBar, {0, 0, kWidth, kHeight},
+               KeyOf(row.control)),
+      row_(std::move(row)) {
+  if (control().kind == ControlKind::Subtitle) {
+    BuildSubtitle();
+  } else if (control().kind == ControlKind::Text && row_.GetPrompt() == kDividerMarker) {
+    SetBox({0, 0, kWidth, kSpacerHeight + 1});
+    Place(*this, kDivider, {kIndent, kSpacerHeight / 2, kInnerWidth});
+  } else if (IsLink(control().kind)) {
+    BuildLink();
+  } else {
+    BuildPromptAndValue(ValueEditor::For(control().kind));
+  }
+
+  // The children take the state that the row has just found, so each condition is evaluated once.
+  SetStateSource([this] {
+    const ItemState found = GetItemConditionState(control());
+    if (found != ItemState::Hidden) FitTexts();
+    return found;
+  });
+  for (const Ref<PageNode>& child : children()) child->SetStateSource([this] { return state(); });
+  if (prompt_) prompt_->SetValueSource([this] { return row_.GetPrompt(); });
+
+  On(ChangeKind::Help, [this](ChangeEvent& event) {
+    Frame().ShowHelp(event.value.IsEmpty() ? row_.GetHelp() : Text());
+  });
+  StartPeriodicRefresh();
+}
+
+NodeKey SetupRow::KeyOf(const Control& control) {
+  constexpr int kEntryBits = 12;
+  constexpr NodeKey kFirstRowKey = 1 << 30;
+  return kFirstRowKey + (control.ordinal << kEntryBits) + control.repeat_entry.value_or(0);
+}
+
+void SetupRow::BuildSubtitle() { prompt_ = &Place(*this, kSubtitle, {kIndent, 0, kInnerWidth}); }
+
+void SetupRow::BuildLink() {
+  const ControlKind kind = control().kind;
+  const ui::ImageId icon = kind == ControlKind::Password ? art::LockIcon : art::LinkIcon;
+  PageNode& link = Append(kLink, {kIndent - 6, 0, kInnerWidth, kHeight});
+  link.SetAttribute(Attribute::Icon, icon)
+      .SetValueSource([this] { return row_.GetPrompt(); })
+      .OnActivate([this] { Activate(); });
+}
+
+void SetupRow::BuildPromptAndValue(const ValueEditor* editor) {
+  const bool is_text = control().kind == ControlKind::Text;
+  int value_width = is_text ? kTextValueWidth : kValueWidth;
+  if (is_text && IsOnBoardForm(control(), form::kWideText)) {
+    value_width = kInnerWidth - kNarrowPromptWidth;
+  }
+  prompt_ = &Place(*this, is_text ? kTextPrompt : kPrompt, {kIndent, 0, kInnerWidth});
+  if (!editor) return;
+
+  const int value_x = kWidth - kIndent - value_width;
+  prompt_right_ = AddReadouts(value_x - kColumnGap);
+  AddValue(*editor, {value_x, 0, value_width, theme::kControlHeight});
+  prompt_->On(ChangeKind::LabelClicked, [this](ChangeEvent&) { Focus(); });
+}
+
+// Returns where they begin.
+int SetupRow::AddReadouts(int right) {
+  const bool has_readouts =
+      (control().kind == ControlKind::OneOf || control().kind == ControlKind::String) &&
+      (IsOnBoardForm(control(), form::kTuning) || IsOnBoardForm(control(), form::kMemoryTimings));
+  if (!has_readouts) return right;
+
+  const std::vector<Readout> readouts = ListBoardReadouts(control().prompt);
+  const int left = right - static_cast<int>(readouts.size()) * kReadoutWidth;
+  int x = left;
+  for (const Readout readout : readouts) {
+    PageNode& node = Place(*this, kReadout, {x, 0, kReadoutWidth, kHeight});
+    const auto update = [&node, prompt = control().prompt, readout] {
+      node.SetValue(GetBoardReadoutText(prompt, readout));
+    };
+    update();
+    node.OnTick(kPollSeconds * kSecond, [update] {
+      if (ui::GetWidgetContext().page_idle && !IsPointerBusy()) update();
+    });
+    x += kReadoutWidth;
+  }
+  return left;
+}
+
+void SetupRow::AddValue(const ValueEditor& editor, Box box) {
+  const Style& style = ValueStyle(control().kind);
+  if (&style == &theme::kSwitch || &style == &kDatePicker || &style == &kTimePicker) box.width = 0;
+  value_ = &Place(*this, style, box);
+  value_->SetValueType(editor.GetValueType(control()))
+      .SetFormatSource([this, &editor] { return editor.BuildItemFormat(control()); })
+      .SetValueSource([this, &editor] { return editor.GetItemValueData(control()); })
+      .On(ChangeKind::Select, [this, &editor](ChangeEvent& event) { Edit(editor, event.value); });
+}
+
+// Texts wrap, and the row grows with them.
+void SetupRow::FitTexts() {
+  if (!prompt_) return;
+  const Text prompt = row_.GetPrompt();
+  Text value;
+  if (control().kind == ControlKind::Text) {
+    value = engine::GetText(control().handle, engine::GetTextValue(control().opcode));
+  }
+  const bool is_statement = IsStatement(control().kind);
+  const bool is_alone = !value_ || (is_statement && value.empty());
+  const int prompt_width = is_alone ? kInnerWidth : prompt_right_ - kIndent;
+
+  int height = std::max(is_statement ? kTextRowHeight : kHeight,
+                        MeasureHeight(prompt, prompt_->style(), prompt_width) + kTextPadding);
+  if (!value.empty()) {
+    height = std::max(height, MeasureHeight(value, kPrompt, value_->box().width) + kTextPadding);
+  } else if (is_statement && prompt.find_first_not_of(u' ') == Text::npos) {
+    height = kSpacerHeight;
+  }
+
+  SetBox({0, 0, kWidth, height});
+  prompt_->SetBox({kIndent, 0, prompt_width, height});
+  if (!value_) return;
+  Box box = value_->box();
+  if (is_statement) box.height = height;
+  box.y = (height - box.height) / 2;
+  value_->SetBox(box);
+}
+
+void SetupRow::StartPeriodicRefresh() {
+  const int seconds = RefreshSeconds(control());
+  if (seconds == 0) return;
+  OnTick(seconds * kSecond, [this] {
+    if (!ui::GetWidgetContext().page_idle) return;
+    RefreshDynamicItem();
+    Frame().RefreshSoon();
+  });
+}
+
+void SetupRow::RefreshDynamicItem() {
+  if (control().kind == ControlKind::Action) {
+    if (control().has_callback &&
+        engine::FindConditionScope(control().opcode) == engine::kPeriodicActionMarker) {
+      engine::CallActionCallback(control());
+    }
+  } else if (!IsPolled(control())) {
+    engine::ReloadControlValue(control());
+  } else if (!IsPointerBusy()) {
+    CallBack(control());
+  }
+}
+
+void SetupRow::Activate() {
+  // The action may rebuild the page.
+  const Ref<PageNode> keep_alive(this);
+  if (control().kind == ControlKind::Reference) return FollowReference();
+  if (control().kind == ControlKind::Password) return OpenPasswordPopup(control());
+  engine::RouteActionConfig(control());
+  if (control().has_callback) CallBack(control());
+  Frame().Refresh();
+}
+
+void SetupRow::FollowReference() {
+  const bool handled = HandleControlSpecialAction(row_.control);
+  if (control().destination == engine::kNoPage || (handled && !control().has_callback)) return;
+  if (control().has_callback) {
+    const Status answer = CallBack(control());
+    if (IsError(answer) && answer != Status::InvalidParameter) return Frame().RebuildPageItems();
+  }
+  Frame().GoToMenuPage(control().destination);
+}
+
+void SetupRow::Edit(const ValueEditor& editor, const ui::ItemValue& value) {
+  const Ref<PageNode> keep_alive(this);
+  const Status status = editor.Edit(control(), value);
+  if (DeletesOption(control())) return Frame().RebuildPageItems();
+  Frame().Refresh();
+  if (IsError(status)) ShowError(strings::ValueRefused);
+}
+
+void AppendSetupRow(PageNode& list, const Control& control) {
+  list.AppendChildNode(MakeRef<SetupRow>(RowControl{control}));
+}
+
+}  // namespace setup

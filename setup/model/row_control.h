@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/model/control.h"
+#include "platform/text.h"
+
+namespace setup {
+
+// What one row of a page stands for. It is a copy, so it stays valid whatever becomes of the form.
+struct RowControl {
+  Text GetPrompt() const;
+  Text GetHelp() const;
+
+  engine::Control control;
+  // In place of the control's own, for a row that names a device, a driver or a position.
+  std::optional<Text> prompt = std::nullopt;
+};
+
+// The rows of a page, in order. A control that the form asks to have repeated gives one for each
+// boot option, drive, driver or dynamic page; checks and rules give none.
+std::vector<RowControl> ListRowControls(const engine::Page& page);
+
+}  // namespace setup

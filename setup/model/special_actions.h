@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/model/control.h"
+#include "platform/status.h"
+
+namespace setup {
+
+// Does what activating a reference stands for when its form has handed it over to the engine: an
+// exit action, a boot, the choice of a drive. True when that was all, and no page is to open.
+bool HandleControlSpecialAction(engine::Control& control);
+
+// Hands the display and the pointer over to whatever `launch` starts, and takes them back should it
+// return.
+Status BootFromSetup(const std::function<Status()>& launch);
+
+}  // namespace setup

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace setup {
+
+void OpenDateTimePopup();
+
+}  // namespace setup

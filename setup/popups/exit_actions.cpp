@@ -1,0 +1,133 @@
+#include "setup/popups/exit_actions.h"
+
+#include "engine/core/engine_state.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/saving/queries.h"
+#include "engine/core/saving/save.h"
+#include "engine/core/variables/default_caches.h"
+#include "engine/core/variables/settings_snapshot.h"
+#include "setup/board/board_info.h"
+#include "setup/popups/message_box.h"
+#include "setup/screens/features.h"
+#include "setup/screens/screen_stack.h"
+#include "strings/setup.h"
+#include "ui/runtime/loop/ui_loop.h"
+
+namespace setup {
+namespace {
+
+constexpr engine::Query kSaveUserDefaultsQuery{strings::SaveUserDefaultsTitle,
+                                               strings::SaveValuesQuestion};
+constexpr engine::Query kRestoreUserDefaultsQuery{strings::RestoreUserDefaultsTitle,
+                                                  strings::RestoreUserDefaultsQuestion};
+
+void ShowNewValues(SettingsEvent cause) {
+  Screens().Announce(cause);
+  Screens().RefreshAllPageRoots();
+}
+
+bool Save() {
+  Screens().Announce(SettingsEvent::CollectEdits);
+  return !IsError(engine::SaveAllVariables());
+}
+
+void SaveAndStay() {
+  if (Save()) engine::State().saved = true;
+  Screens().RefreshAllPageRoots();
+}
+
+void LoadPreviousValues() {
+  engine::DiscardChanges();
+  ShowNewValues(SettingsEvent::ValuesReplaced);
+}
+
+void DiscardAndExit() {
+  LoadPreviousValues();
+  engine::State().saved = false;
+  ui::StopMainLoop();
+}
+
+void DiscardAndShowFrontPage() {
+  if (!GetFeatures().show_front_page.IsConnected()) return DiscardAndExit();
+  // The saved flag stays: a second discard must not take back the reset that a save asked for.
+  LoadPreviousValues();
+  GetFeatures().show_front_page();
+}
+
+void LoadOptimizedDefaults() {
+  engine::Hooks().load_defaults.RunOr(engine::LoadDefaultValues, engine::StandardDefaults(),
+                                      nullptr);
+  ReadOcModeSettings();
+  ShowNewValues(SettingsEvent::DefaultsLoaded);
+}
+
+void SaveUserDefaults() {
+  if (IsError(engine::BuildSettingsSnapshot())) ShowError(strings::SaveFailedMessage);
+}
+
+void RestoreUserDefaults() {
+  engine::ApplySettingsSnapshot();
+  ShowNewValues(SettingsEvent::ValuesReplaced);
+}
+
+void ResetWithoutSaving() {
+  engine::State().saved = false;
+  LeaveAndReset();
+}
+
+void ShowSaveResetPopup() {
+  if (!GetFeatures().show_save_reset_popup.IsConnected()) return ConfirmSaveAndReset();
+  Screens().Announce(SettingsEvent::CollectEdits);
+  GetFeatures().show_save_reset_popup();
+}
+
+}  // namespace
+
+void ConfirmAction(ExitItem code) {
+  switch (code) {
+    case ExitItem::SaveAndExit:
+      return Confirm(engine::kSaveAndExitQuery, SaveAndExit);
+    case ExitItem::DiscardAndExit:
+      return Confirm(engine::kExitWithoutSavingQuery, DiscardAndExit);
+    case ExitItem::Save:
+      return Confirm(engine::kSaveValuesQuery, SaveAndStay);
+    case ExitItem::Discard:
+      return Confirm(engine::kLoadPreviousQuery, LoadPreviousValues);
+    case ExitItem::LoadDefaults:
+      return Confirm(engine::kLoadOptimizedQuery, LoadOptimizedDefaults);
+    case ExitItem::SaveUserDefaults:
+      return Confirm(kSaveUserDefaultsQuery, SaveUserDefaults);
+    case ExitItem::RestoreUserDefaults:
+      return Confirm(kRestoreUserDefaultsQuery, RestoreUserDefaults);
+    case ExitItem::SaveAndReset:
+      return ShowSaveResetPopup();
+    case ExitItem::DiscardAndReset:
+      return Confirm(engine::kResetWithoutSavingQuery, ResetWithoutSaving);
+    case ExitItem::FirmwareUpdate:
+      return GetFeatures().open_update_utility();
+  }
+}
+
+void ConfirmLeaveFrame() { Confirm(engine::kExitWithoutSavingQuery, DiscardAndShowFrontPage); }
+
+void ConfirmSaveAndReset() { Confirm(engine::kSaveAndResetQuery, SaveAndReset); }
+
+bool SaveAndExit() {
+  if (!Save()) return false;
+  Screens().Announce(SettingsEvent::SavedAndLeaving);
+  ui::StopMainLoop();
+  return true;
+}
+
+bool SaveAndReset() {
+  if (!SaveAndExit()) return false;
+  LeaveAndReset();
+  return true;
+}
+
+void LeaveAndReset() {
+  engine::State().reset_required = true;
+  ui::StopMainLoop();
+}
+
+}  // namespace setup

@@ -1,0 +1,83 @@
+#include "setup/theme.h"
+
+#include "ui/runtime/text/ui_fonts.h"
+
+namespace setup::theme {
+
+using ui::Alignment;
+using ui::Attribute;
+using ui::ValueType;
+using ui::WidgetType;
+
+constexpr Style kGroup{.widget = WidgetType::Page};
+
+constexpr Style kScreen{.base = &kGroup, .attributes = {{Attribute::Background, kBackground}}};
+
+constexpr Style kOverlay{.widget = WidgetType::SlidePage};
+
+constexpr Style kCard{.base = &kGroup,
+                      .attributes = {{Attribute::Inset, 0},
+                                     {Attribute::CornerRadius, 6},
+                                     {Attribute::FillPass, true},
+                                     {Attribute::FramePass, true},
+                                     {Attribute::FillColour, kPanel},
+                                     {Attribute::HotFillColour, kPanel},
+                                     {Attribute::HoverFillColour, kPanel},
+                                     {Attribute::FrameColour, kLine},
+                                     {Attribute::HotFrameColour, kLine},
+                                     {Attribute::HoverFrameColour, kLine}}};
+
+constexpr Style kRowList{.widget = WidgetType::VerticalList};
+
+constexpr Style kPicture{.widget = WidgetType::TwinImage};
+constexpr Style kRule{.base = &kGroup, .attributes = {{Attribute::Background, kLine}}};
+constexpr Style kAccentBar{.base = &kGroup, .attributes = {{Attribute::Background, kAccent}}};
+
+constexpr Style kParagraph{
+    .widget = WidgetType::Label, .value = ValueType::Text, .toolkit = kLabelStyle};
+
+constexpr Style kHint{.base = &kParagraph,
+                      .attributes = {{Attribute::TextSize, 13}, {Attribute::TextColour, kDimText}}};
+
+constexpr Style kBody{.base = &kParagraph,
+                      .attributes = {{Attribute::SqueezeText, true},
+                                     {Attribute::TextVerticalAlignment, Alignment::Centre}}};
+
+constexpr Style kFigure{.base = &kBody, .attributes = {{Attribute::Font, ui::kBoldFont}}};
+
+constexpr Style kTitle{.base = &kFigure, .attributes = {{Attribute::TextSize, 18}}};
+
+constexpr Style kHeading{
+    .base = &kFigure, .attributes = {{Attribute::TextSize, 14}, {Attribute::TextColour, kAccent}}};
+
+constexpr Style kCaption{
+    .base = &kBody, .attributes = {{Attribute::TextSize, 12}, {Attribute::TextColour, kDimText}}};
+
+constexpr Style kButton{.widget = WidgetType::Button,
+                        .value = ValueType::Text,
+                        .toolkit = kButtonStyle,
+                        .attributes = {{Attribute::Height, kButtonHeight}}};
+
+constexpr Style kToolButton{.widget = WidgetType::Button,
+                            .value = ValueType::Text,
+                            .width_beside_text = kIconSize + 16,
+                            .toolkit = kLinkStyle,
+                            .attributes = {{Attribute::TextSize, 13},
+                                           {Attribute::SqueezeText, true},
+                                           {Attribute::IconPlacement, ui::IconPlacement::Left},
+                                           {Attribute::IconSize, kIconSize}}};
+
+constexpr Style kEditField{
+    .widget = WidgetType::Edit, .value = ValueType::Text, .toolkit = kEditStyle};
+constexpr Style kDropDown{
+    .widget = WidgetType::DropDown, .value = ValueType::OptionIndex, .toolkit = kDropDownStyle};
+constexpr Style kListBox{
+    .widget = WidgetType::ListBox, .value = ValueType::OptionIndex, .toolkit = kListBoxStyle};
+constexpr Style kSwitch{
+    .widget = WidgetType::Switch, .value = ValueType::Flag, .toolkit = kSwitchStyle};
+constexpr Style kToggle{
+    .widget = WidgetType::Toggle, .value = ValueType::Flag, .toolkit = kToggleStyle};
+constexpr Style kProgressBar{
+    .widget = WidgetType::Bar, .value = ValueType::U32, .toolkit = kBarStyle};
+
+}  // namespace setup::theme

@@ -1,0 +1,39 @@
+#include "setup/tree/tooltip.h"
+
+#include <algorithm>
+
+#include "setup/theme.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/elements/text_element.h"
+#include "ui/runtime/elements/tooltip_box.h"
+#include "ui/runtime/input/input_manager.h"
+
+namespace setup {
+namespace {
+
+constexpr int kBelowPointer = 32;
+constexpr int kPadding = 24;
+constexpr int kScreenMargin = 10;
+
+}  // namespace
+
+void ShowTooltip(TextView text) {
+  ui::CDesktop& desktop = ui::GetDesktop();
+  ui::CTooltipBox& tooltip = desktop.GetTooltip();
+  ui::CWidget& view = tooltip.GetView();
+  view.SetBackgroundColor(theme::kOutline);
+  tooltip.GetTextElement().GetView().SetForegroundColor(theme::kText);
+  tooltip.GetTextElement().Style().horizontal_alignment = ui::Alignment::Centre;
+  view.SetWidth(tooltip.GetTextElement().GetFont().Measure(text) + ui::ScaleX(kPadding));
+  tooltip.SetTooltipText(text);
+
+  const gfx::Point pointer = ui::GetInputManager().GetPointerPosition();
+  view.SetPosition(std::min(pointer.x, desktop.GetWidth() - view.GetWidth() - kScreenMargin),
+                   std::min(pointer.y + kBelowPointer, desktop.GetHeight() - view.GetHeight()));
+  view.SetVisible(true);
+}
+
+void HideTooltip() { ui::GetDesktop().GetTooltip().GetView().SetVisible(false); }
+
+}  // namespace setup

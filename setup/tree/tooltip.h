@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/text.h"
+
+namespace setup {
+
+// Below the pointer, moved as far as it takes to stay on the screen.
+void ShowTooltip(TextView text);
+void HideTooltip();
+
+}  // namespace setup
