@@ -20,7 +20,8 @@ void Chipset::Install() {
                FAKE_SERVICE(Chipset::Cpuid), FAKE_SERVICE(Chipset::TimeStampCounter)};
   status_code_ = {FAKE_SERVICE(Chipset::Report)};
   acpi_ = {FAKE_MEMBER(Chipset::InstallTable), FAKE_MEMBER(Chipset::UninstallTable)};
-  collation_ = {FAKE_MEMBER(Chipset::Collate), FAKE_MEMBER(Chipset::Match)};
+  collation_ = {FAKE_MEMBER(Chipset::Collate), FAKE_MEMBER(Chipset::Match),
+                FAKE_MEMBER(Chipset::MakeLowerCase), FAKE_MEMBER(Chipset::MakeUpperCase)};
   InstallProtocol(hardware_);
   InstallProtocol(status_code_);
   InstallProtocol(acpi_);
@@ -82,6 +83,14 @@ intptr_t Chipset::Collate(const char16_t* a, const char16_t* b) {
 
 bool Chipset::Match(const char16_t* text, const char16_t* pattern) {
   return fnmatch(Narrow(pattern).c_str(), Narrow(text).c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
+}
+
+void Chipset::MakeLowerCase(char16_t* text) {
+  for (; *text; ++text) *text += IsUpperCase(*text) ? u'a' - u'A' : 0;
+}
+
+void Chipset::MakeUpperCase(char16_t* text) {
+  for (; *text; ++text) *text = ToUpperCase(*text);
 }
 
 }  // namespace fake

@@ -51,6 +51,8 @@ class Chipset : public Service<Chipset> {
   Status UninstallTable(size_t key);
   intptr_t Collate(const char16_t* a, const char16_t* b);
   bool Match(const char16_t* text, const char16_t* pattern);
+  void MakeLowerCase(char16_t* text);
+  void MakeUpperCase(char16_t* text);
 
   std::map<std::pair<RegisterSpace, uint64_t>, uint64_t> registers_;
   std::map<size_t, ByteVector> acpi_tables_;
