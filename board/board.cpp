@@ -3,6 +3,7 @@
 #include "board/chipset/debug_port.h"
 #include "board/chipset/registers.h"
 #include "board/console/console_control.h"
+#include "board/console/console_font.h"
 #include "board/console/display_modes.h"
 #include "board/console/keyboard.h"
 #include "board/console/tablet.h"
@@ -22,6 +23,7 @@ void InstallStandIns() {
   Singleton<DebugPort>().Install();
   Singleton<DisplayModes>().Install();
   Singleton<Tablet>().Install();
+  InstallConsoleFont();
   InstallImageResource();
   InstallFactorySettings();
   Singleton<SetupForms>().Install();

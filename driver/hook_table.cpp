@@ -3,6 +3,8 @@
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/saving/save.h"
 #include "engine/core/services/setup_services.h"
+#include "engine/textui/controls/date_time_handlers.h"
+#include "engine/textui/input/key_actions.h"
 
 namespace driver {
 namespace {
@@ -29,10 +31,16 @@ void AssignBootHooks(engine::HookPoints& hooks) {
   hooks.before_boot_list_entry.Assign({});
 }
 
-void AssignInputHooks(engine::HookPoints& hooks) { hooks.key_refused.Assign({}); }
+void AssignInputHooks(engine::HookPoints& hooks) {
+  hooks.key_to_action.Assign({textui::GetKeyActionCode});
+  hooks.mouse_to_action.Assign({textui::GetMouseActionCode});
+  hooks.key_refused.Assign({});
+}
 
 void AssignSetupHooks(engine::HookPoints& hooks) {
   hooks.default_caches_built.Assign({});
+
+  hooks.setup_pages_built.Assign({textui::InstallDateTimeHandlers});
 
   hooks.graphical_setup_entered.Assign({engine::InstallSetupServices});
 

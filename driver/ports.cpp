@@ -1,9 +1,10 @@
 #include "driver/ports.h"
 
 #include "engine/core/ports/port.h"
+#include "engine/textui/engine_port.h"
 
 namespace driver {
 
-void ConnectPorts() {}
+void ConnectPorts() { engine::ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>()); }
 
 }  // namespace driver

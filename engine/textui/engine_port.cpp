@@ -13,7 +13,8 @@ bool EnginePort::Confirm(const engine::Query& query) {
 void EnginePort::SetVersionBanner() { textui::SetVersionBanner(); }
 
 std::optional<size_t> EnginePort::CurrentPage() const {
-  if (const CApplication* application = CApplication::Instance()) return application->current_page();
+  if (const CApplication* application = CApplication::Instance())
+    return application->current_page();
   return std::nullopt;
 }
 

@@ -13,7 +13,9 @@ constexpr int DayOfWeek(int year, int month, int day) {
   return (rest + 5 * century + (13 * shifted_month - 1) / 5 + century / 4 + rest / 4 + day) % 7;
 }
 
-constexpr bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+constexpr bool IsLeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 constexpr int DaysInMonth(int year, int month) {
   if (month == 2) return IsLeapYear(year) ? 29 : 28;

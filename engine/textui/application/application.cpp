@@ -152,7 +152,8 @@ bool CApplication::HandleMouseRegions(const Action& action) {
     }
     return true;
   }
-  if (action.IsMouseOutside(layout.legend_region)) return !action.IsMouseOutside(layout.help_region);
+  if (action.IsMouseOutside(layout.legend_region))
+    return !action.IsMouseOutside(layout.help_region);
   if (action.Kind() == ActionKind::MouseClick || action.Kind() == ActionKind::Select) {
     OnLegendAreaClick(action.mouse()->row - layout.legend_region.row);
   }

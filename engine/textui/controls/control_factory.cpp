@@ -9,7 +9,8 @@
 
 namespace textui {
 
-std::unique_ptr<PageControl> CreateControl(CApplication& application, const engine::Control& record) {
+std::unique_ptr<PageControl> CreateControl(CApplication& application,
+                                           const engine::Control& record) {
   using engine::ControlKind;
   switch (record.kind) {
     case ControlKind::Reference:

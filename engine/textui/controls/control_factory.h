@@ -7,6 +7,7 @@
 namespace textui {
 
 // Null for the kinds that no page shows, such as checks and rules.
-std::unique_ptr<PageControl> CreateControl(CApplication& application, const engine::Control& record);
+std::unique_ptr<PageControl> CreateControl(CApplication& application,
+                                           const engine::Control& record);
 
 }  // namespace textui

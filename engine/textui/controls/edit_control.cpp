@@ -27,8 +27,8 @@ void CEditControl::DrawContent() {
 
   Attribute colour = ValueColour();
   if (focused()) {
-    colour = WithForeground(colours().edit_background, typed_ ? colours().edit_foreground
-                                                              : colours().selected_foreground);
+    colour = WithForeground(colours().edit_background,
+                            typed_ ? colours().edit_foreground : colours().selected_foreground);
   }
   const CellRect field = ValueArea();
   const int width = std::min<int>(LengthLimit(), field.width - 2);

@@ -73,7 +73,8 @@ void CSubmenuControl::DrawContent() {
 void CSubmenuControl::Activate() {
   application().OpenPage(record().destination, record().destination_question);
   const Status answer = TellDriver(record());
-  if (IsError(answer) && answer != Status::Unsupported) return application().OpenPage(record().page);
+  if (IsError(answer) && answer != Status::Unsupported)
+    return application().OpenPage(record().page);
 
   // A driver that needs configuring makes its form the destination.
   const engine::PageIndex destination = record().destination;

@@ -96,7 +96,8 @@ class PostMenu : public CPopup {
     screen.DrawText(field_column_ - TextColumns(field.label) - kLabelGap, row, field.label,
                     current ? WithForeground(attribute(), kWhite) : attribute());
     screen.DrawText(field_column_, row, u'[' + Repeated(u' ', length) + u']', attribute());
-    if (current) screen.FillArea({field_column_ + 1, row, length, 1}, attribute() & kForegroundMask);
+    if (current)
+      screen.FillArea({field_column_ + 1, row, length, 1}, attribute() & kForegroundMask);
     screen.DrawText(field_column_ + 1, row, CutToWidth(field.editor.Echo(), length),
                     current ? kWhite : attribute());
   }

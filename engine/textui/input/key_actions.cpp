@@ -80,7 +80,8 @@ ActionKind GetMouseActionCode(engine::MouseRecord mouse) {
 }
 
 bool KeyShiftStateMatches(uint32_t key_state, uint32_t wanted_state) {
-  for (uint32_t pair : {efi::kEitherShift, efi::kEitherControl, efi::kEitherAlt, efi::kEitherLogo}) {
+  for (uint32_t pair :
+       {efi::kEitherShift, efi::kEitherControl, efi::kEitherAlt, efi::kEitherLogo}) {
     if ((wanted_state & pair) == pair && (key_state & pair) != 0) key_state |= pair;
   }
   return ((key_state ^ wanted_state) & ~efi::kShiftStateValid) == 0;

@@ -24,8 +24,8 @@ Attribute ToConsoleColour(unsigned number, unsigned first) {
 
 Attribute ColourEscape::ApplyTo(Attribute attribute) const {
   if (background) {
-    attribute = (attribute & kForegroundMask) |
-                ToConsoleColour(*background, kFirstBackground) << kBackgroundShift;
+    attribute = (attribute & kForegroundMask) | ToConsoleColour(*background, kFirstBackground)
+                                                    << kBackgroundShift;
   }
   if (foreground) {
     attribute = WithForeground(attribute, ToConsoleColour(*foreground, kFirstForeground));

@@ -31,7 +31,7 @@ class PostTextWindow {
   void set_attribute(Attribute attribute) { attribute_ = attribute; }
 
  private:
-  static constexpr int kBottomRow = 24;  // Inclusive.
+  static constexpr int kBottomRow = 24;    // Inclusive.
   static constexpr int kRightColumn = 80;  // Exclusive.
 
   int BottomRow() const;

@@ -29,9 +29,7 @@ TextView TakeLine(TextView& piece, int width) {
 
 }  // namespace
 
-int TextColumns(TextView text) {
-  return static_cast<int>(engine::GetTextWidthInCells(text));
-}
+int TextColumns(TextView text) { return static_cast<int>(engine::GetTextWidthInCells(text)); }
 
 bool IsWideChar(char16_t character) { return CharacterColumns(character) == 2; }
 

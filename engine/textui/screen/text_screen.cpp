@@ -36,7 +36,10 @@ void TextScreen::ResetTextScreen() { active_.fill(Cell{}); }
 void TextScreen::ClearTextScreen() {
   ResetTextScreen();
   if (auto* console = SystemTable().ConOut) {
+    // Some consoles fall back to mode 0 when they are reset.
+    const int mode = console->Mode->Mode;
     console->Reset(console, false);
+    if (console->Mode->Mode != mode) console->SetMode(console, mode);
     console->SetAttribute(console, kDefaultAttribute);
     console->ClearScreen(console);
   }

@@ -41,7 +41,8 @@ TEST(Bmp, EveryDepthMatchesAnIndependentDecoderAndNoTruncationIsAccepted) {
   for (std::string name : {"1.bmp", "4.bmp", "8.bmp", "24.bmp", "32.bmp"}) {
     SCOPED_TRACE(name);
     const ByteVector file = Generated("seeds/bmp/" + name);
-    EXPECT_EQ(Decode<BmpImage>(file).value_or({}), ReadArray<uint32_t>(Generated("pictures/" + name)));
+    EXPECT_EQ(Decode<BmpImage>(file).value_or({}),
+              ReadArray<uint32_t>(Generated("pictures/" + name)));
     EXPECT_EQ(BmpImage::DeclaredFileSize(file), file.size());
     for (size_t size = 0; size < file.size(); ++size) {
       ASSERT_EQ(Decode<BmpImage>(Bytes(file).first(size)).status(), Status::Unsupported) << size;
