@@ -1,0 +1,74 @@
+#include "tests/host/ui_runtime/visible_texts.h"
+
+#include "ui/runtime/display/surface.h"
+#include "ui/runtime/elements/desktop.h"
+
+namespace ui {
+namespace {
+
+bool IsOpaqueAt(const CWidget& view, gfx::Point point) {
+  const gfx::Bitmap* bitmap = view.GetSurface() ? view.GetSurface()->GetBitmap() : nullptr;
+  if (bitmap == nullptr || !view.ContainsPoint(point)) return false;
+  const gfx::Pixel pixel = bitmap->At(point.x - view.GetScreenX(), point.y - view.GetScreenY());
+  return gfx::AlphaOf(pixel) == gfx::kOpaque && view.GetEffectiveAlpha() == gfx::kOpaque;
+}
+
+void Collect(CWidget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
+  if (!view.IsVisible() || view.GetAlpha() == 0 || !view.IntersectsScreen()) return;
+  if (&view == &GetDesktop().GetCursor().GetView()) return;
+  const gfx::Rect own_clip = clip.Intersected(view.GetBounds());
+
+  CTextElement* element = view.GetDelegate() ? view.GetDelegate()->AsTextElement() : nullptr;
+  if (element == nullptr || view.GetBackgroundColor() != gfx::kTransparent) {
+    std::erase_if(texts, [&](const VisibleText& below) {
+      return own_clip.Contains(below.bounds.Centre()) && IsOpaqueAt(view, below.bounds.Centre());
+    });
+  }
+  if (element != nullptr && view.IsDrawable()) {
+    const gfx::Rect bounds = element->GetTextBounds().Intersected(own_clip);
+    if (!bounds.IsEmpty()) texts.push_back({element->GetDisplayText(), bounds, element});
+  }
+  for (CWidget& child : view.Children()) Collect(child, view.ClipsChildren() ? own_clip : clip, texts);
+}
+
+template <typename Predicate>
+std::optional<VisibleText> FindTopmost(Predicate matches) {
+  const std::vector<VisibleText> texts = VisibleTexts();
+  for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
+    if (matches(text->text)) return *text;
+  }
+  return std::nullopt;
+}
+
+TextView Trimmed(TextView text) {
+  text.remove_prefix(std::min(text.find_first_not_of(u' '), text.size()));
+  return text.substr(0, text.find_last_not_of(u' ') + 1);
+}
+
+}  // namespace
+
+std::vector<VisibleText> VisibleTexts() {
+  std::vector<VisibleText> texts;
+  if (CDesktop* desktop = FindDesktop()) {
+    Collect(desktop->GetRootView(), desktop->GetRootView().GetBounds(), texts);
+  }
+  return texts;
+}
+
+std::optional<VisibleText> FindText(TextView text) {
+  return FindTopmost([text](TextView shown) { return Trimmed(shown) == Trimmed(text); });
+}
+
+std::optional<VisibleText> FindTextContaining(TextView part) {
+  return FindTopmost([part](TextView shown) { return shown.find(part) != TextView::npos; });
+}
+
+std::vector<Text> TruncatedTexts() {
+  std::vector<Text> truncated;
+  for (const VisibleText& text : VisibleTexts()) {
+    if (text.element->IsTruncated()) truncated.push_back(text.text);
+  }
+  return truncated;
+}
+
+}  // namespace ui
