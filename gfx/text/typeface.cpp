@@ -14,6 +14,11 @@ extern "C" const FT_Module_Class sfnt_module_class;
 extern "C" const FT_Module_Class tt_driver_class;
 extern "C" const FT_Module_Class ft_smooth_renderer_class;
 
+// The packaged FreeType can unpack web fonts with Brotli. We have none, so this always fails.
+extern "C" [[gnu::weak]] int BrotliDecoderDecompress(size_t, const uint8_t*, size_t*, uint8_t*) {
+  return 0;
+}
+
 namespace gfx {
 namespace {
 

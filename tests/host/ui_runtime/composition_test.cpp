@@ -1,0 +1,200 @@
+#include <random>
+
+#include "gfx/canvas.h"
+#include "tests/host/ui_runtime/ui_fixture.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/display/surface.h"
+#include "ui/runtime/display/window_manager.h"
+#include "ui/runtime/elements/decoration_painter.h"
+
+namespace ui {
+namespace {
+
+constexpr gfx::Color kRed = 0xFFFF0000;
+constexpr gfx::Color kBlue = 0xFF0000FF;
+
+class Composition : public UiFixture {
+ protected:
+  std::vector<gfx::Rect> TakeWrites() {
+    Draw();
+    std::vector<gfx::Rect> rects;
+    for (const auto& area : std::exchange(machine.display().writes, {})) {
+      rects.push_back(gfx::Rect::FromSize(area.x, area.y, area.width, area.height));
+    }
+    return rects;
+  }
+};
+
+// Views that come, go and change at random on a small screen.
+class Scramble {
+ public:
+  explicit Scramble(unsigned seed) : random_(seed) {}
+
+  void ChangeSomething() {
+    std::erase(views_, nullptr);
+    if (views_.size() < 12) return AddView();
+    CWidget& view = *views_[Below(views_.size())];
+    static constexpr gfx::ColorMatrix kGreen{0, 0, 0, 0, 0, 1, 0, 1, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const std::function<void()> changes[] = {
+        [&] { view.SetPosition(Below(200) - 60, Below(160) - 50); },
+        [&] { view.SetX(view.GetX() + Below(9) - 4); },
+        [&] { view.SetSize(Below(120), Below(100)); },
+        [&] { view.SetVisible(Below(4) != 0); },
+        [&] { view.SetAlpha(Below(2) ? gfx::kOpaque : Below(256)); },
+        [&] { view.SetRotation(Below(2) ? 0 : Below(24) * 15); },
+        [&] { view.SetRotationCentre({Below(60), Below(60)}); },
+        [&] { view.SetBackgroundColor(AnyColor()); },
+        [&] { view.SetClipChildren(Below(2)); },
+        [&] { view.SetSnapshotMode(Below(3) == 0); },
+        [&] { view.SetColorMatrix(Below(3) ? nullptr : &kGreen); },
+        [&] { view.SetBlurBackground(Below(20) == 0); },
+        [&] { view.Raise(); },
+        [&] { view.Lower(); },
+        [&] { view.RemoveFromParent(); },
+    };
+    changes[Below(std::size(changes))]();
+  }
+
+ private:
+  int Below(size_t limit) { return static_cast<int>(random_() % limit); }
+  gfx::Color AnyColor() {
+    return gfx::WithAlpha(random_(), std::array<uint8_t, 3>{0, 150, gfx::kOpaque}[Below(3)]);
+  }
+
+  void AddView() {
+    const bool nested = !views_.empty() && Below(3) != 0;
+    CWidget& parent = nested ? *views_[Below(views_.size())] : GetDesktop().GetContentView();
+    CTextElement& text = Create<CTextElement>(parent);
+    text.SetText(u"Wq");
+    CWidget& view = text.GetView();
+    view.SetPosition(Below(nested ? 60 : 200) - 20, Below(nested ? 60 : 150) - 20);
+    view.SetSize(20 + Below(100), 20 + Below(80));
+    view.SetForegroundColor(gfx::kWhite);
+    view.SetBackgroundColor(AnyColor());
+    views_.push_back(&view);
+  }
+
+  std::mt19937 random_;
+  std::vector<Weak<CWidget>> views_;
+};
+
+TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
+  machine.display().SetModes({{240, 180}}, 0);
+  GetScreen().Attach(*GetScreen().GetOutput());
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    ASSERT_EQ(CreateDesktop(), Status::Success);
+    Scramble scramble(seed);
+    for (int step = 0; step < 150; ++step) {
+      for (int change = 0; change <= step % 3; ++change) scramble.ChangeSomething();
+      const Ref<gfx::Bitmap> incremental = Screenshot();
+      if (step % 5 != 0) continue;
+
+      GetDesktop().GetRootView().FreeSurfaces();
+      GetDesktop().GetRootView().Redraw();
+      GetWindowManager().InvalidateScreen();
+      ASSERT_EQ(DifferingArea(*incremental, *Screenshot()), gfx::Rect{})
+          << "seed " << seed << ", step " << step;
+    }
+  }
+}
+
+TEST_F(Composition, ThePointerLeavesNoTrailAndCostsOnlySmallRectangles) {
+  AddView(AddView(Content(), {0, 0, 1024, 768}, kBlue), {400, 300, 700, 500}, 0x80FF0000);
+  const Ref<gfx::Bitmap> before = Screenshot();
+  const gfx::Point tip = AreaOfColor(*before, before->Bounds(), 0xFFE8ECF1).TopLeft();
+  EXPECT_TRUE((gfx::Rect{512, 384, 516, 388}).Contains(tip));
+  TakeWrites();
+
+  for (int x = 0; x < 1024; x += 93) MovePointer({x, x * 3 / 4});
+  GetDesktop().GetCursor().SetShape(CursorShape::OverItem);
+  MovePointer({512, 384});
+  EXPECT_NE(DifferingArea(*before, *Screenshot()), gfx::Rect{});
+  GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
+  EXPECT_EQ(DifferingArea(*before, *Screenshot()), gfx::Rect{});
+  for (const gfx::Rect& rect : TakeWrites()) EXPECT_LE(rect.Width() * rect.Height(), 64 * 64);
+
+  RunFor(300);
+  EXPECT_EQ(TakeWrites(), std::vector<gfx::Rect>{});
+}
+
+TEST_F(Composition, DirtyRectanglesMergeUntilDisjointAndCollapseWhenMany) {
+  TakeWrites();
+  for (const gfx::Rect& rect : {gfx::Rect{0, 0, 10, 10}, {20, 8, 30, 30}, {0, 25, 5, 40},
+                                {9, 5, 21, 6}, {100, 100, 110, 110}, {2000, 0, 2010, 10}}) {
+    GetWindowManager().InvalidateViewRect(Content(), rect);
+  }
+  EXPECT_EQ(TakeWrites(), (std::vector<gfx::Rect>{{0, 0, 30, 40}, {100, 100, 110, 110}}));
+
+  for (int i = 0; i < 41; ++i) GetWindowManager().InvalidateViewRect(Content(), {2 * i, 0, 2 * i + 1, 1});
+  EXPECT_EQ(TakeWrites(), std::vector{Content().GetBounds()});
+}
+
+TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
+  CWidget& parent = AddView(Content(), {100, 100, 200, 200});
+  CWidget& child = AddView(parent, {50, 0, 150, 20}, kRed);
+  const auto red_area = [&] { return AreaOfColor(*Screenshot(), {0, 0, 300, 300}, kRed); };
+  EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 250, 120}));
+  parent.SetClipChildren(true);
+  EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 200, 120}));
+  parent.SetRotationCentre({50, 50});
+  parent.SetRotation(90);
+  EXPECT_EQ(red_area(), (gfx::Rect{180, 150, 200, 200}));
+
+  parent.SetAlpha(128);
+  child.SetAlpha(128);
+  for (const bool snapshot : {false, true}) {
+    parent.SetSnapshotMode(snapshot);
+    EXPECT_EQ(PixelAt({190, 170}), 0xFF400000);
+  }
+}
+
+TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
+  Draw();
+  const uint64_t bytes_before = CSurface::TotalBytes();
+  CWidget& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
+  AddView(parent, {0, 0, 10, 10}, kRed);
+  Draw();
+  EXPECT_EQ(CSurface::TotalBytes() - bytes_before, 40400u);
+
+  parent.SetX(-101);
+  parent.Redraw();
+  Draw();
+  EXPECT_EQ(CSurface::TotalBytes(), bytes_before);
+  parent.SetX(0);
+  EXPECT_EQ(PixelAt({5, 5}), kRed);
+}
+
+TEST_F(Composition, ASavedScreenIsRestoredAlsoAfterAModeChange) {
+  AddView(Content(), {0, 0, 1024, 768}, kBlue);
+  Draw();
+  GetScreen().Save();
+  machine.display().SetModes({{800, 600}}, 0);
+  GetScreen().Restore();
+  EXPECT_EQ(machine.display().Pixel(799, 599) | gfx::kBlack, kBlue);
+}
+
+TEST_F(Composition, DecorationsDrawLinesAndFadingBands) {
+  const struct {
+    DecorationStyle style;
+    Orientation orientation;
+    std::array<int, 4> reds;  // Top left, top middle, top right, bottom left.
+  } cases[] = {
+      {DecorationStyle::Hairline, Orientation::Horizontal, {0, 0, 0, 255}},
+      {DecorationStyle::Hairline, Orientation::Vertical, {0, 0, 255, 0}},
+      {DecorationStyle::Band, Orientation::Horizontal, {255, 255, 255, 255}},
+      {DecorationStyle::FadeFromRight, Orientation::Horizontal, {0, 64, 255, 0}},
+      {DecorationStyle::FadeFromLeft, Orientation::Horizontal, {255, 128, 0, 255}},
+      {DecorationStyle::FadeFromCentre, Orientation::Horizontal, {0, 255, 0, 0}},
+  };
+  for (const auto& [style, orientation, reds] : cases) {
+    CWidget& view = Create<CDecorationPainter>(Content(), style, orientation).GetView();
+    view.SetSize(400, 2);
+    view.SetForegroundColor(kRed);
+    const gfx::Point points[] = {{0, 0}, {200, 0}, {399, 0}, {0, 1}};
+    for (size_t i = 0; i < reds.size(); ++i) EXPECT_NEAR(gfx::RedOf(PixelAt(points[i])), reds[i], 3);
+    view.RemoveFromParent();
+  }
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,141 @@
+#include "platform/services.h"
+#include "tests/host/ui_runtime/probe.h"
+#include "tests/host/ui_runtime/ui_fixture.h"
+#include "ui/runtime/loop/ui_loop.h"
+#include "ui/runtime/time/animation.h"
+#include "ui/runtime/time/timer_manager.h"
+
+namespace ui {
+namespace {
+
+class Time : public UiFixture {
+ protected:
+  static void Pass(uint32_t milliseconds) { BootServices().Stall(milliseconds * 1000); }
+
+  void Frame(uint32_t milliseconds) {
+    Pass(milliseconds);
+    GetAnimationManager().OnFrame();
+  }
+  // Progress is logged in tenths.
+  void Watch(CAnimation& animation) {
+    animation.on_started = [this] { log.Add("started"); };
+    animation.on_progress = [this](double t) { log.Add(std::to_string(int(t * 10 + 0.5))); };
+    animation.on_ended = [this] { log.Add("ended"); };
+    animation.on_keyframe = [this](size_t index) { log.Add("key" + std::to_string(index)); };
+  }
+
+  EventLog log;
+  CTimerManager& timers = GetTimerManager();
+};
+
+TEST_F(Time, TimersCatchUpKeepTheirPhaseAndEndWithTheirHandle) {
+  Probe& view = Create<Probe>(Content(), "view", log, gfx::Rect{});
+  Timer each = timers.AddCallbackTimer([&] { log.Add("each"); }, 1);
+  Timer never = timers.AddCallbackTimer([&] { log.Add("never"); }, 0);
+  Timer once = timers.AddCallbackTimer([&] { once.Cancel(), log.Add("once"); }, 1);
+  Timer second = timers.AddViewTimer(view.GetView(), 2, 5);
+
+  Pass(350);
+  timers.RunPeriodicTimers();
+  EXPECT_EQ(log.Take(), "each once view.timer5 each each");
+
+  second.SetView(nullptr);
+  Pass(55);
+  timers.RunPeriodicTimers();
+  EXPECT_EQ(log.Take(), "each");
+}
+
+TEST_F(Time, ATickThatRunsAModalLoopIsCountedOnceAndNotReentered) {
+  int ticks = 0;
+  Timer opener = timers.AddCallbackTimer([&] { log.Add("open"), RunModalLoop(), opener.Cancel(); }, 1);
+  Timer closer = timers.AddCallbackTimer(StopModalLoop, 5);
+  Timer counter = timers.AddCallbackTimer([&] { ++ticks; }, 1);
+  RunFor(1050);
+  EXPECT_EQ(log.Take(), "open");
+  EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(Time, EndingAnInnerModalLoopOrAbortingEndsThemAll) {
+  Timer inner = timers.AddCallbackTimer([&] { RunModalLoop(), log.Add("inner"); }, 1);
+  Timer closer = timers.AddCallbackTimer(StopModalLoop, 3);
+  RunModalLoop();
+  EXPECT_EQ(log.Take(), "inner");
+
+  closer = timers.AddCallbackTimer([] { SetModalAbortFlag(true); }, 3);
+  RunModalLoop();
+  EXPECT_EQ(log.Take(), "inner");
+  EXPECT_TRUE(GetModalAbortFlag());
+}
+
+TEST_F(Time, AnimationsRunLoopAndTurnRound) {
+  const struct {
+    void (*prepare)(CAnimation&);
+    const char* events;
+  } cases[] = {
+      {[](CAnimation&) {}, "started 4 8 10 ended"},
+      {[](CAnimation& a) { a.easing = EaseInCubic; }, "started 1 5 10 ended"},
+      {[](CAnimation& a) { a.easing = EaseOutQuad; }, "started 6 10 10 ended"},
+      {[](CAnimation& a) { a.loop = true; }, "started 4 8 10 ended 4 8 10 ended"},
+      {[](CAnimation& a) { a.ping_pong = true; }, "started 4 8 10 ended 6 2 0 ended"},
+      {[](CAnimation& a) { a.delay = 500, a.keyframes[3] = 900; }, "started 0 3 key3 7 10 ended"},
+  };
+  for (const auto& [prepare, events] : cases) {
+    CAnimation animation(1000);
+    prepare(animation);
+    Watch(animation);
+    animation.StartAnimation();
+    for (int frame = 0; frame < 6; ++frame) Frame(400);
+    EXPECT_EQ(log.Take(), events);
+    EXPECT_EQ(GetAnimationManager().IsFramePending(), animation.loop || animation.ping_pong);
+  }
+}
+
+TEST_F(Time, TheTimeThatAnAnimationStandsStillDoesNotCount) {
+  CAnimation animation(1000);
+  Watch(animation);
+  animation.StartAnimation();
+  Frame(300);
+  animation.Stop();
+  Frame(5000);
+  animation.Resume();
+  Frame(200);
+  EXPECT_EQ(log.Take(), "started 3 5");
+}
+
+TEST_F(Time, CallbacksMayStartRestartAndDestroyAnimations) {
+  CAnimation earlier(1000);
+  CAnimation starter(100);
+  auto doomed = std::make_unique<CAnimation>(100);
+  for (CAnimation* animation : {&earlier, &starter, doomed.get()}) animation->StartAnimation();
+  earlier.Stop();
+  Watch(earlier);
+  starter.on_ended = [&] {
+    earlier.StartAnimation();
+    starter.StartAnimation();
+    starter.on_ended = [&] { log.Add("again"); };
+  };
+  doomed->on_progress = [&](double) { doomed.reset(); };
+
+  for (int frame = 0; frame < 3; ++frame) Frame(500);
+  EXPECT_EQ(log.Take(), "started 5 again 10 ended");
+}
+
+TEST_F(Time, UpdatesRunOnceNewestFirstAndSurviveEachOther) {
+  Ref<CUiObject> newest;
+  Ref<CUiObject> doomed = MakeRef<CUiObject>([&] { log.Add("doomed"); });
+  const auto older = MakeRef<CUiObject>([&] { log.Add("older"), doomed = nullptr; });
+  const auto newer = MakeRef<CUiObject>([&] {
+    log.Add("newer");
+    newest->InvalidateUiObject();
+    older->InvalidateUiObject();
+  });
+  newest = MakeRef<CUiObject>([&] { log.Add("newest"); });
+
+  for (CUiObject* object : {doomed.get(), newer.get(), newer.get()}) object->InvalidateUiObject();
+  FlushUpdateQueue();
+  FlushUpdateQueue();
+  EXPECT_EQ(log.Take(), "newer older newest");
+}
+
+}  // namespace
+}  // namespace ui

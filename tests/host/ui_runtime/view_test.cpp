@@ -1,0 +1,114 @@
+#include "tests/host/ui_runtime/probe.h"
+#include "tests/host/ui_runtime/ui_fixture.h"
+
+namespace ui {
+namespace {
+
+using Views = UiFixture;
+
+std::string Order(const CWidget& parent) {
+  std::string forwards, backwards;
+  for (const CWidget& child : parent.Children()) forwards += std::to_string(child.GetId());
+  for (CWidget* child = parent.GetLastChild(); child; child = child->GetPreviousSibling()) {
+    backwards.insert(0, std::to_string(child->GetId()));
+  }
+  EXPECT_EQ(forwards, backwards);
+  return forwards;
+}
+
+TEST_F(Views, ChildrenAreReorderedAndTheLayoutHearsOfARemovalInTime) {
+  struct Watcher : Layout {
+    void Relayout(CWidget&) override {}
+    void OnChildRemoved(CWidget& view, CWidget& child) override {
+      seen = std::to_string(child.GetId()) + " left " + Order(view);
+    }
+    std::string seen;
+  };
+  CWidget& parent = Content().CreateChild();
+  const auto layout = MakeRef<Watcher>();
+  parent.SetLayout(layout);
+  for (uint32_t id : {1, 2, 3}) parent.CreateChild().SetId(id);
+
+  const Weak<CWidget> first = Content().FindById(1);
+  first->Raise();
+  EXPECT_EQ(Order(parent), "231");
+  first->Lower();
+  EXPECT_EQ(Order(parent), "123");
+  parent.ReorderChildren(std::array{parent.FindById(3), &parent, parent.FindById(2)});
+  EXPECT_EQ(Order(parent), "321");
+  first->RemoveFromParent();
+  EXPECT_EQ(layout->seen, "1 left 32");
+  EXPECT_FALSE(first);
+}
+
+TEST_F(Views, AlignFitAndFollowTheirOrigin) {
+  CWidget& parent = AddView(Content(), {10, 20, 111, 120});
+  CWidget& child = AddView(parent, {0, 0, 50, 30});
+  child.SetVerticalMargin(5);
+  child.SetHorizontalAlignment(Alignment::Centre);
+  child.SetVerticalAlignment(Alignment::End);
+  EXPECT_EQ(child.GetBounds(), gfx::Rect::FromSize(35, 85, 50, 30));
+  parent.SetSize(201, 50);
+  parent.SetX(0);
+  EXPECT_EQ(child.GetBounds(), gfx::Rect::FromSize(75, 35, 50, 30));
+
+  CWidget& fitted = AddView(Content(), {});
+  fitted.SetFitToChildren(true);
+  fitted.SetWidthFitMargins(1, 2);
+  AddView(fitted, {0, 0, 500, 500}).SetVisible(false);
+  fitted.SetOriginForChildren(&child);
+  CWidget& guest = AddView(fitted, {5, 5, 45, 25});
+  EXPECT_EQ(fitted.GetBounds(), (gfx::Rect{0, 0, 48, 25}));
+  EXPECT_EQ(guest.GetBounds().TopLeft(), (gfx::Point{80, 40}));
+
+  CWidget& popup = AddView(Content(), {1000, -7, 1010, 3});
+  popup.SetKeepInsideClip(true);
+  popup.SetWidth(100);
+  EXPECT_EQ(popup.GetBounds(), (gfx::Rect{924, 0, 1024, 10}));
+}
+
+TEST_F(Views, ListenersAreDeferredAndMatchedByBits) {
+  EventLog log;
+  CWidget& view = Content().CreateChild();
+  for (const auto& [name, mask] : {std::pair{"x", ViewChange::X}, {"y", ViewChange::Y}}) {
+    view.AddListener(MakeRef<CUiObject>([&log, name = name] { log.Add(name); }), mask);
+  }
+  view.Raise();
+  view.SetX(4);
+  EXPECT_EQ(log.Take(), "");
+  Draw();
+  EXPECT_EQ(log.Take(), "x");
+  view.LayoutChanged();
+  Draw();
+  EXPECT_EQ(log.Take(), "y");
+}
+
+TEST_F(Views, TheFocusSearchAndTheMarkFollowTheCurrentChild) {
+  EventLog log;
+  const auto add_item = [&](CWidget& parent) {
+    CWidget& view = Create<Probe>(parent, "", log, gfx::Rect{}).GetView();
+    view.SetFocusable(true);
+    view.SetEnabled(true);
+    return &view;
+  };
+  CWidget& hidden = Content().CreateChild();
+  add_item(hidden);
+  hidden.SetVisible(false);
+  CWidget& list = Content().CreateChild();
+  const std::array items{add_item(list), add_item(list), add_item(list)};
+  EXPECT_EQ(CWidget::FocusNext(&hidden), items[0]);
+  EXPECT_EQ(CWidget::FocusPrevious(&list), items[2]);
+
+  Content().SetMarkingOn(true);
+  Content().SetCurrentChild(&list);
+  for (CWidget* current : {items[0], items[1]}) {
+    list.SetCurrentChild(current);
+    Content().UpdateMarking();
+  }
+  EXPECT_EQ(CWidget::FocusNext(&hidden), items[1]);
+  EXPECT_FALSE(items[0]->IsMarked());
+  EXPECT_TRUE(items[1]->IsMarked());
+}
+
+}  // namespace
+}  // namespace ui
