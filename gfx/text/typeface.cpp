@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +38,12 @@ int WholePixels(FT_Pos length) {
   return static_cast<int>((length + (1 << (kFractionBits - 1))) >> kFractionBits);
 }
 
+// FreeType opens a file that was cut short, and then draws every glyph as a blank.
+bool HasOutlines(FT_Face face) {
+  FT_ULong length = 0;
+  return FT_Load_Sfnt_Table(face, TTAG_glyf, 0, nullptr, &length) == FT_Err_Ok;
+}
+
 Mask CopyCoverage(const FT_GlyphSlotRec& slot) {
   const FT_Bitmap& bitmap = slot.bitmap;
   const Rect bounds = Rect::FromSize(slot.bitmap_left, -slot.bitmap_top,
@@ -58,7 +66,7 @@ Typeface::Typeface(Bytes file, Typeface* fallback) : fallback_(fallback) {
   FT_Face face = nullptr;
   const auto size = static_cast<FT_Long>(file.size());
   if (FT_New_Memory_Face(library_, file.data(), size, 0, &face) != FT_Err_Ok) return;
-  if (FT_IS_SCALABLE(face) && face->charmap != nullptr && face->units_per_EM != 0) face_ = face;
+  if (HasOutlines(face) && face->charmap != nullptr && face->units_per_EM != 0) face_ = face;
 }
 
 Typeface::~Typeface() {
