@@ -1,6 +1,6 @@
 """Makes the decoders' test pictures with independent programs.
 
-make_pictures.py OUT writes OUT/seeds/{bmp,jpeg}/NAME and, for those that the decoders must read,
+make_pictures.py OUT writes OUT/seeds/{bmp,jpeg,png}/NAME and, for those that the decoders must read,
 the reference pixels OUT/pictures/NAME as blue, green, red, 255.
 """
 
@@ -59,8 +59,14 @@ def main(out):
         write_reference(f"{depth}.bmp", bitmap(depth))
     write("seeds/bmp/16.bmp", bitmap(16))
 
+    for mode in ("1", "L", "P", "RGB"):
+        file = encoded(scene(21, 11).convert(mode), "PNG")
+        write(f"seeds/png/{mode}.png", file)
+        write_reference(f"{mode}.png", file)
+
     for name, size, options, readable in (
         ("420-restart.jpg", (100, 50), "-sample 2x2 -restart 3B", True),
+        ("420-large.jpg", (100, 50), "-sample 2x2", True),
         ("420.jpg", (32, 16), "-sample 2x2 -optimize -quality 100", True),
         ("444.jpg", (21, 11), "-sample 1x1", True),
         ("422.jpg", (16, 16), "-sample 2x1", False),

@@ -9,7 +9,6 @@
 #include "gfx/codecs/image_decoder.h"
 #include "gfx/surface.h"
 #include "gfx/text/typeface.h"
-#include "tests/host/fake/project_files.h"
 #include "tests/host/gfx/pictures.h"
 
 namespace gfx {
@@ -18,9 +17,7 @@ namespace {
 constexpr Color kAmber = 0xFFF2B700;
 constexpr Color kBlue = 0xFF3C8CE6;
 
-ByteVector BuiltInFont() {
-  return fake::ReadHostFile(fake::BuildPath("generated/fonts/built_in.ttf"));
-}
+ByteVector BuiltInFont() { return Generated("fonts/built_in.ttf"); }
 
 Ref<Bitmap> Chequers(int side) {
   Ref<Bitmap> bitmap = Bitmap::Create(side, side);
@@ -160,6 +157,14 @@ TEST(Png, DecodesPremultipliedAndRefusesEveryTruncation) {
   constexpr size_t kEndChunkSize = 12;
   for (size_t size = 0; size < file.size() - kEndChunkSize; ++size) {
     EXPECT_FALSE(DecodeImage(Bytes(file).first(size))) << size;
+  }
+}
+
+TEST(Png, EveryColourTypeMatchesAnIndependentDecoder) {
+  for (const std::string name : {"1.png", "L.png", "P.png", "RGB.png"}) {
+    const Ref<Bitmap> decoded = DecodeImage(Generated("seeds/png/" + name));
+    ASSERT_TRUE(decoded && decoded->IsOpaque()) << name;
+    EXPECT_EQ(ToVector(ElementBytes(decoded->Pixels())), Generated("pictures/" + name)) << name;
   }
 }
 

@@ -5,17 +5,13 @@
 #include "gfx/codecs/bmp_image.h"
 #include "gfx/codecs/jpeg_image.h"
 #include "platform/byte_reader.h"
-#include "tests/host/fake/project_files.h"
+#include "tests/host/gfx/pictures.h"
 #include "tests/host/platform/printing.h"
 
 namespace gfx {
 namespace {
 
 using Pixels = std::vector<uint32_t>;
-
-ByteVector Generated(const std::string& path) {
-  return fake::ReadHostFile(fake::BuildPath("generated/" + path));
-}
 
 template <typename Image>
 Result<Pixels> Decode(Bytes file) {

@@ -26,6 +26,10 @@ gfx::Rect AreaWhere(const gfx::Rect& area, Predicate holds) {
 
 }  // namespace
 
+ByteVector Generated(const std::string& path) {
+  return fake::ReadHostFile(fake::BuildPath("generated/" + path));
+}
+
 ByteVector EncodePng(const gfx::Bitmap& picture) {
   png_image image{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(picture.Width()),

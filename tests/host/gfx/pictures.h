@@ -7,6 +7,9 @@
 #include "gfx/bitmap.h"
 #include "platform/bytes.h"
 
+// A file that the build made, by its path below build/generated/.
+ByteVector Generated(const std::string& path);
+
 ByteVector EncodePng(const gfx::Bitmap& picture);
 
 // A copy of a part of the picture.

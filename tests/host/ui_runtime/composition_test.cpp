@@ -81,7 +81,7 @@ class Scramble {
 TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
   machine.display().SetModes({{240, 180}}, 0);
   GetScreen().Attach(*GetScreen().GetOutput());
-  for (unsigned seed = 1; seed <= 6; ++seed) {
+  for (unsigned seed = 1; seed <= 150; ++seed) {
     ASSERT_EQ(CreateDesktop(), Status::Success);
     Scramble scramble(seed);
     for (int step = 0; step < 150; ++step) {
@@ -92,7 +92,7 @@ TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
       GetDesktop().GetRootView().FreeSurfaces();
       GetDesktop().GetRootView().Redraw();
       GetWindowManager().InvalidateScreen();
-      ASSERT_EQ(DifferingArea(*incremental, *Screenshot()), gfx::Rect{})
+      EXPECT_EQ(DifferingArea(*incremental, *Screenshot()), gfx::Rect{})
           << "seed " << seed << ", step " << step;
     }
   }

@@ -1,6 +1,5 @@
 #include "platform/protocols/image_resource.h"
 #include "platform/services.h"
-#include "tests/host/fake/project_files.h"
 #include "tests/host/platform/printing.h"
 #include "tests/host/ui_runtime/ui_fixture.h"
 #include "ui/runtime/files/file_object.h"
@@ -12,10 +11,6 @@ namespace {
 constexpr Guid kFile{"8C8CE578-8A3D-4F1C-9935-896185C32DD3"};
 
 Bytes BytesOf(std::string_view text) { return ElementBytes(text); }
-
-ByteVector Generated(const std::string& path) {
-  return fake::ReadHostFile(fake::BuildPath("generated/" + path));
-}
 
 ByteVector PngOfOneColor(gfx::Color color) {
   const Ref<gfx::Bitmap> bitmap = gfx::Bitmap::Create(1, 1);
@@ -49,8 +44,8 @@ class Images : public UiFixture {
 };
 
 TEST_F(Images, EachFormatIsServedAndShown) {
-  Serve(1, {Generated("seeds/jpeg/420.jpg"), Generated("seeds/bmp/24.bmp"), PngOfOneColor(0x80FF0000)});
-  for (const auto& [id, name] : {std::pair{1, "420.jpg"}, {2, "24.bmp"}}) {
+  Serve(1, {Generated("seeds/jpeg/420-large.jpg"), Generated("seeds/bmp/24.bmp"), PngOfOneColor(0x80FF0000)});
+  for (const auto& [id, name] : {std::pair{1, "420-large.jpg"}, {2, "24.bmp"}}) {
     const Ref<gfx::Bitmap> shown = Show(id);
     const Ref<gfx::Bitmap> expected = gfx::Bitmap::Create(shown->Width(), shown->Height());
     const ByteVector pixels = Generated(std::string("pictures/") + name);
@@ -181,6 +176,8 @@ TEST_F(Files, EveryFormOfPathOpensItsDevice) {
   machine.flash().AddSection(kFile, efi::SectionType::Raw, BytesOf("raw"));
   machine.flash().AddSection(kFile, efi::SectionType::UserInterface, AsBytes(u"Notes"));
   CopyBytes(MutableBytes(first.raw_contents).last(4), BytesOf("tail"));
+  efi::BlockIoMedia& media = *HandleProtocol<efi::BlockIoProtocol>(first.disk_handle())->Media;
+  media.LastBlock = first.raw_contents.size() / media.BlockSize - 1;
 
   const efi::LoadFileProtocol loader{
       [](efi::LoadFileProtocol*, const efi::DevicePathProtocol*, bool, size_t* size, void* data) EFIAPI {

@@ -116,7 +116,7 @@ TEST_F(Time, CallbacksMayStartRestartAndDestroyAnimations) {
   };
   doomed->on_progress = [&](double) { doomed.reset(); };
 
-  for (int frame = 0; frame < 3; ++frame) Frame(500);
+  for (int frame = 0; frame < 3; ++frame) Frame(520);
   EXPECT_EQ(log.Take(), "started 5 again 10 ended");
 }
 

@@ -87,7 +87,10 @@ void CWidget::FollowOrigin() {
 }
 
 void CWidget::UpdateScreenPositions() {
+  const bool was_on_screen = IntersectsScreen();
   screen_position_ = PlaceOnScreen();
+  // Snapshots leave out what is off the screen.
+  if (IntersectsScreen() != was_on_screen) InvalidateSnapshotChain();
   if (dirty_ && drawable_ && !IsHiddenOrOffScreen()) Redraw();
   for (CWidget& child : Children()) child.UpdateScreenPositions();
 }

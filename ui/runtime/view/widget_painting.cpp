@@ -93,6 +93,7 @@ void CWidget::SetScale(float scale) {
 
 void CWidget::SetColorMatrix(const gfx::ColorMatrix* matrix) {
   color_matrix_ = matrix ? std::make_unique<gfx::ColorMatrix>(*matrix) : nullptr;
+  snapshot_.reset();
   Invalidate();
 }
 
