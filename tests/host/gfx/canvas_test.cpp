@@ -57,10 +57,22 @@ TEST(Canvas, HardEdgedShapesCoverExactlyTheirPixels) {
     std::function<void(Canvas&)> draw;
     Rect covered;
   } cases[] = {
-      {[](Canvas& c) { c.DrawLine({0, 5}, {20, 5}, {kWhite, 0}); }, {0, 5, 20, 6}},
-      {[](Canvas& c) { c.DrawLine({4, 1}, {20, 1}, {kWhite, 3}); }, {4, 0, 20, 3}},
-      {[](Canvas& c) { c.DrawLine({9, 30}, {9, 2}, {kWhite, 2}); }, {8, 2, 10, 30}},
-      {[](Canvas& c) { c.FillRoundRect({-5, 3, 9, 99}, 0, kWhite); }, {0, 3, 9, 32}},
+      {[](Canvas& c) {
+         c.DrawLine({0, 5}, {20, 5}, {kWhite, 0});
+       },
+       {0, 5, 20, 6}},
+      {[](Canvas& c) {
+         c.DrawLine({4, 1}, {20, 1}, {kWhite, 3});
+       },
+       {4, 0, 20, 3}},
+      {[](Canvas& c) {
+         c.DrawLine({9, 30}, {9, 2}, {kWhite, 2});
+       },
+       {8, 2, 10, 30}},
+      {[](Canvas& c) {
+         c.FillRoundRect({-5, 3, 9, 99}, 0, kWhite);
+       },
+       {0, 3, 9, 32}},
       {[](Canvas& c) {
          c.Rotate(90, {16, 16});
          c.FillRect({0, 0, 8, 4}, kWhite);
@@ -128,7 +140,8 @@ TEST(Canvas, DrawsEveryOperationLikeTheReference) {
 
   canvas.DrawText(Font(typeface, 14), u"Hamburgefonstiv 45°C Éß Жёлтый ↑↓", {10, 150}, kWhite);
   int x = 10;
-  for (const auto style : {BlurStyle::Normal, BlurStyle::Solid, BlurStyle::Outer, BlurStyle::Inner}) {
+  for (const auto style :
+       {BlurStyle::Normal, BlurStyle::Solid, BlurStyle::Outer, BlurStyle::Inner}) {
     canvas.DrawGlyph(Font(typeface, 48), U'R', {x, 215}, kWhite, {3, style});
     x += 45;
   }
@@ -151,7 +164,8 @@ TEST(Png, DecodesPremultipliedAndRefusesEveryTruncation) {
 
   const Ref<Bitmap> decoded = DecodeImage(file);
   ASSERT_TRUE(decoded);
-  EXPECT_EQ(std::vector(decoded->Row(0), decoded->Row(1)), (std::vector<Pixel>{kAmber, 0x80800020, 0}));
+  EXPECT_EQ(std::vector(decoded->Row(0), decoded->Row(1)),
+            (std::vector<Pixel>{kAmber, 0x80800020, 0}));
   EXPECT_FALSE(decoded->IsOpaque());
 
   constexpr size_t kEndChunkSize = 12;

@@ -25,7 +25,8 @@ class Images : public UiFixture {
     std::vector<uint32_t> directory{static_cast<uint32_t>(pictures.size())};
     ByteVector file(4 + 12 * pictures.size());
     for (const ByteVector& picture : pictures) {
-      directory.insert(directory.end(), {first_id++, uint32_t(file.size()), uint32_t(picture.size())});
+      directory.insert(directory.end(),
+                       {first_id++, uint32_t(file.size()), uint32_t(picture.size())});
       file.insert(file.end(), picture.begin(), picture.end());
     }
     CopyBytes(file, ElementBytes(directory));
@@ -44,7 +45,8 @@ class Images : public UiFixture {
 };
 
 TEST_F(Images, EachFormatIsServedAndShown) {
-  Serve(1, {Generated("seeds/jpeg/420-large.jpg"), Generated("seeds/bmp/24.bmp"), PngOfOneColor(0x80FF0000)});
+  Serve(1, {Generated("seeds/jpeg/420-large.jpg"), Generated("seeds/bmp/24.bmp"),
+            PngOfOneColor(0x80FF0000)});
   for (const auto& [id, name] : {std::pair{1, "420-large.jpg"}, {2, "24.bmp"}}) {
     const Ref<gfx::Bitmap> shown = Show(id);
     const Ref<gfx::Bitmap> expected = gfx::Bitmap::Create(shown->Width(), shown->Height());
@@ -79,14 +81,14 @@ TEST_F(Images, WhatCannotBeDecodedGivesThePlaceholder) {
 
 TEST_F(Images, StripsAreFetchedByIndexAndSuccessWithoutDataIsAFailure) {
   static uint32_t asked_index;
-  const ImageResourceProtocol provider{
-      .GetStripImage = [](const Guid*, uint16_t, uint32_t frames, uint32_t index, const void**,
-                          size_t* size) EFIAPI {
-        EXPECT_EQ(frames, 28u);
-        asked_index = index;
-        *size = 100;
-        return Status::Success;
-      }};
+  const ImageResourceProtocol provider{.GetStripImage = [](const Guid*, uint16_t, uint32_t frames,
+                                                           uint32_t index, const void**,
+                                                           size_t* size) EFIAPI {
+    EXPECT_EQ(frames, 28u);
+    asked_index = index;
+    *size = 100;
+    return Status::Success;
+  }};
   efi::Handle handle = LocateHandles<ImageResourceProtocol>().front();
   ASSERT_EQ(UninstallProtocol(handle, *LocateProtocol<ImageResourceProtocol>()), Status::Success);
   ASSERT_EQ(InstallProtocol(provider), Status::Success);
@@ -140,10 +142,10 @@ class Files : public testing::Test {
 
 TEST_F(Files, UrlsGoByVolumeNumberAndNeverByLabel) {
   const std::pair<const char*, const char*> cases[] = {
-      {"file://a.txt", "first"},          {"FILE://dir\\b.txt", "0123456789"},
-      {"file://fs0:\\a.txt", "first"},    {"file://FS1:\\a.txt", "second"},
-      {"file://fs2:\\a.txt", "none"},     {"file://DroidSans.ttf", "none"},
-      {"droidsans.ttf", "none"},          {"a.txt", "none"},
+      {"file://a.txt", "first"},       {"FILE://dir\\b.txt", "0123456789"},
+      {"file://fs0:\\a.txt", "first"}, {"file://FS1:\\a.txt", "second"},
+      {"file://fs2:\\a.txt", "none"},  {"file://DroidSans.ttf", "none"},
+      {"droidsans.ttf", "none"},       {"a.txt", "none"},
   };
   for (const auto& [name, contents] : cases) {
     std::optional<FileObject> file = FileOpenForRead(name);
@@ -179,12 +181,12 @@ TEST_F(Files, EveryFormOfPathOpensItsDevice) {
   efi::BlockIoMedia& media = *HandleProtocol<efi::BlockIoProtocol>(first.disk_handle())->Media;
   media.LastBlock = first.raw_contents.size() / media.BlockSize - 1;
 
-  const efi::LoadFileProtocol loader{
-      [](efi::LoadFileProtocol*, const efi::DevicePathProtocol*, bool, size_t* size, void* data) EFIAPI {
-        if (std::exchange(*size, 6) < 6) return Status::BufferTooSmall;
-        std::memcpy(data, "loaded", 6);
-        return Status::Success;
-      }};
+  const efi::LoadFileProtocol loader{[](efi::LoadFileProtocol*, const efi::DevicePathProtocol*,
+                                        bool, size_t* size, void* data) EFIAPI {
+    if (std::exchange(*size, 6) < 6) return Status::BufferTooSmall;
+    std::memcpy(data, "loaded", 6);
+    return Status::Success;
+  }};
   efi::Handle disk = first.disk_handle();
   ASSERT_EQ(InstallProtocol(disk, loader), Status::Success);
 

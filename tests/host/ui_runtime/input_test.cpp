@@ -30,7 +30,8 @@ TEST_F(Input, OnlyAReleaseNearAnUnmovedPressClicks) {
   Drag({110, 120}, {115, 120}, 1);
   EXPECT_EQ(log.Take(), "a.over a.down a.drag a.up a.over");
 
-  for (const auto& [distance, events] : {std::pair{20, "a.down a.up a.click"}, {21, "a.down a.up"}}) {
+  for (const auto& [distance, events] :
+       {std::pair{20, "a.down a.up a.click"}, {21, "a.down a.up"}}) {
     GetPointerHandler().OnLeftPress({110, 120});
     GetPointerHandler().OnLeftRelease({110, 120 + distance});
     EXPECT_EQ(log.Take(), events);

@@ -50,9 +50,12 @@ TEST_F(Texts, LinesBreakAsTheirModeSays) {
 
 TEST_F(Texts, EscapesColourTheRestAndAreNeverShown) {
   const std::pair<TextView, gfx::Color> cases[] = {
-      {u"\\x1b[;42;mHH", 0xFFFF1010},  {u"\x1B[1;37;40mHH", 0xFF9E9E9E},
-      {u"\x1B[1;44mHH", gfx::kWhite},  {u"\x1B[;50;mHH", gfx::kBlack},
-      {u"HH\x1B[;42;", gfx::kWhite},   {u"\x1B[000;42;000mHH", gfx::kWhite},
+      {u"\\x1b[;42;mHH", 0xFFFF1010},
+      {u"\x1B[1;37;40mHH", 0xFF9E9E9E},
+      {u"\x1B[1;44mHH", gfx::kWhite},
+      {u"\x1B[;50;mHH", gfx::kBlack},
+      {u"HH\x1B[;42;", gfx::kWhite},
+      {u"\x1B[000;42;000mHH", gfx::kWhite},
       {u"\\x1b[;31;m\x1B[;44;mHH", 0xFFFFFF10},
   };
   AddView(Content(), {0, 0, 200, 60}, 0xFF000080);
@@ -86,7 +89,8 @@ TEST_F(Texts, AFittedViewHoldsItsTextAndASqueezedOneSaysWhenItCannot) {
   CTextElement& fitted = AddText({}, u"", {.horizontal_padding = 3, .vertical_padding = 2});
   fitted.GetView().SetFitToChildren(true);
   fitted.SetText(u"\x1B[;37;mDIMM_A1: \x1B[;45;m8192 MB");
-  EXPECT_EQ(fitted.GetView().GetBounds(), (gfx::Rect{0, 0, font.Measure(u"DIMM_A1: 8192 MB") + 6, 30}));
+  EXPECT_EQ(fitted.GetView().GetBounds(),
+            (gfx::Rect{0, 0, font.Measure(u"DIMM_A1: 8192 MB") + 6, 30}));
   EXPECT_FALSE(fitted.IsTruncated());
 
   const TextView label = u"Einstellungen speichern";
@@ -113,8 +117,11 @@ TEST_F(Texts, EveryFontDrawsEveryScript) {
   AddView(Content(), {0, 0, 600, 250}, 0xFF0E1217);
   const TextView sample = u"English Français Español Русский 简体中文 日本語 한국어 ↑↓ 45°C";
   int y = 5;
-  for (const auto& [key, size] : {std::pair{kRegularFont, 12}, {kRegularFont, 14}, {kRegularFont, 18},
-                                  {kBoldFont, 16}, {kLightFont, 18}}) {
+  for (const auto& [key, size] : {std::pair{kRegularFont, 12},
+                                  {kRegularFont, 14},
+                                  {kRegularFont, 18},
+                                  {kBoldFont, 16},
+                                  {kLightFont, 18}}) {
     AddText(gfx::Rect::FromSize(5, y, 590, 26), sample, {.size = size, .font = key});
     y += 26;
   }
@@ -123,7 +130,9 @@ TEST_F(Texts, EveryFontDrawsEveryScript) {
           u"starting.\n\\x1b[;42;mTake care.",
           {.size = 14, .vertical_alignment = Alignment::Start});
   AddText({280, 140, 400, 170}, u"Einstellungen speichern", {.size = 14, .squeeze = true});
-  AddText({280, 170, 400, 200}, u"Shadow", {.shadow_color = 0xFFF2B700}).GetView().SetShadowPass(true);
+  AddText({280, 170, 400, 200}, u"Shadow", {.shadow_color = 0xFFF2B700})
+      .GetView()
+      .SetShadowPass(true);
   AddText({280, 200, 400, 230}, u"Blur", {.blur_radius = 2});
 
   CTooltipBox& tooltip = GetDesktop().GetTooltip();

@@ -47,7 +47,8 @@ TEST_F(Time, TimersCatchUpKeepTheirPhaseAndEndWithTheirHandle) {
 
 TEST_F(Time, ATickThatRunsAModalLoopIsCountedOnceAndNotReentered) {
   int ticks = 0;
-  Timer opener = timers.AddCallbackTimer([&] { log.Add("open"), RunModalLoop(), opener.Cancel(); }, 1);
+  Timer opener =
+      timers.AddCallbackTimer([&] { log.Add("open"), RunModalLoop(), opener.Cancel(); }, 1);
   Timer closer = timers.AddCallbackTimer(StopModalLoop, 5);
   Timer counter = timers.AddCallbackTimer([&] { ++ticks; }, 1);
   RunFor(1050);

@@ -111,7 +111,9 @@ void UiFixture::Click(gfx::Point point, Button button) {
   HoldButton(Button::None);
 }
 
-void UiFixture::Click(const CWidget& view, Button button) { Click(view.GetBounds().Centre(), button); }
+void UiFixture::Click(const CWidget& view, Button button) {
+  Click(view.GetBounds().Centre(), button);
+}
 
 void UiFixture::ClickText(TextView text) {
   Draw();

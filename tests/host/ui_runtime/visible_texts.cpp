@@ -28,7 +28,8 @@ void Collect(CWidget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
     const gfx::Rect bounds = element->GetTextBounds().Intersected(own_clip);
     if (!bounds.IsEmpty()) texts.push_back({element->GetDisplayText(), bounds, element});
   }
-  for (CWidget& child : view.Children()) Collect(child, view.ClipsChildren() ? own_clip : clip, texts);
+  for (CWidget& child : view.Children())
+    Collect(child, view.ClipsChildren() ? own_clip : clip, texts);
 }
 
 template <typename Predicate>

@@ -41,10 +41,10 @@ bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path
 // `cover` is empty, or the path from the cover up to this view.
 void Compositor::DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget* const> cover) {
   if (!IsComposed(view)) return;
-  if (view.blur_background_ && cover.empty()) {
+  const gfx::Rect bounds = OnTarget(view.GetBounds());
+  if (view.blur_background_ && cover.empty() && !canvas_.IsClippedOut(bounds)) {
     if (gfx::Bitmap* bitmap = target_.Touch(target_.Bounds())) gfx::BlurSurface(*bitmap);
   }
-  const gfx::Rect bounds = OnTarget(view.GetBounds());
   const uint8_t alpha = view.alpha_ * parent_alpha / gfx::kOpaque;
   if (alpha == 0 || (view.clip_children_ && canvas_.IsClippedOut(bounds))) return;
 
