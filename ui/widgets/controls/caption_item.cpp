@@ -117,6 +117,11 @@ void CCaptionItem::LayOutTextOnly(TextView text) {
   text_.SetText(text);
   if (view.FitsHeight() && view.GetHeight() < text_view.GetHeight()) {
     view.SetHeight(text_view.GetHeight() + kTextClearance);
+  } else if (text_.Style().squeeze) {
+    const bool centred = text_view.GetVerticalAlignment() == Alignment::Centre;
+    const int indent = text_view.GetHorizontalAlignment() == Alignment::None ? text_view.GetX() : 0;
+    text_view.SetSize(std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kLeadingGap),
+                      centred ? host_.GetHeight() : text_view.GetHeight());
   }
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr int kSideBorder = 2;    // Left and right of the rows.
 constexpr int kBorderHeight = 8;  // Above and below them together.
 constexpr int kRowTextIndent = 10;
+constexpr int kThumbRoom = 16;  // The rows would cover the scroll thumb.
 
 struct ColourAttributes {
   VisualState state;
@@ -112,6 +113,7 @@ void CListBoxItem::SetItemState(ItemState state) {
 }
 
 void CListBoxItem::ShowAtValue() {
+  StopScrolling();
   SetItemState(ItemState::Normal);
   selected_ = value_;
   ShowHotRow(GetRow(selected_));
@@ -124,6 +126,7 @@ void CListBoxItem::UpdateRows() {
   const bool had_hot_row = hot_row_ || hot_;
   const bool resized = rows_.size() != row_count_;
   for (; rows_.size() > row_count_; rows_.pop_back()) rows_.back()->GetView().RemoveFromParent();
+  if (resized) OnWidthChanged();
   while (rows_.size() < row_count_) AddRow();
 
   const OptionList& options = std::get<OptionList>(GetAttachment());
@@ -131,7 +134,10 @@ void CListBoxItem::UpdateRows() {
     FillRow(*rows_[index], options.entries[index]);
   rows_view_.FitToChildren();
   FitHeightToRows();
-  if (resized) rows_view_.SetY(0);
+  if (resized) {
+    StopScrolling();
+    rows_view_.SetY(0);
+  }
   if (had_hot_row) ShowHotRow(GetRow(selected_));
   JumpToSelection();
 }
@@ -184,8 +190,9 @@ void CListBoxItem::OnWidthChanged() {
   const int width = std::max(GetContentView().GetWidth() - 2 * border, 0);
   viewport_.GetView().SetX(border);
   viewport_.GetView().SetWidth(width);
-  rows_view_.SetWidth(width);
-  for (CTextBlockItem* row : rows_) row->GetView().SetWidth(width);
+  const int row_width = width - (row_count_ > kVisibleRows ? kThumbRoom : 0);
+  rows_view_.SetWidth(row_width);
+  for (CTextBlockItem* row : rows_) row->GetView().SetWidth(row_width);
 }
 
 void CListBoxItem::OnHeightChanged() {
@@ -277,11 +284,15 @@ void CListBoxItem::Select(size_t index) {
   CTextBlockItem& row = *rows_[index];
   ShowHotRow(&row);
   // A scroll that is still on its way to another row would carry this one out of view.
-  viewport_.StopFling();
-  StopAlignment();
+  StopScrolling();
   if (const std::optional<Anchor> anchor = OverhangOf(row)) {
     AlignItemToAnchor(rows_view_, row.GetView(), viewport_.GetView(), 0, Axis::Vertical, *anchor);
   }
+}
+
+void CListBoxItem::StopScrolling() {
+  viewport_.StopFling();
+  StopAlignment();
 }
 
 void CListBoxItem::JumpToSelection() {

@@ -50,6 +50,7 @@ class CListBoxItem : public CSetupItem {
   void Select(size_t index);
   void ShowHotRow(CTextBlockItem* row);
   std::optional<Anchor> OverhangOf(const CTextBlockItem& row) const;
+  void StopScrolling();
   void JumpToSelection();
 
   void Step(bool forwards);

@@ -1,0 +1,139 @@
+#include "engine/core/engine_state.h"
+#include "tests/host/ui_widgets/widget_fixture.h"
+#include "ui/runtime/elements/text_element.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/edit_item.h"
+#include "ui/widgets/widget_context.h"
+
+namespace ui {
+namespace {
+
+using engine::NumberDisplay;
+
+class EditTest : public WidgetTest {
+ protected:
+  void MakeField(Payload content, Attributes attributes = {{Attribute::CommitOnLeave, true}}) {
+    field_ = &Make<CEditItem>(Content(), theme::kEditStyle, attributes);
+    field_->GetView().SetWidth(200);
+    Update(*field_, std::move(content));
+    SetFocus(&field_->GetView());
+    GetWidgetContext().show_invalid_range = [this](ItemOwner*) { ++refusals_; };
+  }
+
+  Text Enter(TextView keys) {
+    Type(keys);
+    Press(Key::Enter);
+    return Shown();
+  }
+  Text Shown() const { return field_->GetTextElement().GetText(); }
+  Reports TakeOutcomes() {
+    Reports reports = TakeReports();
+    std::erase(reports, "AboutToEdit");
+    return reports;
+  }
+
+  CEditItem* field_ = nullptr;
+  int refusals_ = 0;
+};
+
+TEST_F(EditTest, ANumberIsSnappedSteppedOrRefused) {
+  MakeField({ValueType::U8, 50, NumberFormat{{10, 200, 5}}});
+  EXPECT_EQ(Enter(u"23"), u"20");
+  EXPECT_EQ(TakeReports(), (Reports{"AboutToEdit", "AboutToEdit", "Select 20"}));
+
+  EXPECT_EQ(Enter(u"9"), u"20");
+  EXPECT_EQ(Enter(u"300"), u"20");  // Not 44.
+  EXPECT_EQ(refusals_, 2);
+  EXPECT_EQ(TakeOutcomes(), Reports{});
+
+  EXPECT_EQ(Enter(u"1955"), u"195");
+  Type(u"++-");
+  EXPECT_EQ(TakeOutcomes(), (Reports{"Select 195", "Select 200", "Select 200", "Select 195"}));
+}
+
+TEST_F(EditTest, OnlyTheRangeLimitsASignedNumber) {
+  MakeField({ValueType::I8, -100, NumberFormat{{static_cast<uint64_t>(-100), 100, 1}}});
+  Type(u"+");
+  EXPECT_EQ(Shown(), u"-99");
+  EXPECT_EQ(Enter(u"7"), u"7");
+  EXPECT_EQ(TakeOutcomes(), (Reports{"Select -99", "Select 7"}));
+}
+
+TEST_F(EditTest, HexadecimalIsFilteredAndExact) {
+  MakeField({ValueType::U64, 0x1F, NumberFormat{{0, UINT64_MAX, 1}, NumberDisplay::Hexadecimal}});
+  Type(u"G_");
+  EXPECT_EQ(Shown(), u"1F");
+  EXPECT_EQ(Enter(u"fFFFFFFFFFFFFFFb"), u"FFFFFFFFFFFFFFFB");
+  EXPECT_EQ(TakeOutcomes(), Reports{"Select -5"});
+}
+
+TEST_F(EditTest, LeavingCommitsAnEditButNeverAnEmptyField) {
+  MakeField({ValueType::U16, 7, NumberFormat{{0, 999, 1}}});
+  Type(u"42");
+  Click({700, 500});
+  EXPECT_EQ(TakeOutcomes(), Reports{"Select 42"});
+
+  Press(Key::Backspace, Key::Backspace);
+  Click({700, 500});
+  EXPECT_EQ(Shown(), u"42");
+  EXPECT_THAT(TakeOutcomes(), testing::Each("Select 42"));
+}
+
+TEST_F(EditTest, ATextKeepsWithinItsLengths) {
+  MakeField({ValueType::Text, u"abc", TextLimits{2, 6}}, {});
+  Press(Key::Backspace, Key::Backspace);
+  EXPECT_EQ(Enter(u""), u"abc");
+  Press(Key::Tab.With(efi::kLeftShift));
+  EXPECT_EQ(Enter(u" k+xyz"), u"abc k+");
+  EXPECT_EQ(TakeOutcomes(), Reports{"Select abc k+"});
+}
+
+TEST_F(EditTest, TheEndOfALongTextStaysInSightWhileTyping) {
+  MakeField({ValueType::Text, Text(60, u'w'), TextLimits{0, 100}}, {});
+  Type(u"end");
+  EXPECT_TRUE(Shown().ends_with(u"end"));
+  EXPECT_FALSE(field_->GetTextElement().IsTruncated());
+  Press(Key::Enter);
+  EXPECT_EQ(TakeOutcomes(), Reports{"Select " + std::string(60, 'w') + "end"});
+}
+
+TEST_F(EditTest, OtherDriversSeeWhichStepKeyCommittedAText) {
+  MakeField({ValueType::Text, u"Auto", TextLimits{0, 8}});
+  std::vector<uint64_t> flags;
+  on_report_ = [&](ChangeEvent&) { flags.push_back(engine::State().edit_field_key_flags); };
+  Enter(u"+-");
+  EXPECT_THAT(flags, testing::ElementsAre(1, 2, 0));
+}
+
+TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
+  MakeField({ValueType::Password, u"pw", TextLimits{0, 8}}, {{Attribute::ReportsPassword, true}});
+  on_report_ = [](ChangeEvent& event) {
+    if (event.character == u'x') event.character = ChangeEvent::kRefusedCharacter;
+  };
+  Press(Key::Backspace, Key::Backspace);
+  GetFocusDispatcher().ReleaseFocus(field_->GetView());
+  EXPECT_EQ(Shown(), u"**");
+
+  SetFocus(&field_->GetView());
+  EXPECT_EQ(Enter(u"ax -"), u"****");
+  EXPECT_EQ(TakeOutcomes(), (Reports{"Key", "Key", "Key a", "Key x", "Key -", "Select pwa-"}));
+}
+
+TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
+  std::optional<KeyboardLayout> layout;
+  GetWidgetContext().show_keyboard = [&](KeyboardLayout wanted) { layout = wanted; };
+  GetWidgetContext().hide_keyboard = [&] { layout.reset(); };
+  MakeField({ValueType::U8, 1, NumberFormat{{0, 9, 1}}});
+  Click(field_->GetView());
+  EXPECT_EQ(layout, KeyboardLayout::Numeric);
+  Press(Key::Enter);
+  EXPECT_FALSE(layout);
+
+  Update(*field_, {ValueType::U8, 1, NumberFormat{{0, 9, 1}, NumberDisplay::Hexadecimal}});
+  Click(field_->GetView());
+  EXPECT_EQ(layout, KeyboardLayout::Text);
+  GetWidgetContext() = {};
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,70 @@
+#include "tests/host/ui_widgets/controls/samples.h"
+#include "ui/runtime/display/window_manager.h"
+#include "ui/widgets/controls/toggle_item.h"
+
+namespace ui {
+namespace {
+
+constexpr int kGap = 4;
+constexpr int kColumnWidth = 184;
+
+class GalleryTest : public AllControlsTest {
+ protected:
+  GalleryTest() {
+    Content().SetBackgroundColor(theme::kPanel);
+    GetWindowManager().GetCursorView()->SetVisible(false);
+  }
+
+  void ExpectPicture(const std::string& name, int width, int height) {
+    RunFor(200);
+    const Ref<gfx::Bitmap> picture = Crop(*Screenshot(), {0, 0, width, height});
+    EXPECT_TRUE(MatchesReference(*picture, name));
+  }
+};
+
+// The columns: normal, hot, disabled, hover, hover and hot.
+TEST_F(GalleryTest, EveryControlInEveryState) {
+  int y = kGap;
+  for (const Sample& sample : Samples()) {
+    int x = kGap;
+    int height = 0;
+    for (VisualState state : kVisualStates) {
+      CSetupItem& item = Place(sample, Content(), {x, y},
+                               state == VisualState::Disabled ? ItemState::Disabled : ItemState::Normal);
+      if (state == VisualState::Hot || state == VisualState::HoverHot) item.SetHotOn();
+      if (state == VisualState::Hover || state == VisualState::HoverHot) item.OnPointerEnter({});
+      if (sample.type == WidgetType::Toggle) {
+        auto& on = static_cast<CToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
+        on.SetOn(true);
+        if (item.IsHot()) on.SetHotOn();
+        if (item.IsHovered()) on.OnPointerEnter({});
+      }
+      height = item.GetView().GetHeight();
+      x += kColumnWidth;
+    }
+    y += height + kGap;
+  }
+  ExpectPicture("controls", 5 * kColumnWidth, y);
+  EXPECT_EQ(TruncatedTexts(), std::vector<Text>{});
+}
+
+TEST_F(GalleryTest, OpenPopupsAndTheBarePanel) {
+  int x = kGap;
+  for (const Sample& sample : Samples()) {
+    if (sample.type != WidgetType::DropDown && sample.type != WidgetType::DatePicker &&
+        sample.type != WidgetType::TimePicker) {
+      continue;
+    }
+    Place(sample, Content(), {x, kGap}).HandleAction(ActionKind::Select);
+    x += kColumnWidth;
+  }
+  CWidget& bare_panel = Create<CItemBase>(Content()).GetView();
+  bare_panel.SetSize(160, 80);
+  bare_panel.SetPosition(2 * kColumnWidth, 200);
+  bare_panel.SetShadowPass(true);
+  MovePointer({60, 190});
+  ExpectPicture("control_popups", x, 330);
+}
+
+}  // namespace
+}  // namespace ui

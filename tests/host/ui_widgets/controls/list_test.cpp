@@ -1,0 +1,187 @@
+// The list box and the drop-down.
+#include "tests/host/ui_widgets/widget_fixture.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/containers/item_row_container.h"
+#include "ui/widgets/controls/button_item.h"
+#include "ui/widgets/controls/drop_down_item.h"
+#include "ui/widgets/controls/list_box_item.h"
+#include "ui/widgets/controls/text_block_item.h"
+#include "ui/widgets/widget_context.h"
+
+namespace ui {
+namespace {
+
+class DropDownTest : public WidgetTest {
+ protected:
+  static constexpr gfx::Rect kPage{0, 100, 600, 700};
+
+  // A focused drop-down in a row of a page, whose owner takes every choice.
+  CDropDownItem& MakeDropDown(OptionList options, int row_y = 0, Attributes attributes = {}) {
+    CSetupItem& page = Make<CSetupItem>(Content(), {}, {{Attribute::Y, kPage.top},
+                                                       {Attribute::Width, kPage.Width()},
+                                                       {Attribute::Height, kPage.Height()}});
+    page_ = &page.GetView();
+    auto& row = Make<CItemRowContainer>(
+        page.GetContentView(), {},
+        {{Attribute::Y, row_y}, {Attribute::Width, kPage.Width()}, {Attribute::Height, 30}});
+    row.SetChangeCallback(nullptr);
+    auto& item = Make<CDropDownItem>(*row.GetContentElement(), theme::kDropDownStyle, attributes);
+    item.GetView().SetWidth(200);
+    Update(item, {ValueType::OptionIndex, 0, std::move(options)});
+    SetFocus(&item.GetView());
+    on_report_ = [&item](ChangeEvent& event) { item.SetData(event.value); };
+    return item;
+  }
+
+  static gfx::Color TextColour(const CDropDownItem& item) {
+    return item.GetTextElement().GetView().GetForegroundColor();
+  }
+  gfx::Pixel FillOf(const CDropDownItem& item) {
+    return PixelAt({item.GetView().GetScreenX() + 150, item.GetView().GetScreenY() + 5});
+  }
+
+  CWidget* page_ = nullptr;
+};
+
+TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
+  CDropDownItem& item = MakeDropDown(NumberedOptions(25));
+  Press(Key::Enter);
+  EXPECT_FALSE(GetWidgetContext().page_idle);
+  EXPECT_TRUE(IsTextShown(u"Option 10"));
+  EXPECT_FALSE(IsTextShown(u"Option 11"));
+
+  for (int i = 0; i < 10; ++i) Press(Key::Down);
+  Settle();
+  EXPECT_TRUE(IsTextShown(u"Option 11"));
+  EXPECT_FALSE(IsTextShown(u"Option 12"));
+
+  Press(Key::Escape, Key::Enter);
+  EXPECT_EQ(item.GetList().GetSelectedIndex(), 0u);
+  EXPECT_TRUE(IsTextShown(u"Option 2"));
+  Press(Key::Down, Key::Left);
+  EXPECT_FALSE(item.IsOpen());
+  EXPECT_TRUE(GetWidgetContext().page_idle);
+  EXPECT_EQ(TakeReports(), Reports{});
+
+  Press(Key::Enter, Key::End, Key::Enter);
+  EXPECT_EQ(item.GetTextElement().GetText(), u"Option 25");
+  Type(u"+--");
+  EXPECT_EQ(TakeReports(), (Reports{"Select 24", "Select 0", "Select 24", "Select 23"}));
+  Press(Key::Enter);
+  EXPECT_TRUE(IsTextShown(u"Option 23"));
+}
+
+TEST_F(DropDownTest, TheListStaysInsideThePage) {
+  CDropDownItem& at_foot = MakeDropDown(NumberedOptions(25), 560);
+  at_foot.OpenList();
+  EXPECT_EQ(at_foot.GetList().GetView().GetBounds().bottom, at_foot.GetView().GetScreenY() - 2);
+
+  CDropDownItem& in_middle = MakeDropDown(NumberedOptions(25), 285);
+  in_middle.OpenList();
+  EXPECT_TRUE(kPage.Contains(in_middle.GetList().GetView().GetBounds()));
+
+  CDropDownItem& held = MakeDropDown(NumberedOptions(25), 560, {{Attribute::MayOpenUpwards, false}});
+  held.OpenList();
+  EXPECT_EQ(held.GetList().GetView().GetScreenY(), held.GetView().GetBounds().bottom + 2);
+}
+
+TEST_F(DropDownTest, ThePointerOpensChoosesAndDismisses) {
+  CDropDownItem& item = MakeDropDown(NumberedOptions(4));
+  Click(item.GetOpener().GetView());
+  ASSERT_TRUE(item.IsOpen());
+  Click(item.GetList().GetRow(2)->GetView());
+  EXPECT_FALSE(item.IsOpen());
+
+  Click(item.GetView());
+  EXPECT_TRUE(item.IsOpen());
+  Click({500, 600});
+  EXPECT_FALSE(item.IsOpen());
+  EXPECT_EQ(TakeReports(), Reports{"Select 2"});
+}
+
+TEST_F(DropDownTest, ColouredEntriesLastOnlyWhileChosen) {
+  CDropDownItem& item = MakeDropDown({{u"[:C,04,FFFF0000,FF003300]Warm", u"[:C", u"Plain"}});
+  EXPECT_EQ(item.GetTextElement().GetText(), u"Warm");
+  EXPECT_EQ(TextColour(item), 0xffff0000);
+  EXPECT_EQ(FillOf(item), 0xff003300);
+
+  Type(u"+");
+  EXPECT_EQ(item.GetTextElement().GetText(), u"[:C");
+  EXPECT_EQ(TextColour(item), theme::kText);
+  EXPECT_EQ(FillOf(item), theme::kField);
+}
+
+TEST_F(DropDownTest, AMarkerIsNoRowAndMayStandInForTheValue) {
+  CDropDownItem& item = MakeDropDown({{u"Off", u"On", u"[:S,06,R,000]Locked out"}});
+  EXPECT_EQ(item.GetTextElement().GetText(), u"Locked");
+  EXPECT_EQ(TextColour(item), 0xffff0037);
+  EXPECT_FALSE(item.GetOpener().GetView().IsVisible());
+
+  Update(item, {ValueType::OptionIndex, 1, OptionList{{u"Off", u"On", u"[:N,06,R,000]Locked"}}});
+  EXPECT_EQ(item.GetTextElement().GetText(), u"On");
+  EXPECT_EQ(TextColour(item), theme::kText);
+  EXPECT_TRUE(item.GetOpener().GetView().IsVisible());
+  EXPECT_EQ(item.GetList().GetRowCount(), 2u);
+  Type(u"+");
+  EXPECT_EQ(TakeReports(), Reports{"Select 0"});
+}
+
+TEST_F(DropDownTest, TheRefreshResumesHoweverAnOpenListEnds) {
+  CDropDownItem& item = MakeDropDown(NumberedOptions(3));
+  item.OpenList();
+  item.SetItemState(ItemState::Hidden);
+  EXPECT_TRUE(GetWidgetContext().page_idle);
+
+  item.SetItemState(ItemState::Normal);
+  item.OpenList();
+  page_->RemoveFromParent();
+  EXPECT_TRUE(GetWidgetContext().page_idle);
+}
+
+class ListBoxTest : public WidgetTest {
+ protected:
+  ListBoxTest() {
+    Update(list_, {ValueType::OptionIndex, 2, NumberedOptions(25)});
+    SetFocus(&list_.GetView());
+  }
+
+  CListBoxItem& list_ = Make<CListBoxItem>(
+      Content(), theme::kListBoxStyle, {{Attribute::Width, 200}, {Attribute::CloseOnClickAway, true}});
+};
+
+TEST_F(ListBoxTest, PagingGoesByTheRowsOutOfView) {
+  const std::pair<Key, size_t> kSteps[] = {{Key::PageUp, 2},    {Key::PageDown, 19},
+                                           {Key::PageDown, 24}, {Key::PageUp, 5},
+                                           {Key::PageUp, 0},    {Key::Escape, 2}};
+  for (const auto& [key, selected] : kSteps) {
+    Press(key);
+    Settle();
+    EXPECT_EQ(list_.GetSelectedIndex(), selected);
+  }
+  EXPECT_EQ(TakeReports(), Reports{"Back"});
+}
+
+TEST_F(ListBoxTest, ItStillTakesChoicesAfterAStepAndTellsRowsFromClicksAway) {
+  Type(u"+");
+  Click(list_.GetRow(5)->GetView());
+  Click({700, 500});
+  EXPECT_EQ(TakeReports(), (Reports{"Select 3", "Select 5", "Back"}));
+}
+
+TEST_F(ListBoxTest, AShorterOrEmptyListLeavesNothingBehind) {
+  Press(Key::End);
+  Update(list_, {ValueType::OptionIndex, 24, NumberedOptions(2)});
+  Settle();
+  EXPECT_EQ(VisibleTexts().size(), 2u);
+  Press(Key::Enter);
+  EXPECT_EQ(TakeReports(), Reports{"Select 0"});
+
+  Update(list_, {ValueType::OptionIndex, -1, OptionList{}});
+  Press(Key::End, Key::Home, Key::PageDown, Key::Enter);
+  Type(u"+");
+  EXPECT_TRUE(VisibleTexts().empty());
+  EXPECT_EQ(TakeReports(), Reports{});
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/host/ui_widgets/widget_fixture.h"
+
+namespace ui {
+
+// Tests of all the controls at once.
+class AllControlsTest : public WidgetTest {
+ protected:
+  struct Sample {
+    WidgetType type;
+    std::vector<AttributeRecord> attributes;
+    Payload content;
+  };
+
+  // At least one of every control, in its theme and 164 pixels wide at most.
+  static std::vector<Sample> Samples();
+
+  CSetupItem& Place(const Sample& sample, CWidget& parent, gfx::Point position,
+                    ItemState state = ItemState::Normal);
+};
+
+}  // namespace ui

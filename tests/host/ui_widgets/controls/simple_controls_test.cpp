@@ -1,0 +1,162 @@
+// Labels, buttons, the switch and the image items.
+#include "art/cursors.h"
+#include "tests/host/ui_widgets/widget_fixture.h"
+#include "ui/runtime/display/window_manager.h"
+#include "ui/runtime/images/image_cache.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/button_item.h"
+#include "ui/widgets/controls/separator_item.h"
+#include "ui/widgets/controls/switch_item.h"
+#include "ui/widgets/controls/text_block_item.h"
+#include "ui/widgets/controls/toggle_item.h"
+#include "ui/widgets/controls/transition_image_item.h"
+
+namespace ui {
+namespace {
+
+class ControlTest : public WidgetTest {
+ protected:
+  static bool Shows(const CWidget& view, ImageId image) {
+    return view.GetImage() && view.GetImage() == GetUiImage(image).get();
+  }
+  static bool CursorIs(ImageId image) { return Shows(*GetWindowManager().GetCursorView(), image); }
+};
+
+TEST_F(ControlTest, ASwitchAsksForTheOtherPositionAndWaitsForItsOwner) {
+  CSwitchItem& item = Make<CSwitchItem>(Content(), theme::kSwitchStyle);
+  Update(item, {ValueType::Flag, true});
+  SetFocus(&item.GetView());
+  Click({20, 10});
+  EXPECT_TRUE(IsTextShown(u"On") && IsTextShown(u"Off"));
+  EXPECT_TRUE(CursorIs(art::OverItemCursor));
+  Click({90, 10});
+  EXPECT_TRUE(item.IsOn());
+  item.SetData(false);
+  EXPECT_TRUE(Shows(*item.GetContentElement(), art::SwitchRight));
+  Press(Key::Enter);
+  MovePointer({700, 500});
+  EXPECT_TRUE(CursorIs(art::ArrowCursor));
+  EXPECT_EQ(TakeReports(), (Reports{"PointerEntered 0", "Select 0", "Select 1", "PointerLeft 1"}));
+
+  item.SetItemState(ItemState::Disabled);
+  Click({20, 10});
+  EXPECT_TRUE(CursorIs(art::ArrowCursor));
+  EXPECT_EQ(TakeReports(), Reports{});
+}
+
+TEST_F(ControlTest, AButtonReportsFocusHoverAndActivationInOrder) {
+  auto& button = Make<CButtonItem>(Content(), theme::kButtonStyle,
+                                   {{Attribute::Width, 100}, {Attribute::ReportHover, true}});
+  Update(button, {ValueType::Text, u"Ok"});
+  auto& tab = Make<CButtonItem>(
+      Content(), theme::kButtonStyle,
+      {{Attribute::X, 200}, {Attribute::Width, 100}, {Attribute::ActivateOnFocus, true}});
+  Update(tab, {ValueType::Text, u"Main"});
+
+  SetFocus(&button.GetView());
+  Click(button.GetView());
+  EXPECT_EQ(TakeReports(), (Reports{"FocusGained 1", "PointerEntered 0", "PointerLeft 1", "Select"}));
+  SetFocus(&tab.GetView());
+  EXPECT_EQ(TakeReports(), (Reports{"PointerLeft 1", "FocusLost 0", "Select"}));
+  Hover(tab.GetView());
+  TakeReports();
+  Click(tab.GetView());
+  EXPECT_EQ(TakeReports(), Reports{});
+}
+
+TEST_F(ControlTest, AButtonFitsItselfAroundItsIconAndText) {
+  auto& button = Make<CButtonItem>(Content(), theme::kButtonStyle,
+                                   {{Attribute::TextAlignment, Alignment::None},
+                                    {Attribute::HostFitsText, true},
+                                    {Attribute::IconPlacement, IconPlacement::Left},
+                                    {Attribute::IconSize, 24},
+                                    {Attribute::Icon, art::ClockEdit}});
+  for (TextView text : {u"Ok", u"A rather longer caption"}) {
+    Update(button, {ValueType::Text, Text(text)});
+    const CTextElement& caption = button.GetTextElement();
+    EXPECT_EQ(button.GetView().GetWidth(), 24 + caption.GetFont().Measure(text) + 9);
+    EXPECT_EQ(caption.GetTextBounds().left, 29);
+    EXPECT_FALSE(caption.IsTruncated());
+  }
+}
+
+TEST_F(ControlTest, ALabelTakesTheHeightOfItsText) {
+  auto& label = Make<CLabelItem>(Content(), theme::kLabelStyle,
+                                 {{Attribute::Width, 100},
+                                  {Attribute::VerticalMargin, 2},
+                                  {Attribute::FitHeight, true},
+                                  {Attribute::MinimumHeight, 40}});
+  const auto height_for = [&](ItemValue value) {
+    Update(label, {ValueType::Text, std::move(value)});
+    return label.GetView().GetHeight();
+  };
+  EXPECT_EQ(height_for(u"One"), 40);
+  EXPECT_EQ(height_for(u"One\nTwo\nThree"), 3 * 19 + 4);
+  EXPECT_EQ(height_for(efi::Time{}), 3 * 19 + 4);  // No text: the old one stays.
+  height_for(u"");
+  EXPECT_TRUE(label.GetTextElement().GetText().empty());
+  EXPECT_LE(label.GetView().GetHeight(), 2);
+}
+
+TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears) {
+  auto& link = Make<CLinkTextItem>(Content(), {}, {{Attribute::Height, 30},
+                                                   {Attribute::HoverBackground, 0xff112233},
+                                                   {Attribute::HoverTextColour, 0xff445566}});
+  Update(link, {ValueType::Text, u"Link"});
+  Hover(link.GetView());
+  SetFocus(&link.GetView());
+  EXPECT_EQ(link.GetView().GetBackgroundColor(), 0xff112233);
+  EXPECT_EQ(link.GetTextElement().GetView().GetForegroundColor(), 0xff445566);
+  EXPECT_FALSE(link.HandleAction(ActionKind::Tab));
+  Press(Key::Enter);
+  EXPECT_EQ(TakeReports(), Reports{"Select"});
+
+  MovePointer({700, 500});
+  GetFocusDispatcher().ReleaseFocus(link.GetView());
+  EXPECT_EQ(link.GetView().GetBackgroundColor(), gfx::kTransparent);
+}
+
+TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
+  CToggleItem& toggle = Make<CToggleItem>(Content(), theme::kToggleStyle);
+  Update(toggle, {});
+  Click(toggle.GetView());
+  EXPECT_EQ(TakeReports(), Reports{"Select"});
+  EXPECT_TRUE(Shows(*toggle.GetContentElement(), art::ToggleOffHighlight));
+  toggle.SetOn(true);
+  EXPECT_TRUE(Shows(*toggle.GetContentElement(), art::ToggleOnHover));
+}
+
+TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {
+  auto& bar = Make<CSeparatorItem>(Content(), theme::kBarStyle, {{Attribute::Width, 202}});
+  const std::array<int, 3> kCases[] = {{50, 0, 100}, {50, 200, 50}, {0, 0, 0}, {999, 0, 200}};
+  for (const auto& [value, maximum, width] : kCases) {
+    bar.SetMaximum(maximum);
+    bar.SetData(value);
+    EXPECT_EQ(bar.GetBarView().GetWidth(), width);
+  }
+}
+
+TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
+  auto& item = Make<CTransitionImageItem>(
+      Content(), {}, {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
+  const CWidget& image = *item.GetContentView().GetFirstChild();
+  const CWidget& cover = *item.GetContentView().GetLastChild();
+  item.SetImageId(art::ToggleOn);
+  for (int run = 0; run < 2; ++run) {
+    item.StartTransition();
+    RunFor(150);
+    EXPECT_NEAR(image.GetX(), 100, 50);
+    EXPECT_NEAR(cover.GetAlpha(), image.GetX() * 255 / 200, 3);
+    EXPECT_TRUE(Shows(image, art::ToggleOn) && Shows(cover, art::ToggleOff));
+  }
+  item.SetProgressMode(true);
+  item.StartTransition();
+  RunFor(150);
+  EXPECT_NEAR(image.GetWidth(), 100, 50);
+  Settle();
+  EXPECT_EQ(image.GetBounds(), item.GetView().GetBounds());
+  EXPECT_FALSE(cover.DrawsImage());
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,91 @@
+// The date and time pickers and the clock.
+#include "tests/host/ui_widgets/widget_fixture.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/button_item.h"
+#include "ui/widgets/controls/clock_item.h"
+#include "ui/widgets/controls/spin_picker_item.h"
+
+namespace ui {
+namespace {
+
+class PickerTest : public WidgetTest {
+ protected:
+  template <typename Picker>
+  void Open(ValueType type, const efi::Time& time) {
+    picker_ = &Make<Picker>(Content(), theme::kPickerStyle);
+    Update(*picker_, {type, time});
+    SetFocus(&picker_->GetView());
+    Press(Key::Enter);
+    EXPECT_EQ(TakeReports(), Reports{"PickerOpened"});
+  }
+
+  Text FieldAfter(Key key, size_t index) {
+    Press(key);
+    return picker_->GetColumn(index).field->GetText();
+  }
+
+  CSpinPickerItem* picker_ = nullptr;
+};
+
+TEST_F(PickerTest, TheDateWrapsByTheCalendarAndLeavesTheTimeAlone) {
+  Open<CDatePickerItem>(ValueType::Date, {2000, 2, 28, 10, 20, 30});
+  EXPECT_EQ(FieldAfter(Key::Up, 0), u" 29 ");
+  EXPECT_EQ(FieldAfter(Key::Up, 0), u" 01 ");
+  Press(Key::Left);
+  for (int year = 2000; year > 1990; --year) Press(Key::Down);
+  EXPECT_EQ(FieldAfter(Key::Down, 2), u"2100");
+  EXPECT_EQ(FieldAfter(Key::Up, 2), u"1990");
+  Press(Key::Right);
+  EXPECT_EQ(FieldAfter(Key::Down, 0), u" 28 ");
+
+  Press(Key::Enter);
+  EXPECT_EQ(TakeReports(), (Reports{"Select 02/28/1990 10:20:30", "PickerClosed"}));
+  EXPECT_TRUE(picker_->IsHot());
+}
+
+TEST_F(PickerTest, AFieldBeyondItsLimitsComesBackWithOneStep) {
+  Open<CDatePickerItem>(ValueType::Date, {1970, 1, 31});
+  Click(picker_->GetColumn(1).up->GetView());
+  EXPECT_EQ(FieldAfter(Key::Up, 0), u" 01 ");
+  Press(Key::Left);
+  EXPECT_EQ(FieldAfter(Key::Up, 2), u"1990");
+}
+
+TEST_F(PickerTest, TheTimeWrapsAndOnlySetReportsIt) {
+  Open<CTimePickerItem>(ValueType::Time, {2024, 3, 7, 23, 0, 59});
+  Press(Key::Up, Key::Right, Key::Down, Key::Right);
+  EXPECT_EQ(FieldAfter(Key::Up, 2), u"00");
+  Click(picker_->GetSetButton().GetView());
+  EXPECT_EQ(TakeReports(), (Reports{"Select 03/07/2024 00:59:00", "PickerClosed"}));
+
+  Press(Key::Enter);
+  Click(picker_->GetCancelButton().GetView());
+  EXPECT_EQ(TakeReports(), (Reports{"PickerOpened", "Select", "PickerClosed"}));
+
+  Press(Key::Enter, Key::Escape, Key::Enter);
+  Click({700, 500});
+  EXPECT_EQ(TakeReports(), (Reports{"PickerOpened", "PickerClosed", "PickerOpened", "PickerClosed"}));
+}
+
+using ClockTest = WidgetTest;
+
+TEST_F(ClockTest, ItFollowsTheRealTimeClockAndRepaintsOnlyForAChange) {
+  const efi::Time new_years_eve{2012, 12, 31, 23, 59, 57};
+  ASSERT_EQ(machine.clock().SetTime(&new_years_eve), Status::Success);
+  CClockItem& item = Make<CClockItem>(Content(), theme::kClockStyle);
+  RunFor(500);
+  EXPECT_TRUE(IsTextShown(u"12/31/2012") && IsTextShown(u"23:59") && IsTextShown(u"Monday"));
+  machine.display().writes.clear();
+  RunFor(500);
+  EXPECT_TRUE(machine.display().writes.empty());
+
+  RunFor(3000);
+  EXPECT_TRUE(IsTextShown(u"01/01/2013") && IsTextShown(u"00:00") && IsTextShown(u"Tuesday"));
+
+  Click({160, 8});  // The edit button.
+  Click(item.GetView());
+  EXPECT_EQ(TakeReports(), (Reports{"Select", "Select"}));
+}
+
+}  // namespace
+}  // namespace ui
