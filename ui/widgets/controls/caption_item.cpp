@@ -10,7 +10,7 @@ namespace {
 constexpr int kLeadingGap = 2;     // Before the icon or the text, whichever comes first.
 constexpr int kSecondOffset = 5;   // The other starts at the first one's width plus this.
 constexpr int kTotalGaps = 9;      // In an item that fits its icon and text.
-constexpr int kTextClearance = 4;  // In an item that grows to its text's height.
+constexpr int kTextClearance = 4;  // Between a text and the edge of the item.
 constexpr uint8_t kMarkedBackgroundAlpha = 0x14;
 
 }  // namespace
@@ -120,7 +120,7 @@ void CCaptionItem::LayOutTextOnly(TextView text) {
   } else if (text_.Style().squeeze) {
     const bool centred = text_view.GetVerticalAlignment() == Alignment::Centre;
     const int indent = text_view.GetHorizontalAlignment() == Alignment::None ? text_view.GetX() : 0;
-    text_view.SetSize(std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kLeadingGap),
+    text_view.SetSize(std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kTextClearance),
                       centred ? host_.GetHeight() : text_view.GetHeight());
   }
 }

@@ -68,8 +68,7 @@ void CEditItem::SetValueType(ValueType type) {
 
 void CEditItem::SetData(ItemValue value) {
   CControlItem::SetData(std::move(value));
-  has_value_ = !GetData().IsEmpty();
-  if (!has_value_) return;
+  if (GetData().IsEmpty()) return;
   if (const Text* text = GetData().AsText()) {
     SetValueText(*text);
   } else {
@@ -92,8 +91,7 @@ void CEditItem::UpdateAppearance() {
 
 bool CEditItem::HandleAction(ActionKind action) {
   const KeepAlive keep_alive(GetView());
-  const bool editable = has_value_ && limits_.maximum != 0;
-  if (!editable || !Edit(action)) return PostNotification(action);
+  if (limits_.maximum == 0 || !Edit(action)) return PostNotification(action);
   ShowBuffer();
   return true;
 }

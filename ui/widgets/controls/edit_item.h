@@ -53,7 +53,6 @@ class CEditItem : public CControlItem {
   CTextElement& text_;
   SecretText value_text_;  // As last committed or given.
   SecretText buffer_;      // As being edited.
-  bool has_value_ = false;
   bool edited_ = false;
 
   TextLimits limits_;
