@@ -7,20 +7,34 @@ namespace {
 
 std::string NameOf(ChangeKind kind) {
   switch (kind) {
-    case ChangeKind::Help: return "Help";
-    case ChangeKind::Select: return "Select";
-    case ChangeKind::Back: return "Back";
-    case ChangeKind::Key: return "Key";
-    case ChangeKind::Tick: return "Tick";
-    case ChangeKind::PickerOpened: return "PickerOpened";
-    case ChangeKind::PickerClosed: return "PickerClosed";
-    case ChangeKind::FocusGained: return "FocusGained";
-    case ChangeKind::FocusLost: return "FocusLost";
-    case ChangeKind::PointerEntered: return "PointerEntered";
-    case ChangeKind::PointerLeft: return "PointerLeft";
-    case ChangeKind::CurrentItemChanged: return "CurrentItemChanged";
-    case ChangeKind::AboutToEdit: return "AboutToEdit";
-    case ChangeKind::LabelClicked: return "LabelClicked";
+    case ChangeKind::Help:
+      return "Help";
+    case ChangeKind::Select:
+      return "Select";
+    case ChangeKind::Back:
+      return "Back";
+    case ChangeKind::Key:
+      return "Key";
+    case ChangeKind::Tick:
+      return "Tick";
+    case ChangeKind::PickerOpened:
+      return "PickerOpened";
+    case ChangeKind::PickerClosed:
+      return "PickerClosed";
+    case ChangeKind::FocusGained:
+      return "FocusGained";
+    case ChangeKind::FocusLost:
+      return "FocusLost";
+    case ChangeKind::PointerEntered:
+      return "PointerEntered";
+    case ChangeKind::PointerLeft:
+      return "PointerLeft";
+    case ChangeKind::CurrentItemChanged:
+      return "CurrentItemChanged";
+    case ChangeKind::AboutToEdit:
+      return "AboutToEdit";
+    case ChangeKind::LabelClicked:
+      return "LabelClicked";
   }
   return "?";
 }
@@ -31,7 +45,8 @@ std::string Describe(const ChangeEvent& event) {
   const ItemValue& value = event.value;
   if (value.AsNumber()) add(*ValueToText(value, ValueType::I64));
   if (value.AsText()) add(*value.AsText());
-  if (value.AsTime()) add(*ValueToText(value, ValueType::Date) + u' ' + *ValueToText(value, ValueType::Time));
+  if (value.AsTime())
+    add(*ValueToText(value, ValueType::Date) + u' ' + *ValueToText(value, ValueType::Time));
   for (uint16_t id : value.AsOrder()) add(*ValueToText(id, ValueType::U16));
   if (event.character >= u' ') add(Text(1, event.character));
   return text;

@@ -120,8 +120,9 @@ void CCaptionItem::LayOutTextOnly(TextView text) {
   } else if (text_.Style().squeeze) {
     const bool centred = text_view.GetVerticalAlignment() == Alignment::Centre;
     const int indent = text_view.GetHorizontalAlignment() == Alignment::None ? text_view.GetX() : 0;
-    text_view.SetSize(std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kTextClearance),
-                      centred ? host_.GetHeight() : text_view.GetHeight());
+    text_view.SetSize(
+        std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kTextClearance),
+        centred ? host_.GetHeight() : text_view.GetHeight());
   }
 }
 

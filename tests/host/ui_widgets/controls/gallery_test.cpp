@@ -29,12 +29,14 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
     int x = kGap;
     int height = 0;
     for (VisualState state : kVisualStates) {
-      CSetupItem& item = Place(sample, Content(), {x, y},
-                               state == VisualState::Disabled ? ItemState::Disabled : ItemState::Normal);
+      CSetupItem& item =
+          Place(sample, Content(), {x, y},
+                state == VisualState::Disabled ? ItemState::Disabled : ItemState::Normal);
       if (state == VisualState::Hot || state == VisualState::HoverHot) item.SetHotOn();
       if (state == VisualState::Hover || state == VisualState::HoverHot) item.OnPointerEnter({});
       if (sample.type == WidgetType::Toggle) {
-        auto& on = static_cast<CToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
+        auto& on =
+            static_cast<CToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
         on.SetOn(true);
         if (item.IsHot()) on.SetHotOn();
         if (item.IsHovered()) on.OnPointerEnter({});

@@ -17,9 +17,10 @@ class DropDownTest : public WidgetTest {
 
   // A focused drop-down in a row of a page, whose owner takes every choice.
   CDropDownItem& MakeDropDown(OptionList options, int row_y = 0, Attributes attributes = {}) {
-    CSetupItem& page = Make<CSetupItem>(Content(), {}, {{Attribute::Y, kPage.top},
-                                                       {Attribute::Width, kPage.Width()},
-                                                       {Attribute::Height, kPage.Height()}});
+    CSetupItem& page = Make<CSetupItem>(Content(), {},
+                                        {{Attribute::Y, kPage.top},
+                                         {Attribute::Width, kPage.Width()},
+                                         {Attribute::Height, kPage.Height()}});
     page_ = &page.GetView();
     auto& row = Make<CItemRowContainer>(
         page.GetContentView(), {},
@@ -80,7 +81,8 @@ TEST_F(DropDownTest, TheListStaysInsideThePage) {
   in_middle.OpenList();
   EXPECT_TRUE(kPage.Contains(in_middle.GetList().GetView().GetBounds()));
 
-  CDropDownItem& held = MakeDropDown(NumberedOptions(25), 560, {{Attribute::MayOpenUpwards, false}});
+  CDropDownItem& held =
+      MakeDropDown(NumberedOptions(25), 560, {{Attribute::MayOpenUpwards, false}});
   held.OpenList();
   EXPECT_EQ(held.GetList().GetView().GetScreenY(), held.GetView().GetBounds().bottom + 2);
 }
@@ -145,8 +147,9 @@ class ListBoxTest : public WidgetTest {
     SetFocus(&list_.GetView());
   }
 
-  CListBoxItem& list_ = Make<CListBoxItem>(
-      Content(), theme::kListBoxStyle, {{Attribute::Width, 200}, {Attribute::CloseOnClickAway, true}});
+  CListBoxItem& list_ =
+      Make<CListBoxItem>(Content(), theme::kListBoxStyle,
+                         {{Attribute::Width, 200}, {Attribute::CloseOnClickAway, true}});
 };
 
 TEST_F(ListBoxTest, PagingGoesByTheRowsOutOfView) {

@@ -21,13 +21,22 @@ class RandomInputTest : public AllControlsTest {
   }
 
   void ActAsOwner(const Sample& sample, const ChangeEvent& event) {
-    if (event.kind == ChangeKind::Select && !event.value.IsEmpty()) ExpectValid(sample, event.value);
+    if (event.kind == ChangeKind::Select && !event.value.IsEmpty())
+      ExpectValid(sample, event.value);
     if (std::exchange(in_report_, true)) return;
     switch (Below(12)) {
-      case 0: Rebuild(sample); break;
-      case 1: Update(*item_, sample.content); break;
-      case 2: item_->SetData({}); break;
-      case 3: item_->SetItemState(static_cast<ItemState>(Below(3))); break;
+      case 0:
+        Rebuild(sample);
+        break;
+      case 1:
+        Update(*item_, sample.content);
+        break;
+      case 2:
+        item_->SetData({});
+        break;
+      case 3:
+        item_->SetItemState(static_cast<ItemState>(Below(3)));
+        break;
       default:
         if (event.kind == ChangeKind::Select && !event.value.IsEmpty()) item_->SetData(event.value);
     }
@@ -48,19 +57,35 @@ class RandomInputTest : public AllControlsTest {
   }
 
   void ActAsUser() {
-    const Key kKeys[] = {Key::Enter, Key::Enter,  Key::Escape,   Key::Up,   Key::Down, Key::Left,
-                             Key::Right, Key::PageUp, Key::PageDown, Key::Home, Key::End,  Key::Tab,
-                             Key::Tab.With(efi::kLeftShift), Key::Backspace};
+    const Key kKeys[] = {Key::Enter,
+                         Key::Enter,
+                         Key::Escape,
+                         Key::Up,
+                         Key::Down,
+                         Key::Left,
+                         Key::Right,
+                         Key::PageUp,
+                         Key::PageDown,
+                         Key::Home,
+                         Key::End,
+                         Key::Tab,
+                         Key::Tab.With(efi::kLeftShift),
+                         Key::Backspace};
     constexpr TextView kCharacters = u"0123456789+-+- aGk";
     const int x = Below(210);
     const int y = Below(2) ? Below(60) : Below(340);
     switch (Below(8)) {
-      case 0: return Click({x, y});
-      case 1: return MovePointer({x, y});
-      case 2: return Drag({x, y}, {Below(210), Below(340)});
+      case 0:
+        return Click({x, y});
+      case 1:
+        return MovePointer({x, y});
+      case 2:
+        return Drag({x, y}, {Below(210), Below(340)});
       case 3:
-      case 4: return Type(kCharacters.substr(Below(kCharacters.size()), 1));
-      default: return Press(kKeys[Below(std::size(kKeys))]);
+      case 4:
+        return Type(kCharacters.substr(Below(kCharacters.size()), 1));
+      default:
+        return Press(kKeys[Below(std::size(kKeys))]);
     }
   }
 

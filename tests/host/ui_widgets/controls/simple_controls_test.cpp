@@ -55,7 +55,8 @@ TEST_F(ControlTest, AButtonReportsFocusHoverAndActivationInOrder) {
 
   SetFocus(&button.GetView());
   Click(button.GetView());
-  EXPECT_EQ(TakeReports(), (Reports{"FocusGained 1", "PointerEntered 0", "PointerLeft 1", "Select"}));
+  EXPECT_EQ(TakeReports(),
+            (Reports{"FocusGained 1", "PointerEntered 0", "PointerLeft 1", "Select"}));
   SetFocus(&tab.GetView());
   EXPECT_EQ(TakeReports(), (Reports{"PointerLeft 1", "FocusLost 0", "Select"}));
   Hover(tab.GetView());
@@ -99,9 +100,10 @@ TEST_F(ControlTest, ALabelTakesTheHeightOfItsText) {
 }
 
 TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears) {
-  auto& link = Make<CLinkTextItem>(Content(), {}, {{Attribute::Height, 30},
-                                                   {Attribute::HoverBackground, 0xff112233},
-                                                   {Attribute::HoverTextColour, 0xff445566}});
+  auto& link = Make<CLinkTextItem>(Content(), {},
+                                   {{Attribute::Height, 30},
+                                    {Attribute::HoverBackground, 0xff112233},
+                                    {Attribute::HoverTextColour, 0xff445566}});
   Update(link, {ValueType::Text, u"Link"});
   Hover(link.GetView());
   SetFocus(&link.GetView());
@@ -138,7 +140,8 @@ TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {
 
 TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
   auto& item = Make<CTransitionImageItem>(
-      Content(), {}, {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
+      Content(), {},
+      {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
   const CWidget& image = *item.GetContentView().GetFirstChild();
   const CWidget& cover = *item.GetContentView().GetLastChild();
   item.SetImageId(art::ToggleOn);

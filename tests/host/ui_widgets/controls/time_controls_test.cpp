@@ -64,7 +64,8 @@ TEST_F(PickerTest, TheTimeWrapsAndOnlySetReportsIt) {
 
   Press(Key::Enter, Key::Escape, Key::Enter);
   Click({700, 500});
-  EXPECT_EQ(TakeReports(), (Reports{"PickerOpened", "PickerClosed", "PickerOpened", "PickerClosed"}));
+  EXPECT_EQ(TakeReports(),
+            (Reports{"PickerOpened", "PickerClosed", "PickerOpened", "PickerClosed"}));
 }
 
 using ClockTest = WidgetTest;
