@@ -1,0 +1,82 @@
+// Reports what the driver has published, then runs a copy of the engine on the forms of the real
+// firmware's own drivers, with no screens.
+
+#include "platform/image_main.h"
+
+#include "build_settings.h"
+#include "engine/core/browser/form_browser.h"
+#include "engine/core/builder/setup_builder.h"
+#include "engine/core/model/control.h"
+#include "engine/core/model/setup_data.h"
+#include "engine/core/saving/save.h"
+#include "engine/core/strings/hii_strings.h"
+#include "engine/core/values/control_value.h"
+#include "engine/core/variables/current_values.h"
+#include "engine/core/variables/settings_snapshot.h"
+#include "engine/core/variables/variable_storage.h"
+#include "platform/debug_console.h"
+#include "platform/firmware_volume.h"
+#include "platform/format.h"
+#include "platform/protocols/boot_screen_services.h"
+#include "platform/protocols/engine_status.h"
+#include "platform/protocols/screen_size.h"
+#include "platform/protocols/setup_services.h"
+#include "platform/services.h"
+#include "platform/singleton.h"
+#include "platform/variables/setup_variable.h"
+
+namespace {
+
+void ReportProtocols() {
+  const std::vector<efi::Handle> browsers = LocateHandles<efi::FormBrowser2Protocol>();
+  const bool together = !browsers.empty() &&
+                        HasProtocol(browsers[0], BootScreenServicesProtocol::kGuid) &&
+                        HasProtocol(browsers[0], ScreenSizeProtocol::kGuid);
+  WriteDebugLine(FormatWideString(u"browsers %d together %d status %d services %d", browsers.size(),
+                                  together, IsProtocolInstalled(EngineStatusProtocol::kGuid),
+                                  IsProtocolInstalled(SetupServicesProtocol::kGuid)));
+}
+
+Status EnterSetup() {
+  ASSIGN_OR_RETURN(const Buffer section,
+                   ReadFirmwareSection(build_settings::kDriverFile, efi::SectionType::FreeformSubtypeGuid));
+  RETURN_IF_ERROR(engine::IndexSetupData(section.bytes().subspan(sizeof(Guid))));
+  RETURN_IF_ERROR(engine::InstallFormBrowser(nullptr));
+  return engine::PrepareSetupData();
+}
+
+void ReportPages() {
+  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    if (!page.dynamic) continue;
+    WriteDebugLine(u"page " + engine::GetText(page.handle, page.title));
+    for (const engine::Control* control : page.controls) {
+      const auto text = engine::GetControlText(*control);
+      if (control->kind != engine::ControlKind::String || !text) continue;
+      WriteDebugLine(u"row " + engine::GetText(control->handle, control->prompt) + u" = " + *text);
+    }
+  }
+}
+
+void ReportDriverStores() {
+  const auto& variables = Singleton<engine::SetupData>().variables();
+  for (engine::VariableIndex index = 0; index < variables.size(); ++index) {
+    const engine::VariableRecord& record = variables[index];
+    if (engine::IsNvramVariable(index) || record.never_read || record.size == 0) continue;
+    WriteDebugLine(FormatWideString(u"store %s read %d of %d", record.name,
+                                    engine::ReadVariableByIndex(index).size(), record.size));
+  }
+}
+
+}  // namespace
+
+Status ImageMain(efi::Handle, efi::SystemTable*) {
+  ReportProtocols();
+  WriteDebugLine(FormatWideString(u"entered %r", EnterSetup()));
+  ReportPages();
+  ReportDriverStores();
+
+  ++engine::FindCached<SetupVariable>()->core_ratio;
+  WriteDebugLine(FormatWideString(u"snapshot %r", engine::BuildSettingsSnapshot()));
+  WriteDebugLine(FormatWideString(u"saved %r", engine::SaveAllVariables()));
+  ResetSystem(efi::ResetType::Shutdown);
+}
