@@ -120,7 +120,7 @@ TEST_F(SetupBuilderTest, AReferenceFollowsAnotherFormsetAsItComes) {
   size_t occurrence = 0;
   EXPECT_EQ(NextHiiHandleWithGuid(kinds::kGuid, occurrence), target.handle());
   EXPECT_EQ(NextHiiHandleWithGuid(kinds::kGuid, occurrence), nullptr);
-  EXPECT_EQ(GetDynamicPageClass(target.handle())->formset_class, 7);
+  EXPECT_EQ(page.id.formset_class, 7);
 }
 
 TEST_F(SetupBuilderTest, AShortPasswordRecordGrowsAndKeepsItsBytes) {
