@@ -146,6 +146,12 @@ Status Display::StringToImage(uint32_t flags, const char16_t* text,
 
   if (!(flags & efi::kHiiDirectToScreen)) {
     if (!*image) *image = NewImage(text_width, colour);
+    const efi::ImageOutput& target = **image;
+    if (x >= target.Width) return Status::Success;
+    for (size_t row = y; row < std::min<size_t>(y + efi::kGlyphHeight, target.Height); ++row) {
+      std::fill_n(target.Bitmap + row * target.Width + x, std::min(text_width, target.Width - x),
+                  colour);
+    }
     return Status::Success;
   }
   if (!*image || x >= width() || y >= height()) return Status::InvalidParameter;

@@ -38,8 +38,9 @@ void ReportProtocols() {
 }
 
 Status EnterSetup() {
-  ASSIGN_OR_RETURN(const Buffer section,
-                   ReadFirmwareSection(build_settings::kDriverFile, efi::SectionType::FreeformSubtypeGuid));
+  ASSIGN_OR_RETURN(
+      const Buffer section,
+      ReadFirmwareSection(build_settings::kDriverFile, efi::SectionType::FreeformSubtypeGuid));
   RETURN_IF_ERROR(engine::IndexSetupData(section.bytes().subspan(sizeof(Guid))));
   RETURN_IF_ERROR(engine::InstallFormBrowser(nullptr));
   return engine::PrepareSetupData();
