@@ -118,12 +118,18 @@ void CCaptionItem::LayOutTextOnly(TextView text) {
   if (view.FitsHeight() && view.GetHeight() < text_view.GetHeight()) {
     view.SetHeight(text_view.GetHeight() + kTextClearance);
   } else if (text_.Style().squeeze) {
-    const bool centred = text_view.GetVerticalAlignment() == Alignment::Centre;
-    const int indent = text_view.GetHorizontalAlignment() == Alignment::None ? text_view.GetX() : 0;
-    text_view.SetSize(
-        std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kTextClearance),
-        centred ? host_.GetHeight() : text_view.GetHeight());
+    SqueezeIntoHost();
   }
+}
+
+void CCaptionItem::SqueezeIntoHost() {
+  CWidget& text_view = text_.GetView();
+  const Alignment alignment = text_view.GetHorizontalAlignment();
+  const int indent = alignment == Alignment::None ? text_view.GetX() : 0;
+  text_.Style().horizontal_alignment = alignment;
+  text_view.SetWidth(
+      std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kTextClearance));
+  if (text_view.GetVerticalAlignment() == Alignment::Centre) text_view.SetHeight(host_.GetHeight());
 }
 
 void CCaptionItem::LayOutIconBeside(TextView text) {

@@ -42,6 +42,7 @@ class CCaptionItem : public CControlItem {
   void ApplyCaptionAttribute(const AttributeRecord& record);
   bool HasIcons() const;
   void LayOutTextOnly(TextView text);
+  void SqueezeIntoHost();
   void LayOutIconBeside(TextView text);
   void LayOutIconAbove(TextView text);
 
