@@ -6,3 +6,11 @@ build_setting(TEXT FirmwareDate "12/26/2026" "The firmware's release date, month
 
 build_setting(GUID DriverFile "3F8D6A52-91C4-4E7B-A0D3-6C25E87B14F9"
   "The firmware file that holds setup.efi and its setup data.")
+
+build_setting(ASCII PasswordSalt "vellum-ka9-setup-password"
+  "Goes into the digests of the system passwords. After a change the stored ones no longer match.")
+
+build_setting(TEXT FirstKnownCertificate "27afc6c5660f874666271d34cf1948326b2d80d6504154a6380289fecccd8cb0"
+  "The SHA-256 digest of a Secure Boot key that setup points out, such as a test key.")
+build_setting(TEXT SecondKnownCertificate "7d6924c4fef2696b3a4f2cab786fc818a0fa462513dbd9bdd89be319fda1c8d8"
+  "A second such digest.")

@@ -29,10 +29,27 @@ struct BootState {
 
   // The option whose `Key####` was pressed.
   std::optional<uint16_t> hot_key_option;
+  // What the key handler that claimed a key wants run.
+  Status (*key_handler_action)() = nullptr;
 
   static constexpr uint16_t kMainFormId = 10004;
 };
 
 inline BootState& State() { return Singleton<BootState>(); }
+
+// The `BootFlow` variable; Normal when it is missing.
+inline BootFlow StoredBootFlow() {
+  return ReadVariable<BootFlow>(kBootFlowVariable).value_or(BootFlow::Normal);
+}
+
+inline Status StoreBootFlow(BootFlow flow) {
+  return WriteVariable(kBootFlowVariable, kVolatileBootVariable, AsBytes(flow));
+}
+
+// Withdraws the request, stored or not.
+inline Status ClearBootFlow() {
+  State().flow = BootFlow::Normal;
+  return StoreBootFlow(BootFlow::Normal);
+}
 
 }  // namespace boot

@@ -41,6 +41,7 @@ enum class NodeKind : uint16_t {
   UsbWwid = 0x1003,
   LogicalUnit = 0x1103,
   Sata = 0x1203,
+  Iscsi = 0x1303,
   Nvme = 0x1703,
 
   HardDrive = 0x0104,
@@ -52,6 +53,7 @@ enum class NodeKind : uint16_t {
   FirmwareVolume = 0x0704,
 
   Bbs = 0x0105,
+  LegacyDrive = 0x0905,
 
   EndOfInstance = 0x017F,
   EndOfPath = 0xFF7F,
@@ -106,6 +108,26 @@ struct UsbNode {
   uint8_t InterfaceNumber;
 };
 
+// A field of all ones matches any device.
+struct UsbClassNode {
+  static constexpr NodeKind kKind = NodeKind::UsbClass;
+
+  uint16_t VendorId;
+  uint16_t ProductId;
+  uint8_t DeviceClass;
+  uint8_t DeviceSubClass;
+  uint8_t DeviceProtocol;
+};
+
+// The serial number follows, as UCS-2 text.
+struct UsbWwidNode {
+  static constexpr NodeKind kKind = NodeKind::UsbWwid;
+
+  uint16_t InterfaceNumber;
+  uint16_t VendorId;
+  uint16_t ProductId;
+};
+
 struct MacAddressNode {
   static constexpr NodeKind kKind = NodeKind::MacAddress;
   uint8_t Address[32];
@@ -140,6 +162,16 @@ struct BbsNode {
   static constexpr NodeKind kKind = NodeKind::Bbs;
   uint16_t DeviceType;
   uint16_t StatusFlag;
+};
+
+// A drive that only its option ROM can read.
+struct LegacyDriveNode {
+  static constexpr NodeKind kKind = NodeKind::LegacyDrive;
+
+  uint8_t Bus;
+  uint8_t Device;
+  uint8_t Function;
+  uint64_t DriveNumber;
 };
 
 #pragma pack(pop)

@@ -64,6 +64,10 @@ struct UsbIoProtocol {
   Unused UsbGetConfigDescriptor;
   Status(EFIAPI* UsbGetInterfaceDescriptor)(UsbIoProtocol*, UsbInterfaceDescriptor*);
   Status(EFIAPI* UsbGetEndpointDescriptor)(UsbIoProtocol*, uint8_t index, UsbEndpointDescriptor*);
+  // `text` is a pool block for the caller; `languages` stays the provider's.
+  Status(EFIAPI* UsbGetStringDescriptor)(UsbIoProtocol*, uint16_t language, uint8_t index,
+                                         char16_t** text);
+  Status(EFIAPI* UsbGetSupportedLanguages)(UsbIoProtocol*, uint16_t** languages, uint16_t* size);
 };
 static_assert(offsetof(UsbIoProtocol, UsbGetEndpointDescriptor) == 72);
 

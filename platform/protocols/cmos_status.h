@@ -6,6 +6,7 @@
 #include "platform/efi/types.h"
 #include "platform/guid.h"
 #include "platform/status.h"
+#include "platform/variables.h"
 
 // Whether the battery-backed settings survived, and the question that is asked when they did not.
 struct CmosStatusProtocol {
@@ -29,9 +30,8 @@ struct CmosCheckProtocol {
   Status(EFIAPI* Check)(CmosStatusProtocol* status);
 };
 
-struct CmosFailFlagVariable {
-  static constexpr const char16_t* kName = u"CMOSfailflag";
-  static constexpr Guid kGuid{"C89DC9C7-5105-472C-A743-B1621E142B41"};
+struct CmosFailFlag {
+  static constexpr VariableId kId{u"CMOSfailflag", Guid{"C89DC9C7-5105-472C-A743-B1621E142B41"}};
 
   uint8_t reserved;
   uint8_t failed;

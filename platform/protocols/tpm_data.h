@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/efi/types.h"
 #include "platform/guid.h"
-#include "platform/status.h"
+#include "platform/variables.h"
 
 // The state of the TPM as its driver found it.
 struct TpmDataProtocol {
@@ -32,9 +31,6 @@ static_assert(offsetof(TpmDataProtocol, error) == 8);
 static_assert(offsetof(TpmDataProtocol, version2_device) == 19);
 static_assert(offsetof(TpmDataProtocol, supported_pcr_banks) == 24);
 
-struct PcrBitmapVariable {
-  static constexpr const char16_t* kName = u"PCRBitmap";
-  static constexpr Guid kGuid{"70FFF0FF-A543-45B9-8BE3-1BDB90412080"};
-
-  uint32_t active_banks;
-};
+// 32 bits, one for each PCR bank in use.
+inline constexpr VariableId kPcrBitmapVariable{u"PCRBitmap",
+                                               Guid{"70FFF0FF-A543-45B9-8BE3-1BDB90412080"}};

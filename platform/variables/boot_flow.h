@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/guid.h"
+#include "platform/variables.h"
 
 // The value of `BootFlow`, by which any driver can steer what happens at the end of POST.
 enum class BootFlow : uint32_t {
@@ -21,17 +21,8 @@ enum class BootFlow : uint32_t {
   MainPage = 0xA002,
 };
 
-struct BootFlowVariable {
-  static constexpr const char16_t* kName = u"BootFlow";
-  static constexpr Guid kGuid{"EF152FB4-7B2F-427D-BDB4-7E0A05826E64"};
-
-  BootFlow value;
-};
-
+inline constexpr VariableId kBootFlowVariable{u"BootFlow",
+                                              Guid{"EF152FB4-7B2F-427D-BDB4-7E0A05826E64"}};
 // When it is not Normal it is looked up in place of `BootFlow`.
-struct TpmBootFlowVariable {
-  static constexpr const char16_t* kName = u"TPMBootFlow";
-  static constexpr Guid kGuid{"B6460A49-0AC1-484F-AE58-F16EB239DB3D"};
-
-  BootFlow value;
-};
+inline constexpr VariableId kTpmBootFlowVariable{u"TPMBootFlow",
+                                                 Guid{"B6460A49-0AC1-484F-AE58-F16EB239DB3D"}};

@@ -8,13 +8,14 @@
 #include "platform/text.h"
 
 namespace engine {
-class Control;
+struct Control;
 }
 
 // The drivers that report on the health of their controllers.
 namespace boot {
 
-size_t CountDriverHealthDrivers();
+// Stores their number as `DriverHealthCount`, by which setup repeats their rows.
+void CountDriverHealthDrivers();
 
 // The row of the `driver`-th of them: its name and overall state.
 std::optional<Text> GetDriverHealthName(size_t driver);

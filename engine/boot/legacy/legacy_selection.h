@@ -25,6 +25,6 @@ const BootOption* SelectedLegacyOption();
 std::optional<uint16_t> GetLegacyOrderNeighbour(size_t offset, bool towards_front);
 
 // The cached `LegacyDevOrder` after the user put `choice` at byte `offset`.
-std::optional<ByteVector> MoveLegacyOrderEntry(size_t offset, uint16_t choice);
+ByteVector MoveLegacyOrderEntry(size_t offset, uint16_t choice);
 
 }  // namespace boot

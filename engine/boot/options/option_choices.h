@@ -3,14 +3,14 @@
 #include <cstddef>
 
 namespace engine {
-class Control;
+struct Control;
 }
 
 // The one-of questions whose options exist only at run time. Each function replaces the options
-// of `control`, which must be a copy that owns its opcodes, and may be called on it again.
+// of `control`, which must be a copy, and may be called on it again.
 namespace boot {
 
-// Every option by number, then "Disabled". The one at `position` in the table is the default.
+// Every option by number, then "Disabled". The question is pointed at `position` of the order.
 void BuildBootPriorityOptions(engine::Control& control, size_t position);
 void BuildDriverPriorityOptions(engine::Control& control, size_t position);
 
@@ -18,7 +18,11 @@ void BuildDriverPriorityOptions(engine::Control& control, size_t position);
 // `position` of that option's group in the cached `LegacyDevOrder`.
 void BuildLegacyPriorityOptions(engine::Control& control, size_t position);
 
-// The platform's languages by position. The control moves to the engine's string package.
+// For the question that deletes a boot option or a driver option: the form's own first choice,
+// which deletes nothing, then by number every option that can be deleted.
+void BuildDeleteOptions(engine::Control& control);
+
+// The platform's languages by position.
 void BuildLanguageOptions(engine::Control& control);
 
 }  // namespace boot

@@ -2,12 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/device_path.h"
-#include "platform/protocols/legacy_bios.h"
+#include "platform/load_option.h"
 #include "platform/text.h"
 
 namespace boot {
@@ -18,27 +15,13 @@ struct BbsDevice {
   Text name;
 };
 
-// A `Boot####` or a `Driver####`.
-struct BootOption {
-  static constexpr uint32_t kActive = 0x1;
-  static constexpr uint32_t kHidden = 0x8;
-
-  bool IsActive() const { return attributes & kActive; }
-  bool IsHidden() const { return attributes & kHidden; }
-
-  // The device or file to boot: the first path of the list.
-  const DevicePath& path() const;
-  bool IsLegacy() const;
-  BbsDeviceType legacy_type() const;
-
+// A `Boot####` or a `Driver####`. The description of a boot option is the one to show: it ends in
+// the size of its disk and, once setup opens, the disk's name.
+struct BootOption : LoadOption {
   uint16_t number = 0;
-  uint32_t attributes = 0;
-  // As it is shown: with the size of its disk and, once setup opens, the disk's name.
-  Text description;
+  Text variable_name;
   // Without the disk's name.
   Text base_description;
-  ByteVector path_list;
-  ByteVector optional_data;
 
   // Legacy options only: where its group begins in `LegacyDevOrder`, and the devices of that group.
   size_t group_offset = 0;
@@ -49,7 +32,7 @@ struct BootOption {
 // last until the table changes; whoever needs longer keeps the number.
 class OptionTable {
  public:
-  std::span<BootOption> options() { return options_; }
+  BootOption& operator[](size_t position) { return options_[position]; }
   size_t size() const { return options_.size(); }
   bool empty() const { return options_.empty(); }
   auto begin() { return options_.begin(); }
@@ -66,7 +49,7 @@ class OptionTable {
 
   // A deleted option is kept aside until the deletion is either stored or undone.
   void Delete(uint16_t number);
-  std::vector<uint16_t> CommitDeletions();
+  std::vector<BootOption> CommitDeletions();
   void UndoDeletions();
 
  private:

@@ -8,7 +8,7 @@
 #include "platform/text.h"
 
 namespace engine {
-class Control;
+struct Control;
 }
 
 // ATA security: the prompts for locked drives, and the drive-security page of setup.

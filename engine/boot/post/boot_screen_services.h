@@ -12,6 +12,7 @@ BootScreenServicesProtocol& BootScreenServices();
 
 // Installs it on `*handle`, which is created when null.
 Status InstallBootScreenServices(efi::Handle* handle);
+// Takes the screen-size interface away too.
 void UninstallBootScreenServices(efi::Handle handle);
 
 Status InstallScreenSize(efi::Handle handle);

@@ -20,6 +20,9 @@ class GraphicalSetupPort {
   // Carries out the action request that a driver's callback returned.
   virtual Status HandleBrowserActionRequest(efi::BrowserActionRequest) { return Status::Success; }
 
+  // Does what the link of the exit page with this ExitItem value does.
+  virtual void RunExitAction(uint16_t /*item*/) {}
+
   // Edits the NUL-terminated `text` in place; its last element is room for the terminator. With a
   // null handle the box shows its own title and prompt.
   virtual void ShowEditBox(efi::HiiHandle, StringId /*title*/, StringId /*prompt*/,

@@ -1,0 +1,180 @@
+#include "engine/boot/flow/boot_flow.h"
+
+#include "engine/boot/boot_state.h"
+#include "engine/boot/flow/boot_pass.h"
+#include "engine/boot/flow/cmos_check.h"
+#include "engine/boot/flow/flow_table.h"
+#include "engine/boot/flow/setup_entry.h"
+#include "engine/boot/options/option_scan.h"
+#include "engine/boot/passwords/system_password.h"
+#include "engine/boot/post/console.h"
+#include "engine/boot/post/post_keys.h"
+#include "engine/boot/post/sign_on.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/ports/graphical_setup_port.h"
+#include "engine/core/strings/languages.h"
+#include "engine/core/variables/variable_storage.h"
+#include "engine/textui/version_banner.h"
+#include "platform/byte_reader.h"
+#include "platform/event.h"
+#include "platform/hardware.h"
+#include "platform/protocols/boot_signals.h"
+#include "platform/scope_guard.h"
+#include "platform/services.h"
+
+namespace boot {
+namespace {
+
+using engine::AccessLevel;
+using engine::BootPhase;
+
+constexpr uint16_t kKeyboardStatusPort = 0x64;
+constexpr uint8_t kKeyByteWaiting = 0x01;
+constexpr uint16_t kPostCodePort = 0x80;
+
+constexpr uint16_t kDefaultTimeout = 10;
+constexpr uint16_t kEndlessTimeout = 0xFFFF;
+constexpr uint16_t kLongestTimeout = 6553;
+constexpr Duration kLongestWait = Milliseconds(6553400);
+
+// Empty for ever.
+using Timeout = std::optional<Duration>;
+
+bool HasRequest() { return State().enter_setup || State().flow != BootFlow::Normal; }
+
+// A fast boot has no timeout, so a key that is on its way gets a second to arrive.
+void AwaitKeyHeldInFastBoot() {
+  if (State().enter_setup || StoredBootFlow() != BootFlow::FastBoot) return;
+  if (!(Hardware::In8(kKeyboardStatusPort) & kKeyByteWaiting)) return;
+  const Result<Event> polling = Event::Every(Milliseconds(100), RunPostKeyHook);
+  Hardware::Out8(kPostCodePort, Hardware::In8(kKeyboardStatusPort));
+  Stall(Seconds(1));
+  RunPostKeyHook();
+}
+
+void TakeOverFromPost() {
+  ReadBoardFlags();
+  engine::Hooks().boot_flow_start.Run();
+  ShowSignOn();
+  StopPostKeyTimer();
+  AwaitKeyHeldInFastBoot();
+}
+
+void LoadTables() {
+  BuildBootOptionTables();
+  engine::InitPlatformLanguage();
+  textui::SetVersionBanner();
+  engine::State().boot_phase = BootPhase::BootFlow;
+}
+
+Timeout ReadTimeout() {
+  using engine::variable::kBootTimeout;
+  const std::optional<uint16_t> stored = ReadAt<uint16_t>(engine::ReadVariableByIndex(kBootTimeout));
+  if (!stored) engine::WriteVariableByIndex(kBootTimeout, AsBytes(kDefaultTimeout));
+  const uint16_t seconds = stored.value_or(kDefaultTimeout);
+  if (seconds == kEndlessTimeout) return std::nullopt;
+  return seconds < kLongestTimeout ? Seconds(seconds) : kLongestWait;
+}
+
+// What another driver stored wins over a hot key, except that any request interrupts a fast boot.
+Status ReconcileRequests() {
+  if (!HasRequest()) return Status::Success;
+  const BootFlow stored = StoredBootFlow();
+  if (stored == BootFlow::Normal) {
+    StoreBootFlow(State().flow);
+    return Status::Success;
+  }
+  if (stored == BootFlow::FastBoot && (State().enter_setup || State().flow != stored)) {
+    return Status::Unsupported;
+  }
+  State().flow = BootFlow::Normal;
+  return Status::Success;
+}
+
+bool FastBootWouldSkipPassword() {
+  return State().flow == BootFlow::FastBoot && engine::State().access_level == AccessLevel::None &&
+         GetPasswordsInstalled().user;
+}
+
+void WaitForHotKey(Timeout timeout) {
+  Event timer = timeout ? Event::After(*timeout).value_or({}) : Event();
+  const auto expired = [&] { return timeout && (timeout == Duration{} || !timer || timer.Check()); };
+
+  NotifyProtocolListeners(boot_signal::kBeforeTimeout);
+  while (!expired() && !HasRequest()) {
+    RunPostKeyHook();
+    engine::Hooks().boot_timeout_pass.Run();
+    PauseBetweenPolls();
+  }
+  NotifyProtocolListeners(boot_signal::kAfterTimeout);
+
+  if (State().stay_in_setup || State().flow == BootFlow::Normal) return;
+  StoreBootFlow(State().flow);
+  RunBootFlowAction();
+}
+
+// Settles what the user and the other drivers want. Fails when a fast boot has to be given up.
+Status GatherRequests() {
+  Timeout timeout = ReadTimeout();
+  RunPostKeyHook();
+  RETURN_IF_ERROR(ReconcileRequests());
+  CheckCmos();
+
+  const FlowVerdict verdict = RunBootFlowAction();
+  if (verdict == FlowVerdict::SkipTimeout) timeout = Duration{};
+  if (verdict == FlowVerdict::StayInSetup) {
+    State().stay_in_setup = true;
+    timeout.reset();
+  }
+  if (FastBootWouldSkipPassword()) return Status::Unsupported;
+  if (State().flow != BootFlow::FastBoot) State().flow = BootFlow::Normal;
+
+  WaitForHotKey(timeout);
+  return Status::Success;
+}
+
+// Unsupported at the user level, at which setup stays closed.
+Status OpenSetup() {
+  const ScopeGuard served([] { State().enter_setup = false; });
+  engine::EngineState& engine = engine::State();
+  if (engine.access_level == AccessLevel::User) return Status::Unsupported;
+
+  if (engine.boot_phase != BootPhase::BootMenu) engine.boot_phase = BootPhase::SetupEntered;
+  State().enter_setup = true;
+  const ScopedValue no_services(State().services_available, false);
+  const ScopedValue in_setup(engine.in_setup, true);
+  ResetKeyboard();
+  const Status status = engine::GraphicalSetup().RunSetupLoop();
+  NotifyProtocolListeners(boot_signal::kSetupLeft);
+  return status;
+}
+
+// Returns only from a fast boot.
+Status BootOrEnterSetup() {
+  if (State().enter_setup) OpenSetup();
+  for (BootPass pass;;) {
+    if (!State().stay_in_setup) {
+      if (const std::optional<Status> result = pass.Run()) return *result;
+    }
+    // With setup closed and nothing that boots, only the user can change anything.
+    if (IsError(OpenSetup())) WaitAtNoBootOption();
+    State().enter_setup = false;
+  }
+}
+
+}  // namespace
+
+Status RunBootFlow() {
+  uint32_t& depth = engine::State().boot_flow_depth;
+  const ScopedValue entered(depth, depth + 1);
+  if (depth > 1) return OpenSetup();
+
+  TakeOverFromPost();
+  const TplGuard application_level(efi::Tpl::Application);
+  LoadTables();
+  const ScopeGuard fast_boot_over([] { ClearBootFlow(); });
+  RETURN_IF_ERROR(GatherRequests());
+  return BootOrEnterSetup();
+}
+
+}  // namespace boot

@@ -1,0 +1,107 @@
+#include "engine/boot/flow/boot_menu.h"
+
+#include "engine/boot/boot_state.h"
+#include "engine/boot/flow/setup_entry.h"
+#include "engine/boot/flow/text_boot_menu.h"
+#include "engine/boot/launch/launch.h"
+#include "engine/boot/options/name_strings.h"
+#include "engine/boot/options/order_variables.h"
+#include "engine/boot/post/boot_screen_services.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/strings/hii_strings.h"
+#include "engine/core/variables/current_values.h"
+#include "engine/textui/layout_metrics.h"
+#include "engine/textui/screen/text_screen.h"
+#include "strings/boot.h"
+
+namespace boot {
+namespace {
+
+constexpr ListOrder kMenuOrder = ListOrder::BootOrder;
+
+constexpr VariableId kBbsPopupCalled{u"BbsPopupCalled",
+                                     Guid{"B540A530-6978-4DA7-91CB-7207D764D262"}};
+constexpr uint32_t kCalledMark = 0x55AA55AA;
+
+struct BootMenu {
+  NameStrings names;
+  size_t chosen = 0;
+};
+
+BootMenu& Menu() { return Singleton<BootMenu>(); }
+
+std::vector<SelectionListItem> MenuItems() {
+  std::vector<SelectionListItem> items;
+  for (const BootEntry& entry : ExpandBootList(kMenuOrder)) {
+    SelectionListItem item{SelectionListItem::kKeyOnlyId};
+    if (!entry.IsDisabled(DisabledTest::ActiveFlag)) {
+      const StringId name = Menu().names.IdOf(engine::EngineHiiHandle(), items.size(), entry.name());
+      item.string_id = static_cast<uint16_t>(name);
+    }
+    items.push_back(item);
+  }
+  items.push_back({static_cast<uint16_t>(strings::BootMenuEnterSetup)});
+  return items;
+}
+
+}  // namespace
+
+Status InitBbsPopup() {
+  SignalReadyToBoot();
+  WriteCount(boot_variable::kBootNowCount, CountBootEntries());
+  RETURN_IF_ERROR(engine::LoadVariableCache());
+  textui::Screen().SetSize(textui::kMaxColumns, textui::kMaxRows);
+  return Status::Success;
+}
+
+Status ShowBootListPopup() {
+  std::vector<SelectionListItem> items = MenuItems();
+  uint16_t selection = 0;
+  Menu().chosen = 0;
+  const Status status = BootScreenServices().ShowSelectionPopup(
+      engine::EngineHiiHandle(), static_cast<uint16_t>(strings::BootMenuTitle),
+      static_cast<uint16_t>(strings::BootMenuHelp), items.data(), items.size(), &selection);
+  if (status == Status::Aborted) engine::Hooks().leaving_post.Run();
+  RETURN_IF_ERROR(status);
+
+  if (selection == items.size() - 1) {
+    State().enter_setup = true;
+  } else {
+    Menu().chosen = selection;
+  }
+  return status;
+}
+
+void BootSelectedBbsItem() {
+  if (State().enter_setup) return;
+  const auto boot_if_enabled = [](size_t index) {
+    if (!IsBootListEntryDisabled(index, kMenuOrder)) BootListEntry(index, kMenuOrder);
+  };
+  const size_t chosen = Menu().chosen;
+  boot_if_enabled(chosen);
+  for (size_t index = 0; index < ExpandBootList(kMenuOrder).size(); ++index) {
+    if (index != chosen) boot_if_enabled(index);
+  }
+}
+
+void MarkBbsPopupCalled() {
+  WriteVariable(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark));
+  BootSelectedBbsItem();
+}
+
+void ShowBbsPopup() {
+  textui::Screen().ClearTextScreen();
+  textui::SetLayoutMetrics();
+  ShowBootListPopup();
+  ClearBootFlow();
+}
+
+void ShowTextBbsMenu() {
+  std::vector<Text> names;
+  for (const BootEntry& entry : ExpandBootList(kMenuOrder)) names.push_back(entry.name());
+  const std::optional<size_t> choice = TextBootMenu(std::move(names)).Run();
+  Menu().chosen = choice.value_or(0);
+  if (!choice) engine::Hooks().leaving_post.Run();
+}
+
+}  // namespace boot

@@ -1,0 +1,88 @@
+#include "engine/boot/identity/connectors.h"
+
+#include <algorithm>
+
+#include "platform/efi/block_io.h"
+#include "platform/efi/pci_io.h"
+#include "platform/services.h"
+
+namespace boot {
+namespace {
+
+constexpr uint32_t kIdentityRegister = 0x00;
+constexpr uint32_t kClassRegister = 0x0A;
+
+constexpr uint32_t kChipsetSataIds[] = {0x43B51022, 0x43B61022, 0x43B71022, 0x43B81022, 0x43C81022};
+constexpr uint8_t kChipsetConnectors[] = {0, 1, 4, 5, 2, 3, 6, 7};
+
+// The processors' own SATA controllers, older and newer.
+constexpr uint8_t kOlderSataDevice = 0x11;
+constexpr uint16_t kNewerAhciId = 0x7901;
+constexpr uint16_t kNewerRaidId = 0x7904;
+
+// In IDE mode a second function has the third and fourth channel.
+constexpr uint8_t kSecondIdeFunction = 5;
+constexpr uint8_t kIdeConnectors[] = {0, 1, 2, 3, 4, 5, 6, 5};
+
+std::optional<unsigned> LookUp(std::span<const uint8_t> connectors, uint64_t port) {
+  return port < connectors.size() ? std::optional<unsigned>(connectors[port]) : std::nullopt;
+}
+
+std::optional<unsigned> SataConnector(const DiskController& controller, uint32_t port) {
+  if (controller.IsChipsetSata()) return LookUp(kChipsetConnectors, port);
+  if (port > kM2Connector) return std::nullopt;
+  if (controller.device == kOlderSataDevice && controller.function == 0) {
+    return port == 1 ? kM2Connector : port;
+  }
+  const uint16_t id = controller.identity >> 16;
+  if (controller.device != 0 || (id != kNewerAhciId && id != kNewerRaidId)) return std::nullopt;
+  if (controller.function == 2) return port == 3 ? kM2Connector : port;
+  if (controller.function == 0) return port == 1 || port == 5 ? kM2Connector : port;
+  return std::nullopt;
+}
+
+efi::NodeKind LastMessagingNode(const DevicePath& path) {
+  efi::NodeKind last{};
+  for (const DevicePathNode& node : path.Nodes()) {
+    if (node.type() == efi::NodeType::Messaging) last = node.kind;
+  }
+  return last;
+}
+
+}  // namespace
+
+std::optional<DiskController> DiskController::OnPath(const DevicePath& path) {
+  const Result<LocatedDevice> found = LocateDevicePath(efi::PciIoProtocol::kGuid, path);
+  if (!found) return std::nullopt;
+  DiskController controller;
+  for (const DevicePathNode& node : path.Nodes()) {
+    if (const auto pci = node.As<efi::PciNode>()) controller = {pci->Device, pci->Function};
+  }
+  auto* pci = HandleProtocol<efi::PciIoProtocol>(found->handle);
+  pci->ReadConfig(pci, efi::PciWidth::U32, kIdentityRegister, 1, &controller.identity);
+  pci->ReadConfig(pci, efi::PciWidth::U16, kClassRegister, 1, &controller.pci_class);
+  return controller;
+}
+
+bool DiskController::IsChipsetSata() const {
+  return device == 0 && function == 1 &&
+         std::count(std::begin(kChipsetSataIds), std::end(kChipsetSataIds), identity);
+}
+
+std::optional<unsigned> GetDrivePortNumber(efi::Handle drive) {
+  const DevicePath path = DevicePath::OfHandle(drive).value_or({});
+  const efi::NodeKind bus = LastMessagingNode(path);
+  const std::optional<DiskController> controller = DiskController::OnPath(path);
+  auto* info = HandleProtocol<efi::DiskInfoProtocol>(drive);
+  uint32_t port = 0;
+  uint32_t channel = 0;
+  if (bus == efi::NodeKind::Nvme || !controller || !info ||
+      IsError(info->WhichIde(info, &port, &channel))) {
+    return std::nullopt;
+  }
+  if (bus != efi::NodeKind::Atapi) return SataConnector(*controller, port);
+  const uint64_t first_channel = controller->function == kSecondIdeFunction ? 2 : 0;
+  return LookUp(kIdeConnectors, port + 2 * (first_channel + channel));
+}
+
+}  // namespace boot

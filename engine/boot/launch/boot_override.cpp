@@ -1,0 +1,96 @@
+#include "engine/boot/launch/boot_override.h"
+
+#include "engine/boot/boot_state.h"
+#include "engine/boot/health/driver_health.h"
+#include "engine/boot/launch/launch.h"
+#include "engine/boot/legacy/legacy_selection.h"
+#include "engine/boot/passwords/drive_passwords.h"
+#include "engine/boot/post/console.h"
+#include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/conditions/special_test.h"
+#include "engine/core/engine_state.h"
+#include "engine/core/ports/graphical_setup_port.h"
+#include "engine/core/saving/save.h"
+#include "engine/textui/application/application.h"
+#include "engine/textui/dialogs/message_boxes.h"
+#include "engine/textui/layout_metrics.h"
+#include "engine/textui/screen/text_screen.h"
+#include "strings/boot.h"
+#include "strings/textui.h"
+
+namespace boot {
+namespace {
+
+using engine::SpecialKind;
+
+// Settings that need a reset must have it before anything boots.
+bool MayBootNow() {
+  if (!engine::State().reset_required) return !State().stay_in_setup;
+  const bool saved = engine::SaveAndRequestReset();
+  if (auto* application = textui::CApplication::Instance()) application->set_exit_requested(saved);
+  return false;
+}
+
+Status BootFiles(const engine::SpecialControl& special) {
+  Status status = Status::NotFound;
+  if (special.boots_firmware_file) status = BootFromFirmwareVolumeFile(special.guid);
+  if (IsError(status) && special.boots_paths) status = BootAnyFileFromFileSystems(special.paths);
+  return status;
+}
+
+template <typename Launch>
+Status BootFromTextScreen(Launch launch) {
+  if (!MayBootNow()) return Status::Success;
+  textui::SavedScreen saved = textui::Screen().SaveTextScreen();
+  ClearConsole(textui::kWhite);
+  const Status status = launch();
+  textui::SetLayoutMetrics();
+  textui::Screen().RestoreTextScreen(std::move(saved));
+  return status;
+}
+
+bool RunAction(engine::Control& control, SpecialKind kind, uint16_t value) {
+  switch (kind) {
+    case SpecialKind::BootEntry:
+      BootFromTextScreen([value] { return BootListEntry(value, ListOrder::Table); });
+      return true;
+    case SpecialKind::ExitAction:
+      engine::GraphicalSetup().RunExitAction(value);
+      return true;
+    case SpecialKind::DriverCallback:
+      engine::CallDriverCallbackForQuestion(control.handle, control.question_id, value);
+      return false;
+    case SpecialKind::LegacyGroup:
+      SelectBootEntryByIndex(value);
+      return false;
+    case SpecialKind::DriveSecurity:
+      SelectHddSecurityDrive(value);
+      return false;
+    case SpecialKind::HealthDriver:
+      CountDriverHealthControllers(value);
+      return false;
+    case SpecialKind::HealthController:
+      ProcessDriverHealth(control, value);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool BootOverride(engine::Control& control) {
+  const std::optional<engine::SpecialTest> test = engine::GetConditionQuestionId(control);
+  if (!test) return false;
+  const engine::SpecialControl& special = *test->special;
+  if (special.has_action) return RunAction(control, special.kind, test->value);
+  if (!special.boots_firmware_file && !special.boots_paths) return false;
+
+  if (IsError(BootFromTextScreen([&special] { return BootFiles(special); }))) {
+    textui::ShowQueryPopup(strings::WarningTitle, strings::ShellBlockedBySecureBoot,
+                           MessageBoxButtons::Ok);
+  }
+  return true;
+}
+
+}  // namespace boot

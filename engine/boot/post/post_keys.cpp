@@ -1,0 +1,131 @@
+#include "engine/boot/post/post_keys.h"
+
+#include "engine/boot/boot_state.h"
+#include "engine/boot/options/key_options.h"
+#include "engine/boot/post/boot_screen_services.h"
+#include "engine/boot/post/console.h"
+#include "engine/boot/post/logo.h"
+#include "engine/core/hooks/hooks.h"
+#include "engine/core/strings/hii_strings.h"
+#include "engine/textui/input/key_actions.h"
+#include "engine/textui/screen/post_text.h"
+#include "platform/event.h"
+#include "platform/services.h"
+#include "strings/boot.h"
+
+namespace boot {
+namespace {
+
+using efi::ScanCode;
+
+constexpr Duration kPollPeriod = Milliseconds(500);
+
+constexpr VariableId kOsIndications = GlobalVariable(u"OsIndications");
+constexpr VariableId kOsIndicationsSupported = GlobalVariable(u"OsIndicationsSupported");
+constexpr uint64_t kBootToFirmwareUi = 0x1;
+
+struct PostKeys {
+  std::vector<KeyHandler> handlers;
+  Event timer;
+  bool boot_menu_announced = false;
+};
+
+bool Is(const KeyRecord& key, ScanCode scan_code, char16_t character = 0) {
+  return key.scan_code == scan_code && key.character == character;
+}
+
+bool TakeSetupKey(const KeyRecord& key) {
+  if (!textui::KeyShiftStateMatches(key.shift_state, 0)) return false;
+  if (Is(key, ScanCode::Delete) || Is(key, ScanCode::F2) || Is(key, ScanCode::None, u'.')) {
+    State().enter_setup = true;
+    return true;
+  }
+  if (!Is(key, ScanCode::F8)) return false;
+  if (!std::exchange(Singleton<PostKeys>().boot_menu_announced, true)) {
+    BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str());
+  }
+  State().flow = BootFlow::BootMenu;
+  return true;
+}
+
+bool TakeOptionKey(const KeyRecord& key) {
+  for (const KeyOption& hot_key : HotKeys()) {
+    if (!textui::KeyMatches(key, hot_key.key)) continue;
+    State().hot_key_option = hot_key.option;
+    State().flow = BootFlow::HotKeyOption;
+    return true;
+  }
+  return false;
+}
+
+bool MatchRegisteredKeyHandler(const KeyRecord& key) {
+  for (const KeyHandler handler : KeyHandlers()) {
+    const KeyAction action = handler(key);
+    if (!action) continue;
+    State().key_handler_action = action;
+    State().flow = BootFlow::KeyHandler;
+    return true;
+  }
+  return false;
+}
+
+void LeaveQuietBoot() {
+  State().quiet_boot = false;
+  EraseLogo();
+  engine::Hooks().post_tab_pressed.Run();
+  ShowBootLogo();
+}
+
+void ActOn(const KeyRecord& key) {
+  if (TakeSetupKey(key) || TakeOptionKey(key) || MatchRegisteredKeyHandler(key)) return;
+  if (Is(key, ScanCode::None, efi::kCharTab) && State().quiet_boot) LeaveQuietBoot();
+}
+
+Status UpdateOsIndications() {
+  const uint64_t supported =
+      ReadVariable<uint64_t>(kOsIndicationsSupported).value_or(0) | kBootToFirmwareUi;
+  RETURN_IF_ERROR(
+      WriteVariable(kOsIndicationsSupported, kVolatileRuntimeVariable, AsBytes(supported)));
+
+  uint32_t attributes = 0;
+  Result<Buffer> requests = GetVariableAlloc(kOsIndications, &attributes);
+  if (!requests || requests->size() > sizeof(uint64_t)) {
+    return WriteVariable(kOsIndications, kStoredRuntimeVariable, AsBytes(uint64_t{0}));
+  }
+  const uint64_t bits = LoadUnsigned(*requests);
+  if (!(bits & kBootToFirmwareUi)) return Status::Success;
+  StoreBootFlow(BootFlow::FirmwareUi);
+  StoreUnsigned(*requests, bits & ~kBootToFirmwareUi);
+  return WriteVariable(kOsIndications, attributes, *requests);
+}
+
+}  // namespace
+
+std::vector<KeyHandler>& KeyHandlers() { return Singleton<PostKeys>().handlers; }
+
+void PollPostHotKeys() {
+  if (!SystemTable().ConIn || State().enter_setup || State().flow != BootFlow::Normal) return;
+  while (const Result<KeyRecord> key = ReadPostKey()) {
+    // Only the first key of a burst counts.
+    while (ReadPostKey()) continue;
+    ActOn(*key);
+  }
+}
+
+void RunPostKeyHook() { engine::Hooks().poll_post_keys.RunOr(PollPostHotKeys); }
+
+void StartPostKeyTimer() {
+  Event& timer = Singleton<PostKeys>().timer;
+  if (timer) return;
+  timer = Event::Every(kPollPeriod, RunPostKeyHook).value_or({});
+  if (timer) timer.Signal();
+}
+
+void StopPostKeyTimer() { Singleton<PostKeys>().timer.Close(); }
+
+void ProcessOsIndications() {
+  textui::PostText().Reset();
+  UpdateOsIndications();
+}
+
+}  // namespace boot

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/protocols/key_code_input.h"
+#include "platform/status.h"
+
+// The hot keys of POST.
+namespace boot {
+
+// A board's claim on keys that mean nothing else. It answers with what the boot flow is to run in
+// place of a normal boot, or with null to leave the key alone.
+using KeyAction = Status (*)();
+using KeyHandler = KeyAction (*)(const KeyRecord& key);
+
+std::vector<KeyHandler>& KeyHandlers();
+
+// Turns the waiting keys into requests to the boot flow. Once there is one, keys are left unread.
+void PollPostHotKeys();
+
+// Runs the hook that PollPostHotKeys is registered on.
+void RunPostKeyHook();
+
+// Polls twice a second until the boot flow takes over.
+void StartPostKeyTimer();
+void StopPostKeyTimer();
+
+// At engine start: honours the operating system's request for setup.
+void ProcessOsIndications();
+
+}  // namespace boot

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/status.h"
+
+namespace boot {
+
+// Signs on as soon as a display, the console control and both text consoles exist, which may be
+// before this returns.
+Status RegisterConsoleNotifications();
+
+// Asks for the passwords, shows the logo or the text screen and starts watching the hot keys.
+// Only the first call does anything.
+void ShowSignOn();
+
+}  // namespace boot
