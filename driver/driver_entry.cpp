@@ -2,6 +2,8 @@
 
 #include "driver/hook_table.h"
 #include "driver/ports.h"
+#include "engine/boot/post/boot_screen_services.h"
+#include "engine/boot/post/sign_on.h"
 #include "engine/core/browser/form_browser.h"
 #include "engine/core/builder/setup_builder.h"
 #include "engine/core/engine_state.h"
@@ -46,7 +48,17 @@ Status LoadSettings() {
 
 Status StartServices() {
   engine::Hooks().engine_start.Run();
-  return engine::InstallFormBrowser(nullptr);
+  efi::Handle services = nullptr;
+  if (IsOk(boot::InstallBootScreenServices(&services))) {
+    engine::InstallFormBrowser(services);
+    boot::InstallScreenSize(services);
+  }
+  const Status status = boot::RegisterConsoleNotifications();
+  if (IsError(status)) {
+    engine::UninstallFormBrowser(services);
+    boot::UninstallBootScreenServices(services);
+  }
+  return status;
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ void LoadTables() {
 
 Timeout ReadTimeout() {
   using engine::variable::kBootTimeout;
-  const std::optional<uint16_t> stored = ReadAt<uint16_t>(engine::ReadVariableByIndex(kBootTimeout));
+  const std::optional<uint16_t> stored =
+      ReadAt<uint16_t>(engine::ReadVariableByIndex(kBootTimeout));
   if (!stored) engine::WriteVariableByIndex(kBootTimeout, AsBytes(kDefaultTimeout));
   const uint16_t seconds = stored.value_or(kDefaultTimeout);
   if (seconds == kEndlessTimeout) return std::nullopt;
@@ -98,7 +99,9 @@ bool FastBootWouldSkipPassword() {
 
 void WaitForHotKey(Timeout timeout) {
   Event timer = timeout ? Event::After(*timeout).value_or({}) : Event();
-  const auto expired = [&] { return timeout && (timeout == Duration{} || !timer || timer.Check()); };
+  const auto expired = [&] {
+    return timeout && (timeout == Duration{} || !timer || timer.Check());
+  };
 
   NotifyProtocolListeners(boot_signal::kBeforeTimeout);
   while (!expired() && !HasRequest()) {

@@ -35,7 +35,8 @@ std::vector<SelectionListItem> MenuItems() {
   for (const BootEntry& entry : ExpandBootList(kMenuOrder)) {
     SelectionListItem item{SelectionListItem::kKeyOnlyId};
     if (!entry.IsDisabled(DisabledTest::ActiveFlag)) {
-      const StringId name = Menu().names.IdOf(engine::EngineHiiHandle(), items.size(), entry.name());
+      const StringId name =
+          Menu().names.IdOf(engine::EngineHiiHandle(), items.size(), entry.name());
       item.string_id = static_cast<uint16_t>(name);
     }
     items.push_back(item);

@@ -65,7 +65,8 @@ void GiveUp() {
   if (State().enter_setup) return;
   State().enter_setup = true;
   if (engine::State().access_level != engine::AccessLevel::User) return;
-  if (auto* bios = LocateProtocol<LegacyBiosProtocol>()) bios->LegacyBoot(bios, nullptr, 0, nullptr);
+  if (auto* bios = LocateProtocol<LegacyBiosProtocol>())
+    bios->LegacyBoot(bios, nullptr, 0, nullptr);
 }
 
 }  // namespace

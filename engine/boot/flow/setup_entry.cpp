@@ -9,8 +9,8 @@
 #include "platform/protocols/boot_signals.h"
 #include "platform/services.h"
 #include "platform/status_code.h"
-#include "platform/variables/tool_requests.h"
 #include "platform/variables/secure_boot_setup.h"
+#include "platform/variables/tool_requests.h"
 
 namespace boot {
 namespace {

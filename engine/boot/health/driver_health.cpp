@@ -135,7 +135,8 @@ void LinkToForm(engine::Control& control, efi::HiiHandle form) {
     control.destination = page.index;
     page.hidden = false;
     page.parent = control.page;
-    if (auto* application = textui::CApplication::Instance()) application->OpenRebuiltPage(page.index);
+    if (auto* application = textui::CApplication::Instance())
+      application->OpenRebuiltPage(page.index);
     return;
   }
 }
@@ -209,7 +210,8 @@ Status CheckBootDeviceDriverHealth(const DevicePath& path) {
   ASSIGN_OR_RETURN(const LocatedDevice device,
                    LocateDevicePath(efi::DevicePathProtocol::kGuid, path));
   for (const efi::Handle driver : LocateHandles<DriverHealthProtocol>()) {
-    if (!IsOpenedByDriver(driver, device.handle) && !IsOpenedByDriver(device.handle, driver)) continue;
+    if (!IsOpenedByDriver(driver, device.handle) && !IsOpenedByDriver(device.handle, driver))
+      continue;
     const Patient patient{driver, device.handle};
     ASSIGN_OR_RETURN(const Report before, patient.Examine());
     if (!IsProtocolInstalled(efi::FormBrowser2Protocol::kGuid)) return Status::NotFound;

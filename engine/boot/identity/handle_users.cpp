@@ -25,9 +25,10 @@ std::vector<Guid> ProtocolsOf(efi::Handle handle) {
 
 std::optional<Text> AskDriverForName(efi::Handle driver, efi::Handle controller,
                                      efi::Handle child) {
-  constexpr std::pair<Guid, const char*> kWays[] = {{ComponentNameProtocol::kGuid, "en-US"},
-                                                    {ComponentNameProtocol::kGuid, "en"},
-                                                    {ComponentNameProtocol::kFirstVersionGuid, "eng"}};
+  constexpr std::pair<Guid, const char*> kWays[] = {
+      {ComponentNameProtocol::kGuid, "en-US"},
+      {ComponentNameProtocol::kGuid, "en"},
+      {ComponentNameProtocol::kFirstVersionGuid, "eng"}};
   for (const auto& [version, language] : kWays) {
     auto* names = static_cast<ComponentNameProtocol*>(HandleProtocol(driver, version));
     const char16_t* name = nullptr;

@@ -102,7 +102,8 @@ Result<DevicePath> FilePathOn(efi::Handle volume, TextView file) {
 
 Result<efi::Handle> LoadBootImage(const DevicePath& path) {
   efi::Handle image = nullptr;
-  const Status status = BootServices().LoadImage(true, ImageHandle(), path.get(), nullptr, 0, &image);
+  const Status status =
+      BootServices().LoadImage(true, ImageHandle(), path.get(), nullptr, 0, &image);
   if (IsOk(status)) return image;
   // An image that may not be started is loaded all the same.
   if (status == Status::SecurityViolation && image) BootServices().UnloadImage(image);

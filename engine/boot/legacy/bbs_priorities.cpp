@@ -21,7 +21,8 @@ class Ranking {
   void RankDevice(BbsTableEntry& entry) { entry.priority = next_++; }
 
   void RankGroup(const BootOption& option) {
-    const std::optional<LegacyGroup> group = option.IsLegacy() ? StoredGroupOf(option) : std::nullopt;
+    const std::optional<LegacyGroup> group =
+        option.IsLegacy() ? StoredGroupOf(option) : std::nullopt;
     if (!group) return;
     for (const BbsDevice& device : option.devices) {
       BbsTableEntry* entry = table_.Find(device.index);

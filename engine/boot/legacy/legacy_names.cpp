@@ -29,9 +29,12 @@ Text ReadRealModeText(uint32_t address) {
 
 Text TypeName(BbsDeviceType type) {
   constexpr std::pair<BbsDeviceType, StringId> kNames[] = {
-      {BbsDeviceType::Floppy, strings::BbsFloppy},   {BbsDeviceType::HardDisk, strings::BbsHardDisk},
-      {BbsDeviceType::Optical, strings::BbsOptical}, {BbsDeviceType::Usb, strings::BbsUsb},
-      {BbsDeviceType::Network, strings::BbsNetwork}, {BbsDeviceType::Bev, strings::BbsBev}};
+      {BbsDeviceType::Floppy, strings::BbsFloppy},
+      {BbsDeviceType::HardDisk, strings::BbsHardDisk},
+      {BbsDeviceType::Optical, strings::BbsOptical},
+      {BbsDeviceType::Usb, strings::BbsUsb},
+      {BbsDeviceType::Network, strings::BbsNetwork},
+      {BbsDeviceType::Bev, strings::BbsBev}};
   for (const auto& [named, id] : kNames) {
     if (named == type) return engine::GetText(id);
   }
@@ -40,7 +43,8 @@ Text TypeName(BbsDeviceType type) {
 
 Text PlainName(const BbsTable& table, uint8_t index) {
   const BbsTableEntry& entry = table.entries[index];
-  const uint32_t description = entry.description_segment * kParagraphSize + entry.description_offset;
+  const uint32_t description =
+      entry.description_segment * kParagraphSize + entry.description_offset;
   if (description) return ReadRealModeText(description);
   const std::optional<Text> device =
       GetDeviceNameFromPath(table.PathOf(index).value_or({}), table.IsSataDrive(index));

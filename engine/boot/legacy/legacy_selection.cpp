@@ -52,7 +52,8 @@ const BootOption* SelectedLegacyOption() {
 std::optional<uint16_t> GetLegacyOrderNeighbour(size_t offset, bool towards_front) {
   const std::optional<Place> place = PlaceAt(offset);
   if (!place) return std::nullopt;
-  return NeighbourInOrder(place->group.entries, place->position, towards_front, BootOptions().free_number());
+  return NeighbourInOrder(place->group.entries, place->position, towards_front,
+                          BootOptions().free_number());
 }
 
 ByteVector MoveLegacyOrderEntry(size_t offset, uint16_t choice) {

@@ -23,8 +23,8 @@ Status DeleteOption(const OptionKind& kind, uint16_t number) {
   if (order.empty()) return Status::NotFound;
 
   // A disabled option is in the order as one of its markers.
-  const auto place = std::find(order.begin(), order.end(),
-                               Contains(order, number) ? number : table.free_number());
+  const auto place =
+      std::find(order.begin(), order.end(), Contains(order, number) ? number : table.free_number());
   if (place != order.end()) order.erase(place);
   table.Delete(number);
   engine::CurrentValues().Set(kind.cached_order, ElementBytes(order));

@@ -56,7 +56,8 @@ std::optional<uint16_t> NeighbourInOrder(const Order& order, size_t position, bo
                                          uint16_t marker) {
   if (position >= order.size()) return std::nullopt;
   const size_t beside = towards_front ? position - 1 : position + 1;
-  const bool can_move = order[position] != marker && beside < order.size() && order[beside] != marker;
+  const bool can_move =
+      order[position] != marker && beside < order.size() && order[beside] != marker;
   return order[can_move ? beside : position];
 }
 

@@ -65,7 +65,8 @@ void UnlockLockedDrives(std::vector<SecureDrive>& drives) {
 }
 
 void AnnounceVerified(const std::vector<efi::Handle>& handles) {
-  for (efi::Handle handle : handles) InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr);
+  for (efi::Handle handle : handles)
+    InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr);
   const Guid& verified = boot_signal::kDrivePasswordsVerified;
   efi::Handle& marker = Singleton<DrivePasswords>().verified_marker;
   if (marker) {

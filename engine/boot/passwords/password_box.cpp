@@ -74,7 +74,8 @@ PasswordBox::PasswordBox(StringId title, size_t width) : width_(width) {
 void PasswordBox::Draw(StringId title_id) {
   const Text title = engine::GetText(title_id);
   const int widest = Screen().columns() - kMargin;
-  const int wanted = std::max<int>(width_ + 2 * kMargin, textui::TextColumns(title) + kTitlePadding);
+  const int wanted =
+      std::max<int>(width_ + 2 * kMargin, textui::TextColumns(title) + kTitlePadding);
   const int lines = (wanted + widest - 1) / widest;
   const int width = std::min(wanted, widest);
   const textui::CellRect box = {(widest - width) / 2, (Screen().rows() - 1 - kRowsAroundInput) / 2,

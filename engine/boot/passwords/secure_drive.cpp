@@ -36,7 +36,8 @@ Result<Text> LabelOf(efi::Handle handle, const HddSecurityProtocol& drive, size_
   const Text model = GetDriveModelName(drive);
   if (drive.bus == Bus::Other) return model;
   if (drive.bus != Bus::Ahci) {
-    return FormatWideString(u"%s%d:%s", engine::GetText(strings::DriveLabelPrefix), position, model);
+    return FormatWideString(u"%s%d:%s", engine::GetText(strings::DriveLabelPrefix), position,
+                            model);
   }
   auto* info = HandleProtocol<efi::DiskInfoProtocol>(handle);
   if (!info) return Status::Unsupported;
@@ -107,8 +108,7 @@ void SecureDrive::DescribeIn(DriveSecurityRecord& record) const {
   record.offer_master_password =
       record.locked || unlocked_by_master_ || !record.user_password_installed;
 
-  const auto switches =
-      ReadVariable<BoardItemControl>(IdOf<BoardItemControl>());
+  const auto switches = ReadVariable<BoardItemControl>(IdOf<BoardItemControl>());
   record.board_master_password =
       switches && switches->drive_master_password == 1 && record.master_password_installed;
 }
@@ -116,10 +116,11 @@ void SecureDrive::DescribeIn(DriveSecurityRecord& record) const {
 std::vector<SecureDrive>& SecureDrives::Rebuild() {
   std::vector<SecureDrive> known = std::exchange(drives_, {});
   for (const efi::Handle handle : LocateHandles<HddSecurityProtocol>()) {
-    const auto listed = std::find_if(known.begin(), known.end(), [handle](const SecureDrive& drive) {
-      return drive.handle() == handle &&
-             &drive.protocol() == HandleProtocol<HddSecurityProtocol>(handle);
-    });
+    const auto listed =
+        std::find_if(known.begin(), known.end(), [handle](const SecureDrive& drive) {
+          return drive.handle() == handle &&
+                 &drive.protocol() == HandleProtocol<HddSecurityProtocol>(handle);
+        });
     Result<SecureDrive> drive =
         listed == known.end() ? SecureDrive::Open(handle, drives_.size()) : std::move(*listed);
     if (!drive) continue;

@@ -49,7 +49,8 @@ void SignalConsoleReady() {
     arrival.Close();
     SignalEventGroup(boot_signal::kConsoleReadyGroup);
   } else if (!arrival) {
-    arrival = Event::OnProtocol(efi::SimpleTextInputProtocol::kGuid, SignalConsoleReady).value_or({});
+    arrival =
+        Event::OnProtocol(efi::SimpleTextInputProtocol::kGuid, SignalConsoleReady).value_or({});
   }
 }
 

@@ -86,7 +86,8 @@ void OnBootPolicyNotify() {
     setup->boot_mode = setup->boot_mode_choice;
   }
   // The default orders were made without the legacy devices.
-  if (policy.mode_before_setup == BootMode::UefiOnly && setup->boot_mode == BootMode::Compatibility) {
+  if (policy.mode_before_setup == BootMode::UefiOnly &&
+      setup->boot_mode == BootMode::Compatibility) {
     DeleteVariable(boot_variable::kDefaultBootOrder);
     DeleteVariable(boot_variable::kDefaultLegacyDevOrder);
   }
@@ -99,7 +100,8 @@ void InitCsmVgaPolicy() {
   DeleteVariable(kVgaNotFound);
   policy.mode_before_setup = StoredBootMode(BootMode::Compatibility);
   policy.csm_forced = ReadVariable<uint8_t>(kForceCsm).ok();
-  policy.before_save = Event::OnProtocol(setup_signal::kBeforeSave, OnBootPolicyNotify).value_or({});
+  policy.before_save =
+      Event::OnProtocol(setup_signal::kBeforeSave, OnBootPolicyNotify).value_or({});
 }
 
 void CopyTablesToLegacyRegion() {

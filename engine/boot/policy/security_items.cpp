@@ -101,7 +101,8 @@ void PublishTpmPcrItems() {
   if (!setup || !tpm) return;
 
   TpmItems items = setup->tpm;
-  items.absent = setup->tpm_enabled && Hardware::ReadMemory<uint8_t>(kTpmAccessRegister) == kNoDevice;
+  items.absent =
+      setup->tpm_enabled && Hardware::ReadMemory<uint8_t>(kTpmAccessRegister) == kNoDevice;
   items.support = tpm->support;
   items.state = tpm->state;
   items.error = tpm->error;

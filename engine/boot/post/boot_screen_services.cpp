@@ -76,7 +76,8 @@ Status EFIAPI ShowPostMessageBox(const char16_t* title, const char16_t* message,
 }
 
 Status EFIAPI SwitchToPostTextScreen() {
-  if (!State().services_available || !State().quiet_boot || !LocateGop()) return Status::Unsupported;
+  if (!State().services_available || !State().quiet_boot || !LocateGop())
+    return Status::Unsupported;
   State().quiet_boot = false;
   EraseLogo();
   ShowBootLogo();
@@ -195,11 +196,12 @@ Status EFIAPI RefreshBootLogoTable() {
 
 struct PublishedServices {
   BootScreenServicesProtocol table = {
-      RunBootFlowService, ShowBootMessage,    ShowBootMessageEx,    DrawQuietMessage,
-      ShowPostMessageBox, SwitchToPostTextScreen, SetPostCursor,    GetPostCursor,
-      StartProgressBar,   StepProgressBar,    GetBootPhase,         ShowTimedInfoBox,
-      SetPostAttribute,   ShowSelectionPopup, ShowCustomMessageBox, ShowProgressBox,
-      GetPostAttribute,   ShowPostMenu};
+      RunBootFlowService, ShowBootMessage,    ShowBootMessageEx,
+      DrawQuietMessage,   ShowPostMessageBox, SwitchToPostTextScreen,
+      SetPostCursor,      GetPostCursor,      StartProgressBar,
+      StepProgressBar,    GetBootPhase,       ShowTimedInfoBox,
+      SetPostAttribute,   ShowSelectionPopup, ShowCustomMessageBox,
+      ShowProgressBox,    GetPostAttribute,   ShowPostMenu};
 };
 
 }  // namespace

@@ -75,7 +75,8 @@ void SetGraphicsMode1024() {
 Result<Buffer> ReadScreen(const Rect& area) {
   efi::GraphicsOutputProtocol* gop = LocateGop();
   if (!gop || area.empty()) return Status::Unsupported;
-  ASSIGN_OR_RETURN(Buffer pixels, Buffer::Allocate(area.width * area.height * sizeof(efi::BltPixel)));
+  ASSIGN_OR_RETURN(Buffer pixels,
+                   Buffer::Allocate(area.width * area.height * sizeof(efi::BltPixel)));
   RETURN_IF_ERROR(gop->Blt(gop, reinterpret_cast<efi::BltPixel*>(pixels.data()),
                            efi::BltOperation::VideoToBuffer, area.x, area.y, 0, 0, area.width,
                            area.height, 0));

@@ -77,10 +77,13 @@ struct Sample {
 Sample SampleAt(size_t index, size_t source_length, size_t target_length) {
   const size_t position = index * ((source_length << kFractionBits) / target_length);
   const size_t first = position >> kFractionBits;
-  return {first, std::min(first + 1, source_length - 1), static_cast<int>(position & kFractionMask)};
+  return {first, std::min(first + 1, source_length - 1),
+          static_cast<int>(position & kFractionMask)};
 }
 
-int Blend(int from, int to, int fraction) { return (from << kFractionBits) + fraction * (to - from); }
+int Blend(int from, int to, int fraction) {
+  return (from << kFractionBits) + fraction * (to - from);
+}
 
 }  // namespace
 

@@ -128,7 +128,9 @@ std::optional<uint32_t> ChooseMode(std::optional<Size> preferred) {
 Position TextAreaOrigin() {
   const Size screen = GetScreenResolution();
   const ConsoleSize text = TextScreenSize();
-  const auto margin = [](size_t outer, size_t inner) { return (outer - std::min(outer, inner)) / 2; };
+  const auto margin = [](size_t outer, size_t inner) {
+    return (outer - std::min(outer, inner)) / 2;
+  };
   return {Placement::TopLeft, margin(screen.width, text.columns * kTextCell.width),
           margin(screen.height, text.rows * kTextCell.height)};
 }
@@ -143,8 +145,7 @@ void ShowTextBelowSmallLogo() {
 }
 
 bool IsPromptHidden() {
-  const auto switches =
-      ReadVariable<BoardItemControl>(IdOf<BoardItemControl>());
+  const auto switches = ReadVariable<BoardItemControl>(IdOf<BoardItemControl>());
   return switches && !switches->show_post_prompt;
 }
 

@@ -17,7 +17,8 @@ struct LastDrawn {
 Result<Rect> DrawScaled(const textui::BltPicture& picture, Size screen, Position position) {
   const Size source = {picture.width, picture.height};
   const Size size = FitLogo(source, screen);
-  ASSIGN_OR_RETURN(Buffer pixels, Buffer::Allocate(size.width * size.height * sizeof(efi::BltPixel)));
+  ASSIGN_OR_RETURN(Buffer pixels,
+                   Buffer::Allocate(size.width * size.height * sizeof(efi::BltPixel)));
   ScaleImage(picture.pixels, source, pixels, size);
   if (position.placement == Placement::TopCentre) {
     position.y = GoldenSectionTop(size.height, screen.height);

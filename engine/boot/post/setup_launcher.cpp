@@ -67,7 +67,8 @@ SetupLauncherProtocol* InitSetupLauncher() {
       {Item::LogoTableKey, nullptr, &logo.key},
   };
   Status last = Status::Success;
-  for (const auto& entry : items) last = launcher->SetItem(entry.item, true, entry.first, entry.second);
+  for (const auto& entry : items)
+    last = launcher->SetItem(entry.item, true, entry.first, entry.second);
   launcher->Attach(ImageHandle(), &SystemTable());
   return IsOk(last) ? launcher : nullptr;
 }
