@@ -22,6 +22,7 @@ inline constexpr auto kTreeNodeStyle = Style({
 inline constexpr auto kFavouriteStyle = Join(kLabelStyle, Style({
     {Attribute::Height, 23},
     {Attribute::TextSize, kEntryTextSize},
+    {Attribute::SqueezeText, true},
     {Attribute::TextX, kTextIndent},
     {Attribute::TextVerticalAlignment, Alignment::Centre},
     {Attribute::HotBackground, 0x55ffffff},

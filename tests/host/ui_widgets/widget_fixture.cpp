@@ -75,6 +75,13 @@ void WidgetTest::Update(CSetupItem& item, Payload content, ItemState state) {
   item.RegisterFocus();
 }
 
+void WidgetTest::ExpectPicture(const std::string& name, int width, int height) {
+  Content().SetBackgroundColor(theme::kPanel);
+  GetDesktop().GetCursor().GetView().SetVisible(false);
+  RunFor(200);
+  EXPECT_TRUE(MatchesReference(*Crop(*Screenshot(), {0, 0, width, height}), name));
+}
+
 OptionList WidgetTest::NumberedOptions(int count) {
   OptionList options;
   for (int number = 1; number <= count; ++number) {

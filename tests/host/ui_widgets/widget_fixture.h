@@ -42,6 +42,9 @@ class WidgetTest : public UiFixture {
 
   void Hover(const CWidget& view) { MovePointer(view.GetBounds().Centre()); }
 
+  // Compares the top left corner of the screen, on a panel and without the cursor.
+  void ExpectPicture(const std::string& name, int width, int height);
+
   static OptionList NumberedOptions(int count);  // "Option 1", "Option 2", ...
 
   // Runs with every report, after it was noted.

@@ -54,7 +54,7 @@ CTreeNodeContainer::CTreeNodeContainer(CWidget& parent)
       layout_(AttachLayout<CTreeNodeLayout>(host_)) {
   SetClassTag(kClassTag);
   header_.Style().size = ScaleY(kDefaultTextSize);
-  header_.Style().multi_line = false;
+  header_.Style().squeeze = true;
   header_.GetView().SetForegroundColor(gfx::kWhite);
   header_.GetView().SetHeight(kHeaderHeight);
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });

@@ -1,5 +1,6 @@
 #include "ui/widgets/controls/icon_text_item.h"
 
+#include "ui/runtime/elements/text_element.h"
 #include "ui/widgets/end_mark.h"
 #include "ui/widgets/layouts/axis.h"
 
@@ -22,6 +23,15 @@ void CIconTextItem::ApplyAttributes(AttributeList attributes) {
     if (id == Attribute::RemoveMarkImage) mark_image_ = value.AsImage();
     if (id == Attribute::RemoveMarkHoverImage) mark_hover_image_ = value.AsImage();
   }
+}
+
+void CIconTextItem::SetData(ItemValue value) {
+  CCaptionItem::SetData(std::move(value));
+  if (!GetTextElement().Style().squeeze) return;
+  // A long text ends before the mark.
+  CWidget& text = GetTextElement().GetView();
+  const int room = GetContentView().GetBounds().right - kEndMarkZoneWidth - text.GetScreenX();
+  if (0 < room && room < text.GetWidth()) text.SetWidth(room);
 }
 
 CCaptionItem::Look CIconTextItem::CurrentLook() const {

@@ -14,6 +14,7 @@ class CIconTextItem : public CCaptionItem {
   explicit CIconTextItem(CWidget& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
+  void SetData(ItemValue value) override;
   void Activate() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;

@@ -1,5 +1,4 @@
 #include "tests/host/ui_widgets/controls/samples.h"
-#include "ui/runtime/display/window_manager.h"
 #include "ui/widgets/controls/toggle_item.h"
 
 namespace ui {
@@ -8,19 +7,7 @@ namespace {
 constexpr int kGap = 4;
 constexpr int kColumnWidth = 184;
 
-class GalleryTest : public AllControlsTest {
- protected:
-  GalleryTest() {
-    Content().SetBackgroundColor(theme::kPanel);
-    GetWindowManager().GetCursorView()->SetVisible(false);
-  }
-
-  void ExpectPicture(const std::string& name, int width, int height) {
-    RunFor(200);
-    const Ref<gfx::Bitmap> picture = Crop(*Screenshot(), {0, 0, width, height});
-    EXPECT_TRUE(MatchesReference(*picture, name));
-  }
-};
+using GalleryTest = AllControlsTest;
 
 // The columns: normal, hot, disabled, hover, hover and hot.
 TEST_F(GalleryTest, EveryControlInEveryState) {

@@ -1,0 +1,124 @@
+#include "tests/host/ui_widgets/containers/container_fixture.h"
+
+#include "platform/format.h"
+#include "ui/widgets/containers/item_row_container.h"
+#include "ui/widgets/controls/button_item.h"
+
+namespace ui {
+namespace {
+
+CWidget* FindItem(CWidget& view, TextView text) {
+  const CSetupItem* item = ItemOf(&view);
+  if (item && item->GetData().AsText() && *item->GetData().AsText() == text) return &view;
+  for (CWidget& child : view.Children()) {
+    if (CWidget* found = FindItem(child, text)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<AttributeRecord> ContainerTest::Placed(const gfx::Rect& place, AttributeList style) {
+  std::vector<AttributeRecord> records(style.begin(), style.end());
+  // A layout may have placed the item already.
+  if (place.left != 0) records.push_back({Attribute::X, place.left});
+  if (place.top != 0) records.push_back({Attribute::Y, place.top});
+  records.push_back({Attribute::Width, place.Width()});
+  records.push_back({Attribute::Height, place.Height()});
+  return records;
+}
+
+CSetupItem& ContainerTest::AddButton(CSetupItem& parent, TextView text, const gfx::Rect& place) {
+  auto& button = Make<CButtonItem>(*parent.GetContentElement(), Placed(place, theme::kButtonStyle));
+  Update(button, {ValueType::Text, Text(text)});
+  return button;
+}
+
+CVerticalListContainer& ContainerTest::AddList(CWidget& parent, const gfx::Rect& place, int rows) {
+  auto& list = Add<CVerticalListContainer>(parent, place);
+  for (int i = 0; i < rows; ++i) {
+    auto& row = Add<CItemRowContainer>(*list.GetContentElement(),
+                                       {0, 0, place.Width() - 20, kRowHeight},
+                                       {{Attribute::LayoutStartX, 8},
+                                        {Attribute::LayoutStartY, 5},
+                                        {Attribute::HotBackground, theme::kOutline},
+                                        {Attribute::HoverBackground, theme::kLine}});
+    AddButton(row, FormatWideString(u"%d", i), {0, 0, 80, 20});
+  }
+  return list;
+}
+
+CSetupItem& ContainerTest::AddNode(CSetupItem& parent, TextView text, bool collapsible) {
+  auto& node = Make<CTreeNodeContainer>(
+      *parent.GetContentElement(), theme::kTreeNodeStyle,
+      {{Attribute::Width, parent.GetView().GetWidth()}, {Attribute::Collapsible, collapsible}});
+  Update(node, {ValueType::Text, Text(text)});
+  return node;
+}
+
+CVerticalListContainer& ContainerTest::AddTree(CWidget& parent, const gfx::Rect& place,
+                                               int leaves) {
+  auto& list = Add<CVerticalListContainer>(parent, place);
+  CSetupItem& a = AddNode(list, u"A", true);
+  AddNode(a, u"A1", false);
+  CSetupItem& a2 = AddNode(a, u"A2", true);
+  AddNode(a2, u"A2a", false);
+  AddNode(a2, u"A2b", false);
+  AddNode(AddNode(list, u"B", true), u"B1", false);
+  for (int i = 0; i < leaves; ++i) AddNode(list, FormatWideString(u"C%d", i), false);
+  return list;
+}
+
+CColumnContainer& ContainerTest::AddColumn(CWidget& parent, const gfx::Rect& place, int tiles) {
+  auto& column = Add<CColumnContainer>(parent, place,
+                                       {{Attribute::Orientation, Axis::Vertical},
+                                        {Attribute::StartOffset, 5},
+                                        {Attribute::Spacing, 10}});
+  for (int i = 0; i < tiles; ++i) AddButton(column, FormatWideString(u"%d", i), {0, 0, 150, 100});
+  return column;
+}
+
+CurveRecord ContainerTest::SampleCurves() {
+  CurveRecord record;
+  record[CurveProfile::Standard] = {{{99, 197}, {198, 150}, {297, 100}, {346, 0}, {346, 0}}};
+  record[CurveProfile::Manual] = {{{99, 200}, {198, 180}, {297, 140}, {396, 100}, {495, 0}}};
+  return record;
+}
+
+CFanChartItem& ContainerTest::AddFanChart(CWidget& parent, gfx::Point place) {
+  const CurveRecord record = SampleCurves();
+  auto& chart = Make<CFanChartItem>(
+      parent, theme::kFanChartStyle,
+      {{Attribute::X, place.x}, {Attribute::Y, place.y}, {Attribute::CurveRecord, &record}});
+  for (const gfx::Point& point : record[CurveProfile::Manual]) {
+    Make<CButtonItem>(*chart.GetContentElement(), theme::kChartPointStyle,
+                      {{Attribute::X, point.x}, {Attribute::Y, point.y}})
+        .SetFocusable(false);
+  }
+  chart.SetMode(CurveProfile::Manual);
+  return chart;
+}
+
+CWidget& ContainerTest::Find(TextView text) {
+  CWidget* view = FindItem(GetDesktop().GetView(), text);
+  EXPECT_NE(view, nullptr);
+  return view ? *view : GetDesktop().GetView();
+}
+
+std::string ContainerTest::Focused() {
+  const CSetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
+  const Text* text = item ? item->GetData().AsText() : nullptr;
+  return text ? std::string(text->begin(), text->end()) : "none";
+}
+
+std::string ContainerTest::Walk(std::initializer_list<Key> keys) {
+  std::string path;
+  for (const Key& key : keys) {
+    Press(key);
+    path += (path.empty() ? "" : " ") + Focused();
+  }
+  Settle();
+  return path;
+}
+
+}  // namespace ui

@@ -1,0 +1,178 @@
+#include "tests/host/ui_widgets/containers/container_fixture.h"
+#include "ui/widgets/containers/horizontal_list_container.h"
+#include "ui/widgets/containers/setup_page_container.h"
+#include "ui/widgets/containers/slide_container.h"
+#include "ui/widgets/containers/slide_page_container.h"
+#include "ui/widgets/widget_context.h"
+
+namespace ui {
+namespace {
+
+constexpr gfx::Rect kScreen{0, 0, 1024, 768};
+constexpr gfx::Rect kButton{0, 0, 100, 30};
+
+auto Between(int low, int high) { return testing::AllOf(testing::Gt(low), testing::Lt(high)); }
+
+using PageTest = ContainerTest;
+
+TEST_F(PageTest, NavigationModes) {
+  struct Case {
+    NavigationMode mode;
+    // Where Left and Up lead from the first item, then Right, Down and Tab from the last.
+    const char* targets;
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {NavigationMode::Wrap, "z z a a z"},
+           {NavigationMode::Linear, "before before after after z"},
+           {NavigationMode::TabCycle, "before a after z a"},
+           {NavigationMode::RowDownLeaves, "z a a after z"},
+           {NavigationMode::RowUpLeaves, "z before a z z"},
+           {NavigationMode::RowBothLeave, "z before a after z"},
+           {NavigationMode::ClosedRow, "a a z z z"},
+           {NavigationMode::PassThrough, "after after before before z"}}) {
+    auto& outer = Add<CPageContainer>(Content(), kScreen);
+    AddButton(outer, u"before", kButton);
+    auto& page = Add<CPageContainer>(outer.GetView(), kButton, {{Attribute::NavigationMode, test.mode}});
+    for (TextView text : {u"a", u"z"}) AddButton(page, text, kButton);
+    AddButton(outer, u"after", kButton);
+
+    std::string targets;
+    for (const auto& [start, key] : {std::pair{u"a", Key::Left}, {u"a", Key::Up}, {u"z", Key::Right},
+                                     {u"z", Key::Down}, {u"z", Key::Tab}}) {
+      SetFocus(&Find(start));
+      targets += (targets.empty() ? "" : " ") + Walk({key});
+    }
+    EXPECT_EQ(targets, test.targets) << static_cast<int>(test.mode);
+    outer.GetView().RemoveFromParent();
+  }
+}
+
+TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
+  auto& page = Add<CSlidePageContainer>(Content(), kScreen);
+  for (TextView text : {u"off", u"a", u"b", u"off too"}) {
+    Update(AddButton(page, text, kButton), {ValueType::Text, Text(text)},
+           text.size() > 1 ? ItemState::Disabled : ItemState::Normal);
+  }
+  FocusFirstItem();
+  EXPECT_EQ(Walk({Key::Up, Key::Tab, Key::Right, Key::Down}), "b a b a");
+  for (const auto& [action, target] : {std::pair{ActionKind::Up, "b"}, {ActionKind::Down, "a"},
+                                       {ActionKind::End, "b"}, {ActionKind::Home, "a"}}) {
+    EXPECT_TRUE(page.GetView().OnKey(action));
+    EXPECT_EQ(Focused(), target);
+  }
+
+  TakeReports();
+  EXPECT_FALSE(page.GetView().OnKey(ActionKind::Escape));
+  EXPECT_EQ(TakeReports(), Reports{"Back"});
+  on_report_ = [](ChangeEvent& event) { event.handled = true; };
+  EXPECT_TRUE(page.GetView().OnKey(ActionKind::Plus));
+}
+
+TEST_F(PageTest, TicksOncePerPeriodUntilItDies) {
+  auto& page = Add<CSlidePageContainer>(Content(), kScreen, {{Attribute::TickPeriod, 10}});
+  Bind(page, {}, {{Attribute::TickPeriod, 10}});
+  RunFor(2050);
+  EXPECT_EQ(TakeReports(), (Reports{"Tick", "Tick"}));
+  on_report_ = [&](ChangeEvent&) { page.GetView().RemoveFromParent(); };
+  RunFor(3000);
+  EXPECT_EQ(TakeReports(), Reports{"Tick"});
+}
+
+TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
+  constexpr gfx::Rect kPlace{40, 100, 240, 200};
+  CPageContainer* shown = &Add<CPageContainer>(Content(), kPlace);
+  CPageContainer* other = &Add<CPageContainer>(Content(), kPlace);
+  for (int change = 0; change < 5; ++change) {
+    std::swap(shown, other);
+    shown->OnTransitionEnded();
+    other->OnTransitionEnded();
+    shown->GetView().SetVisible(true);
+    other->StartTransition(PageTransition::FadeOut);
+    shown->StartTransition();
+    RunFor(200);
+    EXPECT_FALSE(GetWidgetContext().page_idle);
+    EXPECT_THAT(shown->GetView().GetX(), Between(40, 240));
+    EXPECT_THAT(other->GetView().GetAlpha(), Between(0, 255));
+  }
+  RunFor(220);
+  EXPECT_TRUE(GetWidgetContext().page_idle);
+  EXPECT_TRUE(shown->GetView().IsVisible());
+  EXPECT_FALSE(other->GetView().IsVisible());
+  for (const CPageContainer* page : {shown, other}) {
+    EXPECT_EQ(page->GetView().GetBounds(), kPlace);
+    EXPECT_EQ(page->GetView().GetAlpha(), gfx::kOpaque);
+  }
+
+  shown->StartTransition();
+  shown->GetView().RemoveFromParent();
+  EXPECT_TRUE(GetWidgetContext().page_idle);
+}
+
+class MenuStripTest : public ContainerTest {
+ protected:
+  void Build(bool wraps) {
+    auto& frame = Add<COrvoSetupPageContainer>(Content(), kScreen);
+    strip_ = &Add<CHorizontalListContainer>(
+        frame.GetView(), {0, 0, 250, 30},
+        {{Attribute::ActivatesFocusedChild, true}, {Attribute::NoWrap, !wraps}});
+    for (TextView text : {u"a", u"b", u"c", u"d"}) AddButton(*strip_, text, kButton);
+    auto& page = Add<CPageContainer>(frame.GetView(), {0, 40, 400, 340});
+    AddList(page.GetView(), {0, 0, 400, 300}, 2);
+    FocusFirstItem();
+    TakeReports();
+  }
+
+  CSetupItem* strip_ = nullptr;
+};
+
+TEST_F(MenuStripTest, WrapsScrollsAndActivates) {
+  Build(true);
+  EXPECT_EQ(Walk({Key::Left}), "d");
+  EXPECT_EQ(strip_->GetContentElement()->GetX(), -150);
+  EXPECT_THAT(TakeReports(), testing::Contains(testing::StartsWith("Select")));
+  EXPECT_EQ(Walk({Key::Right}), "a");
+  EXPECT_EQ(strip_->GetContentElement()->GetX(), 0);
+}
+
+TEST_F(MenuStripTest, GetsLeftAndRightFromTheRowsAndMayStopAtItsEnds) {
+  Build(false);
+  ItemOwner row_owner;
+  ItemOf(&Find(u"1"))->SetOwnerData(&row_owner);
+  ItemOwner* current = nullptr;
+  on_report_ = [&](ChangeEvent& event) {
+    if (event.kind == ChangeKind::CurrentItemChanged) current = event.current_item;
+  };
+  SetFocus(&Find(u"1"));
+  EXPECT_EQ(current, &row_owner);
+  EXPECT_EQ(Walk({Key::Left, Key::Right, Key::Left, Key::Left}), "1 b a a");
+  EXPECT_EQ(Walk({Key::Right, Key::Right, Key::Right, Key::Right}), "b c d d");
+}
+
+TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
+  auto& page = Add<CPageContainer>(Content(), kScreen);
+  AddButton(page, u"outside", kButton);
+  auto& panel = Add<CSlideContainer>(page.GetView(), {800, 0, 1000, 300},
+                                     {{Attribute::Orientation, Axis::Vertical}});
+  for (TextView text : {u"a", u"b"}) AddButton(panel, text, kButton);
+  MovePointer({950, 10});
+  MovePointer({985, 25});
+  EXPECT_FALSE(panel.IsShown());
+
+  MovePointer({985, 10});
+  RunFor(350);
+  EXPECT_THAT(panel.GetView().GetX(), Between(800, 1000));
+  RunFor(400);
+  EXPECT_EQ(panel.GetView().GetX(), 800);
+  SetFocus(&Find(u"a"));
+  EXPECT_EQ(Walk({Key::Down, Key::Down}), "b b");
+
+  for (gfx::Point point : {gfx::Point{950, 200}, {1010, 200}, {950, 200}}) MovePointer(point);
+  EXPECT_TRUE(panel.IsShown());
+  MovePointer({790, 200});
+  RunFor(750);
+  EXPECT_FALSE(panel.GetView().IsVisible());
+  EXPECT_EQ(Focused(), "outside");
+}
+
+}  // namespace
+}  // namespace ui
