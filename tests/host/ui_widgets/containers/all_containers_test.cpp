@@ -52,15 +52,18 @@ TEST_F(ContainerGalleryTest, Charts) {
   Update(gauge, {ValueType::U16, 640});
 
   const GraphOptions area{.full_scale = 100};
-  auto& history = Add<CGraphItem>(Content(), {10, 276, 210, 356}, {{Attribute::GraphOptions, &area}});
+  auto& history =
+      Add<CGraphItem>(Content(), {10, 276, 210, 356}, {{Attribute::GraphOptions, &area}});
   for (int i = 0; i < 180; ++i) history.PushSample(30 + i / 5 + std::abs(i % 40 - 20));
 
   const GraphOptions curve{.mode = GraphMode::Curve};
   CurveRecord record;
   record[record.profile] = {{{30, 56}, {70, 44}, {110, 24}, {140, 0}, {140, 0}}};
   Add<CGraphItem>(Content(), {230, 276, 430, 356},
-                  {{Attribute::GraphOptions, &curve}, {Attribute::CurveRecord, &record},
-                   {Attribute::PlotOffsetX, 4}, {Attribute::PlotOffsetY, 4}});
+                  {{Attribute::GraphOptions, &curve},
+                   {Attribute::CurveRecord, &record},
+                   {Attribute::PlotOffsetX, 4},
+                   {Attribute::PlotOffsetY, 4}});
 
   int x = 520;
   for (ImageId image : {kNoImageId, ImageId{art::FastFan - 3}, art::StoppedFan, art::Pump}) {
@@ -87,8 +90,10 @@ class RandomContainerInputTest : public ContainerTest {
                             WidgetType::TileGrid, WidgetType::Column, WidgetType::Page}) {
       CSetupItem& container = *MakeWidget(type, view);
       Bind(container, Placed(gfx::Rect::FromSize(x, 0, 120, 60)),
-           {{Attribute::NavigationMode, Below(9)}, {Attribute::RowMode, Below(4)},
-            {Attribute::NoWrap, Below(2)}, {Attribute::ActivatesFocusedChild, Below(2)}});
+           {{Attribute::NavigationMode, Below(9)},
+            {Attribute::RowMode, Below(4)},
+            {Attribute::NoWrap, Below(2)},
+            {Attribute::ActivatesFocusedChild, Below(2)}});
       for (int count = Below(4); count > 0; --count) AddButton(container, u"x", {0, 0, 50, 25});
       x += 120;
     }
@@ -109,12 +114,18 @@ class RandomContainerInputTest : public ContainerTest {
     const Key keys[] = {Key::Enter,  Key::Escape,   Key::Up,   Key::Down, Key::Left, Key::Right,
                         Key::PageUp, Key::PageDown, Key::Home, Key::End,  Key::Tab};
     switch (Below(10)) {
-      case 0: return Click(Anywhere());
-      case 1: return HoldButton(static_cast<Button>(Below(4)));
-      case 2: return MovePointer(Anywhere());
-      case 3: return Drag(Anywhere(), Anywhere(), 1 + Below(6));
-      case 4: return RunFor(30);
-      default: return Press(keys[Below(std::size(keys))]);
+      case 0:
+        return Click(Anywhere());
+      case 1:
+        return HoldButton(static_cast<Button>(Below(4)));
+      case 2:
+        return MovePointer(Anywhere());
+      case 3:
+        return Drag(Anywhere(), Anywhere(), 1 + Below(6));
+      case 4:
+        return RunFor(30);
+      default:
+        return Press(keys[Below(std::size(keys))]);
     }
   }
 

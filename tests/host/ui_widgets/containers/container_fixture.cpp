@@ -37,12 +37,12 @@ CSetupItem& ContainerTest::AddButton(CSetupItem& parent, TextView text, const gf
 CVerticalListContainer& ContainerTest::AddList(CWidget& parent, const gfx::Rect& place, int rows) {
   auto& list = Add<CVerticalListContainer>(parent, place);
   for (int i = 0; i < rows; ++i) {
-    auto& row = Add<CItemRowContainer>(*list.GetContentElement(),
-                                       {0, 0, place.Width() - 20, kRowHeight},
-                                       {{Attribute::LayoutStartX, 8},
-                                        {Attribute::LayoutStartY, 5},
-                                        {Attribute::HotBackground, theme::kOutline},
-                                        {Attribute::HoverBackground, theme::kLine}});
+    auto& row =
+        Add<CItemRowContainer>(*list.GetContentElement(), {0, 0, place.Width() - 20, kRowHeight},
+                               {{Attribute::LayoutStartX, 8},
+                                {Attribute::LayoutStartY, 5},
+                                {Attribute::HotBackground, theme::kOutline},
+                                {Attribute::HoverBackground, theme::kLine}});
     AddButton(row, FormatWideString(u"%d", i), {0, 0, 80, 20});
   }
   return list;

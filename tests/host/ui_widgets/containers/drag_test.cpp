@@ -103,7 +103,8 @@ TEST_F(DragTest, FlingRunsItsStoppingDistanceAndSnaps) {
     int snap;
     int end;
   };
-  for (const Case& test : {Case{1400, 0, 700}, {646, 100, 100}, {649, 100, 200}, {-646, 100, -100}}) {
+  for (const Case& test :
+       {Case{1400, 0, 700}, {646, 100, 100}, {649, 100, 200}, {-646, 100, -100}}) {
     CWidget& view = Content().CreateChild();
     CKineticScroller scroller(view, DragAxes::Vertical);
     scroller.SetSnapSteps({0, test.snap});

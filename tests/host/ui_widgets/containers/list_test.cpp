@@ -145,7 +145,9 @@ TEST_F(ItemRowTest, FlowsAroundPinnedItemsAndFitsItsHeight) {
   EXPECT_EQ(row.GetView().GetHeight(), 48);
 
   Make<CLabelItem>(*row.GetContentElement(), {},
-                   {{Attribute::Pinned, true}, {Attribute::X, 120}, {Attribute::Width, 20},
+                   {{Attribute::Pinned, true},
+                    {Attribute::X, 120},
+                    {Attribute::Width, 20},
                     {Attribute::Height, 20}});
   EXPECT_EQ(PositionOf(Find(u"b")), (gfx::Point{145, 2}));
 }

@@ -21,24 +21,28 @@ TEST_F(PageTest, NavigationModes) {
     // Where Left and Up lead from the first item, then Right, Down and Tab from the last.
     const char* targets;
   };
-  for (const Case& test : std::initializer_list<Case>{
-           {NavigationMode::Wrap, "z z a a z"},
-           {NavigationMode::Linear, "before before after after z"},
-           {NavigationMode::TabCycle, "before a after z a"},
-           {NavigationMode::RowDownLeaves, "z a a after z"},
-           {NavigationMode::RowUpLeaves, "z before a z z"},
-           {NavigationMode::RowBothLeave, "z before a after z"},
-           {NavigationMode::ClosedRow, "a a z z z"},
-           {NavigationMode::PassThrough, "after after before before z"}}) {
+  for (const Case& test :
+       std::initializer_list<Case>{{NavigationMode::Wrap, "z z a a z"},
+                                   {NavigationMode::Linear, "before before after after z"},
+                                   {NavigationMode::TabCycle, "before a after z a"},
+                                   {NavigationMode::RowDownLeaves, "z a a after z"},
+                                   {NavigationMode::RowUpLeaves, "z before a z z"},
+                                   {NavigationMode::RowBothLeave, "z before a after z"},
+                                   {NavigationMode::ClosedRow, "a a z z z"},
+                                   {NavigationMode::PassThrough, "after after before before z"}}) {
     auto& outer = Add<CPageContainer>(Content(), kScreen);
     AddButton(outer, u"before", kButton);
-    auto& page = Add<CPageContainer>(outer.GetView(), kButton, {{Attribute::NavigationMode, test.mode}});
+    auto& page =
+        Add<CPageContainer>(outer.GetView(), kButton, {{Attribute::NavigationMode, test.mode}});
     for (TextView text : {u"a", u"z"}) AddButton(page, text, kButton);
     AddButton(outer, u"after", kButton);
 
     std::string targets;
-    for (const auto& [start, key] : {std::pair{u"a", Key::Left}, {u"a", Key::Up}, {u"z", Key::Right},
-                                     {u"z", Key::Down}, {u"z", Key::Tab}}) {
+    for (const auto& [start, key] : {std::pair{u"a", Key::Left},
+                                     {u"a", Key::Up},
+                                     {u"z", Key::Right},
+                                     {u"z", Key::Down},
+                                     {u"z", Key::Tab}}) {
       SetFocus(&Find(start));
       targets += (targets.empty() ? "" : " ") + Walk({key});
     }
@@ -55,8 +59,10 @@ TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
   }
   FocusFirstItem();
   EXPECT_EQ(Walk({Key::Up, Key::Tab, Key::Right, Key::Down}), "b a b a");
-  for (const auto& [action, target] : {std::pair{ActionKind::Up, "b"}, {ActionKind::Down, "a"},
-                                       {ActionKind::End, "b"}, {ActionKind::Home, "a"}}) {
+  for (const auto& [action, target] : {std::pair{ActionKind::Up, "b"},
+                                       {ActionKind::Down, "a"},
+                                       {ActionKind::End, "b"},
+                                       {ActionKind::Home, "a"}}) {
     EXPECT_TRUE(page.GetView().OnKey(action));
     EXPECT_EQ(Focused(), target);
   }

@@ -12,7 +12,9 @@ class TreeTest : public ContainerTest {
     Draw();
     FocusFirstItem();
   }
-  static CTreeNodeContainer& Node(TextView text) { return *ElementAs<CTreeNodeContainer>(&Find(text)); }
+  static CTreeNodeContainer& Node(TextView text) {
+    return *ElementAs<CTreeNodeContainer>(&Find(text));
+  }
 
   CVerticalListContainer& list_;
 };
