@@ -1,5 +1,13 @@
 #include "board/board.h"
 
+#include "board/boot/boot_options.h"
+#include "board/boot/fast_boot.h"
+#include "board/boot/legacy_bios.h"
+#include "board/boot/security_devices.h"
+#include "board/chipset/legacy_region.h"
+#include "board/chipset/processor_identity.h"
+#include "board/drives/ailing_driver.h"
+#include "board/drives/drive_security.h"
 #include "board/chipset/debug_port.h"
 #include "board/chipset/registers.h"
 #include "board/console/console_control.h"
@@ -17,10 +25,24 @@
 #include "platform/singleton.h"
 
 namespace board {
+namespace {
+
+void FindBootDevices() {
+  std::vector<LoadOption> found = FindBootableVolumes();
+  for (LoadOption& option : Singleton<LegacyBios>().Install()) found.push_back(std::move(option));
+  UpdateBootOptions(std::move(found));
+  Singleton<FastBoot>().Install();
+}
+
+}  // namespace
 
 void InstallStandIns() {
   Singleton<Registers>().Install();
   Singleton<DebugPort>().Install();
+  Singleton<LegacyRegion>().Install();
+  InstallProcessorIdentity();
+  InstallSecurityDevices();
+  Singleton<AilingDriver>().Install();
   Singleton<DisplayModes>().Install();
   Singleton<Tablet>().Install();
   InstallConsoleFont();
@@ -32,9 +54,12 @@ void InstallStandIns() {
 void RunPost() {
   BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
   ConnectDevices();
+  Singleton<DriveSecurity>().Install();
   ConnectConsoles();
   Singleton<Keyboard>().Install();
   Singleton<ConsoleControl>().Install();
+  // Only now, since the sign-on may have unlocked a drive.
+  FindBootDevices();
   WriteDebugLine(u"post done");
 }
 

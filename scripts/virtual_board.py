@@ -51,7 +51,9 @@ class VirtualBoard:
         if disk:
             options += [
                 ("-drive", f"if=none,id=disk,format=raw,file={self.disk.path}"),
-                ("-device", "ide-hd,drive=disk,bus=ide.0,model=VELLUM SSD 128"),
+                # Where the board has the controller of its labelled connectors.
+                ("-device", "ahci,id=sata,addr=11.0"),
+                ("-device", "ide-hd,drive=disk,bus=sata.0,model=VELLUM SSD 128"),
             ]
         if usb:
             options += [

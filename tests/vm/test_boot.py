@@ -1,0 +1,107 @@
+"""From power-on to an operating system."""
+
+import struct
+
+from rig.linux import linux_kernel
+
+PASSWORDS = "C811FA38-42C8-4579-A9BB-60E94EDDFB34"
+AMBER = (0xF2, 0xB7, 0x00)
+LOAD_FAILED = "status 80000002 03051002"
+END_OF_PATH = b"\x7f\xff\x04\x00"
+
+
+def wide(text):
+    return (text + "\0").encode("utf-16-le")
+
+
+def numbers(*values):
+    return struct.pack(f"<{len(values)}H", *values)
+
+
+def first_boot(machine):
+    """Lets the board make its options; returns the partition's node from the disk's."""
+    machine.power_on()
+    machine.wait_for_log("Booted from the disk.")
+    machine.power_off()
+    return machine.variables["Boot0000"][6 + len(wide("UEFI OS")) :][:42]
+
+
+def add_option(machine, number, partition, file, data=b""):
+    name = wide(file)
+    path = partition + struct.pack("<BBH", 4, 4, 4 + len(name)) + name + END_OF_PATH
+    value = struct.pack("<IH", 1, len(path)) + wide(f"Option {number}") + path + data
+    machine.variables.set(f"Boot{number:04X}", value)
+
+
+def test_the_logo_and_the_prompt_show_until_the_disk_boots(machine):
+    machine.variables.set("Timeout", numbers(15))
+    machine.power_on()
+    machine.wait_for_post()
+    screen = machine.screenshot("logo")
+    assert screen.size == (1024, 768)
+    assert screen.getpixel((485, 212)) == AMBER
+    machine.wait_for_text("Please press DEL or F2", (200, 680, 824, 720))
+    machine.wait_for_log("Booted from the disk.")
+
+
+def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):
+    machine.variables.set("Timeout", numbers(0xFFFF))
+    machine.power_on()
+    machine.wait_for_post()
+    machine.press("tab")
+    machine.wait_until(lambda: machine.screenshot("text").getpixel((485, 212)) != AMBER)
+    machine.press("f8")
+    machine.wait_for_text("SATA6G")
+    machine.wait_for_text("VELLUM SSD 128")
+    machine.screenshot("menu")
+    machine.press("down")
+    machine.press("enter", wait=False)
+    machine.wait_for_log("Booted from the USB drive.")
+
+
+def test_a_broken_option_falls_through_and_boot_next_is_used_once(machine):
+    machine.variables.set("Timeout", numbers(0))
+    add_option(machine, 7, first_boot(machine), "\\missing.efi")
+    machine.variables.set("Boot0008", b"\x01\0\0\0\xff\xffno end")
+    machine.variables.set("BootOrder", numbers(8, 7, 0, 1, 2))
+    machine.variables.set("BootNext", numbers(1))
+    machine.power_on()
+    machine.wait_for_log("Booted from the USB drive.")
+    assert machine.variables["BootNext"] is None
+
+    machine.reset()
+    machine.wait_for_log(LOAD_FAILED)
+    machine.wait_for_log("Booted from the disk.")
+    assert machine.variables["BootOrder"] == numbers(7, 0, 1, 2)
+
+
+def test_linux_boots_with_its_command_line_and_finds_the_logo(machine):
+    machine.variables.set("Timeout", numbers(0))
+    command_line = "console=ttyS0 journey=boot"
+    add_option(machine, 7, first_boot(machine), "\\linux.efi", wide(command_line))
+    machine.disk.write("linux.efi", linux_kernel().read_bytes())
+    machine.variables.set("BootOrder", numbers(7))
+    machine.power_on()
+    for line in (f"Command line: {command_line}", "ACPI: BGRT", "VOLKAR"):
+        machine.wait_until(lambda: line in machine.serial_log.read_text(errors="replace"), line)
+
+
+def test_the_system_password_guards_the_boot(machine):
+    user_password = "SESAME".encode("utf-16-le").ljust(80, b"\0")
+    machine.variables.set("ZELKVOSetup", user_password + b"\x02", PASSWORDS, attributes=3)
+    machine.power_on()
+    machine.wait_for_text("Enter Password")
+    machine.press("a", "enter", "enter", "b", "enter", "enter", "c")
+    machine.screenshot("prompt")
+    machine.press("enter", wait=False)
+    machine.wait_for_log("status 80000002 03051001")
+    machine.wait_for_text("Invalid Password")
+    machine.type("sesame")
+    machine.press("enter")
+    assert "post done" not in machine.log()
+
+    machine.reset()
+    machine.wait_for_text("Enter Password")
+    machine.type("sesame")
+    machine.press("enter", wait=False)
+    machine.wait_for_log("Booted from the disk.")
