@@ -89,8 +89,9 @@ class StoredOptions {
                   kStoredRuntimeVariable, option.Serialize());
     options_.push_back({number, option});
     std::erase(order_, number);
-    order_.insert(std::find_if(order_.begin(), order_.end(), [this](uint16_t n) { return IsShell(n); }),
-                  number);
+    order_.insert(
+        std::find_if(order_.begin(), order_.end(), [this](uint16_t n) { return IsShell(n); }),
+        number);
   }
 
   void StoreOrders() const {
@@ -133,8 +134,9 @@ std::vector<LoadOption> FindBootableVolumes() {
     const Result<DevicePath> path = DevicePath::OfHandle(volume);
     if (!path || !HasDefaultBootFile(volume)) continue;
     const LoadOption option = OptionFor(*path);
-    found.insert(IsRemovable(option) ? found.end() : std::find_if(found.begin(), found.end(), IsRemovable),
-                 option);
+    found.insert(
+        IsRemovable(option) ? found.end() : std::find_if(found.begin(), found.end(), IsRemovable),
+        option);
   }
   return found;
 }

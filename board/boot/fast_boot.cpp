@@ -30,8 +30,8 @@ Result<LoadOption> FirstOption() {
 }
 
 Result<DevicePath> PathOfNewestImage() {
-  const auto* image = HandleProtocol<efi::LoadedImageProtocol>(
-      LocateHandles<efi::LoadedImageProtocol>().back());
+  const auto* image =
+      HandleProtocol<efi::LoadedImageProtocol>(LocateHandles<efi::LoadedImageProtocol>().back());
   ASSIGN_OR_RETURN(DevicePath path, DevicePath::OfHandle(image->DeviceHandle));
   ASSIGN_OR_RETURN(const DevicePath file, DevicePath::Copy(image->FilePath));
   return path.Append(file);

@@ -28,7 +28,9 @@ constexpr Device kDevices[] = {{3, BbsDeviceType::HardDisk, "Legacy Disk A"},
                                {7, BbsDeviceType::Network, "Legacy Network Boot"}};
 
 constexpr std::pair<BbsDeviceType, TextView> kGroups[] = {
-    {BbsDeviceType::HardDisk, u"Hard Drive"}, {BbsDeviceType::Optical, u"CD/DVD Drive"}, {BbsDeviceType::Network, u"Network Card"}};
+    {BbsDeviceType::HardDisk, u"Hard Drive"},
+    {BbsDeviceType::Optical, u"CD/DVD Drive"},
+    {BbsDeviceType::Network, u"Network Card"}};
 
 constexpr uint32_t kParagraphSize = 16;
 
@@ -55,9 +57,9 @@ void PublishDeviceOrders() {
   bool intact = !stored.damaged && stored.groups.size() == std::size(kGroups);
   for (const auto& [type, name] : kGroups) {
     const LegacyGroup present = DefaultGroup(type);
-    const auto kept =
-        std::find_if(stored.groups.begin(), stored.groups.end(),
-                     [&present](const LegacyGroup& group) { return HasSameDevices(group, present); });
+    const auto kept = std::find_if(
+        stored.groups.begin(), stored.groups.end(),
+        [&present](const LegacyGroup& group) { return HasSameDevices(group, present); });
     intact &= kept != stored.groups.end();
     (kept != stored.groups.end() ? *kept : present).AppendTo(current);
     present.AppendTo(defaults);
@@ -103,10 +105,11 @@ void LegacyBios::AddDevices() {
       Singleton<LegacyRegion>().Copy(device.description.data(), kParagraphSize,
                                      device.description.size() + 1, &text);
     }
-    table_[device.index] = {.priority = BbsTableEntry::kUnprioritized,
-                            .type = device.type,
-                            .description_segment = static_cast<uint16_t>(text.address / kParagraphSize),
-                            .handle = handle};
+    table_[device.index] = {
+        .priority = BbsTableEntry::kUnprioritized,
+        .type = device.type,
+        .description_segment = static_cast<uint16_t>(text.address / kParagraphSize),
+        .handle = handle};
   }
 }
 

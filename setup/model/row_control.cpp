@@ -159,7 +159,7 @@ size_t CountCopies(engine::VariableIndex counter) {
 }
 
 bool IsHiddenOption(boot::OptionTable& table, size_t position) {
-  return position < table.size() && table.options()[position].IsHidden();
+  return position < table.size() && table[position].IsHidden();
 }
 
 bool IsLeftOut(const Control& control, engine::VariableIndex counter, size_t entry) {
