@@ -33,7 +33,7 @@ enum class Attribute {
   FitHeight = 330,
   FitWidth = 331,
   FitBoth = 332,
-  MinimumHeight = 402,  // Label.
+  MinimumHeight = 402,  // Label and picker.
 
   // Shape of the panel that the fill, frame and shadow passes paint.
   CornerRadius = 411,
@@ -170,7 +170,7 @@ enum class Attribute {
   RowHoverBackground = 1021,
   RowHoverHotTextColour = 1022,
   RowHoverHotBackground = 1023,
-  ListFillColour = 1025,
+  ListFillColour = 1025,  // These two also colour the panel of an open picker.
   ListFrameColour = 1026,
 
   // Bar.

@@ -164,7 +164,15 @@ inline constexpr auto kClockStyle = Join(kLinkStyle, Style({
 }));
 
 inline constexpr auto kPickerStyle = Join(kLinkStyle, Style({
-    {Attribute::Width, 164},
+    {Attribute::Width, 176},
+    {Attribute::MinimumHeight, kControlHeight},
+    {Attribute::TextX, kTextIndent},
+    {Attribute::Inset, 0},
+    {Attribute::CornerRadius, kCornerRadius},
+    {Attribute::ListFillColour, kRaised},
+    {Attribute::ListFrameColour, kAccent},
+    {Attribute::LayoutStartX, 6},
+    {Attribute::LayoutStartY, 6},
     {Attribute::FieldWidth, 52},
     {Attribute::FieldHeight, 24},
     {Attribute::HorizontalGap, 4},

@@ -11,7 +11,8 @@ enum class KeyboardLayout { Numeric = 1, Text = 3 };
 
 // What the widgets share with each other and with the screens built from them.
 struct WidgetContext {
-  // Off while a page slides or a drop-down is open: the periodic refresh then leaves pages alone.
+  // Off while a page slides or a drop-down or picker is open: the periodic refresh then leaves
+  // pages alone.
   bool page_idle = true;
 
   // What an edit field asks of the screens. Each may be left empty.

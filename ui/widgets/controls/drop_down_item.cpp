@@ -8,7 +8,6 @@
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/list_box_item.h"
 #include "ui/widgets/option_text.h"
-#include "ui/widgets/widget_context.h"
 
 namespace ui {
 namespace {
@@ -36,16 +35,10 @@ bool ConcernsList(const AttributeRecord& record) {
   }
 }
 
-CWidget* EnclosingElementView(const CWidget* view) {
-  CWidget* ancestor = view ? view->GetParent() : nullptr;
-  while (ancestor && !ancestor->GetDelegate()) ancestor = ancestor->GetParent();
-  return ancestor;
-}
-
 }  // namespace
 
 CDropDownItem::CDropDownItem(CWidget& parent)
-    : CControlItem(parent),
+    : CPopOverItem(parent),
       text_(CreateText(GetContentView())),
       opener_(Create<CButtonItem>(GetContentView())),
       list_(Create<CListBoxItem>(GetView())),
@@ -62,14 +55,10 @@ CDropDownItem::CDropDownItem(CWidget& parent)
   list_.SetItemState(ItemState::Hidden);
 }
 
-CDropDownItem::~CDropDownItem() {
-  if (open_) GetWidgetContext().page_idle = true;
-}
-
 void CDropDownItem::ApplyAttributes(AttributeList attributes) {
   text_colours_ = plain_.text_colours;
   fill_colours_ = plain_.fill_colours;
-  CControlItem::ApplyAttributes(attributes);
+  CPopOverItem::ApplyAttributes(attributes);
   plain_.text_colours = text_colours_;
   plain_.fill_colours = fill_colours_;
 
@@ -144,17 +133,17 @@ void CDropDownItem::PlaceParts() {
 
 void CDropDownItem::SetAttachment(ItemFormat format) {
   list_.SetAttachment(std::move(format));
-  if (open_) PlaceList();
+  if (IsOpen()) PlaceList();
 }
 
 void CDropDownItem::SetValueType(ValueType type) {
-  CControlItem::SetValueType(type);
+  CPopOverItem::SetValueType(type);
   list_.SetValueType(type);
 }
 
 void CDropDownItem::SetData(ItemValue value) {
   list_.SetData(value);
-  CControlItem::SetData(std::move(value));
+  CPopOverItem::SetData(std::move(value));
   const bool is_index = GetValueType() == ValueType::OptionIndex;
   const uint64_t index = is_index ? GetData().AsNumber().value_or(0) : 0;
   const OptionList* options = std::get_if<OptionList>(&list_.GetAttachment());
@@ -193,7 +182,7 @@ void CDropDownItem::UpdateChrome() {
 
 void CDropDownItem::SetItemState(ItemState state) {
   if (state != ItemState::Normal) CloseList();
-  CControlItem::SetItemState(state);
+  CPopOverItem::SetItemState(state);
   UpdateChrome();
 }
 
@@ -214,7 +203,7 @@ void CDropDownItem::UpdateAppearance() {
 }
 
 bool CDropDownItem::HandleAction(ActionKind action) {
-  if (open_) {
+  if (IsOpen()) {
     if (action != ActionKind::Left && action != ActionKind::Right)
       return list_.HandleAction(action);
     CloseList();
@@ -227,13 +216,13 @@ bool CDropDownItem::HandleAction(ActionKind action) {
 }
 
 void CDropDownItem::SetHotOff() {
-  CControlItem::SetHotOff();
+  CPopOverItem::SetHotOff();
   CloseList();
 }
 
 void CDropDownItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
-  open_ ? CloseList() : OpenList();
+  IsOpen() ? CloseList() : OpenList();
 }
 
 // A click on the opener or in the list is dealt with where it lands.
@@ -242,7 +231,7 @@ void CDropDownItem::OnClickedAway(const PointerEvent& event) {
 }
 
 void CDropDownItem::OnOpenerActivated() {
-  if (open_) return CloseList();
+  if (IsOpen()) return CloseList();
   SetFocus(&GetView());
   OpenList();
 }
@@ -253,16 +242,11 @@ void CDropDownItem::OnListEvent(const ChangeEvent& event) {
 }
 
 void CDropDownItem::OpenList() {
-  if (open_ || list_.GetRowCount() == 0) return;
-  open_ = true;
-  GetWidgetContext().page_idle = false;
+  if (IsOpen() || list_.GetRowCount() == 0) return;
   list_.SetFocusable(true);
   list_.ShowAtValue();
   PlaceList();
-
-  // The list must be drawn over the rows that follow.
-  GetView().Raise();
-  if (CWidget* row = EnclosingElementView(&GetView())) row->Raise();
+  BeginPopOver();
 }
 
 void CDropDownItem::PlaceList() {
@@ -270,25 +254,19 @@ void CDropDownItem::PlaceList() {
   const int height = list_.GetView().GetHeight();
   int top = control.bottom + ScaleY(kListGap);
 
-  const CWidget* page = EnclosingElementView(EnclosingElementView(&GetView()));
-  if (may_open_upwards_ && page && top + height > page->GetBounds().bottom) {
+  const std::optional<gfx::Rect> page = GetPageBounds();
+  if (may_open_upwards_ && page && top + height > page->bottom) {
     // Without room above either, it covers the control rather than lose its first rows.
-    top = std::max(control.top - ScaleY(kListGap) - height, page->GetBounds().top);
+    top = std::max(control.top - ScaleY(kListGap) - height, page->top);
   }
   list_.GetView().SetPosition(0, top - control.top);
 }
 
 void CDropDownItem::CloseList() {
-  if (!open_) return;
-  open_ = false;
-  GetWidgetContext().page_idle = true;
+  if (!IsOpen()) return;
   list_.SetFocusable(false);
   list_.SetItemState(ItemState::Hidden);
-
-  CWidget* parent = GetView().GetParent();
-  if (parent && parent->GetLayout()) parent->GetLayout()->ApplyOrder(*parent);
-  GetView().PostNotify(Notify::Rearrange);
-  GetView().PostNotify(Notify::DropDownClosed);
+  EndPopOver();
 }
 
 }  // namespace ui

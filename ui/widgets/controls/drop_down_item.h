@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/controls/control_item.h"
+#include "ui/widgets/controls/pop_over_item.h"
 
 namespace ui {
 
@@ -9,16 +9,14 @@ class CListBoxItem;
 
 // The control of a one-of question: the current choice, an opener, and a list that pops up. Reports
 // Select with the index chosen; the text follows with the owner's next SetData.
-class CDropDownItem : public CControlItem {
+class CDropDownItem : public CPopOverItem {
  public:
   explicit CDropDownItem(CWidget& parent);
-  ~CDropDownItem() override;
 
   CTextElement& GetTextElement() const { return text_; }
   CButtonItem& GetOpener() const { return opener_; }
   CListBoxItem& GetList() const { return list_; }
 
-  bool IsOpen() const { return open_; }
   void OpenList();
   void CloseList();
 
@@ -57,7 +55,6 @@ class CDropDownItem : public CControlItem {
   CButtonItem& opener_;
   CListBoxItem& list_;
   PlainLook plain_;
-  bool open_ = false;
   bool marker_shown_ = false;
   bool may_open_upwards_ = true;
 };

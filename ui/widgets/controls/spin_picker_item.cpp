@@ -1,6 +1,7 @@
 #include "ui/widgets/controls/spin_picker_item.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/values/calendar.h"
 #include "platform/format.h"
@@ -69,13 +70,14 @@ bool ConcernsTextButtons(const AttributeRecord& record) {
 
 CSpinPickerItem::CSpinPickerItem(CWidget& parent, const char16_t* last_field_format,
                                  gfx::Color text_colour)
-    : CControlItem(parent),
+    : CPopOverItem(parent),
       last_field_format_(last_field_format),
       text_(CreateText(GetContentView())),
       popup_(GetContentView().CreateChild()),
       popup_layout_(MakeRef<CPlacementLayout>()) {
   MakeSingleLine(text_);
   text_.GetView().SetFitHeight(true);
+  text_.GetView().SetVerticalAlignment(Alignment::Centre);
   text_.GetView().SetWidth(kDefaultTextWidth);
   text_.GetView().SetForegroundColor(text_colour);
   BuildPopup();
@@ -108,7 +110,7 @@ CTextElement* CSpinPickerItem::AddField() {
 }
 
 void CSpinPickerItem::ApplyAttributes(AttributeList attributes) {
-  CControlItem::ApplyAttributes(attributes);
+  CPopOverItem::ApplyAttributes(attributes);
   std::vector<AttributeRecord> shared;
   for (const AttributeRecord& record : attributes) {
     ApplyPickerAttribute(record);
@@ -132,6 +134,9 @@ void CSpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
   if (id == Attribute::TextAlignment) text_.Style().horizontal_alignment = value.As<Alignment>();
   if (id == Attribute::TextX) text_.GetView().SetX(value.AsInt());
   if (id == Attribute::TextRightInset) text_.Style().left_offset = value.AsInt();
+  if (id == Attribute::MinimumHeight) closed_height_ = value.AsInt();
+  if (id == Attribute::ListFillColour) panel_.fill = value.AsColour();
+  if (id == Attribute::ListFrameColour) panel_.frame = value.AsColour();
   kSetImages.Apply(record, *set_button_);
   kCancelImages.Apply(record, *cancel_button_);
   for (const Column& column : columns_) {
@@ -157,22 +162,22 @@ void CSpinPickerItem::SetUpTextButton(CButtonItem& button, AttributeList shared,
 }
 
 void CSpinPickerItem::SetData(ItemValue value) {
-  CControlItem::SetData(std::move(value));
+  CPopOverItem::SetData(std::move(value));
   const std::optional<Text> text = ValueToText(GetData(), GetValueType());
   if (!text) return;
   text_.SetText(*text);
-  if (!open_) FitToText(text_);
+  if (!IsOpen()) FitToText(text_, closed_height_);
 }
 
 void CSpinPickerItem::SetItemState(ItemState state) {
   if (state != ItemState::Normal) ClosePopup();
-  CControlItem::SetItemState(state);
+  CPopOverItem::SetItemState(state);
 }
 
 CWidget* CSpinPickerItem::GetContentElement() { return &text_.GetView(); }
 
 void CSpinPickerItem::UpdateAppearance() {
-  if (open_) return;
+  if (IsOpen()) return;
   VisualState state = VisualState::Normal;
   const auto prefer = [&](bool applies, VisualState candidate) {
     if (applies && text_colours_[candidate] != gfx::kTransparent) state = candidate;
@@ -195,7 +200,7 @@ void CSpinPickerItem::OnHeightChanged() {
 
 bool CSpinPickerItem::HandleAction(ActionKind action) {
   const KeepAlive keep_alive(GetView());
-  if (open_) return HandleOpenAction(action);
+  if (IsOpen()) return HandleOpenAction(action);
   return action == ActionKind::Select ? Open() : PostNotification(action);
 }
 
@@ -223,7 +228,7 @@ bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
 }
 
 void CSpinPickerItem::OnClick(const PointerEvent&) {
-  if (!open_ && GetView().IsFocusable()) Open();
+  if (!IsOpen() && GetView().IsFocusable()) Open();
 }
 
 void CSpinPickerItem::OnClickedAway(const PointerEvent& event) {
@@ -238,17 +243,40 @@ std::array<CWidget*, CSpinPickerItem::kFieldCount> CSpinPickerItem::FieldViews()
 bool CSpinPickerItem::Open() {
   if (!IsEnabled() || !GetData().AsTime()) return false;
   fields_ = ReadFields(*GetData().AsTime());
-  open_ = true;
+  BeginPopOver();
   ReportAlways({ChangeKind::PickerOpened});
-  if (!open_) return true;  // The owner disabled the item.
+  if (!IsOpen()) return true;  // The owner disabled the item.
 
-  text_.GetView().SetVisible(false);
-  popup_.SetVisible(true);
-  GetView().SetHeight(popup_layout_->GetExtent());
+  Unfold();
   for (size_t index = 0; index < kFieldCount; ++index) ShowField(index);
   GetFocusDispatcher().InsertFocusItems(GetView(), FieldViews());
   MarkField(0);
   return true;
+}
+
+void CSpinPickerItem::ShowPopup(bool shown) {
+  text_.GetView().SetVisible(!shown);
+  popup_.SetVisible(shown);
+  GetView().SetFillPass(shown);
+  GetView().SetFramePass(shown);
+}
+
+void CSpinPickerItem::Unfold() {
+  ShowPopup(true);
+  CWidget& view = GetView();
+  view.SetHeight(popup_layout_->GetExtent());
+
+  // A row makes room for a picker that it lays out; a pinned one must keep itself on the page.
+  const std::optional<gfx::Rect> page = GetPageBounds();
+  if (!page || !view.IsExcludedFromLayout()) return;
+  lift_ = std::max(view.GetBounds().bottom - page->bottom, 0);
+  view.SetY(view.GetY() - lift_);
+}
+
+void CSpinPickerItem::Fold() {
+  ShowPopup(false);
+  GetView().SetY(GetView().GetY() + std::exchange(lift_, 0));
+  FitToText(text_, closed_height_);
 }
 
 void CSpinPickerItem::MarkField(size_t index) {
@@ -278,7 +306,7 @@ void CSpinPickerItem::Set() {
   if (const efi::Time* stored = GetData().AsTime()) {
     efi::Time time = *stored;
     WriteFields(fields_, time);
-    CControlItem::SetData(time);
+    CPopOverItem::SetData(time);
     ReportAlways({ChangeKind::Select, time});
   }
   ClosePopup();
@@ -290,11 +318,9 @@ void CSpinPickerItem::Cancel() {
 }
 
 void CSpinPickerItem::ClosePopup() {
-  if (!open_) return;
-  open_ = false;
-  popup_.SetVisible(false);
-  text_.GetView().SetVisible(true);
-  FitToText(text_);
+  if (!IsOpen()) return;
+  EndPopOver();
+  Fold();
   SetFocus(&GetView());
   GetFocusDispatcher().RemoveFocusItems(FieldViews());
   ReportAlways({ChangeKind::PickerClosed});

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/widgets/controls/control_item.h"
+#include "ui/widgets/controls/pop_over_item.h"
 
 namespace ui {
 
@@ -12,7 +12,7 @@ class CPlacementLayout;
 // A date or a time as one line of text. Enter or a click turns it into three spin fields with a Set
 // and a Cancel button. Reports PickerOpened; Select, with the new value after Set and with none
 // after Cancel; and PickerClosed. The value is not checked.
-class CSpinPickerItem : public CControlItem {
+class CSpinPickerItem : public CPopOverItem {
  public:
   static constexpr size_t kFieldCount = 3;
 
@@ -22,7 +22,6 @@ class CSpinPickerItem : public CControlItem {
     CButtonItem* down;
   };
 
-  bool IsOpen() const { return open_; }
   CTextElement& GetTextElement() const { return text_; }
   const Column& GetColumn(size_t index) const { return columns_[index]; }
   CButtonItem& GetSetButton() const { return *set_button_; }
@@ -64,6 +63,9 @@ class CSpinPickerItem : public CControlItem {
   std::array<CWidget*, kFieldCount> FieldViews() const;
 
   bool Open();
+  void ShowPopup(bool shown);
+  void Unfold();
+  void Fold();
   bool HandleOpenAction(ActionKind action);
   void MarkField(size_t index);
   void Step(size_t index, bool up);
@@ -82,7 +84,8 @@ class CSpinPickerItem : public CControlItem {
 
   Fields fields_{};
   size_t marked_field_ = 0;
-  bool open_ = false;
+  int closed_height_ = 0;  // At least.
+  int lift_ = 0;           // How far the open picker was moved up.
 };
 
 // Day, month and year.

@@ -104,7 +104,7 @@ TEST_F(RandomInputTest, ControlsStayUsableAndReportOnlyValidValues) {
       if (step % 20 == 0) Update(*item_, sample.content);
     }
     on_report_ = nullptr;
-    GetFocusDispatcher().ReleaseFocus(item_->GetView());
+    Rebuild(sample);
     EXPECT_TRUE(GetWidgetContext().page_idle);
   }
 }

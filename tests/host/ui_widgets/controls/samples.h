@@ -13,7 +13,7 @@ class AllControlsTest : public WidgetTest {
     Payload content;
   };
 
-  // At least one of every control, in its theme and 164 pixels wide at most.
+  // At least one of every control, in its theme and 176 pixels wide at most.
   static std::vector<Sample> Samples();
 
   CSetupItem& Place(const Sample& sample, CWidget& parent, gfx::Point position,

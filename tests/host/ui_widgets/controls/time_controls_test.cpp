@@ -68,6 +68,19 @@ TEST_F(PickerTest, TheTimeWrapsAndOnlySetReportsIt) {
             (Reports{"PickerOpened", "PickerClosed", "PickerOpened", "PickerClosed"}));
 }
 
+TEST_F(PickerTest, APinnedPickerAtTheFootOfItsPageOpensUpwards) {
+  auto& page = Make<CSetupItem>(Content(), {}, {{Attribute::Width, 400}, {Attribute::Height, 300}});
+  auto& row = Make<CSetupItem>(page.GetView(), {}, {{Attribute::Y, 270}});
+  auto& picker =
+      Make<CTimePickerItem>(row.GetView(), theme::kPickerStyle, {{Attribute::Pinned, true}});
+  Update(picker, {ValueType::Time, efi::Time{}});
+  const gfx::Rect closed = picker.GetView().GetBounds();
+  Click(picker.GetView());
+  EXPECT_EQ(picker.GetView().GetBounds().bottom, 300);
+  Click(picker.GetCancelButton().GetView());
+  EXPECT_EQ(picker.GetView().GetBounds(), closed);
+}
+
 using ClockTest = WidgetTest;
 
 TEST_F(ClockTest, ItFollowsTheRealTimeClockAndRepaintsOnlyForAChange) {

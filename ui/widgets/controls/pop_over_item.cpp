@@ -1,0 +1,42 @@
+#include "ui/widgets/controls/pop_over_item.h"
+
+#include "ui/widgets/widget_context.h"
+
+namespace ui {
+namespace {
+
+CWidget* EnclosingElementView(const CWidget* view) {
+  CWidget* ancestor = view ? view->GetParent() : nullptr;
+  while (ancestor && !ancestor->GetDelegate()) ancestor = ancestor->GetParent();
+  return ancestor;
+}
+
+}  // namespace
+
+CPopOverItem::~CPopOverItem() {
+  if (open_) GetWidgetContext().page_idle = true;
+}
+
+void CPopOverItem::BeginPopOver() {
+  open_ = true;
+  GetWidgetContext().page_idle = false;
+  GetView().Raise();
+  if (CWidget* row = EnclosingElementView(&GetView())) row->Raise();
+}
+
+void CPopOverItem::EndPopOver() {
+  open_ = false;
+  GetWidgetContext().page_idle = true;
+  CWidget* parent = GetView().GetParent();
+  if (parent && parent->GetLayout()) parent->GetLayout()->ApplyOrder(*parent);
+  GetView().PostNotify(Notify::Rearrange);
+  GetView().PostNotify(Notify::DropDownClosed);
+}
+
+std::optional<gfx::Rect> CPopOverItem::GetPageBounds() const {
+  const CWidget* page = EnclosingElementView(EnclosingElementView(&GetView()));
+  if (!page) return std::nullopt;
+  return page->GetBounds();
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/widgets/controls/control_item.h"
+
+namespace ui {
+
+// A control that opens over the rows around it. Its page is not refreshed meanwhile.
+class CPopOverItem : public CControlItem {
+ public:
+  ~CPopOverItem() override;
+
+  bool IsOpen() const { return open_; }
+
+ protected:
+  using CControlItem::CControlItem;
+
+  // Brings the item and its row to the front, and puts them back.
+  void BeginPopOver();
+  void EndPopOver();
+
+  // On the screen: what holds the item's row, and so bounds what pops over. Nothing outside a page.
+  std::optional<gfx::Rect> GetPageBounds() const;
+
+ private:
+  bool open_ = false;
+};
+
+}  // namespace ui
