@@ -73,16 +73,11 @@ void CItemBase::OnPointerUp(const PointerEvent& event) {
 
 // A view that fits its children must end where its content ends, or each would keep resizing the
 // other.
-void CItemBase::FitContentWidth() {
+gfx::Point CItemBase::GetInnerSize() const {
   const CWidget& view = GetView();
-  const bool fits = view.FitsWidth() || view.FitsToChildren();
-  content_.SetWidth(view.GetWidth() - (fits ? content_.GetX() : 2 * padding_.x));
-}
-
-void CItemBase::FitContentHeight() {
-  const CWidget& view = GetView();
-  const bool fits = view.FitsHeight() || view.FitsToChildren();
-  content_.SetHeight(view.GetHeight() - (fits ? content_.GetY() : 2 * padding_.y));
+  const bool fits_both = view.FitsToChildren();
+  return {view.GetWidth() - (fits_both || view.FitsWidth() ? content_.GetX() : 2 * padding_.x),
+          view.GetHeight() - (fits_both || view.FitsHeight() ? content_.GetY() : 2 * padding_.y)};
 }
 
 }  // namespace ui

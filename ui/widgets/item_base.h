@@ -44,8 +44,9 @@ class CItemBase : public CUiElement {
   CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding);
 
   // The content view takes the item's size less the padding.
-  void FitContentWidth();
-  void FitContentHeight();
+  gfx::Point GetInnerSize() const;
+  void FitContentWidth() { content_.SetWidth(GetInnerSize().x); }
+  void FitContentHeight() { content_.SetHeight(GetInnerSize().y); }
 
   Panel panel_;
   const gfx::Point padding_;

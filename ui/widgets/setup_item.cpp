@@ -188,10 +188,7 @@ void CSetupItem::AnimateStep(double fraction) {
   MoveView(*view, Interpolate(alignment_start_, alignment_end_, fraction));
 }
 
-bool CSetupItem::Holds(const CWidget* view) const {
-  while (view && view != &GetView()) view = view->GetParent();
-  return view != nullptr;
-}
+bool CSetupItem::Holds(const CWidget* view) const { return view && view->IsWithin(&GetView()); }
 
 CSetupItem* ItemOf(const CWidget* view) {
   return view && view->GetDelegate() ? view->GetDelegate()->AsSetupItem() : nullptr;

@@ -35,16 +35,6 @@ void CContainerItem::RestoreSiblingOrder() {
   PassUp(Notify::Rearrange);
 }
 
-gfx::Point CContainerItem::GetInnerSize() const {
-  // A view that fits its children must end where its content ends, or each would keep resizing the
-  // other.
-  const CWidget& view = GetView();
-  const CWidget& content = GetContentView();
-  const bool fits_both = view.FitsToChildren();
-  return {view.GetWidth() - (fits_both || view.FitsWidth() ? content.GetX() : 2 * padding_.x),
-          view.GetHeight() - (fits_both || view.FitsHeight() ? content.GetY() : 2 * padding_.y)};
-}
-
 void CContainerItem::FitHost(CWidget& host) {
   ResizeView(GetContentView(), GetInnerSize());
   ResizeView(host, GetInnerSize());

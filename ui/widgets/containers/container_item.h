@@ -23,7 +23,6 @@ class CContainerItem : public CSetupItem {
   // The answer to Notify::Rearrange: undoes a raise of this item among its siblings.
   void RestoreSiblingOrder();
 
-  gfx::Point GetInnerSize() const;  // Without the padding.
   // Fits the content view to the item and stretches `host` over it.
   void FitHost(CWidget& host);
 

@@ -40,6 +40,12 @@ bool FocusIfFound(CWidget* view) {
   return view != nullptr;
 }
 
+CWidget* EnclosingElementView(const CWidget* view) {
+  CWidget* ancestor = view ? view->GetParent() : nullptr;
+  while (ancestor && !ancestor->GetDelegate()) ancestor = ancestor->GetParent();
+  return ancestor;
+}
+
 CWidget* ChildHolding(const CWidget& ancestor, CWidget* view) {
   while (view && view->GetParent() != &ancestor) view = view->GetParent();
   return view;

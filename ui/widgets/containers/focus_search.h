@@ -25,6 +25,8 @@ CWidget* FindFocusableAround(const CWidget& container, Direction direction);
 // Focuses `view`; false when it is null.
 bool FocusIfFound(CWidget* view);
 
+// The nearest ancestor that has an element, which is where `view`'s codes go; null for no view.
+CWidget* EnclosingElementView(const CWidget* view);
 // The child of `ancestor` that is `view` or holds it; null when `view` is not inside `ancestor`.
 CWidget* ChildHolding(const CWidget& ancestor, CWidget* view);
 // Where the chain of current children from `view` ends; `view` itself when it has none.

@@ -146,7 +146,7 @@ bool CPageContainer::MoveFocusInList(ActionKind action) {
 bool CPageContainer::FocusLastItem() {
   const Weak<CWidget> item = GetFocusDispatcher().MoveFocus(FocusMove::LastFocusable);
   if (!FocusIfFound(item)) return false;
-  if (!ChildHolding(GetView(), item)) return true;
+  if (!Holds(item)) return true;
 
   // A list between the item and this page scrolls to its end.
   const KeepAlive keep_alive(*item.get());
@@ -178,9 +178,7 @@ void CPageContainer::Navigate(Notify code) {
 }
 
 bool CPageContainer::IsOnDesktop() const {
-  const CWidget* owner = GetView().GetParent();
-  while (owner && !owner->GetDelegate()) owner = owner->GetParent();
-  return ElementAs<CDesktop>(owner) != nullptr;
+  return ElementAs<CDesktop>(EnclosingElementView(&GetView())) != nullptr;
 }
 
 }  // namespace ui

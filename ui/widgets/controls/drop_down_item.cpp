@@ -5,6 +5,7 @@
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/containers/focus_search.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/list_box_item.h"
 #include "ui/widgets/option_text.h"

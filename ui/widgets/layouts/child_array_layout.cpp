@@ -13,8 +13,6 @@ void ChildArrayLayout::Relayout(CWidget& view) {
   arranging_ = false;
 }
 
-void ChildArrayLayout::OnChildAdded(CWidget& view, CWidget&) { Relayout(view); }
-
 void ChildArrayLayout::OnChildRemoved(CWidget& view, CWidget& child) {
   std::erase(children_, &child);
   Relayout(view);

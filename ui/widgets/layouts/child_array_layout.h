@@ -12,7 +12,6 @@ namespace ui {
 class ChildArrayLayout : public Layout {
  public:
   void Relayout(CWidget& view) final;
-  void OnChildAdded(CWidget& view, CWidget& child) override;
   void OnChildRemoved(CWidget& view, CWidget& child) override;
   void AppendChild(CWidget& child) final;
   // Makes the drawing order the layout's order again.
