@@ -1,5 +1,6 @@
 #include "driver/driver_entry.h"
 
+#include "driver/engine_status.h"
 #include "driver/hook_table.h"
 #include "driver/ports.h"
 #include "engine/boot/post/boot_screen_services.h"
@@ -57,6 +58,7 @@ Status StartServices() {
   if (IsError(status)) {
     engine::UninstallFormBrowser(services);
     boot::UninstallBootScreenServices(services);
+    UninstallEngineStatus();
   }
   return status;
 }

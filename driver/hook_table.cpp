@@ -1,5 +1,6 @@
 #include "driver/hook_table.h"
 
+#include "driver/engine_status.h"
 #include "engine/boot/flow/boot_menu.h"
 #include "engine/boot/flow/setup_entry.h"
 #include "engine/boot/health/driver_health.h"
@@ -23,7 +24,7 @@ namespace {
 // The functions of a point run in the order in which they stand here.
 
 void AssignPostHooks(engine::HookPoints& hooks) {
-  hooks.engine_start.Assign({boot::ProcessOsIndications});
+  hooks.engine_start.Assign({boot::ProcessOsIndications, InstallEngineStatus});
 
   hooks.sign_on_password.Assign({boot::CheckUserPasswordGate, boot::RegisterHddSecurityNotify});
 
@@ -59,7 +60,7 @@ void AssignBootHooks(engine::HookPoints& hooks) {
 
   hooks.before_legacy_boot.Assign({boot::SelectGraphicsMode, boot::ClearLegacyRsdpCopy});
 
-  hooks.after_legacy_boot.Assign({boot::LegacyBootFollowUp});
+  hooks.after_legacy_boot.Assign({boot::DeleteLastBootVariable, boot::LegacyBootFollowUp});
 
   hooks.before_boot_image.Assign({boot::SelectGraphicsMode, boot::CopyTablesToLegacyRegion,
                                   boot::NotifyPlatformBeforeStart, boot::LaunchWindowsBootManager});

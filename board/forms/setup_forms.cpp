@@ -4,7 +4,6 @@
 #include "embedded/BoardStrings.h"
 #include "forms/board_setup.h"
 #include "platform/byte_writer.h"
-#include "platform/efi/driver_health.h"
 #include "platform/entry.h"
 #include "platform/format.h"
 #include "platform/protocols/setup_services.h"
@@ -53,11 +52,6 @@ ByteVector BuildPackageList() {
   list.Patch(offsetof(efi::HiiPackageListHeader, PackageLength),
              static_cast<uint32_t>(list.size()));
   return list.Take();
-}
-
-void PublishHealthDriverCount() {
-  const auto count = static_cast<uint16_t>(LocateHandles<efi::DriverHealthProtocol>().size());
-  WriteVariable(page_variable::kHealthDriverCount, kVolatileBootVariable, AsBytes(count));
 }
 
 // Setup's working copy of a variable; null outside the graphical setup.
@@ -131,10 +125,7 @@ Status SetupForms::Callback(efi::BrowserAction action, uint16_t question_id, uin
                             void* value, efi::BrowserActionRequest* /*request*/) {
   switch (action) {
     case efi::BrowserAction::FormOpen:
-      if (question_id == question::kOpening) {
-        DescribeMachine(package_);
-        PublishHealthDriverCount();
-      }
+      if (question_id == question::kOpening) DescribeMachine(package_);
       UpdateReading(package_, question_id);
       return Status::Success;
     case efi::BrowserAction::Changing:

@@ -18,6 +18,9 @@ inline constexpr VariableId kLegacyDevOrder{u"LegacyDevOrder", kLegacyGuid};
 // The device paths of the legacy devices that the user disabled, one after another.
 inline constexpr VariableId kDisabledDevs{u"DisabledDevs", kBootManagerGuid};
 
+// Where a fast boot finds the device that booted last.
+inline constexpr VariableId kLastBoot{u"LastBoot", Guid{"B540A530-6978-4DA7-91CB-7207D764D262"}};
+
 // The orders that loading the defaults brings back.
 inline constexpr VariableId kDefaultBootOrder{u"DefaultBootOrder",
                                               Guid{"45CF35F6-0D6E-4D04-856A-0370A5B16F53"}};

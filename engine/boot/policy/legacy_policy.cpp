@@ -125,6 +125,8 @@ void ClearLegacyRsdpCopy() {
   for (uint64_t i = 0; i < copy.length; ++i) Hardware::WriteMemory<uint8_t>(copy.address + i, 0);
 }
 
+void DeleteLastBootVariable() { DeleteVariable(boot_variable::kLastBoot); }
+
 void LegacyBootFollowUp() {
   const Result<uint16_t> current = ReadVariable<uint16_t>(boot_variable::kBootCurrent);
   const BootOption* option = current ? FindBootOption(*current) : nullptr;

@@ -12,6 +12,9 @@ void CopyTablesToLegacyRegion();
 // Before a legacy boot, which brings an ACPI pointer of its own.
 void ClearLegacyRsdpCopy();
 
+// After a legacy boot failed: the next fast boot must not try the same device again.
+void DeleteLastBootVariable();
+
 // After a legacy boot failed: gives each further device of the option a try.
 void LegacyBootFollowUp();
 

@@ -1,0 +1,41 @@
+#include "driver/engine_status.h"
+
+#include "engine/boot/boot_state.h"
+#include "engine/boot/passwords/drive_passwords.h"
+#include "engine/boot/post/post_keys.h"
+#include "platform/protocols/engine_status.h"
+#include "platform/services.h"
+#include "platform/singleton.h"
+
+namespace driver {
+namespace {
+
+struct StatusHandle {
+  efi::Handle handle = nullptr;
+};
+
+Status EFIAPI GetEngineStatus(uint8_t* setup_requested, uint32_t* boot_flow) {
+  if (!setup_requested || !boot_flow) return Status::InvalidParameter;
+  boot::RunPostKeyHook();
+  *setup_requested = boot::State().enter_setup;
+  *boot_flow = static_cast<uint32_t>(boot::State().flow);
+  return *setup_requested || *boot_flow ? Status::Success : Status::NotReady;
+}
+
+Status EFIAPI CloseEngineKeyEvent() {
+  boot::StopPostKeyTimer();
+  return Status::Success;
+}
+
+void EFIAPI RunHddSecurityBootStep() { boot::RunHddSecurityBootStep(); }
+
+constexpr EngineStatusProtocol kEngineStatus{GetEngineStatus, CloseEngineKeyEvent,
+                                             RunHddSecurityBootStep};
+
+}  // namespace
+
+void InstallEngineStatus() { InstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus); }
+
+void UninstallEngineStatus() { UninstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus); }
+
+}  // namespace driver
