@@ -68,6 +68,26 @@ TEST_F(Time, EndingAnInnerModalLoopOrAbortingEndsThemAll) {
   EXPECT_TRUE(GetModalAbortFlag());
 }
 
+TEST_F(Time, OnlyTheMainLoopShowsADeferredPageAndServicesThePointer) {
+  struct Device : PointerSource {
+    std::optional<PointerState> GetState() override { return std::nullopt; }
+    void Service() override { ++services; }
+    int services = 0;
+  } device;
+  GetInputManager().SetPointerSource(&device);
+  DeferPageDisplay([&] { log.Add("replaced"); });
+  DeferPageDisplay([&] { log.Add("page"); });
+  RunFor(50);
+  EXPECT_EQ(log.Take(), "");
+  EXPECT_EQ(device.services, 0);
+
+  StopMainLoop();
+  const Timer closer = timers.AddCallbackTimer([&] { log.Add("stop"), StopMainLoop(); }, 2);
+  RunSetupMainLoop();
+  EXPECT_EQ(log.Take(), "page stop");
+  EXPECT_GT(device.services, 1);
+}
+
 TEST_F(Time, AnimationsRunLoopAndTurnRound) {
   const struct {
     void (*prepare)(CAnimation&);

@@ -1,0 +1,178 @@
+// What drawing costs on a page like the advanced frame. The counter "frames" gives the time in plain
+// copies of a 1024 x 768 frame; the targets are 8 for the whole screen, 1 for the highlight and 0.1
+// for the pointer.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "board/images/image_resource.h"
+#include "platform/services.h"
+#include "tests/host/fake/machine.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/display/window_manager.h"
+#include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/loop/ui_loop.h"
+
+namespace ui {
+namespace {
+
+constexpr int kWidth = CScreen::kDesignWidth;
+constexpr int kHeight = CScreen::kDesignHeight;
+constexpr int kRows = 16;
+constexpr int kSmallLabels = 30;
+constexpr gfx::Color kRowColor = 0x30FFFFFF;
+constexpr gfx::Color kHighlightColor = 0x90F2B700;
+
+using Frame = std::vector<gfx::Pixel>;
+using Clock = std::chrono::steady_clock;
+
+void CopyFrame(Frame& to, const Frame& from) {
+  std::memcpy(to.data(), from.data(), from.size() * sizeof(gfx::Pixel));
+  benchmark::ClobberMemory();
+}
+
+// The fastest of many, so that a busy machine makes the figures worse and never better.
+Clock::duration FrameCopyTime() {
+  Frame from(kWidth * kHeight, 1), to(kWidth * kHeight);
+  auto fastest = Clock::duration::max();
+  for (int round = 0; round < 50; ++round) {
+    const auto start = Clock::now();
+    CopyFrame(to, from);
+    fastest = std::min(fastest, Clock::now() - start);
+  }
+  return fastest;
+}
+
+// Copies rows as a real display driver does, without the checks and records of the fake one.
+struct PlainDisplay : efi::GraphicsOutputProtocol {
+  static Status EFIAPI CopyRows(GraphicsOutputProtocol* self, efi::BltPixel* buffer,
+                                efi::BltOperation, size_t, size_t, size_t x, size_t y, size_t width,
+                                size_t height, size_t) {
+    auto& display = *static_cast<PlainDisplay*>(self);
+    for (size_t row = y; row < y + height; ++row) {
+      std::copy_n(buffer + row * kWidth + x, width, &display.frame[row * kWidth + x]);
+    }
+    display.pixels_sent += width * height;
+    return Status::Success;
+  }
+
+  Frame frame = Frame(kWidth * kHeight);
+  size_t pixels_sent = 0;
+};
+
+class Page : private PointerSource {
+ public:
+  Page() {
+    machine_.flash().AddBuiltSections();
+    machine_.display().SetModes({{kWidth, kHeight}}, 0);
+    board::InstallImageResource();
+    display_.Mode = LocateProtocol<efi::GraphicsOutputProtocol>()->Mode;
+    display_.Blt = PlainDisplay::CopyRows;
+    GetScreen().Attach(display_);
+    CreateDesktop();
+    LoadUiFonts();
+    GetInputManager().SetPointerSource(this);
+
+    CWidget& page = AddBackground();
+    for (int i = 0; i < kRows; ++i) {
+      CWidget& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
+      row.SetBackgroundColor(kRowColor);
+      AddLabel(row, {10, 0}, 400, 18, u"Processor Core Voltage Offset");
+      AddLabel(row, {500, 0}, 200, 18, u"Automatic");
+      rows_.push_back(&row);
+    }
+    for (int i = 0; i < kSmallLabels; ++i) {
+      AddLabel(page, {790 + i % 2 * 110, 130 + i / 2 * 36}, 100, 12, u"3600 MHz");
+    }
+    RunOnePass();
+  }
+
+  void MoveHighlight() {
+    rows_[step_++ % kRows]->SetBackgroundColor(kRowColor);
+    rows_[step_ % kRows]->SetBackgroundColor(kHighlightColor);
+  }
+  void MovePointer() { report_ = {.position = {step_ * 7 % 700, 130 + step_ * 3 % 500}}, ++step_; }
+
+  // Times `change` with the loop pass that draws it.
+  template <typename Change>
+  void Measure(benchmark::State& state, Change change) {
+    const Clock::duration unit = FrameCopyTime();
+    display_.pixels_sent = 0;
+    const auto start = Clock::now();
+    for ([[maybe_unused]] auto iteration : state) {
+      change();
+      RunOnePass();
+    }
+    const double frames = static_cast<double>((Clock::now() - start).count()) / unit.count();
+    state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
+    state.counters["pixels_sent"] = {static_cast<double>(display_.pixels_sent),
+                                     benchmark::Counter::kAvgIterations};
+  }
+
+ private:
+  static CWidget& Place(CWidget& view, int x, int y, int width, int height) {
+    view.SetPosition(x, y);
+    view.SetSize(width, height);
+    return view;
+  }
+
+  static CWidget& AddBackground() {
+    const Ref<gfx::Bitmap> picture = gfx::Bitmap::Create(kWidth, kHeight);
+    gfx::Pixel color = 0;
+    for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++color | gfx::kBlack;
+    picture->PremultiplyPixels();
+    CWidget& page = Place(GetDesktop().GetContentView().CreateChild(), 0, 0, kWidth, kHeight);
+    page.SetImage(picture);
+    page.SetDrawImage(true);
+    return page;
+  }
+
+  static void AddLabel(CWidget& parent, gfx::Point at, int width, int size, TextView text) {
+    CTextElement& label = Create<CTextElement>(parent);
+    Place(label.GetView(), at.x, at.y, width, 34).SetForegroundColor(gfx::kWhite);
+    label.Style().size = size;
+    label.SetText(text);
+  }
+
+  std::optional<PointerState> GetState() override { return std::exchange(report_, std::nullopt); }
+
+  PlainDisplay display_{};
+  fake::Machine machine_;
+  std::vector<CWidget*> rows_;
+  std::optional<PointerState> report_;
+  int step_ = 0;
+};
+
+void CopyOneFrame(benchmark::State& state) {
+  Frame from(kWidth * kHeight, 1), to(kWidth * kHeight);
+  for ([[maybe_unused]] auto iteration : state) CopyFrame(to, from);
+}
+
+void RecomposeWholeScreen(benchmark::State& state) {
+  Page().Measure(state, [] { GetWindowManager().InvalidateScreen(); });
+}
+
+void MoveHighlightOneRow(benchmark::State& state) {
+  Page page;
+  page.Measure(state, [&] { page.MoveHighlight(); });
+}
+
+void MovePointer(benchmark::State& state) {
+  Page page;
+  page.Measure(state, [&] { page.MovePointer(); });
+}
+
+void IdlePass(benchmark::State& state) {
+  Page().Measure(state, [] {});
+}
+
+BENCHMARK(CopyOneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecomposeWholeScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveHighlightOneRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MovePointer)->Unit(benchmark::kMicrosecond)->Iterations(100'000);
+BENCHMARK(IdlePass)->Unit(benchmark::kMicrosecond)->Iterations(100'000);
+
+}  // namespace
+}  // namespace ui

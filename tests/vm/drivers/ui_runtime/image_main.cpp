@@ -1,0 +1,91 @@
+// Shows the UI runtime on real firmware. tests/vm/test_ui_runtime.py knows where everything is.
+
+#include "platform/image_main.h"
+
+#include "platform/debug_console.h"
+#include "platform/protocols/pointer_device.h"
+#include "platform/services.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/loop/ui_loop.h"
+#include "ui/runtime/time/animation.h"
+
+namespace {
+
+constexpr TextView kLanguages[] = {u"English", u"Français", u"繁體中文", u"简体中文", u"日本語",
+                                   u"Deutsch", u"Español",  u"Русский",  u"한국어"};
+
+class Tablet : public ui::PointerSource {
+ public:
+  Tablet() {
+    device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight());
+  }
+
+  std::optional<ui::PointerState> GetState() override {
+    ui::PointerState state;
+    device_.GetPosition(&device_, &state.position.x, &state.position.y, nullptr);
+    if (std::exchange(last_, state.position) == state.position) return std::nullopt;
+    return state;
+  }
+
+ private:
+  PointerDeviceProtocol& device_ = *LocateProtocol<PointerDeviceProtocol>();
+  gfx::Point last_;
+};
+
+ui::CWidget& Place(ui::CWidget& view, int x, int y, int width, int height) {
+  view.SetPosition(x, y);
+  view.SetSize(width, height);
+  return view;
+}
+
+void SelectDesignMode(efi::GraphicsOutputProtocol& display) {
+  for (uint32_t mode = 0; display.Mode->Info->HorizontalResolution != ui::CScreen::kDesignWidth;) {
+    display.SetMode(&display, mode++);
+  }
+}
+
+void AddLanguages(ui::CWidget& page) {
+  int y = 100;
+  for (const TextView language : kLanguages) {
+    ui::CTextElement& text = ui::Create<ui::CTextElement>(page);
+    Place(text.GetView(), 100, y, 200, 40).SetForegroundColor(gfx::kWhite);
+    text.Style().size = 24;
+    text.SetText(language);
+    y += 40;
+  }
+}
+
+}  // namespace
+
+Status ImageMain(efi::Handle, efi::SystemTable*) {
+  auto& display = *LocateProtocol<efi::GraphicsOutputProtocol>();
+  SelectDesignMode(display);
+  ui::GetScreen().Attach(display);
+  RETURN_IF_ERROR(ui::CreateDesktop());
+  ui::LoadUiFonts();
+  Tablet tablet;
+  ui::GetInputManager().SetPointerSource(&tablet);
+
+  ui::CWidget& page = ui::GetDesktop().GetContentView();
+  page.SetBackgroundColor(0xFF203040);
+  AddLanguages(page);
+
+  ui::CWidget& picture = Place(page.CreateChild(), 600, 100, 64, 64);
+  picture.SetImageByFileName("file://picture.png");
+  picture.SetDrawImage(true);
+
+  ui::CWidget& runner = Place(page.CreateChild(), 0, 700, 40, 40);
+  runner.SetBackgroundColor(0xFF00C080);
+  ui::CAnimation run(2000);
+  run.ping_pong = true;
+  run.on_progress = [&](double fraction) { runner.SetX(static_cast<int>(fraction * 984)); };
+  run.StartAnimation();
+
+  ui::RunOnePass();
+  ui::RunOnePass();
+  WriteDebugLine(u"desktop drawn");
+  ui::RunSetupMainLoop();
+  return Status::Success;
+}
