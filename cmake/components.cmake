@@ -49,8 +49,9 @@ function(add_packaged_library name archive package)
   if(NOT ${name}_archive)
     message(FATAL_ERROR "${archive} is missing: install ${package}")
   endif()
-  add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE ${${name}_archive} ${ARGN})
+  add_library(${name} STATIC IMPORTED)
+  set_target_properties(${name} PROPERTIES
+    IMPORTED_LOCATION ${${name}_archive} INTERFACE_LINK_LIBRARIES "${ARGN}")
 endfunction()
 
 add_packaged_library(zlib libz.a zlib1g-dev)
