@@ -115,10 +115,11 @@ void Canvas::FillDeviceRect(const Rect& rect, Color color) {
   if (pixel == kTransparent || part.IsEmpty()) return;
   if (!clip_masks_.empty()) return ShadeDevice(part, [pixel](int, int) { return pixel; });
 
+  const auto fill_row = surface_.Ink().Overlaps(part) ? BlendSolidRow : SetRow;
   Bitmap* target = surface_.Touch(part);
   if (target == nullptr) return;
   for (int y = part.top; y < part.bottom; ++y) {
-    BlendSolidRow(target->Row(y) + part.left, part.Width(), pixel);
+    fill_row(target->Row(y) + part.left, part.Width(), pixel);
   }
   if (AlphaOf(color) == kOpaque) NoteOpaque(*target, part);
 }

@@ -69,7 +69,7 @@ TEST_F(Time, EndingAnInnerModalLoopOrAbortingEndsThemAll) {
 }
 
 TEST_F(Time, OnlyTheMainLoopShowsADeferredPageAndServicesThePointer) {
-  struct Device : PointerSource {
+  struct Device : ui::PointerSource {
     std::optional<PointerState> GetState() override { return std::nullopt; }
     void Service() override { ++services; }
     int services = 0;
