@@ -29,10 +29,10 @@ Quad ScaleQuad(Quad quad, Quad factors) {
   return _mm_or_si128(blue_red, _mm_slli_epi16(green_alpha, 8));
 }
 
-// How much of what lies below shows through, as ScaleQuad takes it.
-Quad Transparency(Quad quad) {
-  const Quad factors = _mm_xor_si128(_mm_srli_epi32(quad, 24), Repeat(kOpaque));
-  return _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
+Quad BlendQuad(Quad below, Quad above) {
+  const Quad transparency = _mm_xor_si128(_mm_srli_epi32(above, 24), Repeat(kOpaque));
+  const Quad factors = _mm_or_si128(transparency, _mm_slli_epi32(transparency, 16));
+  return _mm_add_epi8(above, ScaleQuad(below, factors));
 }
 
 int BytesEqualTo(Quad quad, Pixel pixel) {
@@ -70,25 +70,30 @@ void SetRow(Pixel* row, int count, Pixel pixel) {
 
 void BlendSolidRow(Pixel* row, int count, Pixel pixel) {
   if (AlphaOf(pixel) == kOpaque) return SetRow(row, count, pixel);
-  const Quad above = Repeat(pixel);
-  const Quad transparency = Transparency(above);
   int x = 0;
   for (; x + kQuad <= count; x += kQuad) {
-    Store(row + x, _mm_add_epi8(above, ScaleQuad(Load(row + x), transparency)));
+    Store(row + x, BlendQuad(Load(row + x), Repeat(pixel)));
   }
   for (; x < count; ++x) row[x] = BlendPixel(row[x], pixel);
 }
 
 void BlendRow(Pixel* row, const Pixel* source, int count, uint8_t alpha) {
   int x = 0;
-  for (; x + kQuad <= count; x += kQuad) {
-    Quad above = Load(source + x);
-    if (BytesEqualTo(above, kTransparent) == kAllBytes) continue;
-    if (alpha != kOpaque) above = ScaleQuad(above, _mm_set1_epi16(alpha));
-    if ((BytesEqualTo(above, kWhite) & kAlphaBytes) != kAlphaBytes) {
-      above = _mm_add_epi8(above, ScaleQuad(Load(row + x), Transparency(above)));
+  // Two quads at a time, which halves the cost of asking whether they are transparent or opaque.
+  for (; x + 2 * kQuad <= count; x += 2 * kQuad) {
+    Quad first = Load(source + x);
+    Quad second = Load(source + x + kQuad);
+    if (BytesEqualTo(_mm_or_si128(first, second), kTransparent) == kAllBytes) continue;
+    if (alpha != kOpaque) {
+      first = ScaleQuad(first, _mm_set1_epi16(alpha));
+      second = ScaleQuad(second, _mm_set1_epi16(alpha));
     }
-    Store(row + x, above);
+    if ((BytesEqualTo(_mm_and_si128(first, second), kWhite) & kAlphaBytes) != kAlphaBytes) {
+      first = BlendQuad(Load(row + x), first);
+      second = BlendQuad(Load(row + x + kQuad), second);
+    }
+    Store(row + x, first);
+    Store(row + x + kQuad, second);
   }
   for (; x < count; ++x) row[x] = BlendPixel(row[x], ScalePixel(source[x], alpha));
 }
