@@ -64,6 +64,7 @@ Pixel ApplyColorMatrix(Pixel pixel, const ColorMatrix& matrix) {
 
 void SetRow(Pixel* row, int count, Pixel pixel) {
   int x = 0;
+#pragma GCC unroll 4
   for (; x + kQuad <= count; x += kQuad) Store(row + x, Repeat(pixel));
   for (; x < count; ++x) row[x] = pixel;
 }

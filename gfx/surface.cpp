@@ -10,13 +10,15 @@ Bitmap* Surface::Touch(const Rect& area) {
   return bitmap_.get();
 }
 
-void Surface::Erase() {
+void Surface::Clear(Color color) {
+  const Pixel pixel = Premultiply(color);
+  if (pixel != kTransparent) Touch(bounds_);
   if (!bitmap_) return;
   for (int y = ink_.top; y < ink_.bottom; ++y) {
-    SetRow(bitmap_->Row(y) + ink_.left, ink_.Width(), kTransparent);
+    SetRow(bitmap_->Row(y) + ink_.left, ink_.Width(), pixel);
   }
-  bitmap_->SetOpaque(false);
-  ink_ = {};
+  bitmap_->SetOpaque(AlphaOf(color) == kOpaque);
+  if (pixel == kTransparent) ink_ = {};
 }
 
 }  // namespace gfx

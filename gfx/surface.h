@@ -21,8 +21,8 @@ class Surface {
   // The pixels, for a caller about to change those in `area`. Null when memory runs out.
   Bitmap* Touch(const Rect& area);
 
-  // Makes every pixel transparent.
-  void Erase();
+  // Gives every pixel this colour, whatever it was before.
+  void Clear(Color color);
 
  private:
   Rect bounds_;

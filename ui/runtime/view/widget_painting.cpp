@@ -172,11 +172,13 @@ void CWidget::Paint() {
 void CWidget::PaintSurface() {
   CSurface& surface = EnsureSurface();
   const gfx::Rect old_ink = surface.Ink();
-  if (!keep_surface_contents_) surface.Erase();
-
   gfx::Canvas canvas(surface);
   canvas.Scale(scale_);
-  canvas.FillAll(background_);
+  if (keep_surface_contents_) {
+    canvas.FillAll(background_);
+  } else {
+    surface.Clear(background_);
+  }
   if (draw_image_ && image_) canvas.DrawBitmapStretched(*image_, surface.Bounds());
   if (delegate_) delegate_->Paint(canvas);
   if (opaque_surface_) GetPixelBuffer();
