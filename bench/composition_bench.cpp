@@ -1,6 +1,6 @@
-// What drawing costs on a page like the advanced frame. The counter "frames" gives the time in plain
-// copies of a 1024 x 768 frame; the targets are 8 for the whole screen, 1 for the highlight and 0.1
-// for the pointer.
+// What drawing costs on a page like the advanced frame. The counter "frames" gives the time in
+// plain copies of a 1024 x 768 frame; the targets are 8 for the whole screen, 1 for the highlight
+// and 0.1 for the pointer.
 
 #include <benchmark/benchmark.h>
 

@@ -70,11 +70,6 @@ std::array<PointF, 4> Transform::MapCorners(const Rect& rect) const {
           Map(ToPointF({rect.right, rect.bottom})), Map(ToPointF({rect.left, rect.bottom}))};
 }
 
-Rect Transform::Map(const Rect& rect) const {
-  if (rect.IsEmpty() || IsIdentity()) return rect;
-  return BoundsOf(MapCorners(rect));
-}
-
 Rect BoundsOf(std::span<const PointF> points) {
   if (points.empty()) return {};
   PointF low = points.front();

@@ -7,6 +7,9 @@
 
 namespace gfx {
 
+// The smallest rectangle that reaches all the points.
+Rect BoundsOf(std::span<const PointF> points);
+
 // A rotation and uniform scale followed by a shift. Each step added applies before the earlier
 // ones, as nested coordinate systems do.
 class Transform {
@@ -26,7 +29,9 @@ class Transform {
   }
   std::array<PointF, 4> MapCorners(const Rect& rect) const;
   // The smallest rectangle that holds the mapped one.
-  Rect Map(const Rect& rect) const;
+  Rect Map(const Rect& rect) const {
+    return rect.IsEmpty() || IsIdentity() ? rect : BoundsOf(MapCorners(rect));
+  }
 
  private:
   // Both carry the scale.
@@ -34,8 +39,5 @@ class Transform {
   float sine_ = 0;
   PointF shift_;
 };
-
-// The smallest rectangle that reaches all the points.
-Rect BoundsOf(std::span<const PointF> points);
 
 }  // namespace gfx

@@ -42,11 +42,14 @@ bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path
 void Compositor::DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget* const> cover) {
   if (!IsComposed(view)) return;
   const gfx::Rect bounds = OnTarget(view.GetBounds());
+  const bool stays_in_bounds = view.clip_children_ || (!view.first_child_ && view.rotation_ == 0);
+  if (stays_in_bounds && canvas_.IsClippedOut(bounds.Grown(1))) return;  // Smoothing adds a pixel.
+
   if (view.blur_background_ && cover.empty() && !canvas_.IsClippedOut(bounds)) {
     if (gfx::Bitmap* bitmap = target_.Touch(target_.Bounds())) gfx::BlurSurface(*bitmap);
   }
   const uint8_t alpha = view.alpha_ * parent_alpha / gfx::kOpaque;
-  if (alpha == 0 || (view.clip_children_ && canvas_.IsClippedOut(bounds))) return;
+  if (alpha == 0) return;
 
   const bool changes_canvas = view.clip_children_ || view.rotation_ != 0;
   if (changes_canvas) canvas_.Save();

@@ -93,7 +93,9 @@ class CWidget final : public RefCounted {
   int GetScreenY() const { return screen_position_.y; }
   int OffsetX(const CWidget& other) const { return other.GetScreenX() - GetScreenX(); }
   int OffsetY(const CWidget& other) const { return other.GetScreenY() - GetScreenY(); }
-  gfx::Rect GetBounds() const;  // On the screen.
+  gfx::Rect GetBounds() const {  // On the screen.
+    return gfx::Rect::FromSize(GetScreenX(), GetScreenY(), width_, height_);
+  }
   bool ContainsPoint(gfx::Point screen_point) const { return GetBounds().Contains(screen_point); }
   bool IntersectsScreen() const;
 

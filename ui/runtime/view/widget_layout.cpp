@@ -101,10 +101,6 @@ void CWidget::SetOriginView(CWidget* view) {
   SetPosition(position_.x, position_.y);
 }
 
-gfx::Rect CWidget::GetBounds() const {
-  return gfx::Rect::FromSize(screen_position_.x, screen_position_.y, width_, height_);
-}
-
 bool CWidget::IntersectsScreen() const {
   const CWidget* root = GetWindowManager().GetRootView();
   return root != nullptr && GetBounds().Overlaps(root->GetBounds());
