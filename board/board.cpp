@@ -18,6 +18,7 @@
 #include "board/drives/drive_security.h"
 #include "board/forms/factory_settings.h"
 #include "board/forms/setup_forms.h"
+#include "board/forms/stock_store_name.h"
 #include "board/images/image_resource.h"
 #include "platform/debug_console.h"
 #include "platform/protocols/boot_screen_services.h"
@@ -53,6 +54,7 @@ void InstallStandIns() {
 
 void RunPost() {
   BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
+  Singleton<StockStoreName>().Install();
   ConnectDevices();
   Singleton<DriveSecurity>().Install();
   ConnectConsoles();

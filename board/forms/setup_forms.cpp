@@ -1,11 +1,11 @@
 #include "board/forms/setup_forms.h"
 
+#include "board/forms/config_name.h"
 #include "board/forms/machine_texts.h"
 #include "embedded/BoardStrings.h"
 #include "forms/board_setup.h"
 #include "platform/byte_writer.h"
 #include "platform/entry.h"
-#include "platform/format.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"
 
@@ -34,11 +34,7 @@ constexpr MirroredVariable kMirroredVariables[] = {
 
 const MirroredVariable* FindAddressee(TextView request) {
   for (const MirroredVariable& variable : kMirroredVariables) {
-    Text name = u"&NAME=";
-    for (const char16_t character : TextView(variable.id.name)) {
-      name += FormatWideString(u"%04x", character);
-    }
-    if (request.find(name + u'&') != TextView::npos) return &variable;
+    if (request.find(ConfigNameElement(variable.id.name)) != TextView::npos) return &variable;
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "build_settings.h"
 #include "engine/core/browser/form_browser.h"
 #include "engine/core/builder/setup_builder.h"
+#include "engine/core/conditions/conditions.h"
 #include "engine/core/model/control.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/saving/save.h"
@@ -68,6 +69,20 @@ void ReportDriverStores() {
   }
 }
 
+// The stock platform driver lists the display's modes; the second is chosen.
+Status ChooseAnotherResolution() {
+  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (const engine::Control* control : page.controls) {
+      if (!engine::GetText(control->handle, control->prompt).starts_with(u"Change Preferred")) {
+        continue;
+      }
+      const auto options = engine::GetQuestionOptions(*control).options;
+      if (options.size() > 1) return engine::SetControlNumber(*control, options[1].value);
+    }
+  }
+  return Status::NotFound;
+}
+
 }  // namespace
 
 Status ImageMain(efi::Handle, efi::SystemTable*) {
@@ -76,6 +91,7 @@ Status ImageMain(efi::Handle, efi::SystemTable*) {
   ReportPages();
   ReportDriverStores();
 
+  WriteDebugLine(FormatWideString(u"edited %r", ChooseAnotherResolution()));
   ++engine::FindCached<SetupVariable>()->core_ratio;
   WriteDebugLine(FormatWideString(u"snapshot %r", engine::BuildSettingsSnapshot()));
   WriteDebugLine(FormatWideString(u"saved %r", engine::SaveAllVariables()));
