@@ -1,0 +1,52 @@
+"""The boot-screen dialogs on the real console."""
+
+from PIL import ImageChops
+
+CELL_WIDTH, CELL_HEIGHT = 8, 19
+
+
+def blue_box(picture):
+    """The picture cut down to the dialog's blue body."""
+    red, _, blue = picture.split()
+    return picture.crop(ImageChops.subtract(blue, red).point(lambda level: level > 100).getbbox())
+
+
+def size_in_cells(box):
+    return (round(box.width / CELL_WIDTH), round(box.height / CELL_HEIGHT))
+
+
+def wait_for_box(machine, name, size):
+    machine.wait_until(lambda: size_in_cells(blue_box(machine.screenshot(name))) == size, name)
+    return blue_box(machine.screenshot(name))
+
+
+def test_another_driver_uses_every_dialog(machine):
+    machine.install_program("dialog_client")
+    machine.power_on()
+
+    machine.wait_for_log("asking")
+    wait_for_box(machine, "choice", (33, 7))
+    machine.press("right", "enter")
+    assert machine.wait_for_log("choice") == "choice 1"
+
+    # The Japanese line is the widest only if its glyphs exist and take two cells each.
+    wait_for_box(machine, "languages", (34, 15))
+    machine.press("enter")
+    assert machine.wait_for_log("choice") == "choice 0"
+
+    machine.wait_for_log("working")
+    wait_for_box(machine, "progress", (45, 7))
+    machine.press("esc")
+
+    machine.wait_for_log("choosing")
+    machine.press("down", "down")
+    machine.screenshot("selection")
+    machine.press("enter")
+    assert machine.wait_for_log("selected") == "selected 4"
+
+    machine.wait_for_log("filling")
+    machine.type("1a!2345")
+    machine.press("enter", "x", "Y")
+    machine.screenshot("menu")
+    machine.press("enter", wait=False)
+    assert machine.wait_for_log("fields") == "fields 1234 xY"
