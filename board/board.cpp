@@ -13,6 +13,7 @@
 #include "board/console/display_modes.h"
 #include "board/console/keyboard.h"
 #include "board/console/tablet.h"
+#include "board/console/text_mode.h"
 #include "board/devices.h"
 #include "board/drives/ailing_driver.h"
 #include "board/drives/drive_security.h"
@@ -58,6 +59,7 @@ void RunPost() {
   ConnectDevices();
   Singleton<DriveSecurity>().Install();
   ConnectConsoles();
+  LimitTextMode();
   Singleton<Keyboard>().Install();
   Singleton<ConsoleControl>().Install();
   // Only now, since the sign-on may have unlocked a drive.

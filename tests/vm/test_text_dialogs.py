@@ -17,7 +17,6 @@ def size_in_cells(box):
 
 def wait_for_box(machine, name, size):
     machine.wait_until(lambda: size_in_cells(blue_box(machine.screenshot(name))) == size, name)
-    return blue_box(machine.screenshot(name))
 
 
 def test_another_driver_uses_every_dialog(machine):
@@ -26,6 +25,8 @@ def test_another_driver_uses_every_dialog(machine):
 
     machine.wait_for_log("asking")
     wait_for_box(machine, "choice", (33, 7))
+    screen = machine.screenshot()
+    assert screen.getpixel((screen.width // 2, screen.height // 2 + CELL_HEIGHT))[2], "off centre"
     machine.press("right", "enter")
     assert machine.wait_for_log("choice") == "choice 1"
 

@@ -9,7 +9,9 @@ CInputPoller::CInputPoller()
     : timer_(Event::Every(Milliseconds(100), [this] { ++ticks_; }).value_or({})) {}
 
 Action CInputPoller::GetAction() {
-  if (const uint32_t ticks = ticks_.exchange(0)) return TimerTicks{ticks};
+  // A loop whose passes take longer than a tick must still get to see keys.
+  gave_ticks_ = !gave_ticks_ && ticks_ != 0;
+  if (gave_ticks_) return TimerTicks{ticks_.exchange(0)};
   const Result<KeyRecord> key = ReadKeyStroke();
   return key ? Action(*key) : Action();
 }

@@ -22,6 +22,7 @@ class CInputPoller {
 
  private:
   std::atomic<uint32_t> ticks_ = 0;
+  bool gave_ticks_ = false;
   Event timer_;
 };
 

@@ -136,6 +136,8 @@ TEST_F(TextScreenTest, ThePollerCountsTicksAndDropsKeysTypedAhead) {
   ASSERT_TRUE(action.ticks());
   EXPECT_EQ(action.ticks()->count, 3u);
 
+  // More ticks are waiting, as in a slow loop, but it is the keys' turn.
+  RunFor(Milliseconds(100));
   for (Key key : {u'a', u'b', u'c'}) keyboard().Push(key);
   action = poller.GetAction();
   ASSERT_TRUE(action.key());
