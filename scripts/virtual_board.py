@@ -42,6 +42,7 @@ class VirtualBoard:
             ("-drive", f"if=pflash,format=raw,file={self.variable_flash}"),
             ("-device", "VGA,xres=1024,yres=768"),
             ("-device", "qemu-xhci"),
+            ("-device", "usb-kbd"),
             ("-device", "usb-tablet"),
             ("-device", "virtio-rng-pci"),
             ("-serial", f"file:{self.serial_log}"),
