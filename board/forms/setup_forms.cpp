@@ -76,6 +76,14 @@ void TurnOffDependants(uint16_t question_id, bool is_on) {
   }
 }
 
+void MakeTimingsAutomatic() {
+  auto* setup = FindEdited<SetupVariable>();
+  if (!setup) return;
+  setup->cas_latency = setup->read_delay = setup->write_delay = setup->precharge_time = 0;
+  setup->active_time = setup->write_recovery = setup->write_latency = setup->command_rate = 0;
+  setup->refresh_cycle = 0;
+}
+
 }  // namespace
 
 Status SetupForms::Install() {
@@ -128,6 +136,7 @@ Status SetupForms::Callback(efi::BrowserAction action, uint16_t question_id, uin
       UpdateReading(package_, question_id);
       return Status::Success;
     case efi::BrowserAction::Changed:
+      if (question_id == question::kAutomaticTimings) MakeTimingsAutomatic();
       if (value) TurnOffDependants(question_id, *static_cast<const uint8_t*>(value));
       return Status::Success;
     default:

@@ -103,7 +103,8 @@ struct SetupVariable {
   uint16_t refresh_cycle;
   uint8_t command_rate;
   uint8_t memory_power_down;
-  uint8_t reserved_memory[53];
+  uint8_t error_correction;
+  uint8_t reserved_memory[52];
 
   // Processor.
   uint8_t virtualization;

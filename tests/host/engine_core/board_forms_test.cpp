@@ -76,7 +76,7 @@ TEST_F(BoardFormsTest, StoredSettingsOutliveTheNextStartOfTheBoard) {
   EXPECT_EQ(variables().Value(u"Setup").at(249), 1);
 }
 
-TEST_F(BoardFormsTest, CallbacksShowReadingsAndTurnOffDependants) {
+TEST_F(BoardFormsTest, CallbacksShowReadingsAndChangeRelatedSettings) {
   EXPECT_EQ(GetText(Row("BIOS Version").handle, GetTextValue(Row("BIOS Version").opcode)).size(),
             4u);
 
@@ -88,6 +88,10 @@ TEST_F(BoardFormsTest, CallbacksShowReadingsAndTurnOffDependants) {
   const Control& rail = Row("12 V Supply");
   ASSERT_OK(CallControlCallback(rail, CallbackRequest::Change));
   EXPECT_EQ(GetText(rail.handle, GetQuestionOptions(rail).options[0].text), u"12.036 V");
+
+  ASSERT_OK(Edit(Row("Refresh Cycle (tRFC)"), 560));
+  ASSERT_OK(CallControlCallback(Row("Set All Timings to Auto"), CallbackRequest::Change));
+  EXPECT_EQ(ValueOf(Row("Refresh Cycle (tRFC)")), 0u);
 
   ASSERT_OK(Edit(Row("Power On by Keyboard"), 1));
   ASSERT_OK(Edit(Row("Lowest Standby Power"), 1));
