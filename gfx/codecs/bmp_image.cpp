@@ -41,11 +41,6 @@ uint32_t OpaquePixel(Bytes blue_green_red) {
 
 }  // namespace
 
-uint32_t BmpImage::DeclaredFileSize(Bytes header) {
-  ByteReader reader(header);
-  return reader.U16() == kSignature ? reader.U32() : 0;
-}
-
 Result<BmpImage> BmpImage::Parse(Bytes file) {
   const std::optional<Header> header = ReadAt<Header>(file);
   if (!header || !IsSupported(*header)) return Status::Unsupported;

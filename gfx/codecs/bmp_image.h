@@ -15,11 +15,6 @@ class BmpImage {
   // Unsupported unless the header and every pixel row lie inside `file`.
   static Result<BmpImage> Parse(Bytes file);
 
-  // The size a bitmap claims for itself, for providers that hand over a pointer and no length.
-  // `header` must hold at least kSizeFieldEnd bytes; 0 when it is no bitmap.
-  static constexpr size_t kSizeFieldEnd = 6;
-  static uint32_t DeclaredFileSize(Bytes header);
-
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/ports/boot_manager_port.h"
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/password_value.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/textui/application/menu_strip_control.h"
@@ -14,6 +15,7 @@
 #include "engine/textui/version_banner.h"
 #include "forms/text_pages.h"
 #include "platform/variables.h"
+#include "tests/host/engine_core/forms_driver.h"
 #include "tests/host/engine_textui/text_ui_fixture.h"
 
 namespace textui {
@@ -22,40 +24,12 @@ namespace {
 namespace bench = forms::text_pages;
 using engine::MouseEvent;
 
-// Publishes the test's own formset; its action withdraws it again, from inside the callback.
-struct BenchDriver : efi::HiiConfigAccessProtocol {
-  void Install() {
-    Callback = OnCallback;
-    efi::Handle handle = nullptr;
-    InstallProtocol<efi::HiiConfigAccessProtocol>(handle, *this);
-    WriteVariable(
-        IdOf<bench::BenchStore>(), kStoredRuntimeVariable,
-        AsBytes(bench::BenchStore{.mode = 3, .stray = 0x70007, .level = 20, .order = {2, 1, 3}}));
-
-    ByteVector packages = ToVector(bench::kPackage);
-    packages.insert(packages.end(), std::begin(bench::kStringPackage),
-                    std::end(bench::kStringPackage));
-    const ByteVector list = fake::MakePackageList(bench::kGuid, packages);
-    database->NewPackageList(database,
-                             reinterpret_cast<const efi::HiiPackageListHeader*>(list.data()),
-                             handle, &package);
-  }
-
-  static Status EFIAPI OnCallback(Self* self, efi::BrowserAction action, uint16_t, uint8_t, void*,
-                                  efi::BrowserActionRequest*) {
-    const auto& driver = static_cast<const BenchDriver&>(*self);
-    if (action != efi::BrowserAction::Changing) return Status::Unsupported;
-    return driver.database->RemovePackageList(driver.database, driver.package);
-  }
-
-  efi::HiiDatabaseProtocol* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  efi::HiiHandle package = nullptr;
-};
-
 class TextApplicationTest : public TextUiTest {
  protected:
   void SetUp() override {
-    driver_.Install();
+    WriteVariable(
+        IdOf<bench::BenchStore>(), kStoredRuntimeVariable,
+        AsBytes(bench::BenchStore{.mode = 3, .stray = 0x70007, .level = 20, .order = {2, 1, 3}}));
     ASSERT_EQ(engine::LoadSetupData(ImageHandle()), Status::Success);
     ASSERT_EQ(engine::PrepareSetupData(), Status::Success);
     MakeTabs();
@@ -128,7 +102,7 @@ class TextApplicationTest : public TextUiTest {
     ASSERT_EQ(Focused(), prompt);
   }
 
-  BenchDriver driver_{};
+  FormsDriver driver_{bench::kPackage, bench::kStringPackage};
   CApplication* application_ = nullptr;
   std::vector<HotKey> hot_keys_;
   std::optional<engine::MouseRecord> mouse_;
@@ -188,6 +162,33 @@ TEST_F(TextApplicationTest, TheStripReachesEveryPageOfTheBoard) {
   application_->OpenPage(engine::kRootPage);
   Settle();
   EXPECT_EQ(Focused(), "Load Fail-Safe Defaults");
+}
+
+TEST_F(TextApplicationTest, OverlongTabsAndHelpScroll) {
+  engine::Page& page = BenchPage(bench::form::kMain);
+  const StringId help = BenchControl(engine::ControlKind::OneOf).help;
+  engine::SetHiiStringAllLanguages(page.handle, page.title, Text(200, u'T'));
+  engine::SetHiiStringAllLanguages(page.handle, help, u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13");
+  Type(u"kmmmmk");
+  EXPECT_EQ(Picture(67, 3, 2, 1) + Picture(67, 13, 2, 1), "\n2\n\n12\n");
+  EXPECT_EQ(TextAt(2, 1, 4) + TextAt(91, 1, 9), "◄ TTT...     ");
+  Press(Key::Left);
+  EXPECT_EQ(TextAt(2, 1, 1) + TextAt(99, 1, 1), " ►");
+}
+
+TEST_F(TextApplicationTest, ARefreshedValueWaitsForTheEditToEnd) {
+  BenchControl(engine::ControlKind::OneOf).refresh_interval = 1;
+  application_->OpenRebuiltPage(application_->current_page());
+  Settle();
+  Focus("Level");
+  Press(u'1');
+  bench::BenchStore stored = Values();
+  stored.mode = 2;
+  WriteVariable(IdOf<bench::BenchStore>(), kStoredRuntimeVariable, AsBytes(stored));
+  Settle();
+  EXPECT_EQ(Values().mode, 3);
+  Type(u"5\r");
+  EXPECT_TRUE(RunUntil([this] { return console().Shows(u"[Normal]"); }));
 }
 
 TEST_F(TextApplicationTest, SubPagesOpenAndLeadBack) {
@@ -351,6 +352,10 @@ TEST_F(TextApplicationTest, TheSystemPasswordIsSetCheckedAndCleared) {
 }
 
 TEST_F(TextApplicationTest, AFormsetMayVanishDuringItsOwnCallback) {
+  driver_.on_callback = [this](const FormsDriver::Call&) {
+    auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
+    return database->RemovePackageList(database, driver_.handle());
+  };
   Focus("Action");
   Press(Key::Enter);
   EXPECT_FALSE(console().Shows(u"Bench"));

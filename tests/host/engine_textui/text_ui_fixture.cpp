@@ -6,15 +6,12 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/textui/engine_port.h"
 #include "engine/textui/layout_metrics.h"
+#include "tests/host/engine_core/forms_driver.h"
 #include "tests/host/fake/project_files.h"
 
 TextUiTest::TextUiTest() {
-  const ByteVector list =
-      fake::MakePackageList(Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
-  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  database->NewPackageList(database,
-                           reinterpret_cast<const efi::HiiPackageListHeader*>(list.data()), nullptr,
-                           &engine::State().hii_handle);
+  engine::State().hii_handle =
+      AddPackageList(Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
   engine::ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>());
   textui::SetLayoutMetrics();
 }

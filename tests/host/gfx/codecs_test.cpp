@@ -39,7 +39,6 @@ TEST(Bmp, EveryDepthMatchesAnIndependentDecoderAndNoTruncationIsAccepted) {
     const ByteVector file = Generated("seeds/bmp/" + name);
     EXPECT_EQ(Decode<BmpImage>(file).value_or({}),
               ReadArray<uint32_t>(Generated("pictures/" + name)));
-    EXPECT_EQ(BmpImage::DeclaredFileSize(file), file.size());
     for (size_t size = 0; size < file.size(); ++size) {
       ASSERT_EQ(Decode<BmpImage>(Bytes(file).first(size)).status(), Status::Unsupported) << size;
     }
