@@ -60,12 +60,13 @@ constexpr Style kButton{.widget = WidgetType::Button,
 
 constexpr Style kToolButton{.widget = WidgetType::Button,
                             .value = ValueType::Text,
-                            .width_beside_text = kIconSize + 16,
+                            .width_beside_text = kIconSize + 18,
                             .toolkit = kLinkStyle,
                             .attributes = {{Attribute::TextSize, 13},
                                            {Attribute::SqueezeText, true},
                                            {Attribute::IconPlacement, ui::IconPlacement::Left},
-                                           {Attribute::IconSize, kIconSize}}};
+                                           {Attribute::IconSize, kIconSize},
+                                           {Attribute::TextX, 3}}};
 
 constexpr Style kEditField{
     .widget = WidgetType::Edit, .value = ValueType::Text, .toolkit = kEditStyle};

@@ -11,8 +11,8 @@ namespace setup::theme {
 using namespace ui::theme;
 
 inline constexpr gfx::Color kBackdrop = 0xB805070A;   // Over the screen below a popup.
-inline constexpr gfx::Color kFocusTint = 0xFF2A2A1D;  // Behind a row that has the focus.
-inline constexpr gfx::Color kHoverTint = 0xFF1F2731;
+inline constexpr gfx::Color kFocusTint = 0xFF232C38;  // Behind a row that has the focus.
+inline constexpr gfx::Color kHoverTint = 0xFF181F28;
 
 inline constexpr Box kWholeScreen{0, 0, 1024, 768};
 inline constexpr int kMargin = 12;  // Around and between panels.

@@ -165,9 +165,8 @@ Status GraphicalSetup::HandleBrowserActionRequest(efi::BrowserActionRequest requ
   return Status::Success;
 }
 
-void GraphicalSetup::ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt,
-                                 std::span<char16_t> text) {
-  if (IsRunning()) setup::ShowEditBox(handle, title, prompt, text);
+void GraphicalSetup::RunExitAction(uint16_t item) {
+  if (IsRunning()) ConfirmAction(static_cast<ExitItem>(item));
 }
 
 }  // namespace setup

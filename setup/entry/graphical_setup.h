@@ -10,8 +10,7 @@ class GraphicalSetup : public engine::GraphicalSetupPort {
   // NotFound without a display or a pointer device. Does not return when a reset is needed.
   Status RunSetupLoop() override;
   Status HandleBrowserActionRequest(efi::BrowserActionRequest request) override;
-  void ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt,
-                   std::span<char16_t> text) override;
+  void RunExitAction(uint16_t item) override;
 };
 
 }  // namespace setup

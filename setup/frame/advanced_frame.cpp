@@ -34,7 +34,7 @@ using ui::Attribute;
 enum Key : NodeKey { kSetupPage = 1, kTabStrip, kPageArea, kHelpCard, kHelp, kMonitor };
 
 constexpr int kTabHeight = 40;
-constexpr Box kPageBox{0, 0, 786, 468};
+constexpr Box kPageBox{0, 0, 792, 468};
 
 constexpr Style kTabBand{.base = &theme::kGroup,
                          .attributes = {{Attribute::Background, theme::kPanel}}};
@@ -147,7 +147,7 @@ void AdvancedFrame::GoToMenuPage(PageIndex index) {
                                     [index](const Step& step) { return step.page == index; });
   if (visited != trail.end()) {
     trail.erase(visited + 1, trail.end());
-  } else if (IsOnFavourites() || page->parent == current_page()) {
+  } else if (!IsTopLevel(*page) && (IsOnFavourites() || page->parent == current_page())) {
     trail.push_back({index});
   } else {
     return Walk(ListAncestry(*page), kUnnamed);

@@ -93,9 +93,8 @@ MainScreen::MainScreen(StringId title, Layout content) : Screen(Kind::Main, {}) 
   tools_ = &Node(kTools);
   commands_ = &Node(kCommands);
 
-  Node(kClock).OnActivate(OpenDateTimePopup);
   PageNode& language = AddIconButton(*tools_, strings::LanguageButton, art::LanguageIcon);
-  language.SetTooltip(strings::LanguageTip).OnActivate([&] { OpenLanguagePopup(language); });
+  language.SetTooltip(strings::LanguageTip);
 }
 
 void MainScreen::AddTool(StringId text, ui::ImageId icon, StringId tooltip,

@@ -15,9 +15,6 @@ using ui::Attribute;
 
 constexpr Style kPage{.base = &theme::kGroup,
                       .attributes = {{Attribute::NavigationMode, ui::NavigationMode::PassThrough}}};
-constexpr Style kPath{
-    .base = &SetupRow::kLink,
-    .attributes = {{Attribute::Font, ui::kBoldFont}, {Attribute::Icon, art::BackIcon}}};
 
 }  // namespace
 
@@ -30,12 +27,14 @@ MenuPage::MenuPage(Box box, const std::vector<engine::PageIndex>& path,
 
 void MenuPage::AddBackRow(const std::vector<engine::PageIndex>& path,
                           std::function<void()> go_back) {
-  rows_.Append(SetupRow::kBar, {0, 0, SetupRow::kWidth, SetupRow::kHeight})
-      .Append(kPath, {8, 0, SetupRow::kWidth - 16, SetupRow::kHeight})
+  const auto bar = MakeRef<RowBar>();
+  rows_.AppendChildNode(bar);
+  bar->AddLink(art::BackIcon)
+      .SetAttribute(Attribute::Font, ui::kBoldFont)
       .SetValueSource([path] { return BuildPagePathText(path); })
       .OnActivate(std::move(go_back));
-  rows_.Append(theme::kGroup, {0, 0, SetupRow::kWidth, 7})
-      .Append(theme::kRule, {0, 3, SetupRow::kWidth, 1});
+  rows_.Append(theme::kGroup, {0, 0, RowBar::kWidth, 7})
+      .Append(theme::kRule, {0, 3, RowBar::kWidth, 1});
 }
 
 void MenuPage::BuildPageItems(const engine::Page& page) {

@@ -31,10 +31,8 @@ using ui::ChangeEvent;
 using ui::ChangeKind;
 using ui::ItemState;
 
-constexpr int kIndent = 14;
-constexpr int kInnerWidth = SetupRow::kWidth - 2 * kIndent;
-constexpr int kValueWidth = 250;
-constexpr int kTextValueWidth = 400;
+constexpr int kValueWidth = 310;
+constexpr int kPickerWidth = 176;
 constexpr int kNarrowPromptWidth = 200;
 constexpr int kReadoutWidth = 84;
 constexpr int kColumnGap = 10;
@@ -49,7 +47,6 @@ constexpr int kSecond = 1000;
 
 constexpr TextView kDividerMarker = u":--:";
 
-constexpr Style kTextBar{.widget = ui::WidgetType::ItemRow};
 constexpr Style kPrompt{.base = &theme::kParagraph,
                         .attributes = {{Attribute::TextVerticalAlignment, Alignment::Centre}}};
 constexpr Style kTextPrompt{.base = &kPrompt,
@@ -65,6 +62,7 @@ constexpr Style kReadout{.base = &theme::kBody,
                                         {Attribute::TextAlignment, Alignment::End}}};
 constexpr Style kSettingField{.base = &theme::kEditField,
                               .attributes = {{Attribute::CommitOnLeave, true}}};
+constexpr Style kPickerField{.base = &theme::kGroup, .toolkit = theme::kBoxStyle};
 constexpr Style kDatePicker{.widget = ui::WidgetType::DatePicker, .toolkit = theme::kPickerStyle};
 constexpr Style kTimePicker{.widget = ui::WidgetType::TimePicker, .toolkit = theme::kPickerStyle};
 
@@ -72,6 +70,8 @@ const Style& ValueStyle(ControlKind kind) {
   switch (kind) {
     case ControlKind::Text:
       return kPrompt;
+    case ControlKind::OrderedList:
+      return theme::kBody;
     case ControlKind::OneOf:
       return theme::kDropDown;
     case ControlKind::Checkbox:
@@ -95,6 +95,14 @@ bool IsStatement(ControlKind kind) {
   return kind == ControlKind::Text || kind == ControlKind::Subtitle || kind == ControlKind::Label;
 }
 
+bool IsDateOrTime(ControlKind kind) {
+  return kind == ControlKind::Date || kind == ControlKind::Time;
+}
+
+bool IsTuning(const Control& control) {
+  return IsOnBoardForm(control, form::kTuning) || IsOnBoardForm(control, form::kMemoryTimings);
+}
+
 // The board updates the texts of these options when it is called back.
 bool IsPolled(const Control& control) {
   return control.refresh_interval == 0 && control.has_callback &&
@@ -107,8 +115,10 @@ int RefreshSeconds(const Control& control) {
   if (control.refresh_interval == 0 || control.kind == ControlKind::Action) {
     return control.refresh_interval;
   }
-  const bool is_clock = control.kind == ControlKind::Date || control.kind == ControlKind::Time;
-  return std::max(1, control.refresh_interval / (is_clock ? 5 : 10));
+  // Values other than clocks are read half as often as their form asks.
+  constexpr int kPerSecond = 5;
+  return std::max(
+      1, control.refresh_interval / (IsDateOrTime(control.kind) ? kPerSecond : 2 * kPerSecond));
 }
 
 // With no edit behind it, and so no old value.
@@ -117,53 +127,27 @@ Status CallBack(const Control& control) {
   return engine::CallControlCallback(control, engine::CallbackRequest::Change);
 }
 
-// The row's layout leaves it where it is put.
-PageNode& Place(PageNode& row, const Style& style, Box box) {
-  return row.Append(style, box).SetAttribute(Attribute::Pinned, true);
-}
-
 }  // namespace
 
-constexpr Style SetupRow::kBar{.base = &kTextBar,
-                               .attributes = {{Attribute::Inset, 0},
-                                              {Attribute::HotBackground, theme::kFocusTint},
-                                              {Attribute::HoverBackground, theme::kHoverTint}}};
-
-constexpr Style SetupRow::kLink{.widget = ui::WidgetType::Button,
-                                .value = ui::ValueType::Text,
-                                .toolkit = theme::kLinkStyle,
-                                .attributes = {{Attribute::Pinned, true},
-                                               {Attribute::SqueezeText, true},
-                                               {Attribute::IconPlacement, ui::IconPlacement::Left},
-                                               {Attribute::IconSize, theme::kIconSize}}};
-
 SetupRow::SetupRow(RowControl row)
-    : PageNode(IsStatement(row.control.kind) ? kTextBar : kBar, {0, 0, kWidth, kHeight},
-               KeyOf(row.control)),
-      row_(std::move(row)) {
+    : RowBar(!IsStatement(row.control.kind), KeyOf(row.control)), row_(std::move(row)) {
   if (control().kind == ControlKind::Subtitle) {
-    BuildSubtitle();
+    prompt_ = &AddPart(kSubtitle, {kIndent, 0, kInnerWidth});
   } else if (control().kind == ControlKind::Text && row_.GetPrompt() == kDividerMarker) {
-    SetBox({0, 0, kWidth, kSpacerHeight + 1});
-    Place(*this, kDivider, {kIndent, kSpacerHeight / 2, kInnerWidth});
+    SetHeight(kSpacerHeight + 1);
+    AddPart(kDivider, {kIndent, kSpacerHeight / 2, kInnerWidth});
   } else if (IsLink(control().kind)) {
     BuildLink();
   } else {
     BuildPromptAndValue(ValueEditor::For(control().kind));
   }
 
-  // The children take the state that the row has just found, so each condition is evaluated once.
   SetStateSource([this] {
     const ItemState found = GetItemConditionState(control());
     if (found != ItemState::Hidden) FitTexts();
     return found;
   });
-  for (const Ref<PageNode>& child : children()) child->SetStateSource([this] { return state(); });
   if (prompt_) prompt_->SetValueSource([this] { return row_.GetPrompt(); });
-
-  On(ChangeKind::Help, [this](ChangeEvent& event) {
-    Frame().ShowHelp(event.value.IsEmpty() ? row_.GetHelp() : Text());
-  });
   StartPeriodicRefresh();
 }
 
@@ -173,60 +157,35 @@ NodeKey SetupRow::KeyOf(const Control& control) {
   return kFirstRowKey + (control.ordinal << kEntryBits) + control.repeat_entry.value_or(0);
 }
 
-void SetupRow::BuildSubtitle() { prompt_ = &Place(*this, kSubtitle, {kIndent, 0, kInnerWidth}); }
-
 void SetupRow::BuildLink() {
-  const ControlKind kind = control().kind;
-  const ui::ImageId icon = kind == ControlKind::Password ? art::LockIcon : art::LinkIcon;
-  PageNode& link = Append(kLink, {kIndent - 6, 0, kInnerWidth, kHeight});
-  link.SetAttribute(Attribute::Icon, icon)
+  AddLink(control().kind == ControlKind::Password ? art::LockIcon : art::LinkIcon)
       .SetValueSource([this] { return row_.GetPrompt(); })
       .OnActivate([this] { Activate(); });
 }
 
 void SetupRow::BuildPromptAndValue(const ValueEditor* editor) {
   const bool is_text = control().kind == ControlKind::Text;
-  int value_width = is_text ? kTextValueWidth : kValueWidth;
-  if (is_text && IsOnBoardForm(control(), form::kWideText)) {
-    value_width = kInnerWidth - kNarrowPromptWidth;
-  }
-  prompt_ = &Place(*this, is_text ? kTextPrompt : kPrompt, {kIndent, 0, kInnerWidth});
+  const bool is_wide = is_text && IsOnBoardForm(control(), form::kWideText);
+  const int value_width = is_wide ? kInnerWidth - kNarrowPromptWidth : kValueWidth;
+  prompt_ = &AddPart(is_text ? kTextPrompt : kPrompt, {kIndent, 0, kInnerWidth});
   if (!editor) return;
 
   const int value_x = kWidth - kIndent - value_width;
-  prompt_right_ = AddReadouts(value_x - kColumnGap);
+  prompt_right_ = value_x - kColumnGap;
   AddValue(*editor, {value_x, 0, value_width, theme::kControlHeight});
   prompt_->On(ChangeKind::LabelClicked, [this](ChangeEvent&) { Focus(); });
 }
 
-// Returns where they begin.
-int SetupRow::AddReadouts(int right) {
-  const bool has_readouts =
-      (control().kind == ControlKind::OneOf || control().kind == ControlKind::String) &&
-      (IsOnBoardForm(control(), form::kTuning) || IsOnBoardForm(control(), form::kMemoryTimings));
-  if (!has_readouts) return right;
-
-  const std::vector<Readout> readouts = ListBoardReadouts(control().prompt);
-  const int left = right - static_cast<int>(readouts.size()) * kReadoutWidth;
-  int x = left;
-  for (const Readout readout : readouts) {
-    PageNode& node = Place(*this, kReadout, {x, 0, kReadoutWidth, kHeight});
-    const auto update = [&node, prompt = control().prompt, readout] {
-      node.SetValue(GetBoardReadoutText(prompt, readout));
-    };
-    update();
-    node.OnTick(kPollSeconds * kSecond, [update] {
-      if (ui::GetWidgetContext().page_idle && !IsPointerBusy()) update();
-    });
-    x += kReadoutWidth;
-  }
-  return left;
-}
-
 void SetupRow::AddValue(const ValueEditor& editor, Box box) {
   const Style& style = ValueStyle(control().kind);
-  if (&style == &theme::kSwitch || &style == &kDatePicker || &style == &kTimePicker) box.width = 0;
-  value_ = &Place(*this, style, box);
+  if (&style == &theme::kSwitch) box.width = 0;
+  if (IsDateOrTime(control().kind)) {
+    box.width = kPickerWidth;
+    AddPart(kPickerField, {box.x, (kHeight - box.height) / 2, box.width, box.height});
+  }
+  value_ = &AddPart(style, box);
+  // On the tuning pages the two keys step a voltage that the board keeps as a text.
+  value_->SetAttribute(Attribute::TypesSigns, !(control().has_callback && IsTuning(control())));
   value_->SetValueType(editor.GetValueType(control()))
       .SetFormatSource([this, &editor] { return editor.BuildItemFormat(control()); })
       .SetValueSource([this, &editor] { return editor.GetItemValueData(control()); })
@@ -253,7 +212,7 @@ void SetupRow::FitTexts() {
     height = kSpacerHeight;
   }
 
-  SetBox({0, 0, kWidth, height});
+  SetHeight(height);
   prompt_->SetBox({kIndent, 0, prompt_width, height});
   if (!value_) return;
   Box box = value_->box();
@@ -285,11 +244,13 @@ void SetupRow::RefreshDynamicItem() {
   }
 }
 
+void SetupRow::OnFocusChanged(bool focused) { Frame().ShowHelp(focused ? row_.GetHelp() : Text()); }
+
 void SetupRow::Activate() {
   // The action may rebuild the page.
   const Ref<PageNode> keep_alive(this);
   if (control().kind == ControlKind::Reference) return FollowReference();
-  if (control().kind == ControlKind::Password) return OpenPasswordPopup(control());
+  if (control().kind == ControlKind::Password) return;
   engine::RouteActionConfig(control());
   if (control().has_callback) CallBack(control());
   Frame().Refresh();

@@ -1,32 +1,23 @@
 #pragma once
 
+#include "setup/frame/row_bar.h"
 #include "setup/model/row_control.h"
-#include "setup/tree/page_node.h"
 
 namespace setup {
 
 class ValueEditor;
 
-// One line of a page of the advanced frame: a control's prompt and its value, both live.
-class SetupRow : public PageNode {
+// A control's prompt and its value, both live.
+class SetupRow : public RowBar {
  public:
-  static constexpr int kWidth = 772;
-  static constexpr int kHeight = 36;
-
   explicit SetupRow(RowControl row);
 
   // The row's key: the same whenever a row is built for this control.
   static NodeKey KeyOf(const engine::Control& control);
 
-  // The empty bar that a row is, for the page's own rows.
-  static const Style kBar;
-  // A prompt that can be activated, in such a bar.
-  static const Style kLink;
-
  private:
   const engine::Control& control() const { return row_.control; }
 
-  void BuildSubtitle();
   void BuildLink();
   void BuildPromptAndValue(const ValueEditor* editor);
   int AddReadouts(int right);
@@ -34,6 +25,7 @@ class SetupRow : public PageNode {
   void FitTexts();
   void StartPeriodicRefresh();
 
+  void OnFocusChanged(bool focused) override;
   void Activate();
   void FollowReference();
   void Edit(const ValueEditor& editor, const ui::ItemValue& value);

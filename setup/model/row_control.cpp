@@ -16,6 +16,7 @@
 #include "platform/byte_reader.h"
 #include "platform/format.h"
 #include "platform/singleton.h"
+#include "setup/model/value_editor.h"
 #include "strings/setup.h"
 
 namespace setup {
@@ -220,6 +221,7 @@ std::vector<RowControl> ListRowControls(const engine::Page& page) {
       AddControlItems(*control, *test, rows);
     } else {
       rows.push_back({*control});
+      if (DeletesOption(*control)) boot::BuildDeleteOptions(rows.back().control);
     }
   }
   return rows;

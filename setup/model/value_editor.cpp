@@ -12,6 +12,7 @@
 #include "engine/core/values/control_value.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/default_caches.h"
+#include "platform/byte_reader.h"
 
 namespace setup {
 namespace {
@@ -23,6 +24,15 @@ using ui::ItemFormat;
 using ui::ItemValue;
 using ui::ValueType;
 namespace variable = engine::variable;
+
+using Options = std::vector<QuestionOption>;
+
+std::optional<size_t> Find(const Options& options, uint64_t value) {
+  for (size_t index = 0; index < options.size(); ++index) {
+    if (options[index].value == value) return index;
+  }
+  return std::nullopt;
+}
 
 template <typename T>
 ItemValue ValueOrNothing(Result<T> result) {
@@ -120,8 +130,6 @@ class DateOrTime final : public ValueEditor {
 };
 
 class OneOf final : public ValueEditor {
-  using Options = std::vector<QuestionOption>;
-
   ValueType GetValueType(const Control&) const override { return ValueType::OptionIndex; }
 
   ItemFormat BuildItemFormat(const Control& control) const override {
@@ -161,13 +169,6 @@ class OneOf final : public ValueEditor {
                                                            : boot::DeleteDriverOption(number);
   }
 
-  static std::optional<size_t> Find(const Options& options, uint64_t value) {
-    for (size_t index = 0; index < options.size(); ++index) {
-      if (options[index].value == value) return index;
-    }
-    return std::nullopt;
-  }
-
   // For a value that no option has: the default, else the smallest.
   static size_t FindReplacement(const Control& control, const Options& options) {
     ByteVector standard(control.width);
@@ -182,6 +183,26 @@ class OneOf final : public ValueEditor {
   }
 };
 
+// Only shown: the graphical setup has no editor for an order.
+class OrderedList final : public ValueEditor {
+  ValueType GetValueType(const Control&) const override { return ValueType::Text; }
+
+  ItemValue GetItemValueData(const Control& control) const override {
+    const engine::QuestionOptions question = engine::GetQuestionOptions(control);
+    const ByteVector value = engine::GetControlValue(control).value_or({});
+    const size_t width = engine::GetOrderedListElementWidth(control.opcode);
+    Text order;
+    for (ByteReader entries(value); width != 0 && entries.remaining() >= width;) {
+      const auto index = Find(question.options, LoadUnsigned(entries.Take(width)));
+      if (!index) break;
+      if (!order.empty()) order += u", ";
+      order += engine::GetText(question.handle, question.options[*index].text);
+    }
+    return order;
+  }
+};
+
+constexpr OrderedList kOrderedList;
 constexpr TextStatement kTextStatement;
 constexpr Checkbox kCheckbox;
 constexpr Numeric kNumeric;
@@ -213,6 +234,8 @@ const ValueEditor* ValueEditor::For(ControlKind kind) {
       return &kDateOrTime;
     case ControlKind::OneOf:
       return &kOneOf;
+    case ControlKind::OrderedList:
+      return &kOrderedList;
     default:
       return nullptr;
   }

@@ -57,7 +57,6 @@ void DiscardAndShowFrontPage() {
 void LoadOptimizedDefaults() {
   engine::Hooks().load_defaults.RunOr(engine::LoadDefaultValues, engine::StandardDefaults(),
                                       nullptr);
-  ReadOcModeSettings();
   ShowNewValues(SettingsEvent::DefaultsLoaded);
 }
 

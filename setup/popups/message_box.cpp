@@ -11,7 +11,7 @@
 namespace setup {
 namespace {
 
-constexpr int kMinimumHeight = 44;
+constexpr int kMinimumHeight = 30;
 constexpr int kMaximumHeight = 560;
 
 class MessageBox : public Popup {

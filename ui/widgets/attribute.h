@@ -134,6 +134,7 @@ enum class Attribute {
 
   // Edit field.
   CommitOnLeave = 355,
+  TypesSigns = 421,       // '+' and '-' are characters even in a text that commits on leave.
   ReportsPassword = 410,  // Enter hands the whole typed password to the owner.
 
   // Switch.

@@ -31,13 +31,6 @@ bool MayBootNow() {
   return false;
 }
 
-Status BootFiles(const engine::SpecialControl& special) {
-  Status status = Status::NotFound;
-  if (special.boots_firmware_file) status = BootFromFirmwareVolumeFile(special.guid);
-  if (IsError(status) && special.boots_paths) status = BootAnyFileFromFileSystems(special.paths);
-  return status;
-}
-
 template <typename Launch>
 Status BootFromTextScreen(Launch launch) {
   if (!MayBootNow()) return Status::Success;
@@ -50,34 +43,44 @@ Status BootFromTextScreen(Launch launch) {
 }
 
 bool RunAction(engine::Control& control, SpecialKind kind, uint16_t value) {
-  switch (kind) {
-    case SpecialKind::BootEntry:
-      BootFromTextScreen([value] { return BootListEntry(value, ListOrder::Table); });
-      return true;
-    case SpecialKind::ExitAction:
-      engine::GraphicalSetup().RunExitAction(value);
-      return true;
-    case SpecialKind::DriverCallback:
-      engine::CallDriverCallbackForQuestion(control.handle, control.question_id, value);
-      return false;
-    case SpecialKind::LegacyGroup:
-      SelectBootEntryByIndex(value);
-      return false;
-    case SpecialKind::DriveSecurity:
-      SelectHddSecurityDrive(value);
-      return false;
-    case SpecialKind::HealthDriver:
-      CountDriverHealthControllers(value);
-      return false;
-    case SpecialKind::HealthController:
-      ProcessDriverHealth(control, value);
-      return false;
-    default:
-      return false;
+  if (kind == SpecialKind::BootEntry) {
+    BootFromTextScreen([value] { return BootListEntry(value, ListOrder::Table); });
+  } else if (kind == SpecialKind::ExitAction) {
+    engine::GraphicalSetup().RunExitAction(value);
+  } else {
+    PrepareDestination(control, kind, value);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
+
+Status BootFiles(const engine::SpecialControl& special) {
+  Status status = Status::NotFound;
+  if (special.boots_firmware_file) status = BootFromFirmwareVolumeFile(special.guid);
+  if (IsError(status) && special.boots_paths) status = BootAnyFileFromFileSystems(special.paths);
+  return status;
+}
+
+void PrepareDestination(engine::Control& control, SpecialKind kind, uint16_t entry) {
+  switch (kind) {
+    case SpecialKind::DriverCallback:
+      engine::CallDriverCallbackForQuestion(control.handle, control.question_id, entry);
+      return;
+    case SpecialKind::LegacyGroup:
+      return SelectBootEntryByIndex(entry);
+    case SpecialKind::DriveSecurity:
+      return SelectHddSecurityDrive(entry);
+    case SpecialKind::HealthDriver:
+      CountDriverHealthControllers(entry);
+      return;
+    case SpecialKind::HealthController:
+      return ProcessDriverHealth(control, entry);
+    default:
+      return;
+  }
+}
 
 bool BootOverride(engine::Control& control) {
   const std::optional<engine::SpecialTest> test = engine::GetConditionQuestionId(control);

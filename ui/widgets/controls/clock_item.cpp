@@ -52,6 +52,7 @@ CClockItem::CClockItem(CWidget& parent)
 CTextElement& CClockItem::CreateLine(int size) {
   CTextElement& text = Create<CTextElement>(GetContentView());
   MakeSingleLine(text);
+  text.Style().squeeze = true;
   text.Style().size = ScaleY(size);
   text.GetView().SetForegroundColor(gfx::kWhite);
   return text;

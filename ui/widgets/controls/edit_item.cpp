@@ -44,6 +44,7 @@ void CEditItem::ApplyAttributes(AttributeList attributes) {
     if (id == Attribute::TextAlignment) style.vertical_alignment = value.As<Alignment>();
     if (id == Attribute::TextX) style.horizontal_padding = value.AsInt();
     if (id == Attribute::CommitOnLeave) commit_on_leave_ = value.AsBool();
+    if (id == Attribute::TypesSigns) types_signs_ = value.AsBool();
     if (id == Attribute::ReportsPassword) reports_password_ = value.AsBool();
   }
   ApplyFont(text_);
@@ -169,7 +170,7 @@ bool CEditItem::HandleStepKey(ActionKind action) {
     StepNumber(up);
     return !commit_on_leave_ || Commit();
   }
-  if (!commit_on_leave_) return TypeKey(action);
+  if (!commit_on_leave_ || types_signs_) return TypeKey(action);
 
   uint64_t& key_flags = engine::State().edit_field_key_flags;
   key_flags = up ? kPlusKeyFlag : kMinusKeyFlag;

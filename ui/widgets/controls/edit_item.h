@@ -59,6 +59,7 @@ class CEditItem : public CControlItem {
   std::optional<engine::NumberType> number_type_;
   NumberFormat number_format_;
   bool commit_on_leave_ = false;
+  bool types_signs_ = false;
   bool reports_password_ = false;
 };
 

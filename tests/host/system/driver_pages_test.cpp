@@ -1,0 +1,129 @@
+// Another driver's forms inside the graphical setup.
+#include <memory>
+
+#include "engine/core/engine_state.h"
+#include "engine/core/model/setup_data.h"
+#include "forms/add_in_card.h"
+#include "platform/protocols/boot_screen_services.h"
+#include "platform/services.h"
+#include "tests/host/engine_core/forms_driver.h"
+#include "tests/host/system/setup_fixture.h"
+
+namespace {
+
+namespace card = forms::add_in_card;
+using efi::BrowserAction;
+using efi::BrowserActionRequest;
+
+class DriverPagesTest : public SetupTest {
+ protected:
+  void PlugIn() {
+    card_ = std::make_unique<FormsDriver>(
+        card::kPackage, card::kStringPackage,
+        AsBytes(card::CardStore{.lanes = 0x20002, .load = 5, .day = {0xEA, 0x07, 7, 14}}));
+  }
+
+  void OpenCardPage() {
+    PlugIn();
+    EnterSetup();
+    OpenPage({u"Advanced", u"Add-in Card"});
+  }
+
+  void OnChanging(std::function<Status(const FormsDriver::Call&)> answer) {
+    card_->on_callback = [answer](const FormsDriver::Call& call) {
+      return call.action == BrowserAction::Changing ? answer(call) : Status::Unsupported;
+    };
+  }
+
+  card::CardStore& Stored() { return *reinterpret_cast<card::CardStore*>(card_->store.data()); }
+  static BootScreenServicesProtocol& Services() {
+    return *LocateProtocol<BootScreenServicesProtocol>();
+  }
+
+  std::unique_ptr<FormsDriver> card_;
+};
+
+TEST_F(DriverPagesTest, AFormsetComesAndGoesWithoutAKeyButNotUnderAModalBox) {
+  EnterSetup();
+  OpenPage({u"Advanced", u"Onboard Devices"});
+  TypeInto(u"Serial Port Address", u"1");
+  PlugIn();
+  const size_t pages = Singleton<engine::SetupData>().pages().size();
+  Settle();
+  EXPECT_EQ(Singleton<engine::SetupData>().pages().size(), pages);
+  Press(Key::Enter, Key::Escape);
+  WaitFor(u"Add-in Card");
+
+  Activate(u"Add-in Card");
+  EXPECT_TRUE(Shows(u"Advanced\\Add-in Card"));
+  card_.reset();
+  WaitFor(u"Trusted Computing");
+  EXPECT_FALSE(Shows(u"Add-in Card"));
+}
+
+TEST_F(DriverPagesTest, ARefusedValueIsTakenBack) {
+  OpenCardPage();
+  OnChanging([](const auto& call) {
+    return call.value[0] == 2 ? Status::AccessDenied : Status::Unsupported;
+  });
+  Choose(u"Speed", u"Fast");
+  Choose(u"Speed", u"Reckless");
+  EXPECT_TRUE(Shows(u"ERROR"));
+  Press(Key::Enter);
+  EXPECT_EQ(ValueOf(u"Speed"), u"Fast");
+}
+
+TEST_F(DriverPagesTest, ValuesAreRepairedReadFromTheirOwnStorageAndKeptFresh) {
+  OpenCardPage();
+  EXPECT_EQ(ValueOf(u"Lanes"), u"One") << "the smallest, for a value that no option has";
+  EXPECT_EQ(ValueOf(u"Service Day"), u"07/14/2026");
+  Stored().load = 77;
+  WaitFor(u"77");
+
+  Press(Key::F10, Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  EXPECT_EQ(Stored().lanes + 0, 0x10000);
+}
+
+TEST_F(DriverPagesTest, ActionRequestsApplyDropOrAsk) {
+  OpenCardPage();
+  BrowserActionRequest request = BrowserActionRequest::FormApply;
+  OnChanging([&](const auto& call) {
+    if (call.question == card::question::kApply) *call.request = request;
+    return Status::Success;
+  });
+  Choose(u"Speed", u"Fast");
+  Activate(u"Apply");
+  EXPECT_EQ(Stored().speed, 1);
+
+  request = BrowserActionRequest::FormDiscard;
+  Choose(u"Speed", u"Slow");
+  Activate(u"Apply");
+  EXPECT_EQ(ValueOf(u"Speed"), u"Fast");
+
+  request = BrowserActionRequest::Reset;
+  Activate(u"Apply");
+  EXPECT_TRUE(Shows(u"Reset without saving?"));
+  Press(Key::Enter);
+  EXPECT_TRUE(RunToReset());
+}
+
+TEST_F(DriverPagesTest, BoxesAreGraphicalOnlyWhileSetupRuns) {
+  OpenCardPage();
+  const BootScreenServicesProtocol graphical = Services();
+  uint8_t choice = 0xFF;
+  OnChanging(
+      [&](const auto&) { return Services().ShowPostMessageBox(u"Card", u"Go on?", 3, &choice); });
+  Activate(u"Apply");
+  EXPECT_TRUE(Shows(u"Go on?") && Shows(u"Yes"));
+  ClickText(u"No");
+  EXPECT_EQ(choice, 1);
+
+  OpenPage({u"Exit", u"Discard Changes & Exit"});
+  keyboard().Push(Key::Enter);
+  ASSERT_TRUE(RunUntil([] { return !engine::State().in_setup; }));
+  EXPECT_EQ(display().Pixel(100, 100), 0u);
+  EXPECT_NE(Services().ShowPostMessageBox, graphical.ShowPostMessageBox);
+}
+
+}  // namespace
