@@ -156,6 +156,36 @@ TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
   }
 }
 
+TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
+  AddView(Content(), {0, 0, 100, 100}, kBlue);
+  CWidget& view =
+      Create<CDecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal)
+          .GetView();
+  view.SetSize(40, 40);
+  view.SetForegroundColor(kRed);
+  view.SetScale(0.5);
+  EXPECT_EQ(AreaOfColor(*Screenshot(), view.GetBounds(), kRed), (gfx::Rect{0, 0, 20, 20}));
+
+  view.SetKeepSurfaceContents(true);
+  view.GetPixelBuffer().back() = gfx::kWhite;
+  view.SetScale(0.25);
+  EXPECT_EQ(PixelAt({19, 19}), kRed);
+  EXPECT_EQ(PixelAt({39, 39}), gfx::kWhite);
+  EXPECT_EQ(PixelAt({30, 30}), kBlue);
+
+  view.SetShadowSize(8);
+  TakeWrites();
+  view.SetOpaqueSurface(true);
+  view.Redraw();
+  EXPECT_EQ(TakeWrites(), (std::vector<gfx::Rect>{{0, 0, 48, 48}}));
+  EXPECT_EQ(PixelAt({30, 30}), gfx::kBlack);
+
+  GetWindowManager().SetNoBlit(true);
+  view.SetVisible(false);
+  EXPECT_EQ(TakeWrites(), std::vector<gfx::Rect>{});
+  EXPECT_EQ(GetWindowManager().GetScreenBitmap()->At(0, 0), kBlue);
+}
+
 TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
   Draw();
   const uint64_t bytes_before = CSurface::TotalBytes();

@@ -60,6 +60,8 @@ TEST_F(Views, AlignFitAndFollowTheirOrigin) {
   CWidget& guest = AddView(fitted, {5, 5, 45, 25});
   EXPECT_EQ(fitted.GetBounds(), (gfx::Rect{0, 0, 48, 25}));
   EXPECT_EQ(guest.GetBounds().TopLeft(), (gfx::Point{80, 40}));
+  guest.SetOriginView(&parent);
+  EXPECT_EQ(guest.GetBounds().TopLeft(), (gfx::Point{5, 25}));
 
   CWidget& popup = AddView(Content(), {1000, -7, 1010, 3});
   popup.SetKeepInsideClip(true);

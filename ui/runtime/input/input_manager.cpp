@@ -9,6 +9,7 @@
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/runtime/input/pointer_handler.h"
+#include "ui/runtime/slots.h"
 
 namespace ui {
 namespace {
@@ -49,14 +50,10 @@ std::optional<KeyRecord> ReadFirstKey() {
 
 PointerListener::~PointerListener() { StopListening(); }
 
-// Free slots are filled and never closed up, since a move may be walking the list.
 void PointerListener::StartListening() {
   if (IsListening()) return;
   manager_ = &GetInputManager();
-  auto& listeners = manager_->listeners_;
-  const auto free_slot = std::find(listeners.begin(), listeners.end(), nullptr);
-  if (free_slot == listeners.end()) return listeners.push_back(this);
-  *free_slot = this;
+  FillFreeSlot(manager_->listeners_, this);
 }
 
 void PointerListener::StopListening() {

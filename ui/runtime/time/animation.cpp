@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/singleton.h"
+#include "ui/runtime/slots.h"
 #include "ui/runtime/time/clock.h"
 
 namespace ui {
@@ -46,14 +47,11 @@ CAnimationManager::~CAnimationManager() {
   }
 }
 
-// Free slots are filled and never closed up, since a frame may be walking the list.
 void CAnimationManager::Register(CAnimation& animation) {
   animation.started_in_frame_ = frame_;
   if (animation.manager_ != nullptr) return;
   animation.manager_ = this;
-  const auto free_slot = std::find(slots_.begin(), slots_.end(), nullptr);
-  if (free_slot == slots_.end()) return slots_.push_back(&animation);
-  *free_slot = &animation;
+  FillFreeSlot(slots_, &animation);
 }
 
 void CAnimationManager::Unregister(CAnimation& animation) {

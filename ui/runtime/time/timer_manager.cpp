@@ -1,8 +1,7 @@
 #include "ui/runtime/time/timer_manager.h"
 
-#include <algorithm>
-
 #include "platform/singleton.h"
+#include "ui/runtime/slots.h"
 #include "ui/runtime/time/clock.h"
 #include "ui/runtime/view/widget.h"
 
@@ -14,18 +13,12 @@ void Timer::SetView(CWidget* view) {
 
 CTimerManager::CTimerManager() : last_tick_(NowMilliseconds()) {}
 
-// Free slots are filled and never closed up, since a tick may be walking the list.
 Timer CTimerManager::Add(Entries& entries, uint32_t ticks) {
   Timer timer;
   timer.entry_ = MakeRef<Timer::Entry>();
   timer.entry_->period = ticks;
   timer.entry_->countdown = ticks;
-  const auto free_slot = std::find(entries.begin(), entries.end(), nullptr);
-  if (free_slot == entries.end()) {
-    entries.push_back(timer.entry_);
-  } else {
-    *free_slot = timer.entry_;
-  }
+  FillFreeSlot(entries, timer.entry_);
   return timer;
 }
 

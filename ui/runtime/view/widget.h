@@ -91,15 +91,12 @@ class CWidget final : public RefCounted {
 
   int GetScreenX() const { return screen_position_.x; }
   int GetScreenY() const { return screen_position_.y; }
-  int OffsetX(const CWidget& other) const { return other.GetScreenX() - GetScreenX(); }
-  int OffsetY(const CWidget& other) const { return other.GetScreenY() - GetScreenY(); }
   gfx::Rect GetBounds() const {  // On the screen.
     return gfx::Rect::FromSize(GetScreenX(), GetScreenY(), width_, height_);
   }
   bool ContainsPoint(gfx::Point screen_point) const { return GetBounds().Contains(screen_point); }
   bool IntersectsScreen() const;
 
-  CWidget* GetOriginView() const { return origin_view_.get(); }
   void SetOriginView(CWidget* view);
   void SetOriginForChildren(CWidget* view) { origin_for_children_ = view; }
   void SetKeepOwnOrigin(bool keep) { keep_own_origin_ = keep; }
@@ -176,7 +173,6 @@ class CWidget final : public RefCounted {
 
   // Clockwise, with the subtree, about a point in view coordinates.
   int GetRotation() const { return rotation_; }
-  gfx::Point GetRotationCentre() const { return rotation_centre_; }
   gfx::Rect Rotate(const gfx::Rect& screen_area) const;  // Covers where the rotation takes it.
   void SetRotation(int degrees);
   void SetRotationCentre(gfx::Point centre);
@@ -184,7 +180,6 @@ class CWidget final : public RefCounted {
   gfx::BlurStyle GetBlurStyle() const { return blur_style_; }
   void SetBlurStyle(gfx::BlurStyle style) { blur_style_ = style; }
   // How far around its bounds the view is recomposed; 0 for no shadow.
-  int GetShadowSize() const { return shadow_size_; }
   void SetShadowSize(int size);
   void SetScale(float scale);
   void SetColorMatrix(const gfx::ColorMatrix* matrix);  // Copied. Null turns it off.
@@ -199,7 +194,6 @@ class CWidget final : public RefCounted {
   void Redraw();      // Has the view painted again in the next pass.
   void Invalidate();  // Has the area of the view and its subtree composed again.
   void MarkDirty();
-  bool IsDirty() const { return dirty_; }
   void Paint();  // Brings the surfaces of the dirty views in this subtree up to date.
   void FreeSurfaces();
   bool IsHiddenOrOffScreen() const;
@@ -211,7 +205,6 @@ class CWidget final : public RefCounted {
   bool IsFocusable() const { return focusable_; }
   bool IsEnabled() const { return enabled_; }
   bool RedirectsKeys() const { return key_redirect_; }
-  bool TakesPointerInput() const { return takes_pointer_input_; }
   void SetFocusable(bool focusable) { focusable_ = focusable; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   void SetKeyRedirect(bool redirect) { key_redirect_ = redirect; }
@@ -231,10 +224,8 @@ class CWidget final : public RefCounted {
   void SetCurrentChild(CWidget* view) { current_child_ = view; }
   // While marking is on, UpdateMarking moves the mark to the end of the chain of current children.
   void SetMarkingOn(bool on) { marking_on_ = on; }
-  bool IsMarkingOn() const { return marking_on_; }
   bool IsMarked() const { return marked_; }
   void SetMarked(bool marked) { marked_ = marked; }
-  CWidget* GetMarkedView() const { return marked_view_.get(); }
   void UpdateMarking();
 
   // ---- Events. Each goes to the element, and the view and its ancestors outlive the call.
