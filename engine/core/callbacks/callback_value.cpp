@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/hooks/hooks.h"
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/strings/hii_strings.h"
-#include "engine/core/values/control_value.h"
+#include "engine/core/values/password_value.h"
 #include "engine/core/variables/current_values.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
@@ -47,12 +46,6 @@ SecretText TakeSecret(Text text) {
 
 }  // namespace
 
-SecretBytes ReadCachedValue(const Control& control) {
-  SecretBytes value(control.width);
-  if (control.HasStorage()) GetVariableValue(control.variable, control.offset, value);
-  return value;
-}
-
 // Drivers take the argument for the whole value union, whose largest member is a reference.
 CallbackValue::CallbackValue(const Control& control, const std::optional<SecretBytes>& typed)
     : control_(control),
@@ -82,13 +75,7 @@ std::optional<SecretBytes> CallbackValue::ReturnedText() const {
   const SecretText text = returned ? TakeSecret(std::move(*returned)) : passed_text_;
   const bool is_password = control_.kind == ControlKind::Password;
   if (is_password && !is_typed_password_ && text == passed_text_) return std::nullopt;
-
-  SecretBytes field(control_.width);
-  CopyBytes(field, ElementBytes(text.view()));
-  if (is_password && !text.empty() && IsPasswordStoreControl(control_)) {
-    Hooks().encode_password.Run(MutableBytes(field));
-  }
-  return field;
+  return StoredField(control_, text);
 }
 
 void CallbackValue::WriteBack() const {

@@ -36,7 +36,4 @@ class CallbackValue {
   bool is_typed_password_ = false;
 };
 
-// The control's bytes in the cache; zeros where it has none.
-SecretBytes ReadCachedValue(const Control& control);
-
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/ports/graphical_setup_port.h"
+#include "engine/core/values/password_value.h"
 #include "engine/core/variables/current_values.h"
 #include "platform/byte_writer.h"
 #include "platform/services.h"

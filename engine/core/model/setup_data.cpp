@@ -109,11 +109,6 @@ std::optional<VariableIndex> SetupData::FindVariableIndex(efi::VarStoreId id, ef
   return std::nullopt;
 }
 
-bool SetupData::IsPageModal(size_t index) const {
-  const Page* page = GetPageRecord(index);
-  return page && page->modal;
-}
-
 Page& SetupData::AddPageRecord(Page page) {
   page.index = pages_.size();
   pages_.push_back(std::move(page));
@@ -187,7 +182,5 @@ Page* GetPageRecord(size_t index) { return Singleton<SetupData>().GetPageRecord(
 VariableRecord* GetVariableRecord(VariableIndex index) {
   return Singleton<SetupData>().GetVariableRecord(index);
 }
-
-bool IsPageModal(size_t index) { return Singleton<SetupData>().IsPageModal(index); }
 
 }  // namespace engine

@@ -50,8 +50,6 @@ class SetupData {
   std::optional<VariableIndex> FindVariableIndex(efi::VarStoreId id, efi::HiiHandle handle,
                                                  StringId name) const;
 
-  bool IsPageModal(size_t index) const;
-
   // For the builder. IndexQuestions must follow every batch of changes.
   Page& AddPageRecord(Page page);
   Control& AddControlRecord(Page& page, Control control);
@@ -88,6 +86,5 @@ class SetupData {
 // The same on the engine's setup data.
 Page* GetPageRecord(size_t index);
 VariableRecord* GetVariableRecord(VariableIndex index);
-bool IsPageModal(size_t index);
 
 }  // namespace engine

@@ -19,29 +19,30 @@ SecretBytes PlainField(const Control& control, TextView password) {
   return field;
 }
 
-// What the variable holds for this password. All zeros means that there is none.
-SecretBytes StoredField(const Control& control, TextView password) {
-  SecretBytes field = PlainField(control, password);
-  if (!password.empty() && IsPasswordStoreControl(control)) Hooks().encode_password.Run(field);
-  return field;
-}
-
-SecretBytes ReadField(const Control& control) {
-  SecretBytes field(control.width);
-  GetVariableValue(control.variable, control.offset, field);
-  return field;
-}
-
 }  // namespace
+
+SecretBytes StoredField(const Control& control, TextView text) {
+  SecretBytes field = PlainField(control, text);
+  if (!text.empty() && control.kind == ControlKind::Password && IsPasswordStoreControl(control)) {
+    Hooks().encode_password.Run(field);
+  }
+  return field;
+}
+
+SecretBytes ReadCachedValue(const Control& control) {
+  SecretBytes value(control.width);
+  if (control.HasStorage()) GetVariableValue(control.variable, control.offset, value);
+  return value;
+}
 
 bool IsDrivePassword(const Control& control) {
   return control.variable == variable::kDriveSecurity;
 }
 
-bool IsPasswordInstalled(const Control& control) { return !IsAllZero(ReadField(control)); }
+bool IsPasswordInstalled(const Control& control) { return !IsAllZero(ReadCachedValue(control)); }
 
 bool CheckPassword(const Control& control, TextView typed) {
-  return StoredField(control, NormalisePassword(control, typed)) == ReadField(control);
+  return StoredField(control, NormalisePassword(control, typed)) == ReadCachedValue(control);
 }
 
 bool IsPasswordLengthAllowed(const Control& control, TextView password) {

@@ -8,6 +8,12 @@ namespace engine {
 
 struct Control;
 
+// What the control's variable holds for this text. For a password, all zeros means there is none.
+SecretBytes StoredField(const Control& control, TextView text);
+
+// The control's bytes in the cache, in a block that is wiped; zeros where it has none.
+SecretBytes ReadCachedValue(const Control& control);
+
 // The control sets a drive's password, which is never kept in the variable cache.
 bool IsDrivePassword(const Control& control);
 

@@ -69,7 +69,7 @@ TEST_P(EveryKindTest, FormsBecomeATreeOfPages) {
   EXPECT_EQ(main.parent, kRootPage);
   EXPECT_EQ(inner.parent, main.index);
   EXPECT_EQ(deep.parent, inner.index);
-  EXPECT_TRUE(IsPageModal(inner.index) && !IsPageModal(main.index) && deep.standard_map);
+  EXPECT_TRUE(inner.modal && !main.modal && deep.standard_map);
   EXPECT_EQ(Row("Inner").destination, inner.index);
   EXPECT_EQ(Row("Nowhere").destination, kRootPage);
   EXPECT_EQ(GetPageRecord(deep.index + 1), nullptr);
