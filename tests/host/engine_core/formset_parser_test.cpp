@@ -201,6 +201,32 @@ TEST_F(FormsTest, TheDriverHealthFormsetIsBuiltButNotListed) {
   EXPECT_EQ(LoadUnsigned(CurrentValues().Get(variable::kDynamicPageCount)), 0u);
 }
 
+TEST(ParseFormset, UnderSendFormOnlyTheFormsetsAskedForAreShown) {
+  const struct {
+    Guid kind;
+    std::optional<Guid> wanted;
+    bool hidden;
+  } cases[] = {
+      {efi::kPlatformSetupFormsetGuid, std::nullopt, false},
+      {efi::kPlatformSetupFormsetGuid, kinds::kGuid, true},
+      {efi::kDriverHealthFormsetGuid, std::nullopt, true},
+      {efi::kDriverHealthFormsetGuid, kListGuid, false},
+  };
+  for (const auto& test : cases) {
+    SetupData data;
+    data.AddPageRecord({});
+    const Formset formset{reinterpret_cast<efi::HiiHandle>(&data),
+                          *FormsPackage::Parse(MakeFormset(kEmptyForm, test.kind))};
+    const ParseContext context{
+        .host_page = 5, .in_send_form = true, .send_form_formset = test.wanted};
+    ASSERT_OK(ParseFormset(formset, context, data));
+    const Page& page = data.pages().back();
+    EXPECT_EQ(std::tuple(page.hidden, page.dynamic, page.parent),
+              std::tuple(test.hidden, false, kRootPage))
+        << "case " << &test - cases;
+  }
+}
+
 TEST_F(FormsTest, VariablesFromTheThreeHundredthOnWarnButAreAdded) {
   // The formset's placeholder is one more.
   const size_t stores = 300 - Data().variables().size();

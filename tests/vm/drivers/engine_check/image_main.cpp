@@ -6,6 +6,7 @@
 #include "build_settings.h"
 #include "engine/core/browser/form_browser.h"
 #include "engine/core/builder/setup_builder.h"
+#include "engine/core/callbacks/driver_callbacks.h"
 #include "engine/core/conditions/conditions.h"
 #include "engine/core/model/control.h"
 #include "engine/core/model/setup_data.h"
@@ -47,16 +48,36 @@ Status EnterSetup() {
   return engine::PrepareSetupData();
 }
 
-void ReportPages() {
+void ReportPage(const engine::Page& page) {
+  WriteDebugLine(u"page " + engine::GetText(page.handle, page.title));
+  for (const engine::Control* control : page.controls) {
+    if (!control->HasStorage()) continue;
+    if (EvaluateControlCondition(*control) == engine::ConditionState::Suppressed) continue;
+    const Text value =
+        control->kind == engine::ControlKind::String
+            ? GetControlText(*control).value_or(u"?")
+            : FormatWideString(u"%d", GetControlNumber(*control).value_or(UINT64_MAX));
+    WriteDebugLine(u"row " + engine::GetText(control->handle, control->prompt) + u" = " + value);
+  }
+}
+
+const engine::Control* FindRow(TextView prompt) {
   for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
-    if (!page.dynamic) continue;
-    WriteDebugLine(u"page " + engine::GetText(page.handle, page.title));
     for (const engine::Control* control : page.controls) {
-      const auto text = engine::GetControlText(*control);
-      if (control->kind != engine::ControlKind::String || !text) continue;
-      WriteDebugLine(u"row " + engine::GetText(control->handle, control->prompt) + u" = " + *text);
+      if (engine::GetText(control->handle, control->prompt).starts_with(prompt)) return control;
     }
   }
+  return nullptr;
+}
+
+// The stock VLAN driver updates its forms when the link to them is followed.
+Status FollowVlanLink() {
+  const engine::Control* link = FindRow(u"Enter Configuration Menu");
+  if (!link) return Status::NotFound;
+  RETURN_IF_ERROR(CallControlCallback(*link, engine::CallbackRequest::Change));
+  for (engine::PageIndex page : engine::ApplyPackageChanges().built)
+    ReportPage(*engine::GetPageRecord(page));
+  return Status::Success;
 }
 
 void ReportDriverStores() {
@@ -71,16 +92,10 @@ void ReportDriverStores() {
 
 // The stock platform driver lists the display's modes; the second is chosen.
 Status ChooseAnotherResolution() {
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
-    for (const engine::Control* control : page.controls) {
-      if (!engine::GetText(control->handle, control->prompt).starts_with(u"Change Preferred")) {
-        continue;
-      }
-      const auto options = engine::GetQuestionOptions(*control).options;
-      if (options.size() > 1) return engine::SetControlNumber(*control, options[1].value);
-    }
-  }
-  return Status::NotFound;
+  const engine::Control* control = FindRow(u"Change Preferred");
+  if (!control) return Status::NotFound;
+  const auto options = engine::GetQuestionOptions(*control).options;
+  return options.size() > 1 ? SetControlNumber(*control, options[1].value) : Status::NotFound;
 }
 
 }  // namespace
@@ -88,9 +103,10 @@ Status ChooseAnotherResolution() {
 Status ImageMain(efi::Handle, efi::SystemTable*) {
   ReportProtocols();
   WriteDebugLine(FormatWideString(u"entered %r", EnterSetup()));
-  ReportPages();
+  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) ReportPage(page);
   ReportDriverStores();
 
+  WriteDebugLine(FormatWideString(u"followed %r", FollowVlanLink()));
   WriteDebugLine(FormatWideString(u"edited %r", ChooseAnotherResolution()));
   ++engine::FindCached<SetupVariable>()->core_ratio;
   WriteDebugLine(FormatWideString(u"snapshot %r", engine::BuildSettingsSnapshot()));
