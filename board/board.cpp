@@ -4,6 +4,7 @@
 #include "board/boot/fast_boot.h"
 #include "board/boot/legacy_bios.h"
 #include "board/boot/security_devices.h"
+#include "board/chipset/config_window.h"
 #include "board/chipset/debug_port.h"
 #include "board/chipset/legacy_region.h"
 #include "board/chipset/processor_identity.h"
@@ -21,6 +22,9 @@
 #include "board/forms/setup_forms.h"
 #include "board/forms/stock_store_name.h"
 #include "board/images/image_resource.h"
+#include "board/sensors/memory.h"
+#include "board/sensors/processor_data.h"
+#include "board/sensors/sensors.h"
 #include "platform/debug_console.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
@@ -43,6 +47,10 @@ void InstallStandIns() {
   Singleton<DebugPort>().Install();
   Singleton<LegacyRegion>().Install();
   InstallProcessorIdentity();
+  InstallConfigWindow();
+  Singleton<ProcessorData>().Install();
+  Singleton<Memory>().Install();
+  Singleton<Sensors>().Install();
   InstallSecurityDevices();
   Singleton<AilingDriver>().Install();
   Singleton<DisplayModes>().Install();

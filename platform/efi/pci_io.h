@@ -8,6 +8,21 @@ inline constexpr Guid kPciRootBridgeIoProtocolGuid{"2F707EBB-4A1A-11D4-9A38-0090
 
 enum class PciWidth : uint32_t { U8, U16, U32, U64 };
 
+struct PciRootBridgeIoProtocol {
+  static constexpr Guid kGuid = kPciRootBridgeIoProtocolGuid;
+
+  static constexpr uint64_t Address(uint64_t bus, uint64_t device, uint64_t function,
+                                    uint64_t offset) {
+    return bus << 24 | device << 16 | function << 8 | offset;
+  }
+
+  Handle ParentHandle;
+  Unused PollingMemoryAndIo[6];
+  Status(EFIAPI* ReadConfig)(PciRootBridgeIoProtocol*, PciWidth, uint64_t address, size_t count,
+                             void* data);
+};
+static_assert(offsetof(PciRootBridgeIoProtocol, ReadConfig) == 56);
+
 struct PciIoProtocol {
   static constexpr Guid kGuid{"4CF5B200-68B8-4CA5-9EEC-B23E3F50029A"};
 

@@ -13,7 +13,6 @@ constexpr uint32_t kIdentityRegister = 0x00;
 constexpr uint32_t kClassRegister = 0x0A;
 
 constexpr uint32_t kChipsetSataIds[] = {0x43B51022, 0x43B61022, 0x43B71022, 0x43B81022, 0x43C81022};
-constexpr uint8_t kChipsetConnectors[] = {0, 1, 4, 5, 2, 3, 6, 7};
 
 // The processors' own SATA controllers, older and newer.
 constexpr uint8_t kOlderSataDevice = 0x11;

@@ -11,6 +11,9 @@ namespace boot {
 // The SATA connectors count from 0 up to this one.
 inline constexpr unsigned kM2Connector = 8;
 
+// The connector of each port of the chipset's controller.
+inline constexpr uint8_t kChipsetConnectors[] = {0, 1, 4, 5, 2, 3, 6, 7};
+
 struct DiskController {
   // The nearest PCI function on the path.
   static std::optional<DiskController> OnPath(const DevicePath& path);
