@@ -17,6 +17,7 @@ SECTIONS {
 
   . = ALIGN(0x1000);
   .data : {
+    QUAD(0) /* Makes this a section with contents even where there is only .bss. */
     constructors_begin = .;
     KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*) .init_array))
     constructors_end = .;
