@@ -15,7 +15,8 @@ file(MAKE_DIRECTORY ${GENERATED})
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-    env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Whatever generates a header adds itself to this; no source is compiled before it.
@@ -25,7 +26,7 @@ include_directories(${CMAKE_SOURCE_DIR} ${GENERATED})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIE)
 if(NOT FUZZING)
   # The last four misfire on the standard containers in g++ 12.
-  add_compile_options(-Werror
+  add_compile_options(-Werror -fpch-preprocess
     -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endif()
 
@@ -42,6 +43,25 @@ target_link_options(checked_flavour INTERFACE ${sanitizers} -fuse-ld=mold)
 if(FUZZING)
   target_compile_options(checked_flavour INTERFACE -O1 -fsanitize=fuzzer-no-link)
 endif()
+
+# Parsing the standard headers is half of most compilations, so each flavour does it once.
+file(CONFIGURE OUTPUT ${GENERATED}/empty.cpp CONTENT "")
+function(add_precompiled_headers name flavour)
+  add_library(${name}_headers OBJECT EXCLUDE_FROM_ALL ${GENERATED}/empty.cpp)
+  target_link_libraries(${name}_headers PRIVATE ${flavour})
+  target_precompile_headers(${name}_headers PRIVATE
+    <algorithm> <array> <cstring> <deque> <functional> <memory> <optional> <span> <string> <variant>
+    <vector> ${ARGN})
+endfunction()
+
+add_precompiled_headers(firmware_flavour firmware_flavour)
+add_precompiled_headers(checked_flavour checked_flavour)
+
+# Runs a checked library's hot loops faster, at the price of the precompiled headers.
+function(optimise_checked target level)
+  target_compile_options(${target} PRIVATE ${level})
+  set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+endfunction()
 
 # The static archive of a packaged library, as the target NAME.
 function(add_packaged_library name archive package)
@@ -72,9 +92,9 @@ endfunction()
 
 # A static library that may have no sources yet.
 function(add_flavoured_library name flavour)
-  file(CONFIGURE OUTPUT ${GENERATED}/empty.cpp CONTENT "")
   add_library(${name} STATIC EXCLUDE_FROM_ALL ${GENERATED}/empty.cpp ${ARGN})
   target_link_libraries(${name} PUBLIC ${flavour})
+  target_precompile_headers(${name} REUSE_FROM ${flavour}_headers)
   add_dependencies(${name} generated_headers)
 endfunction()
 

@@ -26,12 +26,16 @@ function(embed_file component function file)
   set(base ${GENERATED}/embedded/${function})
   configure_file(${CMAKE_SOURCE_DIR}/cmake/embedded.h.in ${base}.h @ONLY)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/embedded.cpp.in ${base}.cpp @ONLY)
-  set_source_files_properties(${base}.cpp PROPERTIES OBJECT_DEPENDS ${file})
+  # Not through the compiler cache, which would not see the file change.
+  add_custom_command(OUTPUT ${base}.o
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -O2 -fPIE -mno-red-zone -I${CMAKE_SOURCE_DIR}
+      -I${GENERATED} -c ${base}.cpp -o ${base}.o
+    DEPENDS ${base}.cpp ${file} ${ARGN}
+    COMMENT "Embedding ${function}")
+  add_custom_target(embed_${function} DEPENDS ${base}.o)
   foreach(target ${component} ${component}_checked)
-    target_sources(${target} PRIVATE ${base}.cpp)
-    if(ARGN)
-      add_dependencies(${target} ${ARGN})
-    endif()
+    target_sources(${target} PRIVATE ${base}.o)
+    add_dependencies(${target} embed_${function})
   endforeach()
 endfunction()
 
