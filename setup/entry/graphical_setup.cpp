@@ -123,9 +123,11 @@ Status StartGraphicalSetup() {
 }
 
 // A driver's request comes in the middle of its callback, whose value is then not written back.
-void ApplyToCurrentPage(Status (*operation)(size_t page)) {
+void ApplyToCurrentPage(Status (*operation)(size_t page), bool then_leave) {
+  const engine::PageIndex page = Frame().current_page();
   engine::State().values_reloaded = true;
-  if (IsError(operation(Frame().current_page()))) ShowError(strings::SaveFailedMessage);
+  if (IsError(operation(page))) return ShowError(strings::SaveFailedMessage);
+  if (then_leave) ui::DeferPageDisplay([page] { Frame().LeaveSubPage(page); });
 }
 
 bool IsRunning() { return Screens().TopScreen() != nullptr; }
@@ -153,11 +155,11 @@ Status GraphicalSetup::HandleBrowserActionRequest(efi::BrowserActionRequest requ
       break;
     case Request::FormSubmitExit:
     case Request::FormApply:
-      ApplyToCurrentPage(engine::SavePageValues);
+      ApplyToCurrentPage(engine::SavePageValues, request == Request::FormSubmitExit);
       break;
     case Request::FormDiscardExit:
     case Request::FormDiscard:
-      ApplyToCurrentPage(engine::ReloadPageValues);
+      ApplyToCurrentPage(engine::ReloadPageValues, request == Request::FormDiscardExit);
       break;
     default:
       break;

@@ -191,9 +191,15 @@ void AdvancedFrame::SelectTab(size_t index) {
   MarkTab(*tabs_[current_tab_].button, true);
 }
 
-void AdvancedFrame::GoBack() {
+bool AdvancedFrame::GoBack() {
+  if (tabs_.empty() || tabs_[current_tab_].trail.size() == 1) return false;
   tabs_[current_tab_].trail.pop_back();
   ShowPage(false);
+  return true;
+}
+
+void AdvancedFrame::LeaveSubPage(PageIndex index) {
+  if (index == current_page()) GoBack();
 }
 
 void AdvancedFrame::RebuildPageItems() {
@@ -301,8 +307,7 @@ void AdvancedFrame::OnTick() {
 }
 
 void AdvancedFrame::OnBack() {
-  if (!tabs_.empty() && tabs_[current_tab_].trail.size() > 1) return GoBack();
-  ConfirmLeaveFrame();
+  if (!GoBack()) ConfirmLeaveFrame();
 }
 
 void AdvancedFrame::OnHotKey(textui::HotKey key) {

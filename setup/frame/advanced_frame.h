@@ -22,6 +22,8 @@ class AdvancedFrame : public MainScreen {
   void GoToMenuPage(engine::PageIndex index);
   // Shows the frame at the control's own page, with the focus on its row.
   void GoToControl(const engine::Control& control);
+  // Goes back, if this page is on show and is not a tab's own.
+  void LeaveSubPage(engine::PageIndex index);
   // For when the page's list of rows, not only their values, may have changed.
   void RebuildPageItems();
   engine::PageIndex current_page() const;
@@ -54,7 +56,7 @@ class AdvancedFrame : public MainScreen {
   void ChooseTab(size_t index);
   void SelectTab(size_t index);
   void Walk(const Path& path, NodeKey row);
-  void GoBack();
+  bool GoBack();
   void ShowPage(bool with_transition);
   void RememberFocus();
   void OnPagesChanged();

@@ -101,6 +101,13 @@ TEST_F(DriverPagesTest, ActionRequestsApplyDropOrAsk) {
   Activate(u"Apply");
   EXPECT_EQ(ValueOf(u"Speed"), u"Fast");
 
+  request = BrowserActionRequest::FormSubmitExit;
+  Choose(u"Speed", u"Slow");
+  Activate(u"Apply");
+  EXPECT_EQ(Stored().speed, 0);
+  EXPECT_EQ(FocusedText(), u"Add-in Card") << "back on the page that leads to it";
+  Press(Key::Enter);
+
   request = BrowserActionRequest::Reset;
   Activate(u"Apply");
   EXPECT_TRUE(Shows(u"Reset without saving?"));
