@@ -114,7 +114,8 @@ void Tablet::SetButton(PointerButtonCode button) {
   newest_is_move_ = dragging_ = false;
 }
 
-Status Tablet::Initialize() { return Start(); }
+// Setup calls this before every reading, so it must not drop the reports that are waiting.
+Status Tablet::Initialize() { return protocol_.Started ? Status::Success : Start(); }
 
 Status Tablet::SetRange(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) return Status::InvalidParameter;
