@@ -1,7 +1,6 @@
 #include "ui/widgets/setup_item.h"
 
-#include "art/cursors.h"
-#include "ui/runtime/display/window_manager.h"
+#include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/navigation.h"
@@ -101,18 +100,13 @@ void CSetupItem::SetActiveOn() {
   if (hovered_) return;
   hovered_ = true;
   GetView().PostNotify(Notify::HoverOn);
-  ShowCursor(art::OverItemCursor);
+  if (CanReport()) GetDesktop().GetCursor().SetShape(CursorShape::OverItem);
 }
 
 void CSetupItem::SetActiveOff() {
   hovered_ = false;
   GetView().PostNotify(Notify::HoverOff);
-  ShowCursor(art::ArrowCursor);
-}
-
-void CSetupItem::ShowCursor(ImageId image) const {
-  CWidget* cursor = GetWindowManager().GetCursorView();
-  if (cursor && CanReport()) cursor->SetImageByGuid(kUiImageFile, image);
+  if (CanReport()) GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
 }
 
 ChangeEvent CSetupItem::Report(ChangeEvent event) {

@@ -135,7 +135,6 @@ class CSetupItem : public CItemBase {
   void ApplyViewAttribute(const AttributeRecord& record);
   void ApplyStateAttribute(const AttributeRecord& record);
   void ApplyParameter(const AttributeRecord& record);
-  void ShowCursor(ImageId image) const;
   void AnimateStep(double fraction);
 
   ItemState state_ = ItemState::Normal;

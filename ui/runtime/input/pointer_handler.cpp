@@ -1,6 +1,7 @@
 #include "ui/runtime/input/pointer_handler.h"
 
 #include "platform/singleton.h"
+#include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 
 namespace ui {
@@ -25,6 +26,8 @@ void CPointerHandler::OnMove(gfx::Point point) {
   if (!IsListening()) return;
   const Ref<CWidget> hit = HitTest(point);
   press_point_.reset();
+  // A view that vanished under the pointer could not put the cursor back.
+  if (!hovered_) GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
   if (hovered_ && hovered_ != hit.get()) {
     CWidget* left = std::exchange(hovered_, nullptr);
     left->OnPointerLeave(EventAt(point, left, hit));

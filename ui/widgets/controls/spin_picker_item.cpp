@@ -227,6 +227,15 @@ bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
   }
 }
 
+// The focus only moves into the fields: the row keeps its highlight and its help text.
+void CSpinPickerItem::SetHotOff() {
+  if (IsOpen()) {
+    hot_ = false;
+  } else {
+    CPopOverItem::SetHotOff();
+  }
+}
+
 void CSpinPickerItem::OnClick(const PointerEvent&) {
   if (!IsOpen() && GetView().IsFocusable()) Open();
 }

@@ -33,6 +33,7 @@ class CSpinPickerItem : public CPopOverItem {
   CWidget* GetContentElement() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
+  void SetHotOff() override;
   void OnClick(const PointerEvent& event) override;
   void OnClickedAway(const PointerEvent& event) override;
   void OnWidthChanged() override;

@@ -42,6 +42,12 @@ TEST_F(ControlTest, ASwitchAsksForTheOtherPositionAndWaitsForItsOwner) {
   Click({20, 10});
   EXPECT_TRUE(CursorIs(art::ArrowCursor));
   EXPECT_EQ(TakeReports(), Reports{});
+
+  item.SetItemState(ItemState::Normal);
+  MovePointer({21, 10});
+  item.GetView().RemoveFromParent();
+  MovePointer({22, 10});
+  EXPECT_TRUE(CursorIs(art::ArrowCursor));
 }
 
 TEST_F(ControlTest, AButtonReportsFocusHoverAndActivationInOrder) {
