@@ -1,9 +1,9 @@
 #include "ui/runtime/images/image_cache.h"
 
-#include <algorithm>
+#include <uthash.h>
+
+#include <deque>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "gfx/codecs/image_decoder.h"
 #include "platform/firmware_volume.h"
@@ -26,19 +26,25 @@ constexpr uint32_t kStripCount = 2;
 constexpr uint32_t kIdsPerStrip = 30;
 constexpr uint32_t kFramesPerStrip = 28;
 
-template <typename Key>
+// Images by the bytes of a key.
 class Cache {
  public:
+  Cache() = default;
+  Cache(const Cache&) = delete;
+  ~Cache() { HASH_CLEAR(hh, table_); }
+
   // The key's image, null until somebody stores one.
-  Image& operator[](const Key& key) {
-    auto entry = std::partition_point(entries_.begin(), entries_.end(),
-                                      [&key](const Entry& other) { return other.key < key; });
-    if (entry == entries_.end() || entry->key != key) entry = entries_.insert(entry, {key, {}});
+  Image& operator[](Bytes key) {
+    Entry* entry = nullptr;
+    HASH_FIND(hh, table_, key.data(), key.size(), entry);
+    if (entry) return entry->image;
+    entry = &entries_.emplace_back(Entry{ToVector(key)});
+    HASH_ADD_KEYPTR(hh, table_, entry->key.data(), entry->key.size(), entry);
     return entry->image;
   }
 
   template <typename Load>
-  Image Get(const Key& key, Load load) {
+  Image Get(Bytes key, Load load) {
     Image& image = (*this)[key];
     if (!image) image = load();
     return image ? image : GetInvalidImage();
@@ -46,18 +52,20 @@ class Cache {
 
  private:
   struct Entry {
-    Key key;
+    ByteVector key;
     Image image;
+    UT_hash_handle hh;
   };
 
-  std::vector<Entry> entries_;  // Sorted by key.
+  std::deque<Entry> entries_;  // Never moves the entries that the table links.
+  Entry* table_ = nullptr;
 };
 
 struct Images {
   std::optional<Image> placeholder;
-  Cache<std::string> by_name;
-  Cache<ImageId> by_id;
-  Cache<decltype(Guid::bytes)> by_guid;
+  Cache by_name;
+  Cache by_id;
+  Cache by_guid;
 };
 
 Image LoadImageFromFile(std::string_view url) {
@@ -95,16 +103,17 @@ Image GetInvalidImage() {
 }
 
 Image GetImageByFileName(std::string_view url) {
-  if (url.size() > kLongestName) return GetInvalidImage();
-  return Singleton<Images>().by_name.Get(std::string(url),
+  if (url.empty() || url.size() > kLongestName) return GetInvalidImage();
+  return Singleton<Images>().by_name.Get(ElementBytes(url),
                                          [url] { return LoadImageFromFile(url); });
 }
 
 Image GetImageByGuid(const Guid& file, ImageId id) {
   Images& images = Singleton<Images>();
-  if (id != kNoImageId)
-    return images.by_id.Get(id, [&] { return LoadImageFromResource(file, id); });
-  return images.by_guid.Get(file.bytes, [&] { return LoadImageFromFirmwareVolume(file); });
+  if (id != kNoImageId) {
+    return images.by_id.Get(AsBytes(id), [&] { return LoadImageFromResource(file, id); });
+  }
+  return images.by_guid.Get(AsBytes(file), [&] { return LoadImageFromFirmwareVolume(file); });
 }
 
 Image GetImageFromPixels(Bytes pixels, int width, int height, const Guid& key) {
@@ -112,7 +121,7 @@ Image GetImageFromPixels(Bytes pixels, int width, int height, const Guid& key) {
   if (!image) return GetInvalidImage();
   CopyBytes(MutableBytesAt(image->Row(0), image->Pixels().size_bytes()), pixels);
   image->PremultiplyPixels();
-  Singleton<Images>().by_guid[key.bytes] = image;
+  Singleton<Images>().by_guid[AsBytes(key)] = image;
   return image;
 }
 
