@@ -20,13 +20,28 @@ void Connect(const std::vector<efi::Handle>& handles, bool recursive) {
   }
 }
 
+// The stock driver of the legacy devices, the PS/2 keyboard among them, takes only a bridge that
+// decodes both ports and memory.
+void EnableIsaBridge() {
+  constexpr uint32_t kClassRegister = 0x0A;
+  constexpr uint16_t kIsaBridgeClass = 0x0601;
+  for (const efi::Handle handle : LocateHandles<efi::PciIoProtocol>()) {
+    auto* device = HandleProtocol<efi::PciIoProtocol>(handle);
+    uint16_t device_class = 0;
+    device->ReadConfig(device, efi::PciWidth::U16, kClassRegister, 1, &device_class);
+    if (device_class != kIsaBridgeClass) continue;
+    device->Attributes(device, efi::PciAttributeOperation::Enable,
+                       efi::kPciDecodeIo | efi::kPciDecodeMemory, nullptr);
+  }
+}
+
 // The stock console drivers take only the devices that a variable lists.
 void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
   DevicePath list;
   std::vector<efi::Handle> devices;
   for (const efi::Handle handle : LocateHandles(protocol)) {
     const Result<DevicePath> path = DevicePath::OfHandle(handle);
-    if (!path) continue;
+    if (!path || path->Contains(efi::NodeKind::Uart)) continue;
     if (!list.empty()) list.Append(efi::NodeKind::EndOfInstance, {});
     list.Append(*path);
     devices.push_back(handle);
@@ -43,6 +58,7 @@ void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
 
 void ConnectDevices() {
   Connect(LocateHandles(efi::kPciRootBridgeIoProtocolGuid), false);
+  EnableIsaBridge();
   SignalEventGroup(kRootBridgesConnectedGroup);
   SignalEventGroup(efi::kEndOfDxeGroup);
   Connect(AllHandles(), true);

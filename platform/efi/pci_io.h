@@ -23,6 +23,10 @@ struct PciRootBridgeIoProtocol {
 };
 static_assert(offsetof(PciRootBridgeIoProtocol, ReadConfig) == 56);
 
+enum class PciAttributeOperation : uint32_t { Get, Set, Enable, Disable, Supported };
+inline constexpr uint64_t kPciDecodeIo = 0x100;
+inline constexpr uint64_t kPciDecodeMemory = 0x200;
+
 struct PciIoProtocol {
   static constexpr Guid kGuid{"4CF5B200-68B8-4CA5-9EEC-B23E3F50029A"};
 
@@ -33,7 +37,9 @@ struct PciIoProtocol {
   Unused CopyingAndMapping[6];
   Status(EFIAPI* GetLocation)(PciIoProtocol*, size_t* segment, size_t* bus, size_t* device,
                               size_t* function);
-  Unused Attributes[3];
+  Status(EFIAPI* Attributes)(PciIoProtocol*, PciAttributeOperation, uint64_t attributes,
+                             uint64_t* result);
+  Unused BarAttributes[2];
   uint64_t RomSize;
   void* RomImage;
 };

@@ -10,9 +10,16 @@ from PIL import Image
 SAMPLES = "D1F0A3B6-7C25-4E88-9B41-6A5E20C7F913"
 
 
-def test_the_flash_starts_with_no_drives(machine):
-    machine.power_on(disk=False, usb=False)
+def test_the_flash_starts_on_a_bare_machine_and_hears_its_ps2_keyboard(machine):
+    machine.command = lambda: [
+        *"qemu-system-x86_64 -M q35 -m 1024 -nic none -device qemu-xhci -device usb-tablet".split(),
+        *("-drive", f"if=pflash,format=raw,file={machine.code_flash}"),
+        *("-drive", f"if=pflash,format=raw,file={machine.variable_flash}"),
+        *("-debugcon", f"file:{machine.debug_log}", "-global", "isa-debugcon.iobase=0x402"),
+    ]
+    machine.power_on()
     machine.wait_for_post()
+    machine.press("x")
 
 
 def test_strings_libraries_display_and_input(machine):
