@@ -1,10 +1,13 @@
 """From power-on to an operating system."""
 
+import hashlib
 import struct
 
 from rig.linux import linux_kernel
+from virtual_board import BUILD, DEFAULT_LOADER
 
 PASSWORDS = "C811FA38-42C8-4579-A9BB-60E94EDDFB34"
+BOARD = "C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"
 AMBER = (0xF2, 0xB7, 0x00)
 LOAD_FAILED = "status 80000002 03051002"
 END_OF_PATH = b"\x7f\xff\x04\x00"
@@ -18,6 +21,10 @@ def numbers(*values):
     return struct.pack(f"<{len(values)}H", *values)
 
 
+def make_usb_bootable(machine):
+    machine.usb.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
+
+
 def first_boot(machine):
     """Lets the board make its options; returns the partition's node from the disk's."""
     machine.power_on()
@@ -26,9 +33,16 @@ def first_boot(machine):
     return machine.variables["Boot0000"][6 + len(wide("UEFI OS")) :][:42]
 
 
-def add_option(machine, number, partition, file, data=b""):
-    name = wide(file)
-    path = partition + struct.pack("<BBH", 4, 4, 4 + len(name)) + name + END_OF_PATH
+def node(kind, subtype, data):
+    return struct.pack("<BBH", kind, subtype, 4 + len(data)) + data
+
+
+def file_node(name):
+    return node(4, 4, wide(name))
+
+
+def add_option(machine, number, nodes, data=b""):
+    path = nodes + END_OF_PATH
     value = struct.pack("<IH", 1, len(path)) + wide(f"Option {number}") + path + data
     machine.variables.set(f"Boot{number:04X}", value)
 
@@ -46,6 +60,7 @@ def test_the_logo_and_the_prompt_show_until_the_disk_boots(machine):
 
 def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):
     machine.variables.set("Timeout", numbers(0xFFFF))
+    make_usb_bootable(machine)
     machine.power_on()
     machine.wait_for_post()
     machine.press("tab")
@@ -61,10 +76,13 @@ def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):
 
 def test_a_broken_option_falls_through_and_boot_next_is_used_once(machine):
     machine.variables.set("Timeout", numbers(0))
-    add_option(machine, 7, first_boot(machine), "\\missing.efi")
+    make_usb_bootable(machine)
+    add_option(machine, 7, first_boot(machine) + file_node("\\missing.efi"))
+    any_usb_device = node(3, 15, b"\xff" * 7)
+    add_option(machine, 9, any_usb_device)
     machine.variables.set("Boot0008", b"\x01\0\0\0\xff\xffno end")
     machine.variables.set("BootOrder", numbers(8, 7, 0, 1, 2))
-    machine.variables.set("BootNext", numbers(1))
+    machine.variables.set("BootNext", numbers(9))
     machine.power_on()
     machine.wait_for_log("Booted from the USB drive.")
     assert machine.variables["BootNext"] is None
@@ -72,13 +90,13 @@ def test_a_broken_option_falls_through_and_boot_next_is_used_once(machine):
     machine.reset()
     machine.wait_for_log(LOAD_FAILED)
     machine.wait_for_log("Booted from the disk.")
-    assert machine.variables["BootOrder"] == numbers(7, 0, 1, 2)
+    assert machine.variables["BootOrder"] == numbers(7, 0, 1, 2, 9)
 
 
 def test_linux_boots_with_its_command_line_and_finds_the_logo(machine):
     machine.variables.set("Timeout", numbers(0))
     command_line = "console=ttyS0 journey=boot"
-    add_option(machine, 7, first_boot(machine), "\\linux.efi", wide(command_line))
+    add_option(machine, 7, first_boot(machine) + file_node("\\linux.efi"), wide(command_line))
     machine.disk.write("linux.efi", linux_kernel().read_bytes())
     machine.variables.set("BootOrder", numbers(7))
     machine.power_on()
@@ -103,5 +121,16 @@ def test_the_system_password_guards_the_boot(machine):
     machine.reset()
     machine.wait_for_text("Enter Password")
     machine.type("sesame")
+    machine.press("enter", wait=False)
+    machine.wait_for_log("Booted from the disk.")
+
+
+def test_a_locked_drive_asks_for_its_password(machine):
+    digest = hashlib.sha256(b"ABC".ljust(32, b"\0")).digest()
+    machine.variables.set("DrivePasswords", digest.ljust(64, b"\0"), BOARD, attributes=3)
+    machine.power_on()
+    machine.wait_for_text("Enter User password")
+    machine.type("abc")
+    machine.screenshot("prompt")
     machine.press("enter", wait=False)
     machine.wait_for_log("Booted from the disk.")

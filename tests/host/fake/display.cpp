@@ -146,6 +146,9 @@ Status Display::StringToImage(uint32_t flags, const char16_t* text,
 
   if (!(flags & efi::kHiiDirectToScreen)) {
     if (!*image) *image = NewImage(text_width, colour);
+    if (font && TextView(text).find_first_not_of(u' ') == TextView::npos) {
+      colour = font->BackgroundColor & kColourMask;
+    }
     const efi::ImageOutput& target = **image;
     if (x >= target.Width) return Status::Success;
     for (size_t row = y; row < std::min<size_t>(y + efi::kGlyphHeight, target.Height); ++row) {

@@ -150,11 +150,11 @@ TEST_F(PostTest, ServesOtherDriversAProgressBarAndACursor) {
 
   size_t column = 0, row = 0;
   EXPECT_EQ(Services().SetPostCursor(100, 0), Status::Unsupported);
-  EXPECT_OK(Services().SetPostCursor(7, 9));
+  EXPECT_OK(Services().SetPostCursor(0, 9));
   EXPECT_EQ(Services().ShowBootMessageEx(u"abc", 0), Status::Unsupported);
   EXPECT_OK(Services().ShowBootMessageEx(u"abc", 1));
   EXPECT_OK(Services().GetPostCursor(&column, &row));
-  EXPECT_EQ(std::pair(column, row), std::pair(10ul, 9ul));
+  EXPECT_EQ(std::pair(column, row), std::pair(3ul, 9ul));
 }
 
 struct FakeLauncher {
