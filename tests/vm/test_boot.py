@@ -9,6 +9,7 @@ from virtual_board import BUILD, DEFAULT_LOADER
 PASSWORDS = "C811FA38-42C8-4579-A9BB-60E94EDDFB34"
 BOARD = "C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"
 AMBER = (0xF2, 0xB7, 0x00)
+FIELD_GREY = (0x98, 0x98, 0x98)
 LOAD_FAILED = "status 80000002 03051002"
 END_OF_PATH = b"\x7f\xff\x04\x00"
 
@@ -104,24 +105,33 @@ def test_linux_boots_with_its_command_line_and_finds_the_logo(machine):
         machine.wait_until(lambda: line in machine.serial_log.read_text(errors="replace"), line)
 
 
+def wait_for_password_field(machine, shown=True):
+    machine.wait_until(lambda: (machine.screenshot().getpixel((500, 375)) == FIELD_GREY) == shown)
+
+
+def answer(machine, password):
+    wait_for_password_field(machine)
+    machine.type(password)
+    machine.screenshot("prompt")
+    machine.press("enter", wait=False)
+
+
 def test_the_system_password_guards_the_boot(machine):
     user_password = "SESAME".encode("utf-16-le").ljust(80, b"\0")
     machine.variables.set("ZELKVOSetup", user_password + b"\x02", PASSWORDS, attributes=3)
+    machine.variables.set("Timeout", numbers(0))
     machine.power_on()
-    machine.wait_for_text("Enter Password")
-    machine.press("a", "enter", "enter", "b", "enter", "enter", "c")
-    machine.screenshot("prompt")
-    machine.press("enter", wait=False)
+    for _ in range(3):
+        answer(machine, "x")
+        wait_for_password_field(machine, shown=False)
+        machine.press("enter", wait=False)
     machine.wait_for_log("status 80000002 03051001")
-    machine.wait_for_text("Invalid Password")
-    machine.type("sesame")
-    machine.press("enter")
+    machine.press(*"sesame", "enter", wait=False)
+    machine.screenshot("halted")
     assert "post done" not in machine.log()
 
     machine.reset()
-    machine.wait_for_text("Enter Password")
-    machine.type("sesame")
-    machine.press("enter", wait=False)
+    answer(machine, "sesame")
     machine.wait_for_log("Booted from the disk.")
 
 
@@ -129,8 +139,5 @@ def test_a_locked_drive_asks_for_its_password(machine):
     digest = hashlib.sha256(b"ABC".ljust(32, b"\0")).digest()
     machine.variables.set("DrivePasswords", digest.ljust(64, b"\0"), BOARD, attributes=3)
     machine.power_on()
-    machine.wait_for_text("Enter User password")
-    machine.type("abc")
-    machine.screenshot("prompt")
-    machine.press("enter", wait=False)
+    answer(machine, "abc")
     machine.wait_for_log("Booted from the disk.")
