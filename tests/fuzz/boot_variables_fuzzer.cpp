@@ -19,8 +19,8 @@
 namespace {
 
 constexpr VariableId kVariables[] = {
-    GlobalVariable(u"Boot0000"),    GlobalVariable(u"Boot0001"),   GlobalVariable(u"bootffff"),
-    GlobalVariable(u"Driver0000"),  GlobalVariable(u"Key0000"),    boot_variable::kBootOrder,
+    GlobalVariable(u"Boot0000"),    GlobalVariable(u"Boot0001"),  GlobalVariable(u"bootffff"),
+    GlobalVariable(u"Driver0000"),  GlobalVariable(u"Key0000"),   boot_variable::kBootOrder,
     boot_variable::kLegacyDevOrder, boot_variable::kDisabledDevs, boot_variable::kDriverOrder};
 
 void StoreVariables(Bytes input) {

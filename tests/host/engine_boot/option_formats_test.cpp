@@ -59,12 +59,9 @@ TEST(OrderTest, AChoiceMovesTheOtherPositions) {
     size_t position;
     uint16_t choice;
     Order after;
-  } cases[] = {{{5, 3, 7}, 0, 7, {7, 3, 5}},
-               {{5, 3, 7}, 0, kOff, {3, 7, kOff}},
-               {{5, kOff, kOff}, 2, 3, {5, 3, kOff}},
-               {{5, 3, kOff}, 2, 5, {3, 5, kOff}},
-               {{5, 3, kOff}, 0, 7, {7, 3, kOff}},
-               {{5, 3}, 2, 5, {5, 3}}};
+  } cases[] = {{{5, 3, 7}, 0, 7, {7, 3, 5}},          {{5, 3, 7}, 0, kOff, {3, 7, kOff}},
+               {{5, kOff, kOff}, 2, 3, {5, 3, kOff}}, {{5, 3, kOff}, 2, 5, {3, 5, kOff}},
+               {{5, 3, kOff}, 0, 7, {7, 3, kOff}},    {{5, 3}, 2, 5, {5, 3}}};
   for (auto c : cases) {
     PlaceInOrder(c.before, c.position, c.choice, kOff);
     EXPECT_EQ(c.before, c.after);

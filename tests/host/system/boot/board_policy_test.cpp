@@ -60,7 +60,8 @@ struct ScriptedHealth : efi::DriverHealthProtocol {
     const efi::HealthMessage list[] = {
         {engine::EngineHiiHandle(), static_cast<uint16_t>(strings::BbsNetwork)}, {}};
     *status = self.status;
-    if (messages) *messages = reinterpret_cast<efi::HealthMessage*>(CopyToPool(AsBytes(list)).release());
+    if (messages)
+      *messages = reinterpret_cast<efi::HealthMessage*>(CopyToPool(AsBytes(list)).release());
     if (form) *form = self.form;
     return Status::Success;
   }
@@ -79,8 +80,9 @@ TEST_F(BoardPolicyTest, AControllerCanAskForItsFormAReconnectOrAReboot) {
   handles().on_disconnect = [&](efi::Handle) { ++reconnects; };
   InSetup([&] {
     health.form = Singleton<engine::SetupData>().FindPageOfFormset(kBoardFormsetGuid)->handle;
-    for (const HealthStatus status : {HealthStatus::ConfigurationRequired, HealthStatus::ReconnectRequired,
-                                      HealthStatus::ReconnectRequired, HealthStatus::RebootRequired}) {
+    for (const HealthStatus status :
+         {HealthStatus::ConfigurationRequired, HealthStatus::ReconnectRequired,
+          HealthStatus::ReconnectRequired, HealthStatus::RebootRequired}) {
       health.status = status;
       boot::CountDriverHealthControllers(0);
       boot::ProcessDriverHealth(link, 0);
@@ -99,8 +101,10 @@ TEST_F(BoardPolicyTest, AControllerCanAskForItsFormAReconnectOrAReboot) {
 }
 
 struct FakeController : efi::PciIoProtocol {
-  static Status EFIAPI Read(PciIoProtocol* self, efi::PciWidth width, uint32_t, size_t, void* data) {
-    const uint32_t value = width == efi::PciWidth::U32 ? static_cast<FakeController*>(self)->id : 0x0106;
+  static Status EFIAPI Read(PciIoProtocol* self, efi::PciWidth width, uint32_t, size_t,
+                            void* data) {
+    const uint32_t value =
+        width == efi::PciWidth::U32 ? static_cast<FakeController*>(self)->id : 0x0106;
     CopyBytes(MutableBytesAt(data, width == efi::PciWidth::U32 ? 4 : 2), AsBytes(value));
     return Status::Success;
   }

@@ -75,8 +75,10 @@ TEST_F(BootFlowTest, TheBoardOffersEachVolumeOnceAndForgetsAStickThatIsGone) {
 
 TEST_F(BootFlowTest, OnlyThePlainSetupKeysOpenSetup) {
   AddOption(1);
-  const std::pair<Key, bool> cases[] = {
-      {Key::Delete, true}, {Key::F2, true}, {u'.', true}, {Key::Delete.With(efi::kLeftControl), false}};
+  const std::pair<Key, bool> cases[] = {{Key::Delete, true},
+                                        {Key::F2, true},
+                                        {u'.', true},
+                                        {Key::Delete.With(efi::kLeftControl), false}};
   for (const auto& [key, opens] : cases) {
     Reboot();
     Press(key);
@@ -129,7 +131,8 @@ TEST_F(BootFlowTest, AHotKeyBootsItsOptionOnlyWhileTheOptionIsUnchanged) {
   AddOption(1);
   const uint32_t crc = Crc32(AddOption(2).Serialize());
   for (const uint32_t stored_crc : {crc, crc + 1}) {
-    StoreGlobal(u"Key0000", ByteWriter().U32(1 << 30).U32(stored_crc).U16(2).Write(Key::F5.key).bytes());
+    StoreGlobal(u"Key0000",
+                ByteWriter().U32(1 << 30).U32(stored_crc).U16(2).Write(Key::F5.key).bytes());
     Reboot();
     Press(Key::F5);
     ASSERT_TRUE(RunUntilSetup());
@@ -155,7 +158,8 @@ TEST_F(BootFlowTest, WithNothingToRetryTheMessageRepeatsAfterEachKey) {
   StoreFlow(BootFlow::RetryForEver);
   PowerOn();
   Press(u'a');
-  for (const size_t row : {0, 2}) EXPECT_TRUE(console().Row(row).starts_with(u"No option to boot to."));
+  for (const size_t row : {0, 2})
+    EXPECT_TRUE(console().Row(row).starts_with(u"No option to boot to."));
   EXPECT_EQ(console().Row(4).find(u"No"), Text::npos);
   EXPECT_EQ(setup_entries, 0);
   Press(Key::Delete);
@@ -191,7 +195,8 @@ TEST_F(BootFlowTest, AProgramThatCallsTheFlowAgainOnlyOpensSetup) {
 TEST_F(BootFlowTest, AFastBootGoesStraightToTheLastImageAndReturnsToTheBoard) {
   AddOption(1);
   AddOption(2);
-  WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, AsBytes(SetupVariable{.fast_boot = 1}));
+  WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable,
+                AsBytes(SetupVariable{.fast_boot = 1}));
   PowerOn();
   ASSERT_TRUE(RunUntilSetup());
 
@@ -281,7 +286,8 @@ TEST_F(BootFlowTest, DisablingAPositionInSetupDeactivatesItsOption) {
     EXPECT_EQ(row.generated_options->front().text, choices[0].text);
 
     const uint16_t disabled = choices[3].value;
-    EXPECT_OK(engine::SetVariableValue(engine::variable::kBootOrder, row.offset, AsBytes(disabled)));
+    EXPECT_OK(
+        engine::SetVariableValue(engine::variable::kBootOrder, row.offset, AsBytes(disabled)));
     EXPECT_OK(engine::SaveAllVariables());
   });
   EXPECT_EQ(StoredOrder(), (Order{1, 3, 2}));

@@ -55,7 +55,8 @@ class LegacyBootTest : public BootTest {
     boot::SelectBootEntryByIndex(0);
     engine::Control row{.handle = engine::EngineHiiHandle()};
     boot::BuildLegacyPriorityOptions(row, position);
-    EXPECT_OK(engine::SetVariableValue(engine::variable::kLegacyDevOrder, row.offset, AsBytes(choice)));
+    EXPECT_OK(
+        engine::SetVariableValue(engine::variable::kLegacyDevOrder, row.offset, AsBytes(choice)));
   }
 
   static inline std::vector<Attempt> attempts;
@@ -93,7 +94,8 @@ TEST_F(LegacyBootTest, EditsInSetupSurviveAResetAndSteerTheBoot) {
   InSetup([] {
     Choose(0, 0xFFFF);
     EXPECT_EQ(boot::GetBootOptionName(*boot::SelectedLegacyOption()), u"Legacy Disk B");
-    EXPECT_TRUE(boot::IsBootListEntryDisabled(0, boot::ListOrder::Table, boot::DisabledTest::CachedOrder));
+    EXPECT_TRUE(
+        boot::IsBootListEntryDisabled(0, boot::ListOrder::Table, boot::DisabledTest::CachedOrder));
     const uint16_t network = 2;
     EXPECT_OK(engine::SetVariableValue(engine::variable::kBootOrder, 0, AsBytes(network)));
     EXPECT_OK(engine::SaveAllVariables());
