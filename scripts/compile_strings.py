@@ -13,9 +13,10 @@ import json
 import re
 import struct
 import sys
+import zlib
 from pathlib import Path
 
-from build_support import BuildError, align_up, run_main, write_if_changed
+from build_support import BuildError, run_main, write_if_changed
 
 LANGUAGES = {
     "en-US": "English",
@@ -32,10 +33,11 @@ ENGLISH = "en-US"
 
 LANGUAGE_NAME_ID = 1
 
-# Fixed ids lie below. Each topic numbers the rest from a block of its own, so that a new string
-# changes one header only.
+# Fixed ids lie below. Each topic numbers the rest from blocks chosen by its name, so that a new
+# string or topic changes one header only.
 FIRST_FREE_ID = 4096
 TOPIC_BLOCK = 256
+BLOCK_COUNT = 97
 
 STRING_PACKAGE = 0x04
 BLOCK_END, BLOCK_STRING, BLOCK_SKIP = 0x00, 0x14, 0x21
@@ -79,18 +81,27 @@ def read_topic(path):
     return entries
 
 
+def free_ids(topic, taken_blocks):
+    for step in range(BLOCK_COUNT):
+        block = (zlib.crc32(topic.encode()) + step) % BLOCK_COUNT
+        if block not in taken_blocks:
+            taken_blocks.add(block)
+            first = FIRST_FREE_ID + block * TOPIC_BLOCK
+            yield from range(first, first + TOPIC_BLOCK)
+    raise BuildError("there are too many strings")
+
+
 def assign_ids(topics):
-    ids, owners, next_id = {}, {}, FIRST_FREE_ID
+    ids, owners, taken_blocks = {}, {}, set()
     for topic, entries in topics.items():
+        unused = free_ids(topic, taken_blocks)
         for name, (string_id, _, _) in entries.items():
-            if not string_id:
-                string_id, next_id = next_id, next_id + 1
+            string_id = string_id or next(unused)
             if name in ids:
                 raise BuildError(f"{topic}: {name} is defined in another topic too")
             if string_id in owners:
                 raise BuildError(f"{topic}: {name} has id {string_id}, as {owners[string_id]} does")
             ids[name], owners[string_id] = string_id, name
-        next_id = align_up(next_id + 1, TOPIC_BLOCK)
     return ids
 
 
