@@ -3,6 +3,7 @@
 #include "driver/engine_status.h"
 #include "driver/hook_table.h"
 #include "driver/ports.h"
+#include "driver/setup_features.h"
 #include "engine/boot/post/boot_screen_services.h"
 #include "engine/boot/post/sign_on.h"
 #include "engine/core/browser/form_browser.h"
@@ -70,6 +71,7 @@ Status DriverEntry(efi::Handle image, efi::SystemTable* system_table) {
   RETURN_IF_ERROR(LocateHiiProtocols());
   InstallHookTable();
   ConnectPorts();
+  ConnectSetupFeatures();
 
   RegisterStrings();
   ScopeGuard withdraw_strings(WithdrawStrings);

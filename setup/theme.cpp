@@ -1,6 +1,7 @@
 #include "setup/theme.h"
 
 #include "ui/runtime/text/ui_fonts.h"
+#include "ui/widgets/controls/list_box_item.h"
 
 namespace setup::theme {
 
@@ -80,5 +81,10 @@ constexpr Style kToggle{
     .widget = WidgetType::Toggle, .value = ValueType::Flag, .toolkit = kToggleStyle};
 constexpr Style kProgressBar{
     .widget = WidgetType::Bar, .value = ValueType::U32, .toolkit = kBarStyle};
+
+int ListBoxHeight(size_t rows) {
+  using ui::CListBoxItem;
+  return std::min(rows, CListBoxItem::kVisibleRows) * kControlHeight + CListBoxItem::kBorderHeight;
+}
 
 }  // namespace setup::theme

@@ -55,4 +55,7 @@ extern const Style kSwitch;
 extern const Style kToggle;
 extern const Style kProgressBar;
 
+// The height that a kListBox takes. It scrolls beyond ten rows.
+int ListBoxHeight(size_t rows);
+
 }  // namespace setup::theme

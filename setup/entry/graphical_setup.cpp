@@ -171,4 +171,9 @@ void GraphicalSetup::RunExitAction(uint16_t item) {
   if (IsRunning()) ConfirmAction(static_cast<ExitItem>(item));
 }
 
+void GraphicalSetup::ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt,
+                                 std::span<char16_t> text) {
+  if (IsRunning()) setup::ShowEditBox(handle, title, prompt, text);
+}
+
 }  // namespace setup

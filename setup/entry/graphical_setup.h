@@ -11,6 +11,8 @@ class GraphicalSetup : public engine::GraphicalSetupPort {
   Status RunSetupLoop() override;
   Status HandleBrowserActionRequest(efi::BrowserActionRequest request) override;
   void RunExitAction(uint16_t item) override;
+  void ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt,
+                   std::span<char16_t> text) override;
 };
 
 }  // namespace setup

@@ -19,6 +19,20 @@ Status EFIAPI ShowMessageBox(const char16_t* title, const char16_t* message, uin
 Status EFIAPI StartNoProgressBar(size_t, size_t, size_t, size_t, size_t) { return Status::Success; }
 Status EFIAPI StepNoProgressBar() { return Status::Success; }
 
+Status EFIAPI ShowSelection(efi::HiiHandle package, uint16_t title, uint16_t help,
+                            SelectionListItem* items, uint16_t count, uint16_t* selection) {
+  if (!items || !selection) return Status::InvalidParameter;
+  ASSIGN_OR_RETURN(const size_t chosen,
+                   ShowListPopup(package, StringId{title}, StringId{help}, {items, count}));
+  *selection = static_cast<uint16_t>(chosen);
+  return Status::Success;
+}
+
+Status EFIAPI ShowProgress(ProgressBoxAction action, const char16_t* title, const char16_t* message,
+                           const char16_t* /*legend*/, size_t percent, void** box, KeyEntry*) {
+  return RunProgressPopup(action, TextAt(title), TextAt(message), percent, box);
+}
+
 }  // namespace
 
 ServiceTakeover::ServiceTakeover() : services_(LocateProtocol<BootScreenServicesProtocol>()) {
@@ -27,6 +41,8 @@ ServiceTakeover::ServiceTakeover() : services_(LocateProtocol<BootScreenServices
   services_->ShowPostMessageBox = ShowMessageBox;
   services_->StartProgressBar = StartNoProgressBar;
   services_->StepProgressBar = StepNoProgressBar;
+  services_->ShowSelectionPopup = ShowSelection;
+  services_->ShowProgressBox = ShowProgress;
 }
 
 ServiceTakeover::~ServiceTakeover() {

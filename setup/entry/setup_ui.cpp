@@ -38,6 +38,7 @@ Status PrepareSettings() {
     engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved));
   }
   Singleton<EntryState>() = {.prepared = true, .values = engine::CurrentValues()};
+  InitBoardInfo();
   GetFeatures().on_settings_prepared();
   return Status::Success;
 }

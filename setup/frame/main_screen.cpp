@@ -93,8 +93,9 @@ MainScreen::MainScreen(StringId title, Layout content) : Screen(Kind::Main, {}) 
   tools_ = &Node(kTools);
   commands_ = &Node(kCommands);
 
+  Node(kClock).OnActivate(OpenDateTimePopup);
   PageNode& language = AddIconButton(*tools_, strings::LanguageButton, art::LanguageIcon);
-  language.SetTooltip(strings::LanguageTip);
+  language.SetTooltip(strings::LanguageTip).OnActivate([&] { OpenLanguagePopup(language); });
 }
 
 void MainScreen::AddTool(StringId text, ui::ImageId icon, StringId tooltip,

@@ -58,7 +58,7 @@ constexpr LayoutRow kHeader[] = {
 
 struct Reading {
   void Update() const {
-    node->SetValue(engine::GetText(strings::NotAvailable));
+    node->SetValue(GetBoardInfoText(item).value_or(engine::GetText(strings::NotAvailable)));
   }
 
   PageNode* node;

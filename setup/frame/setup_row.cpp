@@ -171,9 +171,33 @@ void SetupRow::BuildPromptAndValue(const ValueEditor* editor) {
   if (!editor) return;
 
   const int value_x = kWidth - kIndent - value_width;
-  prompt_right_ = value_x - kColumnGap;
+  prompt_right_ = AddReadouts(value_x - kColumnGap);
   AddValue(*editor, {value_x, 0, value_width, theme::kControlHeight});
   prompt_->On(ChangeKind::LabelClicked, [this](ChangeEvent&) { Focus(); });
+}
+
+// Returns where they begin.
+int SetupRow::AddReadouts(int right) {
+  const bool has_readouts =
+      (control().kind == ControlKind::OneOf || control().kind == ControlKind::String) &&
+      IsTuning(control());
+  if (!has_readouts) return right;
+
+  const std::vector<Readout> readouts = ListBoardReadouts(control().prompt);
+  const int left = right - static_cast<int>(readouts.size()) * kReadoutWidth;
+  int x = left;
+  for (const Readout readout : readouts) {
+    PageNode& node = AddPart(kReadout, {x, 0, kReadoutWidth, kHeight});
+    const auto update = [&node, prompt = control().prompt, readout] {
+      node.SetValue(GetBoardReadoutText(prompt, readout));
+    };
+    update();
+    node.OnTick(kPollSeconds * kSecond, [update] {
+      if (ui::GetWidgetContext().page_idle && !IsPointerBusy()) update();
+    });
+    x += kReadoutWidth;
+  }
+  return left;
 }
 
 void SetupRow::AddValue(const ValueEditor& editor, Box box) {
@@ -250,7 +274,7 @@ void SetupRow::Activate() {
   // The action may rebuild the page.
   const Ref<PageNode> keep_alive(this);
   if (control().kind == ControlKind::Reference) return FollowReference();
-  if (control().kind == ControlKind::Password) return;
+  if (control().kind == ControlKind::Password) return OpenPasswordPopup(control());
   engine::RouteActionConfig(control());
   if (control().has_callback) CallBack(control());
   Frame().Refresh();

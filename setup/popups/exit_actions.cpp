@@ -57,6 +57,7 @@ void DiscardAndShowFrontPage() {
 void LoadOptimizedDefaults() {
   engine::Hooks().load_defaults.RunOr(engine::LoadDefaultValues, engine::StandardDefaults(),
                                       nullptr);
+  ReadOcModeSettings();
   ShowNewValues(SettingsEvent::DefaultsLoaded);
 }
 
@@ -75,7 +76,6 @@ void ResetWithoutSaving() {
 }
 
 void ShowSaveResetPopup() {
-  if (!GetFeatures().show_save_reset_popup.IsConnected()) return ConfirmSaveAndReset();
   Screens().Announce(SettingsEvent::CollectEdits);
   GetFeatures().show_save_reset_popup();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings/languages.h"
+#include "engine/core/variables/default_caches.h"
 #include "setup/model/value_editor.h"
 #include "setup/popups/message_box.h"
 #include "setup/screens/screen_stack.h"
@@ -49,6 +50,7 @@ class LanguagePopup : public Screen {
   void Choose(size_t position) {
     const Ref<Screen> keep_alive(this);
     const Status status = ChooseLanguage(position);
+    engine::RememberLanguage();
     Close();
     Screens().RefreshAllPageRoots();
     if (IsError(status)) ShowError(strings::ValueRefused);

@@ -11,8 +11,6 @@
 namespace setup {
 namespace {
 
-constexpr int kMostRowsShown = 10;
-constexpr int kListBorder = 8;
 constexpr int kMostHelpHeight = 160;
 constexpr int kBelowHelp = 16;
 
@@ -21,8 +19,7 @@ class ListPopup : public Popup {
   ListPopup(Text heading, Text help, ui::OptionList list) : Popup(kBodyWidth, 0) {
     title().SetValue(std::move(heading));
     const int top = AddHelp(std::move(help));
-    const int rows = std::min<int>(list.entries.size(), kMostRowsShown);
-    SetBodyHeight(top + rows * theme::kControlHeight + kListBorder);
+    SetBodyHeight(top + theme::ListBoxHeight(list.entries.size()));
     AddToBody(theme::kListBox, {0, top, kBodyWidth})
         .SetFormat(std::move(list))
         .SetValue(0)

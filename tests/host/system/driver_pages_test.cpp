@@ -131,6 +131,7 @@ TEST_F(DriverPagesTest, BoxesAreGraphicalOnlyWhileSetupRuns) {
   ASSERT_TRUE(RunUntil([] { return !engine::State().in_setup; }));
   EXPECT_EQ(display().Pixel(100, 100), 0u);
   EXPECT_NE(Services().ShowPostMessageBox, graphical.ShowPostMessageBox);
+  EXPECT_NE(Services().ShowProgressBox, graphical.ShowProgressBox);
 }
 
 }  // namespace

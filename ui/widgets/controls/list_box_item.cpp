@@ -11,8 +11,7 @@
 namespace ui {
 namespace {
 
-constexpr int kSideBorder = 2;    // Left and right of the rows.
-constexpr int kBorderHeight = 8;  // Above and below them together.
+constexpr int kSideBorder = 2;  // Left and right of the rows.
 constexpr int kRowTextIndent = 10;
 constexpr int kThumbRoom = 16;  // The rows would cover the scroll thumb.
 

@@ -13,6 +13,9 @@ class CTextBlockItem;
 // the index of the chosen row, and Back.
 class CListBoxItem : public CSetupItem {
  public:
+  static constexpr size_t kVisibleRows = 10;
+  static constexpr int kBorderHeight = 8;  // Above and below the rows together.
+
   explicit CListBoxItem(CWidget& parent);
 
   size_t GetRowCount() const { return row_count_; }
@@ -36,8 +39,6 @@ class CListBoxItem : public CSetupItem {
   void OnHeightChanged() override;
 
  private:
-  static constexpr size_t kVisibleRows = 10;
-
   void ApplyListAttribute(const AttributeRecord& record);
   void UpdateRows();
   void AddRow();
