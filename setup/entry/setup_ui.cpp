@@ -7,6 +7,7 @@
 #include "engine/core/shutdown.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/variable_storage.h"
+#include "platform/scope_guard.h"
 #include "platform/singleton.h"
 #include "platform/variables.h"
 #include "platform/variables/setup_variable.h"
@@ -29,7 +30,9 @@ Status PrepareSettings() {
   boot::SignalReadyToBoot();
   // The password prompt may have drawn over the screen.
   ui::GetWindowManager().InvalidateScreen();
+  ScopeGuard undo(engine::ShutdownSetupEngine);
   RETURN_IF_ERROR(engine::PrepareSetupData());
+  undo.Dismiss();
   engine::Hooks().setup_pages_built.RunOr(boot::HideSetupPagesByFormSet);
   engine::Hooks().graphical_setup_entered.Run();
 

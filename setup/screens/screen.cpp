@@ -22,7 +22,7 @@ Screen::Screen(Kind kind, Layout layout)
                               theme::kWholeScreen)) {
   BuildLayout(*root_, layout);
   root_->OnTick(kPageTickMilliseconds, [this] { Ref<Screen>(this)->OnTick(); });
-  root_->On(ui::ChangeKind::Back, [this](ui::ChangeEvent&) { Ref<Screen>(this)->OnBack(); });
+  root_->On(ui::ChangeKind::Back, [this](ui::ChangeEvent&) { Ref<Screen>(this)->DispatchBack(); });
   root_->On(ui::ChangeKind::Key, [this](ui::ChangeEvent&) { Ref<Screen>(this)->DispatchKey(); });
 }
 
@@ -56,7 +56,22 @@ void Screen::DispatchKey() {
   const KeyRecord key = ui::GetInputManager().GetLastKey();
   const std::optional<textui::HotKey> hot_key = textui::FindHotKey(key);
   if (hot_key == textui::HotKey::Screenshot) return GetFeatures().take_screenshot();
-  if (!OnKey(key) && hot_key) OnHotKey(*hot_key);
+  if (OnKey(key) || !hot_key) return;
+  CommitPendingEdit();
+  OnHotKey(*hot_key);
+}
+
+void Screen::DispatchBack() {
+  CommitPendingEdit();
+  OnBack();
+}
+
+// What has been typed counts before a key leads elsewhere, as if the focus had left the field.
+void Screen::CommitPendingEdit() {
+  const PageNode* focused = FocusedNode();
+  if (focused && focused->style().GetWidgetType() == ui::WidgetType::Edit) {
+    ui::SetFocus(focused->view());
+  }
 }
 
 void Screen::ComeToTop(PageNode* focus) {

@@ -77,6 +77,8 @@ class Screen : public RefCounted {
   friend class ScreenStack;
 
   void DispatchKey();
+  void DispatchBack();
+  void CommitPendingEdit();
   void EnsureFocus();
   void ComeToTop(PageNode* focus);
   void LeaveTop();

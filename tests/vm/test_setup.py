@@ -3,6 +3,7 @@
 import struct
 
 from rig import setup_ui as ui
+from rig.screen_text import ScreenText
 
 # Offsets in the Setup variable.
 OVERCLOCK_TUNER, BASE_CLOCK, SPREAD_SPECTRUM = 64, 65, 70
@@ -75,5 +76,17 @@ def test_the_stock_drivers_forms_work(machine):
     machine.press("enter")
     machine.screenshot("create")
     machine.click_text("Create & Exit", ui.PAGE)
-    machine.wait_for_text("RAM Disk 0", ui.PAGE)
+    machine.wait_for_text("Created RAM disk list", ui.PAGE)
+    machine.wait_until(lambda: "[0x" in str(ScreenText(machine.screenshot())), "its address")
     machine.screenshot("ram_disk")
+
+
+def test_each_language_is_drawn_and_stored_at_once(machine):
+    ui.enter_setup(machine)
+    tabs = {}
+    for _ in range(9):
+        machine.press("+")
+        code = machine.variables["PlatformLang"].rstrip(b"\0").decode()
+        ui.wait_until_still(machine, ui.TABS)
+        tabs[code] = machine.screenshot(code).crop(ui.TABS).tobytes()
+    assert len(set(tabs.values())) == 9

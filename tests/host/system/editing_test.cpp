@@ -79,6 +79,10 @@ TEST_F(EditingTest, ANumberOutOfRangeIsRefused) {
   Type(u"2f8");
   Press(Key::Up);  // Leaving the field commits it.
   EXPECT_EQ(EditedSettings().serial_port_address, 0x2F8);
+  Press(Key::Down);
+  Type(u"3e8");
+  Press(Key::Escape);  // So does leaving the page.
+  EXPECT_EQ(EditedSettings().serial_port_address, 0x3E8);
 }
 
 TEST_F(EditingTest, DefaultsPreviousValuesAndUserDefaultsReplaceTheEdits) {

@@ -52,9 +52,10 @@ fake::Drive& SetupTest::AddBootDrive(fake::Drive::Bus bus, Text label) {
   return drive;
 }
 
-void SetupTest::PowerOn() {
-  Start([] {
+void SetupTest::PowerOn(std::function<void()> prepare) {
+  Start([prepare] {
     ASSERT_EQ(driver::DriverEntry(ImageHandle(), &SystemTable()), Status::Success);
+    prepare();
     LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow();
   });
   RunFor(Milliseconds(100));

@@ -24,7 +24,8 @@ class SetupTest : public BoardTest {
   fake::Drive& AddBootDrive(fake::Drive::Bus bus, Text label);
 
   // Starts the driver and the boot flow, and returns during the wait for a hot key.
-  void PowerOn();
+  // `prepare` runs between the two.
+  void PowerOn(std::function<void()> prepare = [] {});
   // PowerOn, DEL, and wait for the first screen.
   void EnterSetup();
   // Switches off and on again, as far as the board's POST.

@@ -1,0 +1,119 @@
+// The ways into and out of the graphical setup.
+#include "platform/byte_writer.h"
+#include "platform/efi/hand_off.h"
+#include "platform/hardware.h"
+#include "platform/protocols/pointer_device.h"
+#include "platform/variables/board_item_control.h"
+#include "platform/variables/tool_requests.h"
+#include "setup/entry/hand_off.h"
+#include "setup/screens/features.h"
+#include "tests/host/system/setup_fixture.h"
+
+namespace {
+
+constexpr Guid kWrapper{"8DE62569-29CE-5767-84DE-655C56D8AB67"};
+
+class SetupEntryTest : public SetupTest {
+ protected:
+  void HandOff(efi::BootMode mode, std::span<const ByteVector> capsules = {}) {
+    ByteWriter list;
+    list.Write(efi::HandOffHob{{efi::HobType::HandOff, sizeof(efi::HandOffHob)}, 0, mode});
+    for (const ByteVector& capsule : capsules) {
+      list.Write(efi::CapsuleHob{{efi::HobType::Capsule, sizeof(efi::CapsuleHob)},
+                                 reinterpret_cast<uintptr_t>(capsule.data()),
+                                 capsule.size()});
+    }
+    hobs_ = list.Write(efi::HobHeader{efi::HobType::EndOfList, sizeof(efi::HobHeader)}).Take();
+    BootServices().InstallConfigurationTable(&efi::kHobListGuid, hobs_.data());
+  }
+
+  // Starts the machine with `feature` only counting its calls.
+  void PowerOnWatching(setup::Feature<>& (*feature)()) {
+    PowerOn([&] { feature().Connect([this] { ++calls_; }); });
+    ASSERT_TRUE(RunUntil([this] { return calls_ != 0; }));
+  }
+
+  ByteVector hobs_;
+  int calls_ = 0;
+};
+
+TEST_F(SetupEntryTest, TheRaidWizardsRequestOpensSetupOnce) {
+  WriteVariable(kWizardRaidFlag, kStoredRuntimeVariable, AsBytes(uint8_t{1}));
+  PowerOnWatching([]() -> auto& { return setup::GetFeatures().resume_raid_wizard; });
+  WaitFor(u"System Language");
+  EXPECT_EQ(variables().Value(u"WizardRaidFlag"), ByteVector{0});
+}
+
+TEST_F(SetupEntryTest, TheUpdateUtilityOpensOverTheFrameOrInAnUpdateBootAlone) {
+  WriteVariable(kEnterYvUpdate, kStoredRuntimeVariable, AsBytes(uint8_t{1}));
+  for (const efi::BootMode mode : {efi::BootMode::FullConfiguration, efi::BootMode::FlashUpdate}) {
+    HandOff(mode);
+    PowerOnWatching([]() -> auto& { return setup::GetFeatures().open_update_utility; });
+    Settle();
+    EXPECT_EQ(std::exchange(calls_, 0), 1);
+    EXPECT_EQ(Shows(u"System Language"), mode == efi::BootMode::FullConfiguration);
+    Reboot();
+  }
+}
+
+TEST_F(SetupEntryTest, DamagedCapsulesArePassedOver) {
+  const auto capsule = [](const Guid& guid, uint32_t header, uint32_t size, Bytes body = {}) {
+    return ByteWriter().Write(efi::CapsuleHeader{guid, header, 0, size}).Append(body).Take();
+  };
+  const ByteVector good = capsule(setup::kUpdateCapsuleGuid, 28, 31, ByteVector{1, 2, 3});
+  const ByteVector capsules[] = {
+      ByteVector(10),
+      capsule(kWrapper, 4000, 0, good),
+      capsule(kWrapper, 28, 0, Bytes(good).first(20)),
+      capsule(setup::kUpdateCapsuleGuid, 28, 29),
+      capsule(kWrapper, 28, 0, good),
+  };
+  HandOff(efi::BootMode::FlashUpdate, std::span(capsules).first(4));
+  EXPECT_TRUE(setup::ReadUpdateCapsuleInfo().empty());
+  HandOff(efi::BootMode::FlashUpdate, capsules);
+  EXPECT_EQ(ToVector(setup::ReadUpdateCapsuleInfo()), good);
+}
+
+TEST_F(SetupEntryTest, WithoutAPointerDeviceTheMachineBootsOn) {
+  const efi::Handle handle = LocateHandles<PointerDeviceProtocol>().front();
+  UninstallProtocol(handle, *LocateProtocol<PointerDeviceProtocol>());
+  PowerOn();
+  Press(Key::Delete);
+  EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
+}
+
+TEST_F(SetupEntryTest, WithNothingToBootSetupStartsAfreshWhenItIsLeft) {
+  images().on_load = [](const DevicePath&) { return Status::LoadError; };
+  EnterSetup();
+  TypeInto(u"Asset Tag", u"gone");
+  OpenPage({u"Exit", u"Discard Changes & Exit"});
+  Press(Key::Enter);
+  WaitFor(u"System Language");
+  EXPECT_FALSE(Shows(u"gone"));
+  Press(Key::F5);
+  EXPECT_TRUE(Shows(u"Load Optimized Defaults?"));
+}
+
+TEST_F(SetupEntryTest, AChipsetSetUpForAFullResetGetsOne) {
+  constexpr uint16_t kResetPort = 0xCF9;
+  Hardware::Out8(kResetPort, 0x08);
+  EnterSetup();
+  Press(Key::F10, Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  EXPECT_EQ(chipset().register_writes.back(),
+            (fake::Chipset::RegisterWrite{RegisterSpace::Port, kResetPort, 0x0E}));
+}
+
+TEST_F(SetupEntryTest, ASystemBuilderCanHideTheLogo) {
+  const auto title_x = [] { return ui::FindTextContaining(u"UEFI BIOS Utility")->bounds.left; };
+  EnterSetup();
+  const int beside_logo = title_x();
+  Reboot();
+  DeleteVariable(IdOf<BoardItemControl>());
+  WriteVariable(IdOf<BoardItemControl>(), kStoredRuntimeVariable,
+                AsBytes(BoardItemControl{.hide_logo = true}));
+  EnterSetup();
+  EXPECT_LT(title_x(), beside_logo);
+}
+
+}  // namespace
