@@ -18,6 +18,8 @@
 #include "board/devices.h"
 #include "board/drives/ailing_driver.h"
 #include "board/drives/drive_security.h"
+#include "board/flash/update_boot.h"
+#include "board/flash/update_support.h"
 #include "board/forms/factory_settings.h"
 #include "board/forms/setup_forms.h"
 #include "board/forms/stock_store_name.h"
@@ -57,6 +59,7 @@ void InstallStandIns() {
   Singleton<Tablet>().Install();
   InstallConsoleFont();
   InstallImageResource();
+  InstallUpdateSupport();
   InstallFactorySettings();
   Singleton<SetupForms>().Install();
 }
@@ -72,6 +75,7 @@ void RunPost() {
   Singleton<ConsoleControl>().Install();
   // Only now, since the sign-on may have unlocked a drive.
   FindBootDevices();
+  BeginUpdateBootIfAsked();
   WriteDebugLine(u"post done");
 }
 

@@ -3,6 +3,8 @@
 set(FIRMWARE ${CMAKE_BINARY_DIR}/firmware)
 set(STOCK_CODE /usr/share/OVMF/OVMF_CODE_4M.fd CACHE FILEPATH "The packaged firmware's code flash")
 set(STOCK_VARS /usr/share/OVMF/OVMF_VARS_4M.fd CACHE FILEPATH "Its empty variable flash")
+set(UPDATE_KEY ${CMAKE_BINARY_DIR}/update_key.pem CACHE FILEPATH
+  "The RSA-2048 key that signs updates; made if it is missing. Never commit it.")
 file(MAKE_DIRECTORY ${FIRMWARE})
 
 # The sections that are not programs. The host fake serves them too, from files.txt.
@@ -64,12 +66,19 @@ function(finish_firmware)
   get_property(sections GLOBAL PROPERTY firmware_sections)
   get_property(inputs GLOBAL PROPERTY firmware_inputs)
   file(CONFIGURE OUTPUT ${FIRMWARE}/files.txt CONTENT "${sections}")
+  list(APPEND inputs ${SCRIPTS}/pack_flash.py ${SCRIPTS}/firmware_volume.py ${FIRMWARE}/files.txt)
   add_custom_command(OUTPUT ${FIRMWARE}/code.fd ${FIRMWARE}/vars.fd
     COMMAND ${PYTHON} ${SCRIPTS}/pack_flash.py ${STOCK_CODE} ${FIRMWARE}/code.fd ${FIRMWARE}/files.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${STOCK_VARS} ${FIRMWARE}/vars.fd
-    DEPENDS ${SCRIPTS}/pack_flash.py ${FIRMWARE}/files.txt ${inputs}
+    DEPENDS ${inputs}
     COMMENT "Packing the flash")
-  add_custom_target(flash DEPENDS ${FIRMWARE}/code.fd)
+  math(EXPR next_version "${FirmwareVersion} + 1")
+  add_custom_command(OUTPUT ${FIRMWARE}/update.cap
+    COMMAND ${PYTHON} ${SCRIPTS}/pack_flash.py ${STOCK_CODE} ${FIRMWARE}/update.cap ${FIRMWARE}/files.txt
+      --version ${next_version} --capsule ${BoardModel} ${UPDATE_KEY}
+    DEPENDS ${inputs} ${SCRIPTS}/capsule.py
+    COMMENT "Packing the update" VERBATIM)
+  add_custom_target(flash DEPENDS ${FIRMWARE}/code.fd ${FIRMWARE}/update.cap)
   add_dependencies(flash firmware_data firmware_programs)
   add_dependencies(firmware flash)
 endfunction()

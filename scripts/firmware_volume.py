@@ -3,6 +3,7 @@
 import lzma
 import struct
 import uuid
+import zlib
 from collections import namedtuple
 
 from build_support import BuildError, align_up, guid_bytes, pad
@@ -10,9 +11,11 @@ from build_support import BuildError, align_up, guid_bytes, pad
 ERASED = b"\xff"
 
 FREEFORM_FILE, DRIVER_FILE, APPLICATION_FILE = 0x02, 0x07, 0x09
-GUID_DEFINED, PE32, DEPENDENCY, NAME, VOLUME, FREEFORM, RAW = 2, 0x10, 0x13, 0x15, 0x17, 0x18, 0x19
+COMPRESSION, GUID_DEFINED = 1, 2
+PE32, DEPENDENCY, NAME, VOLUME, FREEFORM, RAW = 0x10, 0x13, 0x15, 0x17, 0x18, 0x19
 
 LZMA_GUID = guid_bytes("EE4E5898-3914-4259-9D6E-DC7BD79403CF")
+CRC32_GUID = guid_bytes("FC1BCDB0-7D31-49AA-936A-A4600D9DD083")
 FILE_HEADER_SIZE = 24
 LARGEST_SECTION = 0xFFFFFF
 
@@ -62,14 +65,29 @@ def unpack_lzma(section):
     return split_sections(lzma.decompress(section.data[20:], lzma.FORMAT_ALONE))
 
 
-def pack_lzma(sections, preset):
-    plain = join_sections(sections)
-    filters = [{"id": lzma.FILTER_LZMA1, "preset": preset, "dict_size": 1 << 24}]
+def _lzma(plain, preset):
+    filters = [{"id": lzma.FILTER_LZMA1, "preset": preset, "dict_size": max(len(plain), 4096)}]
     packed = bytearray(lzma.compress(plain, lzma.FORMAT_ALONE, filters=filters))
     struct.pack_into("<Q", packed, 5, len(plain))  # The firmware's decoder needs the true size.
+    return bytes(packed)
+
+
+def pack_lzma(sections, preset):
     data_offset, processing_required = 24, 1
     header = LZMA_GUID + struct.pack("<HH", data_offset, processing_required)
-    return Section(GUID_DEFINED, header + bytes(packed))
+    return Section(GUID_DEFINED, header + _lzma(join_sections(sections), preset))
+
+
+def pack_compression(sections):
+    """A compression section of the kind that the update utility decodes by itself."""
+    plain, lzma_kind = join_sections(sections), 2
+    return Section(COMPRESSION, struct.pack("<IB", len(plain), lzma_kind) + _lzma(plain, 6))
+
+
+def pack_crc32(sections):
+    plain, data_offset, authentication_valid = join_sections(sections), 28, 2
+    header = CRC32_GUID + struct.pack("<HHI", data_offset, authentication_valid, zlib.crc32(plain))
+    return Section(GUID_DEFINED, header + plain)
 
 
 class Volume:

@@ -30,6 +30,7 @@ def prepare(board, fresh):
     # The machine keeps an image that it flashed itself, until a newer one is built.
     if (FIRMWARE / "code.fd").stat().st_mtime > board.code_flash.stat().st_mtime:
         shutil.copy(FIRMWARE / "code.fd", board.code_flash)
+    board.usb.write("UPDATE.CAP", (FIRMWARE / "update.cap").read_bytes())
 
 
 def main():

@@ -3,6 +3,7 @@
 #include "board/forms/factory_settings.h"
 #include "build_settings.h"
 #include "forms/board_setup.h"
+#include "platform/firmware_stamp.h"
 #include "platform/format.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
@@ -91,7 +92,7 @@ void DescribeMemory(efi::HiiHandle package) {
 void DescribeMachine(efi::HiiHandle package) {
   SetText(package, text::BoardModelValue, build_settings::kBoardModel);
   SetText(package, text::FirmwareVersionValue,
-          FormatWideString(u"%04d", build_settings::kFirmwareVersion));
+          FormatWideString(u"%04d", FirmwareVersion()));
   SetText(package, text::BuildDateValue, build_settings::kFirmwareDate);
   DescribeProcessor(package);
   DescribeMemory(package);

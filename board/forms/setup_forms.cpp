@@ -2,6 +2,7 @@
 
 #include "board/forms/config_name.h"
 #include "board/forms/machine_texts.h"
+#include "board/profiles/settings_profile.h"
 #include "embedded/BoardStrings.h"
 #include "forms/board_setup.h"
 #include "platform/byte_writer.h"
@@ -137,6 +138,7 @@ Status SetupForms::Callback(efi::BrowserAction action, uint16_t question_id, uin
       return Status::Success;
     case efi::BrowserAction::Changed:
       if (question_id == question::kAutomaticTimings) MakeTimingsAutomatic();
+      if (question_id == question::kSettingsProfile) LaunchProfilePage();
       if (value) TurnOffDependants(question_id, *static_cast<const uint8_t*>(value));
       return Status::Success;
     default:

@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "engine/core/variables/current_values.h"
+#include "platform/firmware_stamp.h"
 #include "platform/format.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
@@ -104,7 +105,7 @@ std::optional<Text> GetBoardInfoText(BoardText item, int64_t* fan_speed) {
   switch (item) {
     case BoardText::Board:
       return FormatWideString(u"%s    BIOS Ver. %04d", build_settings::kBoardModel,
-                              build_settings::kFirmwareVersion);
+                              FirmwareVersion());
     case BoardText::ProcessorName:
       return DescribeProcessor();
     case BoardText::ProcessorFrequency:

@@ -1,8 +1,8 @@
 #include "setup/entry/hand_off.h"
 
 #include "platform/byte_reader.h"
-#include "platform/efi/hand_off.h"
 #include "platform/services.h"
+#include "platform/update_capsule.h"
 #include "platform/variables.h"
 
 namespace setup {
@@ -31,17 +31,21 @@ Bytes Unwrap(Bytes capsule, const Guid& wrapper) {
 
 bool IsUpdateCapsule(Bytes capsule) {
   const auto header = ReadAt<efi::CapsuleHeader>(capsule);
-  return header && header->CapsuleGuid == kUpdateCapsuleGuid &&
+  return header && header->CapsuleGuid == UpdateCapsuleHeader::kGuid &&
          header->CapsuleImageSize <= capsule.size();
 }
 
 }  // namespace
 
-bool IsUpdateBoot() {
+efi::BootMode ReadBootMode() {
   const std::vector<Bytes> blocks = ListHobs(efi::HobType::HandOff);
   const auto first = blocks.empty() ? std::nullopt : ReadAt<efi::HandOffHob>(blocks.front());
-  return first &&
-         (first->Mode == efi::BootMode::FlashUpdate || first->Mode == efi::BootMode::Recovery);
+  return first ? first->Mode : efi::BootMode::FullConfiguration;
+}
+
+bool IsUpdateBoot() {
+  const efi::BootMode mode = ReadBootMode();
+  return mode == efi::BootMode::FlashUpdate || mode == efi::BootMode::Recovery;
 }
 
 Bytes ReadUpdateCapsuleInfo() {
@@ -51,7 +55,9 @@ Bytes ReadUpdateCapsuleInfo() {
     if (!hob) continue;
     const Bytes capsule =
         Unwrap(BytesAt(reinterpret_cast<const void*>(hob->BaseAddress), hob->Length), wrapper);
-    if (IsUpdateCapsule(capsule)) return capsule;
+    if (IsUpdateCapsule(capsule)) {
+      return capsule.first(ReadAt<efi::CapsuleHeader>(capsule)->CapsuleImageSize);
+    }
   }
   return {};
 }

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "platform/bytes.h"
-#include "platform/guid.h"
+#include "platform/efi/hand_off.h"
 
 namespace setup {
 
-inline constexpr Guid kUpdateCapsuleGuid{"4A3CA68B-7723-48FB-803D-578CC1FEC44D"};
+efi::BootMode ReadBootMode();
 
 // The flash-update or the recovery boot mode.
 bool IsUpdateBoot();
 
-// The first update capsule that was passed in memory, without its wrapper; empty when there is
-// none.
+// The first update capsule that was passed in memory, without its wrapper and padding; empty when
+// there is none.
 Bytes ReadUpdateCapsuleInfo();
 
 }  // namespace setup

@@ -1,0 +1,55 @@
+#include "board/flash/update_boot.h"
+
+#include "platform/byte_writer.h"
+#include "platform/efi/hand_off.h"
+#include "platform/file.h"
+#include "platform/services.h"
+#include "platform/singleton.h"
+#include "platform/variables/boot_flow.h"
+
+namespace board {
+namespace {
+
+struct HandOff {
+  Buffer capsule;
+  ByteVector blocks;
+};
+
+Buffer ReadCapsule() {
+  for (const efi::Handle volume : LocateHandles<efi::SimpleFileSystemProtocol>()) {
+    Result<File> file = File::Open(volume, u"\\UPDATE.CAP");
+    if (file) return file->ReadWholeFile().value_or({});
+  }
+  return {};
+}
+
+template <typename Block>
+constexpr efi::HobHeader HeaderOf(efi::HobType type) {
+  return {type, sizeof(Block)};
+}
+
+}  // namespace
+
+void BeginUpdateBootIfAsked() {
+  const Result<uint8_t> request = ReadVariable<uint8_t>(kNextBootMode);
+  if (!request) return;
+  DeleteVariable(kNextBootMode);
+  const efi::BootMode mode{*request};
+  if (mode != efi::BootMode::FlashUpdate && mode != efi::BootMode::Recovery) return;
+
+  // The stock drivers have read their blocks by now, so the new list need not repeat them.
+  HandOff& hand_off = Singleton<HandOff>();
+  ByteWriter blocks;
+  blocks.Write(efi::HandOffHob{HeaderOf<efi::HandOffHob>(efi::HobType::HandOff), {}, mode});
+  if (mode == efi::BootMode::FlashUpdate) {
+    hand_off.capsule = ReadCapsule();
+    blocks.Write(efi::CapsuleHob{HeaderOf<efi::CapsuleHob>(efi::HobType::Capsule),
+                                 reinterpret_cast<uintptr_t>(hand_off.capsule.data()),
+                                 hand_off.capsule.size()});
+  }
+  hand_off.blocks = blocks.Write(HeaderOf<efi::HobHeader>(efi::HobType::EndOfList)).Take();
+  BootServices().InstallConfigurationTable(&efi::kHobListGuid, hand_off.blocks.data());
+  WriteVariable(kBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::BoardTool));
+}
+
+}  // namespace board

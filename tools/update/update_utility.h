@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "tools/files/browser_page.h"
+
+namespace tools {
+
+class FlashDriver;
+class UpdateUtility;
+
+// How the utility reaches the internet update; driver/ connects it.
+struct InternetRoad {
+  // False when the user will not have the network enabled.
+  std::function<bool()> enable_network_stack;
+  // Opens the network page over the utility.
+  std::function<void(UpdateUtility&)> start;
+};
+
+// The firmware update utility's page, and the one way from an image to the reset.
+class UpdateUtility : public BrowserPage {
+ public:
+  enum class ImageSource { File, Download };
+
+  explicit UpdateUtility(InternetRoad internet);
+
+  // Shows the page, flashes a capsule that this boot was given, and else asks for the method.
+  void Enter();
+
+  // Closes whatever covers the page; validates and checks the image, asks, flashes and resets.
+  // Returns only after a refusal or a failure, which the user has been told of.
+  void InstallImage(Bytes image, ImageSource source);
+
+  // What the internet button says.
+  void SetOnline(bool online);
+
+ private:
+  enum OwnKey : setup::NodeKey { kInternetButton = kFirstFreeKey, kStatusCard, kProgressBar };
+
+  void OnFileChosen(const Text& path) override;
+  void OnBack() override;
+
+  void AddSources();
+  void AddStatusCard();
+  void TryCapsuleFlashAtBoot();
+  void ShowNewImageInfo(const FirmwareTexts& image);
+  void ShowFlashProcessing(bool processing);
+  // Returns only when flashing has failed.
+  Status FlashAndReset(FlashDriver& driver);
+
+  InternetRoad internet_;
+  bool offers_internet_ = false;
+};
+
+void EnterYvFlashUtility(InternetRoad internet);
+
+}  // namespace tools
