@@ -9,7 +9,8 @@
 // An open file or folder of a file system. Destroying it closes it.
 class File {
  public:
-  static constexpr uint64_t kCreate = efi::kFileModeCreate | efi::kFileModeRead | efi::kFileModeWrite;
+  static constexpr uint64_t kCreate =
+      efi::kFileModeCreate | efi::kFileModeRead | efi::kFileModeWrite;
 
   struct Info : efi::FileInfo {
     bool IsFolder() const { return Attribute & efi::kFileDirectory; }

@@ -91,8 +91,7 @@ void DescribeMemory(efi::HiiHandle package) {
 
 void DescribeMachine(efi::HiiHandle package) {
   SetText(package, text::BoardModelValue, build_settings::kBoardModel);
-  SetText(package, text::FirmwareVersionValue,
-          FormatWideString(u"%04d", FirmwareVersion()));
+  SetText(package, text::FirmwareVersionValue, FormatWideString(u"%04d", FirmwareVersion()));
   SetText(package, text::BuildDateValue, build_settings::kFirmwareDate);
   DescribeProcessor(package);
   DescribeMemory(package);

@@ -210,8 +210,9 @@ void UpdateUtility::InstallImage(Bytes image, ImageSource source) {
     ShowPath(FormatWideString(u"%s%s-ORVO-%s.CAP", folder(), texts.model, texts.version));
   }
   const bool driver_gone = FlashAndReset(driver) == Status::NotFound;
-  setup::ShowMessageBoxText(GetText(strings::UpdateFailedTitle),
-                            driver_gone ? GetText(strings::UpdatingFailed) : DriverText(data.error));
+  setup::ShowMessageBoxText(
+      GetText(strings::UpdateFailedTitle),
+      driver_gone ? GetText(strings::UpdatingFailed) : DriverText(data.error));
   ShowPath(folder());
 }
 
