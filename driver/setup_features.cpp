@@ -1,5 +1,6 @@
 #include "driver/setup_features.h"
 
+#include "setup/front_page/front_page.h"
 #include "setup/screens/features.h"
 #include "tools/change_log/change_log_popups.h"
 
@@ -7,6 +8,7 @@ namespace driver {
 
 void ConnectSetupFeatures() {
   setup::Features& features = setup::GetFeatures();
+  features.show_front_page.Connect(setup::ShowFrontPage);
   features.show_save_reset_popup.Connect(tools::OpenSaveResetPopup);
   features.show_last_modified.Connect(tools::OpenLastModifiedPopup);
 }

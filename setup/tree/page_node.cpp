@@ -276,6 +276,10 @@ bool PageNode::CreateNodeWidget() {
   });
   ApplyAttributes();
   widget_->SetFocusable(focusable_);
+  // What lies on a button is its face: presses go through.
+  if (parent_ && parent_->style_.GetWidgetType() == WidgetType::Button) {
+    view()->SetTakesPointerInput(false);
+  }
   value_stale_ = true;
   return true;
 }
