@@ -14,3 +14,12 @@ build_setting(TEXT FirstKnownCertificate "27afc6c5660f874666271d34cf1948326b2d80
   "The SHA-256 digest of a Secure Boot key that setup points out, such as a test key.")
 build_setting(TEXT SecondKnownCertificate "7d6924c4fef2696b3a4f2cab786fc818a0fa462513dbd9bdd89be319fda1c8d8"
   "A second such digest.")
+
+# The defaults are those of the lab that ./dev run --lab starts.
+build_setting(ASCII PublicServerHost "download.vellum.test" "Where firmware updates are published.")
+build_setting(ASCII PrivateServerHost "factory.vellum.test"
+  "The maker's own update server, for a board that is still in factory test mode.")
+build_setting(ASCII IndexServerHost "index.vellum.test"
+  "The host that the DNS interface's GetIdxIPbyName looks up.")
+build_setting(ASCII FallbackDnsServer "192.0.2.53"
+  "The name server for DHCP connections, and for any other whose own does not answer.")

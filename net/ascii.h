@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/bytes.h"
+#include "platform/efi/network.h"
+
+// Reading the 8-bit texts that servers send.
+namespace net {
+
+std::string_view AsText(Bytes bytes);
+
+// Drops the characters of the set from the front.
+void SkipAny(std::string_view& text, std::string_view set);
+
+// Takes the decimal number from the front; nothing without a digit, or when it overflows.
+std::optional<uint64_t> TakeDecimal(std::string_view& text);
+
+// Takes the text up to the separator, or all of it, and drops the separator.
+std::string_view TakeUntil(std::string_view& text, char separator);
+
+// A dotted quad, which may have white space before it and anything after further white space.
+std::optional<efi::Ipv4Address> ParseIpv4Address(std::string_view text);
+
+}  // namespace net

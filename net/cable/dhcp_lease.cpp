@@ -1,0 +1,74 @@
+#include "net/cable/dhcp_lease.h"
+
+#include "net/debug_print.h"
+#include "net/stack/completion.h"
+#include "net/stack/service_child.h"
+#include "platform/efi/dhcp4.h"
+
+namespace net {
+namespace {
+
+using Dhcp4 = efi::Dhcp4Protocol;
+
+constexpr Duration kTimeLimit = Seconds(10);
+constexpr Duration kPause = Milliseconds(500);
+
+enum Option : uint8_t { kSubnetMask = 1, kRouter = 3, kNameServer = 6, kParameterRequests = 55 };
+constexpr uint8_t kParameterRequestList[] = {kParameterRequests, 3, kSubnetMask, kRouter,
+                                             kNameServer};
+
+constexpr ChildLog kChildLog{
+    .not_located = "Cable_Init create service child fail -%r!\n",
+    .not_created = "Cable_Init create service child fail -%r!\n",
+    .not_opened = "Cable_Init open protocol fail -%r!\n",
+};
+
+Status Negotiate(const ServiceChild<Dhcp4>& dhcp, efi::Dhcp4ConfigData config,
+                 Completion& completion) {
+  const uint8_t* const options[] = {kParameterRequestList};
+  config.OptionCount = std::size(options);
+  config.OptionList = options;
+  RETURN_IF_ERROR(LogFailure("Cable_Init DHCP configurature fail -%r!\n",
+                             dhcp.Call(&Dhcp4::Configure, &config)));
+
+  const Result<efi::CompletionToken> token = completion.Arm();
+  RETURN_IF_ERROR(LogFailure("Cable_Init create event fail -%r!\n", token.status()));
+  RETURN_IF_ERROR(
+      LogFailure("Cable_Init start fail -%r!\n", dhcp.Call(&Dhcp4::Start, token->Event)));
+  return LogFailure("Cable_Init timeout fail -%r!\n",
+                    completion.Wait(kTimeLimit, [] { Stall(kPause); }));
+}
+
+Result<DhcpLease> ReadLease(const ServiceChild<Dhcp4>& dhcp) {
+  efi::Dhcp4ModeData mode{};
+  RETURN_IF_ERROR(dhcp.Call(&Dhcp4::GetModeData, &mode));
+  if (mode.State != efi::Dhcp4State::Bound) return Status::NoMapping;
+  NetDebugPrint("Cable_Init start success:\n");
+  for (const efi::Ipv4Address& shown : {mode.ClientAddress, mode.SubnetMask, mode.RouterAddress}) {
+    LogAddress("    %d.%d.%d.%d\n", shown);
+  }
+  return DhcpLease{mode.ClientAddress, mode.SubnetMask, mode.RouterAddress};
+}
+
+}  // namespace
+
+Result<DhcpLease> ObtainLease(efi::Handle controller) {
+  Completion completion;
+  ServiceChild<Dhcp4> dhcp(kChildLog);
+  RETURN_IF_ERROR(dhcp.Create(controller));
+
+  efi::Dhcp4ModeData mode{};
+  RETURN_IF_ERROR(dhcp.Call(&Dhcp4::GetModeData, &mode));
+  if (mode.State == efi::Dhcp4State::Bound) {
+    NetDebugPrint("Cable_Init DHCP already complete!\n");
+    return ReadLease(dhcp);
+  }
+
+  const Status status = Negotiate(dhcp, mode.ConfigData, completion);
+  const Result<DhcpLease> lease = IsOk(status) ? ReadLease(dhcp) : status;
+  // The exchange belongs to the controller, so it would outlive the child and block the next try.
+  if (!lease) dhcp.Call(&Dhcp4::Stop);
+  return lease;
+}
+
+}  // namespace net

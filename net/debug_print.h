@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/efi/network.h"
+#include "platform/format.h"
+
+namespace net {
+
+Status ReportDebugText(std::string_view format, std::span<const FormatArgument> arguments);
+
+// The client's log: each line goes to the status code listener as a debug code with a text. Takes
+// the directives of FormatWideString. Never give it a password.
+template <typename... Arguments>
+Status NetDebugPrint(std::string_view format, const Arguments&... arguments) {
+  return ReportDebugText(format, std::array<FormatArgument, sizeof...(Arguments)>{arguments...});
+}
+
+// Logs the line if the status is an error; the line may show it with %r. Returns the status.
+Status LogFailure(std::string_view format, Status status);
+
+// For a line with "%d.%d.%d.%d".
+void LogAddress(std::string_view format, const efi::Ipv4Address& address);
+
+// The bytes, each in the format given, joined.
+Text FormatEachByte(TextView format, Bytes bytes);
+
+}  // namespace net

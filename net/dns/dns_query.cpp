@@ -1,0 +1,100 @@
+#include "net/dns/dns_query.h"
+
+#include "net/ascii.h"
+#include "net/debug_print.h"
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
+#include "platform/ethernet.h"
+
+namespace net {
+namespace {
+
+constexpr size_t kLongestLabel = 31;
+constexpr size_t kLongestName = 110;
+
+constexpr uint16_t kIsResponse = 0x8000;
+constexpr uint16_t kRecursionDesired = 0x0100;
+constexpr uint16_t kRecursionAvailable = 0x0080;
+
+struct Header {
+  BigEndian16 id;
+  BigEndian16 flags;
+  BigEndian16 questions;
+  BigEndian16 answers;
+  BigEndian16 authorities;
+  BigEndian16 additions;
+};
+
+struct RecordKind {
+  BigEndian16 type;
+  BigEndian16 record_class;
+};
+constexpr RecordKind kInternetAddress{1, 1};
+
+bool IsInternetAddress(const RecordKind& kind) {
+  return SameBytes(AsBytes(kind), AsBytes(kInternetAddress));
+}
+
+// A name ends with the root label or with a pointer to the rest of it.
+void SkipName(ByteReader& reader) {
+  constexpr uint8_t kPointer = 0xC0;
+  while (const uint8_t length = reader.U8()) {
+    if ((length & kPointer) == kPointer) return reader.Skip(1);
+    reader.Skip(length);
+  }
+}
+
+std::nullopt_t Refuse(std::string_view reason) {
+  NetDebugPrint(reason);
+  return std::nullopt;
+}
+
+std::optional<efi::Ipv4Address> FindAddress(ByteReader& reader, uint16_t record_count) {
+  for (uint16_t index = 0; index < record_count; ++index) {
+    SkipName(reader);
+    const auto kind = reader.Read<RecordKind>();
+    reader.Skip(sizeof(uint32_t));  // The time to live.
+    const Bytes data = reader.Take(reader.BigU16());
+    if (!reader.ok()) break;
+    NetDebugPrint("AnswerLen = %d\n", data.size());
+    if (!IsInternetAddress(kind) || data.size() != sizeof(efi::Ipv4Address)) continue;
+    const auto address = ReadAt<efi::Ipv4Address>(data);
+    LogAddress("RemoteIP = %d.%d.%d.%d\n", *address);
+    return address;
+  }
+  return Refuse("no IP answer!\n");
+}
+
+}  // namespace
+
+Result<DnsQuery> DnsQuery::For(std::string_view host, uint16_t transaction_id) {
+  if (host.size() > kLongestName) return Status::InvalidParameter;
+  ByteWriter writer;
+  writer.Write(Header{.id = transaction_id, .flags = kRecursionDesired, .questions = 1});
+  do {
+    const std::string_view label = TakeUntil(host, '.');
+    if (label.empty() || label.size() > kLongestLabel) return Status::InvalidParameter;
+    writer.U8(label.size()).Append(ElementBytes(label));
+  } while (!host.empty());
+  return DnsQuery(writer.U8(0).Write(kInternetAddress).Take());
+}
+
+std::optional<efi::Ipv4Address> DnsQuery::ParseAnswer(Bytes answer) const {
+  ByteReader query(datagram_);
+  const auto asked = query.Read<Header>();
+  const Bytes name = query.Take(query.remaining() - sizeof(RecordKind));
+
+  ByteReader reader(answer);
+  const auto header = reader.Read<Header>();
+  if (header.id != asked.id) return Refuse("Transaction ID wrong!\n");
+  if (!(header.flags & (kIsResponse | kRecursionDesired)) ||
+      !(header.flags & kRecursionAvailable)) {
+    return Refuse("Query error: not standard query!\n");
+  }
+  if (header.questions != asked.questions) return Refuse("question count wrong!\n");
+  if (!SameBytes(reader.Take(name.size()), name)) return Refuse("question query wrong!\n");
+  if (!IsInternetAddress(reader.Read<RecordKind>())) return Refuse("Not Type A,Class IN!\n");
+  return FindAddress(reader, header.answers);
+}
+
+}  // namespace net

@@ -1,0 +1,126 @@
+#include "net/dns/dns_session.h"
+
+#include "platform/scope_guard.h"
+#include "platform/services.h"
+
+namespace net {
+namespace {
+
+using Udp4 = efi::Udp4Protocol;
+
+constexpr uint16_t kDnsPort = 53;
+constexpr uint8_t kTimeToLive = 64;
+constexpr Duration kTimeLimit = Seconds(10);
+
+constexpr ChildLog kChildLog{
+    .locating = "Locate Udp4 Binding Protocol\n",
+    .not_located = "Locate Udp4 Binding Protocol Fail\n",
+    .creating = "Create Udp Instance\n",
+    .not_created = "Create Udp Instance Fail\n",
+    .created = "Udp4pack->UdpInstanceHandle=%x\n",
+    .opening = "Open Udp Protocol\n",
+    .not_opened = "Open Udp Protocol Fail Status = %r\n",
+    .closing = "Debug: Close UDP4 Protocol\n",
+    .not_closed = "gBS->CloseProtocol(Udp4) = %r\n",
+    .destroying = "Debug: Destroy child\n",
+    .not_destroyed = "UdpSb->DestroyChild() = %r\n",
+    .destroyed = "Debug: Destroy child success\n",
+};
+
+}  // namespace
+
+DnsSession::DnsSession(const Endpoints& endpoints)
+    : endpoints_(endpoints),
+      addresses_{endpoints.station, 0, endpoints.remote, kDnsPort},
+      udp_(kChildLog) {}
+
+Status DnsSession::Connect(efi::Handle controller, const efi::Ip4IpConfigData* routes) {
+  if (!controller) return Status::Aborted;
+  NetDebugPrint("DNS Connect start\n");
+  NetDebugPrint("Open UDP4 Protocol\n");
+  NetDebugPrint("DeviceHandle=%x\n", controller);
+  RETURN_IF_ERROR(LogFailure("Open Udp4 Protocol Fail\n", udp_.Create(controller)));
+  ScopeGuard give_up([&] { udp_.Destroy(); });
+
+  NetDebugPrint("Initialize UDP4 Instance Data\n");
+  RETURN_IF_ERROR(LogFailure("Initialize UDP4 Instance Data Fail\n", completion_.Arm().status()));
+  NetDebugPrint("Configure UDP4 Instance\n");
+  RETURN_IF_ERROR(LogFailure("Configure UDP4 Instance Fail\n", Configure()));
+  if (routes) {
+    NetDebugPrint("DNS Route\n");
+    RETURN_IF_ERROR(LogFailure("DNS add route table fail\n",
+                               AddRoutes(udp_, *routes, "Udp Add Route Fail, Status = %r\n")));
+  }
+  LearnSourcePort();
+  give_up.Dismiss();
+  return Status::Success;
+}
+
+Status DnsSession::Configure() {
+  const efi::Udp4ConfigData config{.AcceptBroadcast = true,
+                                   .AllowDuplicatePort = true,
+                                   .TimeToLive = kTimeToLive,
+                                   .StationAddress = endpoints_.station,
+                                   .SubnetMask = endpoints_.subnet_mask,
+                                   .RemoteAddress = endpoints_.remote,
+                                   .RemotePort = kDnsPort};
+  LogAddress("SubnetMask = %d.%d.%d.%d \n", config.SubnetMask);
+  return LogFailure("UDP Configure Fail\n", udp_.Call(&Udp4::Configure, &config));
+}
+
+void DnsSession::LearnSourcePort() {
+  efi::Udp4ConfigData config{};
+  udp_.Call(&Udp4::GetModeData, &config, nullptr, nullptr, nullptr);
+  addresses_.SourcePort = config.StationPort;
+  NetDebugPrint("DNSptr->Udp4CfgData->StationPort=%d\n", config.StationPort);
+}
+
+Result<Buffer> DnsSession::Exchange(const DnsQuery& query) {
+  RETURN_IF_ERROR(LogFailure("DNSTransmit Fail\n", Transmit(query.datagram())));
+  NetDebugPrint("DNS Receive\n");
+  Result<Buffer> answer = Receive();
+  RETURN_IF_ERROR(LogFailure("DNS Receive Fail: %r\n", answer.status()));
+  NetDebugPrint("RxData size = %d\n", answer->size());
+  NetDebugPrint("RxData = %s\n", FormatEachByte(u"%x ", *answer));
+  return answer;
+}
+
+Status DnsSession::Transmit(Bytes datagram) {
+  NetDebugPrint("DNS TransferData = %s\n", FormatEachByte(u"%x ", datagram));
+  const efi::FragmentData fragment = FragmentOf(datagram);
+  efi::Udp4TransmitData data{&addresses_, nullptr, fragment.FragmentLength, 1, {fragment}};
+  NetDebugPrint("Udp4Pack->TxData.DataLength = %d\n", data.DataLength);
+
+  efi::IoToken<efi::Udp4TransmitData> token{.Packet = &data};
+  ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
+  RETURN_IF_ERROR(udp_.Call(&Udp4::Transmit, &token));
+  const Status status = Await(token.Completion);
+  NetDebugPrint("Udp4Pack->TransmitToken.Status = %r\n", status);
+  return status;
+}
+
+Result<Buffer> DnsSession::Receive() {
+  NetDebugPrint("UDPReceive()\n");
+  efi::IoToken<efi::Udp4ReceiveData> token{};
+  ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
+  RETURN_IF_ERROR(LogFailure("DNSReceive failed: %r\n", udp_.Call(&Udp4::Receive, &token)));
+  const Status status = Await(token.Completion);
+  NetDebugPrint("Udp4pack->ReceiveToken.Status = %r\n", status);
+  RETURN_IF_ERROR(status);
+  if (!token.Packet) return Status::LoadError;
+
+  const ScopeGuard recycle([&] { BootServices().SignalEvent(token.Packet->RecycleSignal); });
+  if (token.Packet->FragmentCount == 0) return Buffer();
+  const efi::FragmentData& first = token.Packet->FragmentTable[0];
+  return Buffer::CopyOf(BytesAt(first.FragmentBuffer, first.FragmentLength));
+}
+
+// The driver no longer holds the token when this returns.
+Status DnsSession::Await(efi::CompletionToken& token) {
+  const Status waited = completion_.Wait(kTimeLimit, [&] { udp_.Call(&Udp4::Poll); });
+  if (IsOk(waited)) return token.Status;
+  udp_.Call(&Udp4::Cancel, &token);
+  return waited;
+}
+
+}  // namespace net

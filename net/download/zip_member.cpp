@@ -1,0 +1,65 @@
+#include "net/download/zip_member.h"
+
+#include "net/debug_print.h"
+#include "platform/byte_reader.h"
+#include "platform/decompress.h"
+#include "platform/services.h"
+
+namespace net {
+namespace {
+
+// No deflate stream expands by more.
+constexpr uint64_t kLargestExpansion = 1032;
+
+struct [[gnu::packed]] LocalHeader {
+  uint32_t signature;
+  uint16_t version_needed;
+  uint16_t flags;
+  uint16_t method;
+  uint16_t time;
+  uint16_t date;
+  uint32_t crc;
+  uint32_t compressed_size;
+  uint32_t size;
+  uint16_t name_length;
+  uint16_t extra_length;
+};
+static_assert(sizeof(LocalHeader) == 30);
+
+// The name comes from the server, and must not lead out of the folder that it is opened in.
+Text FileNameIn(std::string_view path) {
+  const std::string_view name =
+      path.substr(path.find_last_of("/\\") + 1).substr(0, ZipMember::kLongestName);
+  const bool names_a_folder = name.find_first_not_of(". ") == name.npos;
+  return names_a_folder ? Text() : Widen(name);
+}
+
+}  // namespace
+
+Result<ZipMember> UnzipRom(Bytes archive) {
+  NetDebugPrint("Unzip ROM \n");
+  ByteReader reader(archive);
+  const auto header = reader.Read<LocalHeader>();
+  const std::string_view name = AsciiFromField(reader.Take(header.name_length));
+  reader.Skip(header.extra_length);
+  const Bytes compressed = reader.Take(header.compressed_size);
+  if (!reader.ok() || header.name_length == 0) return Status::CrcError;
+  if (header.size == 0 || header.size > compressed.size() * kLargestExpansion) {
+    return Status::CrcError;
+  }
+  NetDebugPrint(" read Zip File C8outFileName = %a\n", name);
+
+  ASSIGN_OR_RETURN(Buffer contents, Buffer::Allocate(header.size));
+  NetDebugPrint("puff \n");
+  const Status inflated = InflateRaw(compressed, contents);
+  NetDebugPrint("puff2 \n");
+  const uint32_t crc = Crc32(contents);
+  if (IsError(inflated) || crc != header.crc) {
+    NetDebugPrint("Check CRC32 error: %x != %x\n", uint32_t{header.crc}, crc);
+    return Status::CrcError;
+  }
+  NetDebugPrint("Check CRC32 ok!!\n");
+  return ZipMember{FileNameIn(name), std::move(contents)};
+}
+
+}  // namespace net

@@ -1,0 +1,94 @@
+#include "net/http/http_session.h"
+
+#include "net/ascii.h"
+#include "net/http/http_message.h"
+
+namespace net {
+
+HttpSession::HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask,
+                         std::function<void()> on_receiving)
+    : endpoints_{station, subnet_mask}, on_receiving_(std::move(on_receiving)) {}
+
+Status HttpSession::Connect(efi::Handle controller, efi::Ipv4Address server,
+                            const efi::Ip4IpConfigData* routes) {
+  if (!controller) return Status::Aborted;
+  NetDebugPrint("HTTP Connect\n");
+  endpoints_.remote = server;
+  RETURN_IF_ERROR(connection_.Open(controller, endpoints_, routes));
+  NetDebugPrint("HTTP Start\n");
+  return Status::Success;
+}
+
+Status HttpSession::Disconnect() {
+  NetDebugPrint("Quarn: HTTP Disconnect\n");
+  return connection_.Close();
+}
+
+Status HttpSession::Request(std::string_view host, std::string_view path) {
+  if (const Result<std::string> request = BuildGetRequest(host, path)) {
+    NetDebugPrint("TransferData = %a\n", *request);
+    if (IsOk(connection_.Send(ElementBytes(*request)))) return Status::Success;
+  }
+  return LogFailure("GET Fail\n", kHttpFailure);
+}
+
+Result<Buffer> HttpSession::ReceiveFile() {
+  NetDebugPrint("HTTP ReceiveFile1\n");
+  Result<Buffer> body = ReceiveResponse();
+  NetDebugPrint("ReceiveFile fin, Status = %r\n", body.status());
+  progress_ = {};
+  if (body || body.status() == efi::kConnectionFin) return body;
+  return kHttpFailure;
+}
+
+Result<Buffer> HttpSession::ReceiveResponse() {
+  ByteVector start(HttpResponseHeader::kLargest);
+  size_t filled = 0;
+  Result<HttpResponseHeader> header = Status::NotReady;
+  while (header.status() == Status::NotReady) {
+    ASSIGN_OR_RETURN(const size_t count, ReceiveSome(MutableBytes(start).subspan(filled)));
+    filled += count;
+    header = HttpResponseHeader::Parse(AsText(Bytes(start).first(filled)));
+  }
+  RETURN_IF_ERROR(header);
+
+  ASSIGN_OR_RETURN(Buffer body, Buffer::Allocate(header->content_length));
+  const size_t early = CopyBytes(body, Bytes(start).first(filled).subspan(header->size));
+  RETURN_IF_ERROR(ReceiveBody(body, early));
+  return body;
+}
+
+Status HttpSession::ReceiveBody(MutableBytes body, size_t received) {
+  for (progress_ = {body.size(), received}; progress_.received < body.size();) {
+    ASSIGN_OR_RETURN(const size_t count, ReceiveSome(body.subspan(progress_.received)));
+    progress_.received += count;
+    on_receiving_();
+  }
+  return Status::Success;
+}
+
+Result<size_t> HttpSession::ReceiveSome(MutableBytes space) {
+  const Result<size_t> count = connection_.Receive(space, on_receiving_);
+  LogFailure("HTTP Receive Fail: %r\n", count.status());
+  return count;
+}
+
+Status HttpSession::GetIndex(std::string_view host, std::string_view path) {
+  index_ = {};
+  const Status requested = Request(host, path);
+  NetDebugPrint("GET_Idx Status = %r\n", requested);
+  RETURN_IF_ERROR(LogFailure("HTTP_GET cmd fail\n", requested));
+
+  const Result<Buffer> text = ReceiveFile();
+  NetDebugPrint("HTTP_RecieveFile end, Status = %r\n", text.status());
+  RETURN_IF_ERROR(text);
+  NetDebugPrint("contentBufferSize = %d\n", text->size());
+
+  index_ = AnalyzeIdx(AsText(*text));
+  NetDebugPrint("Final (HTTPptr->IdexDataptr)->Version = %04d\n", index_.newest.Version);
+  NetDebugPrint("Final (HTTPptr->IdexDataptr)->ROMPath = %s\n", index_.newest.ROMPath);
+  NetDebugPrint("Final (HTTPptr->IdexDataptr)->Name = %s\n", index_.newest.Name);
+  return Status::Success;
+}
+
+}  // namespace net

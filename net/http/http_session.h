@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/download/update_index.h"
+#include "net/http/tcp_connection.h"
+#include "platform/buffer.h"
+
+namespace net {
+
+// Both are 0 outside a transfer.
+struct TransferProgress {
+  uint64_t content_length = 0;
+  uint64_t received = 0;
+};
+
+// Fetches files, one after the other, over one connection that stays open.
+class HttpSession {
+ public:
+  // `on_receiving` is called again and again while a response is awaited or arrives.
+  HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask,
+              std::function<void()> on_receiving);
+
+  Status Connect(efi::Handle controller, efi::Ipv4Address server,
+                 const efi::Ip4IpConfigData* routes);
+  Status Disconnect();
+
+  // Both fail with kHttpFailure, or with efi::kConnectionFin when the server closes too early.
+  Status Request(std::string_view host, std::string_view path);
+  Result<Buffer> ReceiveFile();
+
+  // Fetches the update index, which index() then holds.
+  Status GetIndex(std::string_view host, std::string_view path);
+  const UpdateIndex& index() const { return index_; }
+
+  const TransferProgress& progress() const { return progress_; }
+
+ private:
+  Result<Buffer> ReceiveResponse();
+  Status ReceiveBody(MutableBytes body, size_t received);
+  Result<size_t> ReceiveSome(MutableBytes space);
+
+  Endpoints endpoints_;
+  std::function<void()> on_receiving_;
+  TcpConnection connection_;
+  TransferProgress progress_;
+  UpdateIndex index_;
+};
+
+}  // namespace net

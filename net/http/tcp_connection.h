@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/stack/completion.h"
+#include "net/stack/endpoints.h"
+#include "platform/efi/tcp4.h"
+
+namespace net {
+
+// One connection to a web server, through a TCP child. An operation that gets nowhere for thirty
+// seconds fails with Timeout and drops the connection.
+class TcpConnection {
+ public:
+  TcpConnection();
+
+  Status Open(efi::Handle controller, const Endpoints& endpoints,
+              const efi::Ip4IpConfigData* routes);
+
+  Status Send(Bytes data);
+
+  // The number of bytes stored, or efi::kConnectionFin. Calls `idle` while it waits.
+  Result<size_t> Receive(MutableBytes space, const std::function<void()>& idle);
+
+  // Says goodbye to the server if it can; the child is gone either way.
+  Status Close();
+
+ private:
+  Status Configure(const Endpoints& endpoints);
+  Status Connect();
+  Status Await(const efi::CompletionToken& token, Duration limit,
+               const std::function<void()>& idle = {});
+
+  Completion completion_;
+  ServiceChild<efi::Tcp4Protocol> tcp_;
+};
+
+}  // namespace net

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "net/download/zip_member.h"
+#include "net/interfaces.h"
+#include "platform/protocols/pppoe_data.h"
+
+namespace net {
+
+// The singleton behind the five interfaces. It serves one connection at a time.
+class NetworkClient {
+ public:
+  NetworkClient();
+  ~NetworkClient();
+
+  // Installs and opens the interfaces on a handle of their own, unless that has been done.
+  Status Install();
+
+  OrvoCable& cable() { return cable_; }
+  OrvoPppoe& pppoe() { return pppoe_; }
+  OrvoDns& dns() { return dns_; }
+  OrvoHttp& http() { return http_; }
+  OrvoDownload& download() { return download_; }
+
+  // For the next DNSInit.
+  void SetDnsAddresses(efi::Ipv4Address server, efi::Ipv4Address station);
+
+  // Called again and again, at the caller's own priority, while a file is being received.
+  std::function<void()> on_receiving;
+
+ private:
+  Status StartCable(efi::Handle controller, efi::Ip4IpConfigData* address);
+  Status InitPppoe(efi::Handle controller, PppoeService** service, const PppoeConfig* config);
+  Status InitDns(DnsSession** session, const efi::Ipv4Address* subnet_mask);
+  Status GetIpByName(DnsSession* session, const char* host);
+  Status GetIndexServerIp(DnsSession* session);
+  Status Resolve(DnsSession* session, std::string_view host, std::string_view log_name);
+  Status InitHttp(HttpSession** session, const efi::Ipv4Address* station,
+                  const efi::Ipv4Address* subnet_mask);
+  Status ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
+                     HttpSession* session);
+  Status DownloadFile(const char* host, const char* path, bool unzip, bool copy_to_usb, void** rom,
+                      size_t* rom_size);
+  Status Unzip(Bytes archive);
+  Status GetDownloadProgress(uint64_t* content_length, uint64_t* received);
+
+  efi::Handle handle_ = nullptr;
+  OrvoCable cable_;
+  OrvoPppoe pppoe_;
+  OrvoDns dns_;
+  OrvoHttp http_;
+  OrvoDownload download_;
+
+  efi::Ip4RouteTable default_route_{};
+  efi::Ipv4Address dns_server_{};
+  efi::Ipv4Address dns_station_{};
+  efi::Ipv4Address resolved_server_{};
+  char16_t file_name_[ZipMember::kLongestName + 1] = u"\\Download.zip";
+  Buffer image_;
+
+  OrvoPppoeData pppoe_data_{};
+  std::unique_ptr<PppoeService> pppoe_service_;
+  std::unique_ptr<DnsSession> dns_session_;
+  std::unique_ptr<HttpSession> http_session_;
+};
+
+}  // namespace net

@@ -1,0 +1,205 @@
+#include "net/pppoe/pppoe_discovery.h"
+
+#include "net/ascii.h"
+#include "net/debug_print.h"
+#include "platform/byte_reader.h"
+
+namespace net {
+namespace {
+
+constexpr std::string_view kServiceName = "BIOS";
+constexpr int kMostRetries = 5;
+
+std::string_view ErrorName(TagType type) {
+  switch (type) {
+    case TagType::ServiceNameError:
+      return "Service-Name-Error";
+    case TagType::AcSystemError:
+      return "AC-System-Error";
+    case TagType::GenericError:
+      return "Generic-Error";
+    default:
+      return {};
+  }
+}
+
+template <typename... Arguments>
+bool Refuse(std::string_view line, const Arguments&... arguments) {
+  NetDebugPrint(line, arguments...);
+  return false;
+}
+
+}  // namespace
+
+// What the tags of a concentrator's frame say.
+struct PppoeDiscovery::Reply {
+  static std::optional<Reply> Parse(Bytes payload) {
+    const std::optional<std::vector<Tag>> tags = ParseTags(payload);
+    if (!tags) {
+      NetDebugPrint("Tags is Invalid\n");
+      return std::nullopt;
+    }
+    Reply reply;
+    for (const Tag& tag : *tags) {
+      if (!reply.Note(tag)) return std::nullopt;
+    }
+    return reply;
+  }
+
+  bool Note(const Tag& tag) {
+    switch (tag.type) {
+      case TagType::ServiceName:
+        last_service = AsText(tag.value);
+        offers_our_service |= last_service == kServiceName;
+        return true;
+      case TagType::AcName:
+        has_name = true;
+        return true;
+      case TagType::AcCookie:
+        cookie = tag.value;
+        return true;
+      case TagType::HostUniq:
+        host_uniq = ReadAt<uint32_t>(tag.value);
+        return tag.value.size() == sizeof(uint32_t) ||
+               Refuse("Host-Uniq tag has wrong length: %x\n", tag.value.size());
+      default:
+        if (const std::string_view name = ErrorName(tag.type); !name.empty()) error = name;
+        return true;
+    }
+  }
+
+  std::optional<std::string_view> last_service;
+  bool offers_our_service = false;
+  bool has_name = false;
+  Bytes cookie;
+  std::optional<uint32_t> host_uniq;
+  std::string_view error;
+};
+
+PppoeDiscovery::PppoeDiscovery(const EthernetAddress& client, FrameSender send)
+    : send_(std::move(send)), address_{.client = client} {}
+
+void PppoeDiscovery::Start() {
+  Terminate();
+  address_ = {.client = address_.client};
+  cookie_.clear();
+  Enter(State::PadiSent);
+  SendRequest();
+}
+
+void PppoeDiscovery::Enter(State state) {
+  state_ = state;
+  retries_ = 0;
+}
+
+void PppoeDiscovery::Tick() {
+  if (!IsSearching()) return;
+  const std::string_view request = state_ == State::PadiSent ? "PADI" : "PADR";
+  NetDebugPrint("PPPOE Debug Message:Timing State %a\n", request);
+  if (retries_++ == kMostRetries) {
+    NetDebugPrint("PPPOE Debug Message:%a retries exceeded\n", request);
+    return Terminate();
+  }
+  NetDebugPrint("PPPOE Debug Message:sending %a\n", request);
+  SendRequest();
+}
+
+void PppoeDiscovery::Terminate() {
+  if (state_ == State::Idle) return;
+  NetDebugPrint("PPPOETerminate\n");
+  if (state_ == State::Session) SendPadt();
+  Enter(State::Idle);
+  NetDebugPrint("PPPOEState set to IDLE\n");
+}
+
+// Each has a Host-Uniq of its own, so only the answer to the latest is taken.
+void PppoeDiscovery::SendRequest() {
+  const bool is_padi = state_ == State::PadiSent;
+  NetDebugPrint(is_padi ? "PPPOE PADI\n" : "PPPOE PADR\n");
+  ++host_uniq_;
+  std::vector<Tag> tags = {{TagType::ServiceName, ElementBytes(kServiceName)},
+                           {TagType::HostUniq, AsBytes(host_uniq_)}};
+  if (!cookie_.empty()) tags.push_back({TagType::AcCookie, cookie_});
+  send_(BuildPppoeFrame(address_, is_padi ? PppoeCode::Padi : PppoeCode::Padr, {EncodeTags(tags)}));
+}
+
+void PppoeDiscovery::SendPadt() {
+  NetDebugPrint("PPPOE PADT\n");
+  send_(BuildPppoeFrame(address_, PppoeCode::Padt, {}));
+}
+
+void PppoeDiscovery::Receive(const PppoeFrame& frame) {
+  const std::optional<Reply> reply = Reply::Parse(frame.payload);
+  if (!reply) return;
+  switch (frame.header.code) {
+    case PppoeCode::Pado:
+      return ReceivePado(frame.header, *reply);
+    case PppoeCode::Pads:
+      return ReceivePads(frame.header, *reply);
+    case PppoeCode::Padt:
+      return ReceivePadt(frame.header);
+    default:
+      NetDebugPrint("PPPOE Debug Message: unkown packet code 0x%x\n", frame.header.code);
+  }
+}
+
+bool PppoeDiscovery::Expects(const PppoeHeader& header, State state, std::string_view name) const {
+  if (header.ethernet.destination == kBroadcastAddress) {
+    return Refuse("%a Destion is broadcast address\n", name);
+  }
+  return state_ == state || Refuse("State Error: %d\n", state_);
+}
+
+bool PppoeDiscovery::IsAcceptableOffer(const Reply& reply) const {
+  if (!reply.host_uniq) return Refuse("HaveHostUniq = 0\n");
+  if (!reply.has_name) return Refuse("ACName == NULL\n");
+  if (!reply.error.empty()) return Refuse("ERROR Type\n");
+  if (reply.host_uniq != host_uniq_) {
+    return Refuse("HostUniq = %x PPPOEService->PPPOEHostUniq = %x\n", *reply.host_uniq, host_uniq_);
+  }
+  return reply.offers_our_service || Refuse("CheckPassFlag = %x\n", 0);
+}
+
+void PppoeDiscovery::ReceivePado(const PppoeHeader& header, const Reply& reply) {
+  if (header.session_id != 0) {
+    NetDebugPrint("PADO with nonzero session id\n");
+    return;
+  }
+  if (!Expects(header, State::PadiSent, "PADO")) return;
+  NetDebugPrint("PPPOE Receive PADO\n");
+  if (!IsAcceptableOffer(reply)) return;
+  cookie_ = ToVector(reply.cookie);
+  address_.server = header.ethernet.source;
+  Enter(State::PadrSent);
+  SendRequest();
+}
+
+void PppoeDiscovery::ReceivePads(const PppoeHeader& header, const Reply& reply) {
+  if (!Expects(header, State::PadrSent, "PADO")) return;
+  NetDebugPrint("PPPOE Receive PADS\n");
+  if (!reply.host_uniq || !reply.last_service) return;
+  if (reply.host_uniq != host_uniq_) {
+    NetDebugPrint("wrong Host-Uniq: 0x%x\n", *reply.host_uniq);
+    return;
+  }
+  if (!reply.error.empty()) {
+    NetDebugPrint("ErrorType: %s\n", reply.error);
+    return;
+  }
+  NetDebugPrint("ServiceName = %a\n", *reply.last_service);
+  address_.session_id = header.session_id;
+  Enter(State::Session);
+  if (reply.last_service != kServiceName) Terminate();
+}
+
+void PppoeDiscovery::ReceivePadt(const PppoeHeader& header) {
+  if (header.session_id == 0) {
+    NetDebugPrint("PADT with 0 session id\n");
+    return;
+  }
+  if (!Expects(header, State::Session, "PADT")) return;
+  NetDebugPrint("PPPOEReceivePADT\n");
+  if (header.session_id == address_.session_id) Enter(State::EndedByServer);
+}
+
+}  // namespace net

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/bytes.h"
+#include "platform/efi/network.h"
+#include "platform/event.h"
+
+namespace net {
+
+// The event through which the network stack says that one operation has ended.
+class Completion {
+ public:
+  Completion() = default;
+  Completion(const Completion&) = delete;
+
+  // A token for the next operation.
+  Result<efi::CompletionToken> Arm();
+
+  bool done() const { return done_; }
+
+  // Calls `poll` until the operation has ended; Timeout when the limit passes first.
+  Status Wait(Duration limit, const std::function<void()>& poll) const;
+
+ private:
+  volatile bool done_ = false;
+  Event event_;
+};
+
+// Bytes for the stack to send or to fill.
+efi::FragmentData FragmentOf(Bytes bytes);
+
+}  // namespace net

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/ethernet.h"
+#include "platform/guid.h"
+
+// The PPPoE session that the network client has dialled, for the driver that carries IP in it.
+struct OrvoPppoeData {
+  static constexpr Guid kGuid{"A9ED37BF-4A20-469B-86C2-B90FB6F3F7F4"};
+
+  uint8_t Valid;
+  EthernetAddress ClientAddress;
+  EthernetAddress ServerAddress;
+  uint8_t Reserved;
+  uint16_t EtherType;
+  uint8_t VersionType;
+  PppoeCode Code;
+  BigEndian16 SessionId;
+  uint16_t PppProtocol;
+};
+static_assert(offsetof(OrvoPppoeData, EtherType) == 14 && sizeof(OrvoPppoeData) == 22);
