@@ -24,6 +24,7 @@
 #include "board/forms/setup_forms.h"
 #include "board/forms/stock_store_name.h"
 #include "board/images/image_resource.h"
+#include "board/network/pppoe_data_path.h"
 #include "board/sensors/memory.h"
 #include "board/sensors/processor_data.h"
 #include "board/sensors/sensors.h"
@@ -57,6 +58,7 @@ void InstallStandIns() {
   Singleton<AilingDriver>().Install();
   Singleton<DisplayModes>().Install();
   Singleton<Tablet>().Install();
+  Singleton<PppoeDataPath>().Install();
   InstallConsoleFont();
   InstallImageResource();
   InstallUpdateSupport();

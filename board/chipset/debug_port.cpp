@@ -2,10 +2,19 @@
 
 #include "board/replace_protocol.h"
 #include "platform/debug_console.h"
+#include "platform/efi/status_code_string.h"
 #include "platform/entry.h"
 #include "platform/format.h"
 
 namespace board {
+namespace {
+
+void WriteDebugText(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  WriteDebugLine(Widen(text));
+}
+
+}  // namespace
 
 void DebugPort::Install() {
   firmware_listener_ = LocateProtocol<efi::StatusCodeProtocol>();
@@ -15,7 +24,11 @@ void DebugPort::Install() {
 
 Status DebugPort::Report(uint32_t type, uint32_t value, uint32_t instance, const Guid* caller,
                          const efi::StatusCodeData* data) {
-  WriteDebugLine(FormatWideString(u"status %08X %08X", type, value));
+  if (const char* text = efi::AsciiOf(data)) {
+    WriteDebugText(text);
+  } else {
+    WriteDebugLine(FormatWideString(u"status %08X %08X", type, value));
+  }
   if (!firmware_listener_) return Status::Success;
   return firmware_listener_->ReportStatusCode(type, value, instance, caller, data);
 }
