@@ -115,6 +115,23 @@ TEST_F(DriverPagesTest, ActionRequestsApplyDropOrAsk) {
   EXPECT_TRUE(RunToReset());
 }
 
+TEST_F(DriverPagesTest, SendFormShowsOnlyThatDriversPagesAndReturns) {
+  PlugIn();
+  std::optional<Status> result;
+  PowerOn([&] {
+    auto* browser = LocateProtocol<efi::FormBrowser2Protocol>();
+    const efi::HiiHandle handle = card_->handle();
+    result = browser->SendForm(browser, &handle, 1, nullptr, 0, nullptr, nullptr);
+  });
+  WaitFor(u"Speed");
+  EXPECT_FALSE(Shows(u"Tuning"));
+  Choose(u"Speed", u"Fast");
+  Press(Key::Escape, Key::Enter);
+  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(result, Status::Success);
+  EXPECT_EQ(Stored().speed, 0);
+}
+
 TEST_F(DriverPagesTest, BoxesAreGraphicalOnlyWhileSetupRuns) {
   OpenCardPage();
   const BootScreenServicesProtocol graphical = Services();

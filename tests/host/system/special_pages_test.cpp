@@ -1,0 +1,67 @@
+// Pages whose rows or values come from the machine.
+#include "board/boot/board_variables.h"
+#include "tests/host/system/setup_fixture.h"
+
+namespace {
+
+class SpecialPagesTest : public SetupTest {
+ protected:
+  void EnterSetupWith(const board::OptionalStandIns& stand_ins) {
+    WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable, AsBytes(stand_ins));
+    Reboot();
+    EnterSetup();
+  }
+};
+
+TEST_F(SpecialPagesTest, TheMonitorPageAsksTheBoardForNewReadings) {
+  EnterSetup();
+  OpenPage({u"Monitor"});
+  const Text first = ValueOf(u"CPU Fan");
+  EXPECT_TRUE(RunUntil([&] { return ValueOf(u"CPU Fan") != first; }, Seconds(20)));
+}
+
+TEST_F(SpecialPagesTest, TheDateRowSetsTheClockAndLeavesItsTime) {
+  EnterSetup();
+  Activate(u"System Date");
+  Press(Key::Up, Key::Enter);
+  EXPECT_EQ(ValueOf(u"System Date"), u"03/16/2024");
+  EXPECT_EQ(CurrentTime()->Day, 16);
+  EXPECT_EQ(CurrentTime()->Hour, 10);
+}
+
+TEST_F(SpecialPagesTest, EachLegacyGroupLeadsToTheOrderOfItsDevices) {
+  EnterSetupWith({.legacy_bios = true});
+  OpenPage({u"Boot", u"Hard Drive BBS Priorities"});
+  Screenshot("legacy_group");
+  const Text first = ValueOf(u"Boot Option #1");
+  const Text second = ValueOf(u"Boot Option #2");
+  Choose(u"Boot Option #1", second);
+  EXPECT_EQ(ValueOf(u"Boot Option #2"), first);
+}
+
+TEST_F(SpecialPagesTest, DriversAndDrivesAreListedByName) {
+  EnterSetupWith({.ailing_driver = true});
+  OpenPage({u"Advanced", u"Driver Health"});
+  Press(Key::Down);
+  EXPECT_GT(FocusedText().size(), 1u) << "the form's own prompt is a blank";
+  Press(Key::Enter, Key::Down);
+  Screenshot("driver_health");
+  EXPECT_GT(FocusedText().size(), 1u);
+  EXPECT_FALSE(FocusedText().starts_with(u"Advanced"));
+
+  OpenPage({u"Main", u"Security"});
+  Press(Key::End);
+  EXPECT_TRUE(FocusedText().starts_with(u"HDD"));
+  Press(Key::Enter);
+  EXPECT_TRUE(Shows(u"Drive User Password"));
+}
+
+TEST_F(SpecialPagesTest, AMissingShellIsReportedAndSetupGoesOn) {
+  EnterSetup();
+  OpenPage({u"Exit", u"Launch EFI Shell from a Drive"});
+  EXPECT_TRUE(Shows(u"WARNING"));
+  Press(Key::Enter);
+  EXPECT_EQ(FocusedText(), u"Launch EFI Shell from a Drive");
+}
+
+}  // namespace
