@@ -3,6 +3,7 @@
 #include "platform/efi/hand_off.h"
 #include "platform/hardware.h"
 #include "platform/protocols/pointer_device.h"
+#include "platform/update_capsule.h"
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/entry/hand_off.h"
@@ -60,12 +61,12 @@ TEST_F(SetupEntryTest, DamagedCapsulesArePassedOver) {
   const auto capsule = [](const Guid& guid, uint32_t header, uint32_t size, Bytes body = {}) {
     return ByteWriter().Write(efi::CapsuleHeader{guid, header, 0, size}).Append(body).Take();
   };
-  const ByteVector good = capsule(setup::kUpdateCapsuleGuid, 28, 31, ByteVector{1, 2, 3});
+  const ByteVector good = capsule(UpdateCapsuleHeader::kGuid, 28, 31, ByteVector{1, 2, 3});
   const ByteVector capsules[] = {
       ByteVector(10),
       capsule(kWrapper, 4000, 0, good),
       capsule(kWrapper, 28, 0, Bytes(good).first(20)),
-      capsule(setup::kUpdateCapsuleGuid, 28, 29),
+      capsule(UpdateCapsuleHeader::kGuid, 28, 29),
       capsule(kWrapper, 28, 0, good),
   };
   HandOff(efi::BootMode::FlashUpdate, std::span(capsules).first(4));
