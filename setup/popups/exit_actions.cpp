@@ -1,5 +1,6 @@
 #include "setup/popups/exit_actions.h"
 
+#include "engine/core/browser/form_browser.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/saving/queries.h"
@@ -48,7 +49,8 @@ void DiscardAndExit() {
 }
 
 void DiscardAndShowFrontPage() {
-  if (!GetFeatures().show_front_page.IsConnected()) return DiscardAndExit();
+  // A driver that has only asked for its own forms is waiting for them to close.
+  if (engine::CurrentSendForm()) return DiscardAndExit();
   // The saved flag stays: a second discard must not take back the reset that a save asked for.
   LoadPreviousValues();
   GetFeatures().show_front_page();

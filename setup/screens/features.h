@@ -15,7 +15,6 @@ template <typename... Arguments>
 class Feature {
  public:
   void Connect(std::function<void(Arguments...)> function) { function_ = std::move(function); }
-  bool IsConnected() const { return static_cast<bool>(function_); }
   void operator()(Arguments... arguments) const {
     if (function_) function_(arguments...);
   }
