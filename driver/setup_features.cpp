@@ -3,6 +3,8 @@
 #include "setup/front_page/front_page.h"
 #include "setup/screens/features.h"
 #include "tools/change_log/change_log_popups.h"
+#include "tools/screenshots/screenshot.h"
+#include "tools/update/update_utility.h"
 
 namespace driver {
 
@@ -11,6 +13,8 @@ void ConnectSetupFeatures() {
   features.show_front_page.Connect(setup::ShowFrontPage);
   features.show_save_reset_popup.Connect(tools::OpenSaveResetPopup);
   features.show_last_modified.Connect(tools::OpenLastModifiedPopup);
+  features.take_screenshot.Connect(tools::TakeScreenshot);
+  features.open_update_utility.Connect([] { tools::EnterYvFlashUtility({}); });
 }
 
 }  // namespace driver

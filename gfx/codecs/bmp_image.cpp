@@ -23,7 +23,8 @@ struct Header {
   uint16_t planes;
   uint16_t bits_per_pixel;
   uint32_t compression;
-  uint32_t unused[5];
+  uint32_t image_size;
+  uint32_t unused[4];
 };
 #pragma pack(pop)
 static_assert(sizeof(Header) == 54);
@@ -93,6 +94,20 @@ void BmpImage::DecodeDirectRow(Bytes row, std::span<uint32_t> pixels) const {
     pixel = OpaquePixel(row);
     row = row.subspan(bits_per_pixel_ / kBitsPerByte);
   }
+}
+
+ByteVector MakeBmpHeader(uint32_t width, uint32_t height, uint16_t bits_per_pixel,
+                         uint32_t image_size) {
+  constexpr uint32_t kHeaderSize = sizeof(Header);
+  return ToVector(AsBytes(Header{.signature = kSignature,
+                                 .file_size = kHeaderSize + image_size,
+                                 .pixel_offset = kHeaderSize,
+                                 .info_size = kHeaderSize - offsetof(Header, info_size),
+                                 .width = static_cast<int32_t>(width),
+                                 .height = static_cast<int32_t>(height),
+                                 .planes = 1,
+                                 .bits_per_pixel = bits_per_pixel,
+                                 .image_size = image_size}));
 }
 
 }  // namespace gfx

@@ -36,4 +36,8 @@ class BmpImage {
   Bytes rows_;
 };
 
+// What comes before `image_size` bytes of rows in such a file without a palette.
+ByteVector MakeBmpHeader(uint32_t width, uint32_t height, uint16_t bits_per_pixel,
+                         uint32_t image_size);
+
 }  // namespace gfx

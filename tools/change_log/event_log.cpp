@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/format.h"
 #include "platform/variables/tool_requests.h"
+#include "tools/change_log/setting_texts.h"
 
 namespace tools {
 namespace {
@@ -13,8 +13,7 @@ constexpr VariableId kEventLog{u"BiosEventLog", kBoardToolsGuid};
 }  // namespace
 
 Status WriteEventLog(const efi::Time& time, std::span<const Text> changes) {
-  Text log = FormatWideString(u"[%02d/%02d/%02d %02d:%02d:%02d]", time.Year, time.Month, time.Day,
-                              time.Hour, time.Minute, time.Second);
+  Text log = FormatTimeStamp(time);
   log += u'\0';
   for (const Text& change : changes) log.append(change) += u'\0';
   return WriteVariable(kEventLog, kStoredRuntimeVariable, ElementBytes(log));

@@ -22,6 +22,7 @@ constexpr setup::Style ChoiceTiles::kStyle{
 void ChoiceTiles::Add(setup::PageNode& tile, StringId text, ui::ImageId icon,
                       std::function<void()> action) {
   choices_.push_back({&tile, std::move(action)});
+  tile.SetAttribute(Attribute::TextWidth, tile.box().width);
   tile.SetText(text).SetAttribute(Attribute::Icon, icon).OnActivate([this, &tile] {
     if (marked_ == &tile) return ActOnMarked();
     Mark(&tile);

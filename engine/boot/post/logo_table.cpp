@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/boot/post/graphics.h"
+#include "gfx/codecs/bmp_image.h"
 #include "platform/byte_writer.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
@@ -11,7 +12,6 @@ namespace boot {
 namespace {
 
 constexpr size_t kBmpHeaderSize = 54;
-constexpr size_t kBmpInfoSize = 40;
 constexpr size_t kBmpPixelSize = 3;
 constexpr size_t kBmpRowAlignment = 4;
 // Loaders that put a logo of their own in its place count on this much room.
@@ -28,14 +28,6 @@ constexpr efi::AcpiTableHeader kHeader = {
     .CreatorRevision = 1,
 };
 
-ByteVector BmpHeader(const Rect& area, size_t image_size) {
-  ByteWriter header;
-  header.U8('B').U8('M').U32(kBmpHeaderSize + image_size).U32(0).U32(kBmpHeaderSize);
-  header.U32(kBmpInfoSize).U32(area.width).U32(area.height).U16(1).U16(kBmpPixelSize * 8);
-  header.U32(0).U32(image_size);
-  return header.Take();
-}
-
 PoolPtr<uint8_t> CaptureScreenToBmp(const Rect& area) {
   const Result<Buffer> pixels = ReadScreen(area);
   if (!pixels) return nullptr;
@@ -45,7 +37,8 @@ PoolPtr<uint8_t> CaptureScreenToBmp(const Rect& area) {
   if (!block) return nullptr;
 
   const MutableBytes file(block.get(), file_size);
-  CopyBytes(file, BmpHeader(area, stride * area.height));
+  CopyBytes(file,
+            gfx::MakeBmpHeader(area.width, area.height, kBmpPixelSize * 8, stride * area.height));
   const uint8_t* source = pixels->data();
   for (size_t row = area.height; row-- > 0;) {
     uint8_t* target = &file[kBmpHeaderSize + row * stride];

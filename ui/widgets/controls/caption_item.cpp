@@ -161,9 +161,14 @@ void CCaptionItem::LayOutIconAbove(TextView text) {
   text_.SetText(text);
   if (!HasIcons()) return;
 
-  GetView().SetSize(text_width_, icon_.GetHeight() + text_view.GetHeight());
-  icon_.SetPosition(text_width_ / 2 - icon_.GetWidth() / 2, 0);
-  host_.SetPosition(0, icon_.GetHeight());
+  // The item shrinks to the two, unless they are to be centred in it.
+  const int needed = icon_.GetHeight() + text_view.GetHeight();
+  const bool centred = text_view.GetVerticalAlignment() == Alignment::Centre;
+  const int height = centred ? std::max(needed, GetView().GetHeight()) : needed;
+  const int top = (height - needed) / 2;
+  GetView().SetSize(text_width_, height);
+  icon_.SetPosition(text_width_ / 2 - icon_.GetWidth() / 2, top);
+  host_.SetPosition(0, top + icon_.GetHeight());
   host_.SetSize(text_width_, text_view.GetHeight());
   text_view.SetPosition(text_width_ / 2 - text_view.GetWidth() / 2, 0);
 }

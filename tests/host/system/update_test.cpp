@@ -1,0 +1,244 @@
+#include "board/flash/update_boot.h"
+#include "platform/entry.h"
+#include "platform/services.h"
+#include "platform/variables/board_item_control.h"
+#include "platform/variables/tool_requests.h"
+#include "setup/screens/features.h"
+#include "tests/host/system/setup_fixture.h"
+#include "tests/host/tools/capsule_builder.h"
+#include "tools/update/update_utility.h"
+
+namespace {
+
+constexpr TextView kTitle = u"ORVO YV Flash Utility";
+constexpr TextView kSuccess = u"Update successfully! System will be reset!";
+
+// A flash driver that writes into memory, and takes its time.
+struct TestFlasher {
+  enum class Fault { None, Start, Check, Flash };
+  static constexpr uint32_t kSteps = 8;
+
+  Status Start(Fault wanted) {
+    fault = wanted;
+    left = kSteps;
+    return fault == Fault::Start ? Status::Aborted : InstallProtocol(protocol);
+  }
+  uint64_t Check(const void*, FlashProtocol::Progress, size_t options) {
+    return fault == Fault::Check || mode != 0x40101 || options != 16;
+  }
+  uint64_t Flash(const void* file, FlashProtocol::Progress progress, size_t) {
+    for (; left > 0; --left, progress()) Stall(Milliseconds(200));
+    if (fault == Fault::Flash) return 1;
+    const auto* header = static_cast<const efi::CapsuleHeader*>(file);
+    store = ToVector(BytesAt(file, header->CapsuleImageSize));
+    return 0;
+  }
+
+  Fault fault = Fault::None;
+  uint32_t mode = 0;
+  uint32_t left = 0;
+  ByteVector store;
+  FlashDriverData data{{}, "12", "34", {}, "02/03/2027", {}, &mode, &left, "NEW-BOARD", "Worn out"};
+  FlashProtocol protocol{nullptr, &data, PROTOCOL_FUNCTION(TestFlasher::Flash),
+                         PROTOCOL_FUNCTION(TestFlasher::Check)};
+};
+
+using Fault = TestFlasher::Fault;
+
+class UpdateTest : public SetupTest {
+ protected:
+  static TestFlasher& flasher() { return Singleton<TestFlasher>(); }
+
+  UpdateTest() {
+    WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{}));
+  }
+
+  ByteVector MakeCapsule(Fault fault = Fault::None) {
+    return capsule::Carrying(
+        images().MakeExecutable([fault](efi::Handle) { return flasher().Start(fault); },
+                                efi::MemoryType::BootServicesCode));
+  }
+
+  void PowerOnToUtility() {
+    static constexpr efi::DecompressProtocol kNeverCalled{};
+    InstallProtocol(kNeverCalled);
+    PowerOn();
+    WaitFor(kTitle);
+  }
+
+  // With the focus on the first entry of the USB drive.
+  void OpenUtility() {
+    WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1}));
+    PowerOnToUtility();
+    Press(Key::Down, Key::Enter);
+    WaitFor(u"File Path: fs1:\\");
+  }
+
+  void StartUpdateBoot(efi::BootMode mode) {
+    WriteVariable(board::kNextBootMode, kStoredBootVariable, AsBytes(static_cast<uint8_t>(mode)));
+    Reboot();
+    PowerOnToUtility();
+  }
+
+  void Answer(TextView message, Key key = Key::Enter) {
+    WaitFor(message);
+    Press(key);
+  }
+
+  int BarLength() {
+    int length = 0;
+    for (size_t x = 0; x < display().width(); ++x) length += IsAccent(x, 660);
+    return length;
+  }
+  bool IsAccent(size_t x, size_t y) { return (display().Pixel(x, y) & 0xFFFFFF) == 0xF2B700; }
+
+  fake::Drive& usb_ = AddDrive(fake::Drive::Bus::Usb);
+};
+
+TEST_F(UpdateTest, FlashesFromASubfolderUndisturbedAndResetsByItself) {
+  const ByteVector file = MakeCapsule();
+  usb_.AddFile(u"\\BIOS\\NEW.Cap", ByteVector{1});
+  usb_.AddFile(u"\\BIOS\\NEW.CAP.bak", file);
+  OpenUtility();
+  EXPECT_EQ(*ReadVariable<uint8_t>(kEnterYvUpdate), 0);
+  EXPECT_TRUE(Shows(u"Version: 1000"));
+  EXPECT_FALSE(Shows(u"Internet (Offline)"));
+
+  Press(Key::Enter);
+  WaitFor(u"File Path: fs1:\\BIOS\\");
+  Press(Key::Enter);  // ".."
+  WaitFor(u"File Path: fs1:\\");
+  Press(Key::Enter, Key::Down, Key::Enter);
+  Answer(u"Do you want to read this file?");
+  WaitFor(u"Do you really want to update BIOS?");
+  Answer(u"BIOS information:\n  Model: NEW-BOARD\n  Ver. 1234\n  Date: 02/03/2027");
+  WaitFor(u"Processing...");
+
+  RunFor(Milliseconds(400));
+  const int early = BarLength();
+  keyboard().Push(Key::Escape);
+  keyboard().Push(Key::Enter);
+  RunFor(Milliseconds(600));
+  EXPECT_GT(early, 0);
+  EXPECT_GT(BarLength(), early);
+  EXPECT_FALSE(Shows(u"Do you want to leave YV Flash?"));
+
+  WaitFor(kSuccess);
+  EXPECT_EQ(flasher().store, file);
+  RunFor(Milliseconds(4500));
+  EXPECT_FALSE(HasReset());
+  RunFor(Seconds(1));
+  EXPECT_TRUE(HasReset());
+}
+
+TEST_F(UpdateTest, StaysUsableAfterEveryRefusal) {
+  const TextView not_uefi = u"Selected file is not a UEFI BIOS!";
+  const std::pair<ByteVector, TextView> refusals[] = {
+      {{}, u"Reading failed!"},
+      {ByteVector(9000, 0x5A), not_uefi},
+      {capsule::Capsule(capsule::Volume(capsule::DriverFile(ByteVector(8)))), not_uefi},
+      {capsule::Carrying(ByteVector(64, 1)), not_uefi},
+      {MakeCapsule(Fault::Start), not_uefi},
+      {MakeCapsule(Fault::Check), u"Selected file is not a proper BIOS!"},
+      {MakeCapsule(Fault::Flash), u"Worn out"},
+  };
+  Text name = u"\\A.CAP";
+  for (const auto& refusal : refusals) {
+    usb_.AddFile(name, refusal.first);
+    ++name[1];
+  }
+  // So that the good one's place does not fit a byte.
+  for (int i = 0; i < 256; ++i) usb_.AddFolder(u"\\F" + Widen(std::to_string(i)));
+  const ByteVector good = MakeCapsule();
+  usb_.AddFile(name, good);
+  OpenUtility();
+  const FlashProtocol* running = LocateProtocol<FlashProtocol>();
+
+  for (const auto& refusal : refusals) {
+    Press(Key::Enter);
+    Answer(u"Do you want to read this file?");
+    if (refusal.second == u"Worn out") {
+      Answer(u"Do you really want to update BIOS?");
+      WaitFor(u"BIOS update failed!");
+    }
+    Answer(refusal.second);
+    EXPECT_EQ(LocateHandles<FlashProtocol>().size(), 1u);
+    EXPECT_EQ(LocateProtocol<FlashProtocol>(), running) << Narrow(refusal.second);
+    Press(Key::Down);
+  }
+  EXPECT_EQ(usb_.open_files(), 0u);
+
+  Press(Key::End, Key::Enter);
+  Answer(u"Do you want to read this file?");
+  Answer(u"Do you really want to update BIOS?");
+  Answer(kSuccess);
+  EXPECT_TRUE(HasReset());
+  EXPECT_EQ(flasher().store, good);
+}
+
+TEST_F(UpdateTest, WarnsOfEncryptionRefusesLongPathsAndAsksBeforeLeaving) {
+  const Text folder = Text(200, u'D');
+  usb_.AddFile(u"\\A.CAP", MakeCapsule());
+  usb_.AddFolder(u"\\" + folder + u"\\" + folder);
+  OpenUtility();
+  SetupVariable settings = StoredSettings();
+  settings.tpm.protects_drive_keys = 1;
+  StoreSettings(settings);
+  EditedSettings().tpm.absent = 0;
+
+  Press(Key::Enter);
+  Answer(u"Important Notice!!!", Key::Escape);
+  EXPECT_FALSE(Shows(u"Do you want to read this file?"));
+  Press(Key::Down, Key::Enter, Key::Down, Key::Enter);
+  Answer(u"The path is too long.");
+
+  Press(Key::Escape);
+  Answer(u"Do you want to leave YV Flash?", Key::Escape);
+  ClickText(u"Exit");
+  Answer(u"Do you want to leave YV Flash?");
+  EXPECT_FALSE(Shows(kTitle));
+  EXPECT_TRUE(Shows(u"Advanced"));
+}
+
+TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
+  WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable,
+                AsBytes(BoardItemControl{.internet_update = true}));
+  EnterSetup();
+  bool may_use_network = false;
+  int starts = 0;
+  setup::GetFeatures().open_update_utility.Connect([&] {
+    tools::EnterYvFlashUtility({[&] { return may_use_network; }, [&](auto&) { ++starts; }});
+  });
+  OpenPage({u"Tool", u"BIOS Update Utility"});
+  for (const TextView button : {u"Next", u"via Storage Devices(s)", u"via Internet", u"Next"}) {
+    ClickText(button);
+    EXPECT_TRUE(Shows(u"YV Flash Update")) << Narrow(button);
+  }
+  Screenshot("update_method");
+  EXPECT_EQ(starts, 0);
+  may_use_network = true;
+  ClickText(u"via Internet");
+  EXPECT_FALSE(Shows(u"YV Flash Update"));
+  ClickText(u"Internet (Offline)");
+  EXPECT_EQ(starts, 2);
+}
+
+TEST_F(UpdateTest, UpdateBootsFlashTheirCapsuleOrLeaveByBootOrReset) {
+  StartUpdateBoot(efi::BootMode::Recovery);
+  Press(Key::Escape, Key::Enter);
+  EXPECT_TRUE(HasReset());
+
+  StartUpdateBoot(efi::BootMode::FlashUpdate);
+  Answer(u"Update failed!");
+  Press(Key::Escape, Key::Enter);
+  EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
+
+  const ByteVector file = MakeCapsule();
+  usb_.AddFile(u"\\UPDATE.CAP", capsule::Join({file, ByteVector(100)}, 1));
+  StartUpdateBoot(efi::BootMode::FlashUpdate);
+  WaitFor(kSuccess);
+  EXPECT_EQ(flasher().store, file);
+  EXPECT_TRUE(RunToReset());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Screenshots and settings profiles.
+#include <gmock/gmock.h>
+
+#include "board/profiles/settings_profile.h"
+#include "gfx/codecs/bmp_image.h"
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
+#include "platform/services.h"
+#include "tests/host/system/setup_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Bus = fake::Drive::Bus;
+
+constexpr TextView kPicker = u"Please select the USB flash drive";
+constexpr TextView kProfilePage = u"ORVO Settings Profile";
+constexpr TextView kCannotCreate = u"USB flash drive with NTFS format is not supported.";
+
+class UsbToolsTest : public SetupTest {
+ protected:
+  // The third file system.
+  fake::Drive& AddUsbDrive() {
+    AddDrive(Bus::Sata);
+    return AddDrive(Bus::Usb);
+  }
+
+  void Dismiss(TextView message) {
+    WaitFor(message);
+    Press(Key::Enter);
+  }
+
+  void OpenProfilePage() {
+    OpenPage({u"Tool", u"Settings Profile"});
+    WaitFor(kProfilePage);
+  }
+
+  void SaveAs(TextView name, Key key = Key::F2) {
+    Press(key);
+    Type(name);
+    Press(Key::Enter);
+  }
+
+  void LoadFirstFile() {
+    Press(Key::Enter);
+    Dismiss(u"Do you want to load the BIOS settings?");
+  }
+
+  void LeaveProfilePage() {
+    ClickText(u"Exit");
+    Dismiss(u"Do you want to exit Settings Profile?");
+    EXPECT_FALSE(Shows(kProfilePage));
+  }
+
+  static ByteVector CurrentProfile() {
+    size_t size = 0;
+    void* data = nullptr;
+    board::HandleProfile(ProfileRequest::Save, &size, &data);
+    const ByteVector profile = ToVector(BytesAt(data, size));
+    BootServices().FreePool(data);
+    return profile;
+  }
+};
+
+TEST_F(UsbToolsTest, ScreenshotIsTheScreenBeforeThePicker) {
+  const fake::Drive& usb = AddUsbDrive();
+  EnterSetup();
+  std::vector<efi::BltPixel> before = display().pixels();
+  Press(Key::F12, Key::F12);
+  WaitFor(kPicker);
+  const efi::Time time{2023, 1, 5, 9, 7, 3};
+  clock().SetTime(&time);
+  ClickText(u"fs0:\\ [USB 64 MB]");
+  Dismiss(u"Image saved in fs2:\\230105090703.BMP");
+  EXPECT_FALSE(Shows(kPicker));
+
+  const ByteVector file = usb.File(u"\\230105090703.BMP").value_or(ByteVector());
+  ASSERT_EQ(file.size(), 3'145'782u);
+  EXPECT_EQ(ReadAt<uint32_t>(file, 2), file.size());
+  std::vector<uint32_t> saved(before.size());
+  ASSERT_OK(gfx::BmpImage::Parse(file)->Decode(saved));
+  // The clock and the readings may have moved on.
+  size_t differences = 0;
+  for (size_t i = 0; i < saved.size(); ++i) differences += ((saved[i] ^ before[i]) & 0xFFFFFF) != 0;
+  EXPECT_LT(differences, 2000u);
+}
+
+TEST_F(UsbToolsTest, MissingFullAndProtectedDrivesAreReported) {
+  EnterSetup();
+  Press(Key::F12, Key::F12);
+  Dismiss(u"Screen Capture Failed");
+  EXPECT_FALSE(Shows(u"Screen Capture Failed"));
+  OpenPage({u"Tool", u"Settings Profile"});
+  Dismiss(u"Unable to launch Settings Profile");
+
+  fake::Drive& usb = AddUsbDrive();
+  const ByteVector old_profile(10, 7);
+  usb.AddFile(u"\\OLD.CMO", old_profile);
+  usb.capacity = 100;
+  OpenProfilePage();
+  Press(Key::F12, Key::Enter);
+  Dismiss(u"USB flash drive is out of resources.");
+  SaveAs(u"OLD");
+  Dismiss(u"Settings Profile failed to save the profile.");
+  usb.read_only = true;
+  Press(Key::F12, Key::Enter);
+  Dismiss(kCannotCreate);
+  SaveAs(u"OLD");
+  Dismiss(kCannotCreate);
+
+  EXPECT_THAT(usb.Files(), ElementsAre(u"\\OLD.CMO"));
+  EXPECT_EQ(usb.File(u"\\OLD.CMO"), old_profile);
+  EXPECT_EQ(usb.open_files(), 0u);
+}
+
+TEST_F(UsbToolsTest, ProfileReplacesALongerFileAndBringsSettingsBack) {
+  fake::Drive& usb = AddUsbDrive();
+  usb.AddFile(u"\\TEST.CMO", ByteVector(9000, 1));
+  EnterSetup();
+  OpenProfilePage();
+  SaveAs(u"TEST");
+  Dismiss(u"BIOS settings saved: fs2:\\TEST.CMO");
+  EXPECT_THAT(usb.Files(), ElementsAre(u"\\TEST.CMO"));
+  const ByteVector profile = CurrentProfile();
+  ASSERT_EQ(usb.File(u"\\TEST.CMO"), profile);
+
+  const auto altered = [&](size_t offset, bool fix_checksum) {
+    ByteVector copy = profile;
+    copy[offset] ^= 1;
+    const size_t end = copy.size() - sizeof(uint32_t);
+    if (fix_checksum) WriteAt(copy, end, Crc32(Bytes(copy).first(end)));
+    return copy;
+  };
+  const Text failed = u"Settings Profile failed to load the profile. \n";
+  const std::pair<ByteVector, Text> loads[] = {
+      {{}, u"Settings Profile failed to read the profile."},
+      {altered(200, false), failed + u"(File has been damaged)"},
+      {altered(16, true), failed + u"(File is not for this platform)"},
+      {altered(81, true), failed + u"(File is not for this CPU family)"},
+      {profile, u"BIOS settings loaded successfully!"},
+  };
+  EditedSettings().sata_mode = SataMode::Raid;
+  Press(Key::Enter);  // From the drive to its files.
+  for (const auto& [file, message] : loads) {
+    EXPECT_EQ(EditedSettings().sata_mode, SataMode::Raid);
+    usb.AddFile(u"\\TEST.CMO", file);
+    LoadFirstFile();
+    Dismiss(message);
+  }
+  LeaveProfilePage();
+  EXPECT_EQ(EditedSettings().sata_mode, SataMode::Ahci);
+}
+
+TEST_F(UsbToolsTest, ListingIsUtf16TextOfTheEditedSettings) {
+  const fake::Drive& usb = AddUsbDrive();
+  EnterSetup();
+  EditedSettings().sata_mode = SataMode::Raid;
+  OpenProfilePage();
+  SaveAs(u"A", Key::F2.With(efi::kLeftControl));
+  Dismiss(u"BIOS settings saved: fs2:\\A_setting.txt");
+
+  const ByteVector file = usb.File(u"\\A_setting.txt").value_or(ByteVector());
+  const Text text = TextFromField(file);
+  EXPECT_EQ(text.size() * sizeof(char16_t), file.size());
+  EXPECT_TRUE(text.starts_with(u"\uFEFF[2024/03/15 10:2") && text.ends_with(u"]\r\n"));
+  EXPECT_THAT(Narrow(text), testing::HasSubstr("]\r\nSATA Mode [RAID]\r\n"));
+
+  Press(Key::Escape.With(efi::kLeftControl));
+  Dismiss(u"Do you want to exit Settings Profile?");
+  EXPECT_FALSE(Shows(kProfilePage));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+"""The firmware update from a drive, with the board's own flash driver and the real flash part."""
+
+import uuid
+
+import update_key
+from capsule import IMAGE_OFFSET, pack_capsule
+from rig.setup_ui import PAGE, PATH_LINE, POPUP, enter_setup, open_page
+from virtual_board import FIRMWARE
+
+BOARD_ITEMS = "0024FD50-3BC1-436C-BDDD-2C92515C1285"
+BOARD_PRIVATE = "C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"
+FLASH_DRIVER = uuid.UUID("97AF1D95-203C-42DE-8D6B-D13EB7E5A55A").bytes_le
+MIDDLE_OF_BAR = (512, 660)
+
+
+def built_capsule():
+    return (FIRMWARE / "update.cap").read_bytes()
+
+
+def with_byte_changed(capsule, offset):
+    return capsule[:offset] + bytes([capsule[offset] ^ 0x10]) + capsule[offset + 1 :]
+
+
+def is_bar_half_full(machine):
+    """Also once the last message has dimmed it."""
+    red, _, blue = machine.screenshot().getpixel(MIDDLE_OF_BAR)
+    return red > 2 * blue
+
+
+def open_usb_drive(machine):
+    # With no internet update on offer, the utility does not ask for a method.
+    machine.variables.set("SIBoardItemControl", bytes(29), BOARD_ITEMS)
+    enter_setup(machine, disk=False)
+    open_page(machine, "Tool", "BIOS Update Utility")
+    machine.wait_for_text("File Path", PATH_LINE)
+    machine.press("enter")
+
+
+def read_file(machine, answer):
+    machine.press("enter")
+    machine.wait_for_text("read this file", POPUP)
+    machine.press("enter")
+    machine.wait_for_text(answer, POPUP)
+
+
+def test_update_brings_the_next_version_and_keeps_the_settings(machine):
+    machine.usb.write("UPDATE.CAP", built_capsule())
+    open_usb_drive(machine)
+    settings = machine.variables["Setup"]
+    read_file(machine, "really want to update")
+    machine.screenshot("confirm")
+    machine.press("enter", wait=False)
+    machine.wait_until(lambda: is_bar_half_full(machine), "the bar")
+    machine.screenshot("flashing")
+    machine.wait_for_reset()
+
+    assert machine.code_flash.read_bytes() == built_capsule()[IMAGE_OFFSET:]
+    enter_setup(machine, power_on=False)
+    machine.wait_for_text("1001", PAGE)
+    assert machine.variables["Setup"] == settings
+
+
+def test_damaged_and_foreign_capsules_leave_the_flash_alone(machine):
+    good = built_capsule()
+    foreign_key = machine.folder / "foreign.pem"
+    update_key.make_key(foreign_key)
+    refusals = [
+        (with_byte_changed(good, len(good) // 3), "not a proper"),
+        (with_byte_changed(good, good.index(FLASH_DRIVER) + 2000), "not a UEFI"),
+        (good[:-1], "not a UEFI"),
+        (good[IMAGE_OFFSET:], "not a proper"),
+        (pack_capsule(good[IMAGE_OFFSET:], "VELLUM KA9-ONE", foreign_key), "not a proper"),
+    ]
+    for number, (capsule, _) in enumerate(refusals):
+        machine.usb.write(f"{number}.CAP", capsule)
+    open_usb_drive(machine)
+    for _, message in refusals:
+        read_file(machine, message)
+        machine.press("enter", "down")
+    assert machine.code_flash.read_bytes() == (FIRMWARE / "code.fd").read_bytes()
+
+
+def test_update_boot_flashes_without_a_key(machine):
+    machine.usb.write("UPDATE.CAP", built_capsule())
+    machine.variables.set("NextBootMode", b"\x12", BOARD_PRIVATE)
+    machine.power_on()
+    machine.wait_for_reset()
+    assert machine.code_flash.read_bytes() == built_capsule()[IMAGE_OFFSET:]
+    machine.wait_for_log("Booted from the disk.")
