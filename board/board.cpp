@@ -6,6 +6,7 @@
 #include "board/boot/security_devices.h"
 #include "board/chipset/config_window.h"
 #include "board/chipset/debug_port.h"
+#include "board/chipset/graphics_slots.h"
 #include "board/chipset/legacy_region.h"
 #include "board/chipset/processor_identity.h"
 #include "board/chipset/registers.h"
@@ -20,6 +21,7 @@
 #include "board/drives/drive_security.h"
 #include "board/flash/update_boot.h"
 #include "board/flash/update_support.h"
+#include "board/fans/fan_controller.h"
 #include "board/forms/factory_settings.h"
 #include "board/forms/setup_forms.h"
 #include "board/forms/stock_store_name.h"
@@ -54,6 +56,7 @@ void InstallStandIns() {
   Singleton<ProcessorData>().Install();
   Singleton<Memory>().Install();
   Singleton<Sensors>().Install();
+  Singleton<FanController>().Install();
   InstallSecurityDevices();
   Singleton<AilingDriver>().Install();
   Singleton<DisplayModes>().Install();
@@ -70,6 +73,7 @@ void RunPost() {
   BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
   Singleton<StockStoreName>().Install();
   ConnectDevices();
+  Singleton<GraphicsSlots>().Install();
   Singleton<DriveSecurity>().Install();
   ConnectConsoles();
   LimitTextMode();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/sensors/fans.h"
+#include "board/fans/fan_controller.h"
 #include "platform/entry.h"
 #include "platform/protocols/voltage_rail.h"
 #include "platform/services.h"
@@ -18,6 +18,8 @@ constexpr Channel kVoltages[] = {{Sensor::CoreVoltage, 1232, 8, 3},
                                  {Sensor::Rail3V3, 3328, 16, 1},
                                  {Sensor::Rail5V, 5040, 20, 1},
                                  {Sensor::Rail12V, 12096, 48, 1}};
+
+constexpr int32_t kTenthsPerDegree = 10;
 
 // A fan's step is this part of its speed.
 constexpr int32_t kFanStepsPerSpeed = 250;
@@ -70,7 +72,8 @@ int32_t Sensors::ReadTemperature(Sensor sensor) { return Read(Find(kTemperatures
 int32_t Sensors::ReadVoltage(Sensor sensor) { return Read(Find(kVoltages, sensor)); }
 
 int32_t Sensors::ReadFanSpeed(Sensor sensor) {
-  const int32_t speed = FanSpeed(sensor);
+  const int degrees = ReadTemperature(Sensor::CpuTemperature) / kTenthsPerDegree;
+  const int32_t speed = Singleton<FanController>().FanSpeed(sensor, degrees);
   const Channel fan{sensor, speed, speed / kFanStepsPerSpeed, kFanReach};
   return speed ? Read(&fan) : 0;
 }

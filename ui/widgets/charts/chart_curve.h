@@ -25,11 +25,6 @@ struct CurveRecord {
   CurveProfile profile = CurveProfile::Standard;
   std::array<ChartCurve, 5> curves = {};
   bool fan_off = false;  // Below the manual curve's second point the fan stands still.
-
-  // The chart only keeps these for its owner.
-  uint32_t fan_type = 0;
-  uint32_t drive_mode = 0;
-  bool fan_off_capable = false;
 };
 
 // Where curves are drawn. `offset` is the plot's distance from the view's edges.

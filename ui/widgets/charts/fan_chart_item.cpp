@@ -16,29 +16,6 @@ constexpr gfx::Point kTooltipClearance{115, 57};  // From the screen's right and
 constexpr gfx::Point kTooltipSize{140, 25};
 constexpr int kTooltipBelowPointer = 32;
 
-void ShowPointTooltip(const CWidget& point) {
-  const CDesktop& desktop = GetDesktop();
-  const gfx::Point pointer = GetInputManager().GetPointerPosition();
-  if (pointer.x + kTooltipClearance.x >= desktop.GetWidth() ||
-      pointer.y + kTooltipClearance.y >= desktop.GetHeight()) {
-    return;
-  }
-  CWidget& view = desktop.GetTooltip().GetView();
-  view.SetPosition(pointer.x, pointer.y + kTooltipBelowPointer);
-  view.SetSize(kTooltipSize.x, kTooltipSize.y);
-  view.SetVisible(true);
-  view.Raise();
-  desktop.GetTooltip().SetTooltipText(FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%",
-                                                       TemperatureAt(point.GetX()),
-                                                       DutyPercentAt(point.GetY())));
-}
-
-void HideTooltip() {
-  CWidget& view = GetDesktop().GetTooltip().GetView();
-  view.SetVisible(false);
-  view.Lower();
-}
-
 }  // namespace
 
 CFanChartItem::CFanChartItem(CWidget& parent)
@@ -50,6 +27,8 @@ CFanChartItem::CFanChartItem(CWidget& parent)
     ShowPointTooltip(point);
   };
 }
+
+CFanChartItem::~CFanChartItem() { HideTooltip(); }
 
 void CFanChartItem::ApplyAttributes(AttributeList attributes) {
   CContainerItem::ApplyAttributes(attributes);
@@ -133,6 +112,30 @@ void CFanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
                                      gfx::Color colour) const {
   curve[0] = curve[1];
   GetPlot().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
+}
+
+void CFanChartItem::ShowPointTooltip(const CWidget& point) {
+  const CDesktop& desktop = GetDesktop();
+  const gfx::Point pointer = GetInputManager().GetPointerPosition();
+  if (pointer.x + kTooltipClearance.x >= desktop.GetWidth() ||
+      pointer.y + kTooltipClearance.y >= desktop.GetHeight()) {
+    return;
+  }
+  CWidget& view = desktop.GetTooltip().GetView();
+  tooltip_ = &view;
+  view.SetPosition(pointer.x, pointer.y + kTooltipBelowPointer);
+  view.SetSize(kTooltipSize.x, kTooltipSize.y);
+  view.SetVisible(true);
+  view.Raise();
+  desktop.GetTooltip().SetTooltipText(FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%",
+                                                       TemperatureAt(point.GetX()),
+                                                       DutyPercentAt(point.GetY())));
+}
+
+void CFanChartItem::HideTooltip() {
+  if (!tooltip_) return;
+  tooltip_->SetVisible(false);
+  tooltip_ = nullptr;
 }
 
 Plot CFanChartItem::GetPlot() const {

@@ -12,6 +12,7 @@ namespace ui {
 class CFanChartItem : public CContainerItem {
  public:
   explicit CFanChartItem(CWidget& parent);
+  ~CFanChartItem() override;
 
   // The curve on show. Only the manual one has points: the inner ones, which can be dragged.
   void SetMode(CurveProfile mode);
@@ -21,7 +22,6 @@ class CFanChartItem : public CContainerItem {
   const CurveRecord& GetRecord() const { return record_; }
   void SetRecord(const CurveRecord& record);
   void SetFanOff(bool fan_off);
-  void SetDriveMode(uint32_t drive_mode) { record_.drive_mode = drive_mode; }
 
   ChartCurve GetPoints() const;
   void SetPoints(const ChartCurve& curve);
@@ -32,7 +32,6 @@ class CFanChartItem : public CContainerItem {
 
   // Whether the pointer was released over the chart since the last save.
   bool IsChanged() const { return changed_; }
-  void SetChanged(bool changed) { changed_ = changed; }
 
   CWidget* GetContentElement() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
@@ -44,6 +43,8 @@ class CFanChartItem : public CContainerItem {
 
  private:
   void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Color colour) const;
+  void ShowPointTooltip(const CWidget& point);
+  void HideTooltip();
   Plot GetPlot() const;
 
   CWidget& host_;
@@ -52,6 +53,7 @@ class CFanChartItem : public CContainerItem {
   CurveRecord record_;
   CurveProfile mode_ = CurveProfile::Manual;
   bool changed_ = false;
+  Weak<CWidget> tooltip_;  // The desktop's, while it shows a point of this chart.
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rescale.h"
 #include "ui/widgets/layouts/axis.h"
 
 namespace ui {
@@ -9,8 +10,6 @@ namespace {
 
 constexpr int kFullScale = 100;
 constexpr int kDegreesApart = 5;
-
-int Rescale(int value, int from, int to) { return (2 * value * to + from) / (2 * from); }
 
 int TemperatureOf(const CWidget& point) { return TemperatureAt(point.GetX()); }
 

@@ -51,6 +51,16 @@ TEST_F(FanChartTest, DragShowsATooltipAndUndoRestores) {
   EXPECT_EQ(chart_.GetPoints()[1], (gfx::Point{150, 150}));
 }
 
+TEST_F(FanChartTest, TooltipGoesWithAChartDestroyedInMidDrag) {
+  MovePointer(OnScreen(saved_[2]));
+  HoldButton(Button::Left);
+  MovePointer(OnScreen({198, 123}));
+  ASSERT_TRUE(FindTextContaining(u"Temperature"));
+  chart_.GetView().RemoveFromParent();
+  RunFor(100);
+  EXPECT_FALSE(FindTextContaining(u"Temperature"));
+}
+
 TEST_F(FanChartTest, CurveStaysValid) {
   struct Case {
     size_t point;
