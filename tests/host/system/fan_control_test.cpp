@@ -156,7 +156,7 @@ TEST_F(FanControlTest, KeysGoRoundThePageWithoutChangingTheProfile) {
     EXPECT_GE(steps, 4);
   }
 
-  Press(Key::Up, Key::Up);
+  Press(Key::Up, Key::Up, Key::Down, Key::Down);
   EXPECT_EQ(FocusedText(), u"CHA2 FAN");
   Screenshot("fans_locked");
   ClickText(u"Silent");  // Locked while a fan is being chosen.
@@ -164,6 +164,26 @@ TEST_F(FanControlTest, KeysGoRoundThePageWithoutChangingTheProfile) {
   Press(Key::Enter);
   EXPECT_EQ(FocusedText(), u"Standard");
   EXPECT_EQ(Edited(2).mode, FanControlMode::Dc);
+}
+
+TEST_F(FanControlTest, KeysStillWorkAfterADragAndDuringOne) {
+  OpenFanPage();
+  ClickText(u"Manual");
+  DragPoint(45, 60, 55, 40);
+  Press(Key::Down, Key::Right);
+  EXPECT_EQ(FocusedText(), u"Apply");
+  Press(Key::Enter);
+  EXPECT_EQ(Edited(0).middle_duty.dc, 40);
+
+  MovePointer(666, 366);
+  HoldButton(Button::Left);
+  MovePointer(660, 341);
+  WaitFor(u"Temperature: 54   \nFan Power Duty: 50%");
+  Screenshot("fans_dragging");
+  Press(Key::Escape);
+  HoldButton(Button::None);
+  EXPECT_FALSE(ui::FindTextContaining(u"Fan Power Duty"));
+  EXPECT_EQ(Edited(0).middle_duty.dc, 40);
 }
 
 TEST_F(FanControlTest, CalibrationSetsTheMinimumDutyOfTheDriveThatWasMeasured) {

@@ -5,6 +5,7 @@
 #include "board/chipset/registers.h"
 #include "engine/core/strings/languages.h"
 #include "setup/model/value_editor.h"
+#include "setup/screens/screen_stack.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/slots/slot_scan.h"
 
@@ -34,9 +35,11 @@ TEST_F(GraphicsSlotsTest, MisplacedCardHasAWarningWithAdvice) {
   MovePointer(752, ui::FindText(u"Card: Other GPU")->bounds.Centre().y);
   WaitFor(u"Install the graphics card in PCIEX16_1 or PCIEX16_2 slot.");
   Screenshot("slots_misplaced");
+  MovePointer(0, 0);
 
   for (size_t language = 0; language < engine::Languages().size(); ++language) {
     setup::ChooseLanguage(language);
+    setup::Screens().RefreshAllPageRoots();
     Settle();
     EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty());
     Screenshot("slots_" + engine::Languages()[language].code);
