@@ -4,6 +4,9 @@
 
 namespace setup {
 
+// For a screen whose widgets show the tooltip by themselves.
+void ApplyTooltipLook();
+
 // Below the pointer, moved as far as it takes to stay on the screen.
 void ShowTooltip(TextView text);
 void HideTooltip();

@@ -6,6 +6,7 @@
 #include "setup/popups/message_box.h"
 #include "setup/screens/screen_stack.h"
 #include "setup/theme.h"
+#include "setup/tree/tooltip.h"
 #include "strings/fans.h"
 #include "tools/fans/fan_curves.h"
 #include "tools/fans/fan_plot.h"
@@ -181,6 +182,7 @@ class FanPage : public Screen {
     AddPresetButtons();
     AddChartPoints();
     ConnectControls();
+    ApplyTooltipLook();
 
     root().RefreshPageNode();
     UnscaleChart();
