@@ -46,7 +46,8 @@ PageNode& RowBar::AddLink(ui::ImageId icon) {
   // Icons have a margin of their own.
   constexpr int kOutdent = 6;
   return AddPart(kLink, {kIndent - kOutdent, 0, kInnerWidth, kHeight})
-      .SetAttribute(Attribute::Icon, icon).SetAttribute(Attribute::DisabledIcon, icon);
+      .SetAttribute(Attribute::Icon, icon)
+      .SetAttribute(Attribute::DisabledIcon, icon);
 }
 
 void RowBar::SetHeight(int height) {
