@@ -44,7 +44,7 @@ class VirtualBoard:
             ("-device", "qemu-xhci"),
             ("-device", "usb-kbd"),
             ("-device", "usb-tablet"),
-            ("-device", "virtio-rng-pci"),
+            ("-device", "virtio-rng-pci,addr=08.0,multifunction=on"),
             ("-serial", f"file:{self.serial_log}"),
             ("-debugcon", f"file:{self.debug_log}"),
             ("-global", f"isa-debugcon.iobase={DEBUG_CONSOLE_PORT}"),
@@ -53,7 +53,8 @@ class VirtualBoard:
             options += [
                 ("-drive", f"if=none,id=disk,format=raw,file={self.disk.path}"),
                 # Where the board has the controller of its labelled connectors.
-                ("-device", "ahci,id=sata,addr=11.0"),
+                ("-device", "pci-bridge,id=soc,addr=08.3,chassis_nr=1,shpc=off"),
+                ("-device", "ahci,id=sata,bus=soc,addr=11.0"),
                 ("-device", "ide-hd,drive=disk,bus=sata.0,model=VELLUM SSD 128"),
             ]
         if usb:

@@ -22,9 +22,8 @@ constexpr int kListWidth = 640;
 constexpr int kIntroductionHeight = 22;
 constexpr int kListTop = 36;
 
-constexpr setup::Style kLines{
-    .base = &theme::kListBox,
-    .attributes = {{ui::Attribute::TextSize, 14}, {ui::Attribute::ListFillColour, theme::kField}}};
+constexpr setup::Style kLines{.base = &theme::kListBox,
+                              .attributes = {{ui::Attribute::TextSize, 14}}};
 
 class LinesPopup : public setup::Popup {
  public:

@@ -1,0 +1,104 @@
+// The list in "Save & reset", and the log that it leaves.
+#include <gmock/gmock.h>
+
+#include "forms/add_in_card.h"
+#include "platform/variables/tool_requests.h"
+#include "tests/host/engine_core/forms_driver.h"
+#include "tests/host/system/setup_fixture.h"
+#include "tools/change_log/change_list.h"
+#include "tools/change_log/event_log.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr VariableId kLog{u"BiosEventLog", kBoardToolsGuid};
+constexpr TextView kNoChanges = u"You have not made any changes to the BIOS settings.";
+
+class ChangeLogTest : public SetupTest {
+ protected:
+  void StoreLog(Bytes log) { WriteVariable(kLog, kStoredRuntimeVariable, log); }
+};
+
+TEST_F(ChangeLogTest, ASaveLogsEachChangeOnceAndLastModifiedShowsIt) {
+  EnterSetup();
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(kNoChanges));
+  Press(Key::Escape);
+  OpenPage({u"Tuning"});
+  Choose(u"Overclock Tuner", u"Manual");
+  OpenPage({u"Advanced", u"Onboard Devices"});
+  TypeInto(u"Serial Port Address", u"200");
+  Press(Key::F10);
+  ClickText(u"Cancel");
+
+  const efi::Time listed{.Year = 2013, .Month = 1, .Day = 2, .Hour = 9, .Minute = 5, .Second = 7};
+  clock().SetTime(&listed);
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(u"Overclock Tuner [Auto]->[Manual]"));
+  Screenshot("save_reset");
+  RunFor(Seconds(3));
+  Press(Key::Enter);
+  ASSERT_TRUE(RunToReset());
+
+  Reboot();
+  constexpr char16_t kExpected[] =
+      u"[2013/01/02 09:05:07]\0"
+      u"Overclock Tuner [Auto]->[Manual]\0"
+      u"Serial Port Address [3F8]->[200]";
+  uint32_t attributes = 0;
+  EXPECT_EQ(ToVector(*GetVariableAlloc(kLog, &attributes)), ToVector(AsBytes(kExpected)));
+  EXPECT_EQ(attributes, 7u);
+  EnterSetup();
+  ClickText(u"Last Modified");
+  EXPECT_TRUE(Shows(u"[2013/01/02 09:05:07]") && Shows(u"Serial Port Address [3F8]->[200]"));
+  Screenshot("last_modified");
+}
+
+TEST_F(ChangeLogTest, ListsOnlyWhatTheBoardsPagesShowAsChanged) {
+  const FormsDriver card(forms::add_in_card::kPackage, forms::add_in_card::kStringPackage,
+                         AsBytes(forms::add_in_card::CardStore{}));
+  EnterSetup();
+  OpenPage({u"Advanced", u"Add-in Card"});
+  Choose(u"Speed", u"Fast");
+  SetupVariable& settings = EditedSettings();
+  settings.base_clock_mhz = 101;     // Hidden.
+  settings.memory_frequency = 0x7F;  // No such option: it reads as the first, like before.
+  EXPECT_THAT(tools::BuildChangeList(), IsEmpty());
+
+  settings.asset_tag[0] = u'A';
+  settings.core_ratio = 40;  // Greyed.
+  settings.spread_spectrum = false;
+  settings.thermal_offset = -5;
+  EXPECT_THAT(tools::BuildChangeList(),
+              testing::UnorderedElementsAre(u"Asset Tag []->[A]", u"CPU Core Ratio [36]->[40]",
+                                            u"Spread Spectrum [Enabled]->[Disabled]",
+                                            u"Thermal Limit Offset (°C) [0]->[-5]"));
+}
+
+TEST_F(ChangeLogTest, TheLogStaysAfterARefusedSaveAndAfterOneWithoutChanges) {
+  StoreLog(AsBytes(u"[then]"));
+  EnterSetup();
+  EditedSettings().core_ratio = 40;
+  variables().on_write = [](TextView name) {
+    return name == u"Setup" ? Status::DeviceError : Status::Success;
+  };
+  Press(Key::F10, Key::Enter);
+  EXPECT_TRUE(Shows(u"Some settings could not be saved."));
+  Press(Key::Enter);
+  variables().on_write = {};
+  EditedSettings().core_ratio = StoredSettings().core_ratio;
+  Press(Key::F10, Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  Reboot();
+  EXPECT_THAT(tools::ReadEventLog(), ElementsAre(u"[then]"));
+}
+
+TEST_F(ChangeLogTest, ALogCutShortStillReads) {
+  EXPECT_THAT(tools::ReadEventLog(), IsEmpty());
+  StoreLog(AsBytes(u"a\0bcd").first(9));
+  EXPECT_THAT(tools::ReadEventLog(), ElementsAre(u"a", u"bc"));
+}
+
+}  // namespace

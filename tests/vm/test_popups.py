@@ -1,0 +1,75 @@
+"""The popups of the graphical setup, its live readings and its change log."""
+
+from rig import setup_ui as ui
+from test_boot import answer
+
+MONITOR = (820, 132, 1024, 700)
+HEADER = (0, 40, 1024, 88)
+ADMINISTRATOR_FIELD = slice(40, 80)
+
+
+def test_an_administrator_password_is_asked_for_at_the_next_entry(machine):
+    ui.enter_setup(machine)
+    ui.open_page(machine, "Main", "Security", "Administrator Password")
+    machine.wait_for_text("Create New Password", ui.POPUP)
+    machine.press(*"abc", "enter", *"abc")
+    machine.screenshot("password")
+    machine.press("enter", "enter")
+    ui.save_and_reset(machine)
+    stored = machine.variables["ZELKVOSetup"][ADMINISTRATOR_FIELD]
+    assert any(stored) and "ABC".encode("utf-16-le") not in stored.upper()
+
+    machine.wait_for_post()
+    machine.press("del", wait=False)
+    answer(machine, "ABC")
+    machine.wait_for_text("Advanced", ui.TABS)
+
+
+def test_the_readings_are_live(machine):
+    ui.enter_setup(machine)
+    machine.wait_for_text("16384 MB", MONITOR)
+    ui.open_page(machine, "Monitor")
+    ui.find_row(machine, "RPM")
+    first = machine.screenshot("monitor")
+    for area in (MONITOR, ui.PAGE):
+        machine.wait_until(lambda: machine.screenshot().crop(area) != first.crop(area), "a change")
+    ui.open_page(machine, "Tuning", "DRAM Timing Control")
+    machine.wait_for_text("420", ui.PAGE)
+    machine.screenshot("timings")
+
+
+def test_the_clock_is_set_and_the_language_outlasts_a_discard(machine):
+    ui.enter_setup(machine, extra=["-rtc", "base=2013-01-31T09:05:00"])
+    machine.click_text("Thursday", HEADER)
+    machine.wait_for_text("System Date", ui.POPUP)
+    machine.press("4", "enter")
+    machine.screenshot("date_time")
+    machine.press("down", "down", "enter")
+    machine.wait_for_text("04/30/2013", HEADER)
+
+    machine.click_text("English", HEADER)
+    machine.screenshot("languages")
+    machine.click_text("Deutsch", (0, 80, 600, 400))
+    machine.wait_for_text("Erweitert", ui.TABS)
+    machine.press("f2", "enter")
+    machine.screenshot("german")
+    assert machine.variables["PlatformLang"].startswith(b"de-DE")
+
+
+def test_a_save_lists_its_changes_and_last_modified_shows_them(machine):
+    ui.enter_setup(machine)
+    ui.open_page(machine, "Tuning")
+    ui.choose(machine, "Overclock Tuner", "Manual")
+    machine.press("f10")
+    machine.wait_for_text("Overclock Tuner", ui.POPUP)
+    machine.screenshot("save_reset")
+    ui.click_default_button(machine)
+    machine.wait_for_reset()
+    stamp, change, _ = machine.variables["BiosEventLog"].decode("utf-16-le").split("\0")
+    assert len(stamp) == len("[2013/01/31 09:05:00]")
+    assert change == "Overclock Tuner [Auto]->[Manual]"
+
+    ui.enter_setup(machine, power_on=False)
+    machine.click_text("Last Modified", ui.FOOT)
+    machine.wait_for_text("Overclock Tuner", ui.POPUP)
+    machine.screenshot("last_modified")
