@@ -67,10 +67,14 @@ def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):
     machine.press("tab")
     machine.wait_until(lambda: machine.screenshot("text").getpixel((485, 212)) != AMBER)
     machine.press("f8")
+    machine.wait_for_text("Enter Setup")
+    # The cursor and the selected row would hinder the reading.
+    machine.move(10, 10)
+    machine.press("end")
     machine.wait_for_text("SATA6G")
     machine.wait_for_text("VELLUM SSD 128")
     machine.screenshot("menu")
-    machine.press("down")
+    machine.press("home", "down")
     machine.press("enter", wait=False)
     machine.wait_for_log("Booted from the USB drive.")
 
