@@ -14,6 +14,7 @@
 #include "board/console/console_font.h"
 #include "board/console/display_modes.h"
 #include "board/console/keyboard.h"
+#include "board/console/soft_keyboard.h"
 #include "board/console/tablet.h"
 #include "board/console/text_mode.h"
 #include "board/devices.h"
@@ -28,6 +29,7 @@
 #include "board/images/image_resource.h"
 #include "board/network/pppoe_data_path.h"
 #include "board/sensors/memory.h"
+#include "board/sensors/memory_profiles.h"
 #include "board/sensors/processor_data.h"
 #include "board/sensors/sensors.h"
 #include "platform/debug_console.h"
@@ -55,6 +57,7 @@ void InstallStandIns() {
   InstallConfigWindow();
   Singleton<ProcessorData>().Install();
   Singleton<Memory>().Install();
+  InstallMemoryProfiles();
   Singleton<Sensors>().Install();
   Singleton<FanController>().Install();
   InstallSecurityDevices();
@@ -62,6 +65,7 @@ void InstallStandIns() {
   Singleton<DisplayModes>().Install();
   Singleton<Tablet>().Install();
   Singleton<PppoeDataPath>().Install();
+  Singleton<SoftKeyboard>().Install();
   InstallConsoleFont();
   InstallImageResource();
   InstallUpdateSupport();

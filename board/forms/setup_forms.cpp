@@ -1,6 +1,7 @@
 #include "board/forms/setup_forms.h"
 
 #include "board/forms/config_name.h"
+#include "board/forms/edited_variable.h"
 #include "board/forms/machine_texts.h"
 #include "board/profiles/settings_profile.h"
 #include "embedded/BoardStrings.h"
@@ -49,19 +50,6 @@ ByteVector BuildPackageList() {
   list.Patch(offsetof(efi::HiiPackageListHeader, PackageLength),
              static_cast<uint32_t>(list.size()));
   return list.Take();
-}
-
-// Setup's working copy of a variable; null outside the graphical setup.
-template <typename Layout>
-Layout* FindEdited() {
-  const auto* services = LocateProtocol<SetupServicesProtocol>();
-  void* data = nullptr;
-  size_t size = 0;
-  if (!services ||
-      IsError(services->FindCachedVariable(Layout::kName, &Layout::kGuid, &data, &size))) {
-    return nullptr;
-  }
-  return size >= sizeof(Layout) ? static_cast<Layout*>(data) : nullptr;
 }
 
 // A switch that takes away what other settings depend on turns those off as well.

@@ -1,6 +1,7 @@
 #include "board/sensors/processor_data.h"
 
 #include "board/sensors/memory.h"
+#include "board/sensors/memory_profiles.h"
 #include "platform/services.h"
 
 namespace board {
@@ -16,7 +17,7 @@ constexpr uint32_t kTenthsTimesThousandths = 10'000;
 CpuDataProtocol ChooseClocks() {
   const uint32_t base_clock = kStockBaseClockTenths;
   const uint32_t ratio = kStockRatioThousandths;
-  return {base_clock * ratio / kTenthsTimesThousandths, base_clock, ratio, kMemoryMegahertz,
+  return {base_clock * ratio / kTenthsTimesThousandths, base_clock, ratio, ChooseMemoryMegahertz(),
           kMemoryMegabytes};
 }
 

@@ -104,7 +104,8 @@ struct SetupVariable {
   uint8_t command_rate;
   uint8_t memory_power_down;
   uint8_t error_correction;
-  uint8_t reserved_memory[52];
+  uint8_t memory_profile;  // From 1; 0 for none.
+  uint8_t reserved_memory[51];
 
   // Processor.
   uint8_t virtualization;

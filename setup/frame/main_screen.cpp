@@ -1,6 +1,8 @@
 #include "setup/frame/main_screen.h"
 
 #include "art/setup.h"
+#include "platform/protocols/soft_keyboard.h"
+#include "platform/services.h"
 #include "setup/entry/setup_ui.h"
 #include "setup/popups/date_time_popup.h"
 #include "setup/popups/exit_actions.h"
@@ -8,6 +10,7 @@
 #include "setup/screens/features.h"
 #include "setup/theme.h"
 #include "strings/setup.h"
+#include "strings/simple_page.h"
 #include "strings/textui.h"
 #include "ui/widgets/containers/item_row_container.h"
 #include "ui/widgets/containers/page_container.h"
@@ -71,6 +74,14 @@ PageNode& AddIconButton(PageNode& row, StringId text, ui::ImageId icon) {
       .SetAttribute(Attribute::Icon, icon);
 }
 
+// At the left end of the footer.
+void AddSoftKeyboardButton(PageNode& root) {
+  AddIconButton(root, strings::SoftKeyboardButton, art::KeyboardIcon)
+      .SetBox({18, 709, 0, kToolHeight})
+      .SetTooltip(strings::SoftKeyboardTip)
+      .OnActivate([] { GetFeatures().toggle_soft_keyboard(); });
+}
+
 }  // namespace
 
 void AddBrandHeader(PageNode& root, StringId title) {
@@ -92,6 +103,7 @@ MainScreen::MainScreen(StringId title, Layout content) : Screen(Kind::Main, {}) 
   BuildLayout(root(), kFooterLayout);
   tools_ = &Node(kTools);
   commands_ = &Node(kCommands);
+  if (LocateProtocol<SoftKeyboardProtocol>()) AddSoftKeyboardButton(root());
 
   Node(kClock).OnActivate(OpenDateTimePopup);
   PageNode& language = AddIconButton(*tools_, strings::LanguageButton, art::LanguageIcon);

@@ -91,10 +91,6 @@ bool IsLink(ControlKind kind) {
          kind == ControlKind::Action;
 }
 
-bool IsStatement(ControlKind kind) {
-  return kind == ControlKind::Text || kind == ControlKind::Subtitle || kind == ControlKind::Label;
-}
-
 bool IsDateOrTime(ControlKind kind) {
   return kind == ControlKind::Date || kind == ControlKind::Time;
 }

@@ -198,13 +198,17 @@ void AddControlItems(const Control& control, const SpecialTest& test,
   }
 }
 
+}  // namespace
+
 bool HasRow(ControlKind kind) {
   return kind != ControlKind::None && kind != ControlKind::InconsistentIf &&
          kind != ControlKind::NoSubmitIf && kind != ControlKind::Rule &&
          kind != ControlKind::MenuStrip;
 }
 
-}  // namespace
+bool IsStatement(ControlKind kind) {
+  return kind == ControlKind::Text || kind == ControlKind::Subtitle || kind == ControlKind::Label;
+}
 
 Text RowControl::GetPrompt() const {
   return prompt ? *prompt : engine::GetText(control.handle, control.prompt);

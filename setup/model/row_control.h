@@ -18,6 +18,10 @@ struct RowControl {
   std::optional<Text> prompt = std::nullopt;
 };
 
+bool HasRow(engine::ControlKind kind);
+// A row that is only read.
+bool IsStatement(engine::ControlKind kind);
+
 // The rows of a page, in order. A control that the form asks to have repeated gives one for each
 // boot option, drive, driver or dynamic page; checks and rules give none.
 std::vector<RowControl> ListRowControls(const engine::Page& page);

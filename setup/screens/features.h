@@ -5,6 +5,10 @@
 #include "gfx/geometry.h"
 #include "platform/singleton.h"
 
+namespace ui {
+struct CurveRecord;
+}
+
 namespace setup {
 
 class PageNode;
@@ -46,6 +50,10 @@ struct Features {
   Feature<PageNode&> add_favourite_rows;
   Feature<PageNode&> add_slot_panels;
 
+  // Reloads the fan records, and gives the processor fan's in the pixels of a plot of this size.
+  Feature<gfx::Point, ui::CurveRecord&> read_cpu_fan_curves;
+
+  Feature<> toggle_soft_keyboard;
   // Whether the on-screen keyboard covers a point; it then takes the presses there. May be empty.
   std::function<bool(gfx::Point)> is_keyboard_at;
 };

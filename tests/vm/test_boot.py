@@ -4,7 +4,6 @@ import hashlib
 import struct
 
 from rig.linux import linux_kernel
-from virtual_board import BUILD, DEFAULT_LOADER
 
 PASSWORDS = "C811FA38-42C8-4579-A9BB-60E94EDDFB34"
 BOARD = "C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"
@@ -20,10 +19,6 @@ def wide(text):
 
 def numbers(*values):
     return struct.pack(f"<{len(values)}H", *values)
-
-
-def make_usb_bootable(machine):
-    machine.usb.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
 
 
 def first_boot(machine):
@@ -61,7 +56,7 @@ def test_the_logo_and_the_prompt_show_until_the_disk_boots(machine):
 
 def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):
     machine.variables.set("Timeout", numbers(0xFFFF))
-    make_usb_bootable(machine)
+    machine.make_usb_bootable()
     machine.power_on()
     machine.wait_for_post()
     machine.press("tab")
@@ -81,7 +76,7 @@ def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):
 
 def test_a_broken_option_falls_through_and_boot_next_is_used_once(machine):
     machine.variables.set("Timeout", numbers(0))
-    make_usb_bootable(machine)
+    machine.make_usb_bootable()
     add_option(machine, 7, first_boot(machine) + file_node("\\missing.efi"))
     any_usb_device = node(3, 15, b"\xff" * 7)
     add_option(machine, 9, any_usb_device)

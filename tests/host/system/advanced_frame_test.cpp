@@ -36,6 +36,8 @@ TEST_F(AdvancedFrameTest, TabKeyReachesBothBarsAndComesBackToTheRow) {
   FocusRow(u"Asset Tag");
   Press(Key::Tab);
   EXPECT_EQ(FocusedText(), u"Last Modified");
+  Press(Key::Tab);
+  EXPECT_EQ(FocusedText(), u"Keyboard");
   Press(Key::Tab, Key::Right);
   EXPECT_EQ(FocusedText(), u"English");
   Press(Key::Tab);

@@ -50,6 +50,9 @@ class Machine(VirtualBoard):
 
     # Power
 
+    def make_usb_bootable(self):
+        self.usb.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
+
     def install_program(self, name):
         """Makes the program of tests/vm/drivers/NAME/ the boot disk's loader."""
         self.disk.write(DEFAULT_LOADER, (BUILD / "vm" / f"{name}.efi").read_bytes())

@@ -268,6 +268,7 @@ void CTreeNodeContainer::SetHotOn() {
   GetView().SetCurrentChild(nullptr);
   CContainerItem::SetHotOn();
   UpdateAppearance();
+  Report({ChangeKind::Help});
   if (!list) return;
 
   const gfx::Rect window = list->GetContentView().GetBounds();

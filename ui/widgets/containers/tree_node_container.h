@@ -7,7 +7,7 @@ namespace ui {
 
 // One node of a tree in a vertical list: a header row and, below it, its child nodes. Up and Down
 // walk the open part of the tree, Left and Right close and open a node, and Enter or a click on the
-// mark at the header's right end reports Select with 0.
+// mark at the header's right end reports Select with 0. Gaining the focus reports Help.
 class CTreeNodeContainer : public CContainerItem {
  public:
   static constexpr ClassTag kClassTag{"CTreeNodeContainer"};

@@ -1,0 +1,115 @@
+#include "setup/favourites/favourites.h"
+
+#include <algorithm>
+
+#include "engine/boot/options/order_variables.h"
+#include "engine/core/conditions/special_test.h"
+#include "engine/core/model/setup_data.h"
+#include "platform/byte_reader.h"
+#include "platform/singleton.h"
+#include "setup/model/pages.h"
+#include "setup/model/row_control.h"
+
+namespace setup {
+namespace {
+
+using engine::Control;
+using engine::ControlKind;
+
+struct DefaultFavourite {
+  uint16_t prompt;  // In the board's own strings.
+  efi::FormId form_id;
+};
+
+constexpr DefaultFavourite kDefaults[] = {
+    {2040, 10009}, {2086, 10009}, {1904, 10009}, {1908, 10009}, {1907, 10009}, {1911, 10009},
+    {1914, 10009}, {2003, 10009}, {196, 10037},  {525, 10010},  {3087, 10010}, {38, 10015},
+    {2497, 10015}, {36, 10089},   {1837, 10089}, {1238, 10015}};
+
+bool IsDefault(const engine::Page& page, const Control& control) {
+  return std::any_of(std::begin(kDefaults), std::end(kDefaults), [&](DefaultFavourite entry) {
+    return control.prompt == StringId{entry.prompt} && IsBoardForm(page, entry.form_id);
+  });
+}
+
+void NoteEmptied(bool emptied) {
+  boot::UpdateVariable(kFavouritesEmptied, kStoredBootVariable, AsBytes(uint8_t{emptied}));
+}
+
+}  // namespace
+
+Favourite Favourite::Of(const Control& control) {
+  return {control.ordinal, 0, engine::GetPageRecord(control.page)->form_id};
+}
+
+const Control* Favourite::FindControl() const {
+  const engine::Page* page = FindPageByFormId(form_id);
+  if (!page) return nullptr;
+  for (const Control* control : page->controls) {
+    if (Of(*control) == *this && CanBeFavourite(*control)) return control;
+  }
+  return nullptr;
+}
+
+bool CanBeFavourite(const Control& control) {
+  if (!HasRow(control.kind) || IsStatement(control.kind) || control.prompt == StringId::None) {
+    return false;
+  }
+  const std::optional<engine::SpecialTest> test = engine::GetConditionQuestionId(control);
+  return !test || !test->IsRepeated();
+}
+
+void Favourites::LoadFavorites() {
+  if (std::exchange(loaded_, true)) return;
+  const Result<Buffer> stored = GetVariableAlloc(kFavouritesVariable);
+  if (stored && stored->size() % sizeof(Favourite) == 0) {
+    for (const Favourite favourite : ReadArray<Favourite>(*stored)) Append(favourite);
+  } else if (ReadVariable<uint8_t>(kFavouritesEmptied).value_or(0) == 0) {
+    AddDefaults();
+  }
+}
+
+Status Favourites::Save() const {
+  return boot::UpdateVariable(kFavouritesVariable, kStoredRuntimeVariable, ElementBytes(records_));
+}
+
+std::vector<Favourite> Favourites::ListPresent() const {
+  std::vector<Favourite> present = records_;
+  std::erase_if(present, [](Favourite favourite) { return !favourite.FindControl(); });
+  return present;
+}
+
+bool Favourites::AddFavorite(Favourite favourite) {
+  if (!Append(favourite)) return false;
+  NoteEmptied(false);
+  return true;
+}
+
+void Favourites::Remove(Favourite favourite) { std::erase(records_, favourite); }
+
+void Favourites::DeleteAllFavorites() {
+  for (const Favourite favourite : ListPresent()) Remove(favourite);
+  NoteEmptied(true);
+}
+
+void Favourites::RecoverDefaultFavorites() {
+  for (const Favourite favourite : ListPresent()) Remove(favourite);
+  AddDefaults();
+  NoteEmptied(false);
+}
+
+void Favourites::AddDefaults() {
+  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (const Control* control : page.controls) {
+      if (IsDefault(page, *control)) Append(Favourite::Of(*control));
+    }
+  }
+}
+
+bool Favourites::Append(Favourite favourite) {
+  if (std::find(records_.begin(), records_.end(), favourite) != records_.end()) return false;
+  records_.push_back(favourite);
+  return true;
+}
+
+}  // namespace setup

@@ -1,0 +1,16 @@
+// The tree map, where the favourites are chosen, and their tab in the advanced frame.
+#pragma once
+
+namespace setup {
+
+class PageNode;
+
+// Once the settings have been read.
+void PrepareFavourites();
+
+void OpenTreeMap();
+
+// A live setup row for each favourite.
+void BuildFavoritesPageRows(PageNode& list);
+
+}  // namespace setup

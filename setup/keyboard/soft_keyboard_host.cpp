@@ -1,0 +1,187 @@
+#include "setup/keyboard/soft_keyboard_host.h"
+
+#include <algorithm>
+
+#include "platform/entry.h"
+#include "platform/pool.h"
+#include "platform/result.h"
+#include "platform/services.h"
+#include "setup/screens/screen.h"
+#include "ui/runtime/display/screen.h"
+#include "ui/runtime/elements/desktop.h"
+#include "ui/widgets/widget_context.h"
+
+namespace setup {
+namespace {
+
+// Empty for what cannot lie on any screen.
+gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
+  if (std::max({x, y, width, height}) > size_t{gfx::Bitmap::kMaxSide}) return {};
+  return gfx::Rect::FromSize(x, y, width, height);
+}
+
+}  // namespace
+
+void SoftKeyboardHost::Attach() {
+  ui::WidgetContext& context = ui::GetWidgetContext();
+  context.show_keyboard = [this](ui::KeyboardLayout layout) {
+    ShowForEdit(static_cast<SoftKeyboardLayout>(layout));
+  };
+  context.hide_keyboard = [this] { HideSoftKeyboard(); };
+  context.is_keyboard_in_use = [this] { return item_ && item_->IsDragMoveOn(); };
+}
+
+void SoftKeyboardHost::Release() {
+  if (provider_) {
+    provider_->Hide(provider_);
+    provider_->Stop(provider_);
+    provider_->SetDisplay(provider_, nullptr, false);
+  }
+  *this = {};
+}
+
+bool SoftKeyboardHost::InitSoftKeyboardHost() {
+  if (provider_) return true;
+  device_ = LocateProtocol<PointerDeviceProtocol>();
+  provider_ = device_ ? LocateProtocol<SoftKeyboardProtocol>() : nullptr;
+  if (!provider_) return false;
+
+  display_ = {PROTOCOL_MEMBER(SoftKeyboardHost::ForwardQueryMode),
+              PROTOCOL_MEMBER(SoftKeyboardHost::ForwardSetMode),
+              PROTOCOL_MEMBER(SoftKeyboardHost::SoftKeyboardBlt),
+              ui::GetScreen().GetOutput()->Mode};
+  pointer_ = *device_;
+  pointer_.GetPosition = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetPosition);
+  pointer_.GetButtonCode = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetState);
+  provider_->SetPointer(provider_, &pointer_);
+  provider_->SetDisplay(provider_, &display_, true);
+  provider_->Start(provider_);
+
+  item_ = &ui::Create<CSoftKeyboardItem>(ui::GetDesktop().GetContentView());
+  item_->GetView().SetVisible(false);
+  item_->on_moved = [this](gfx::Point corner) {
+    if (provider_) provider_->Move(provider_, 0, corner.y, corner.x);
+  };
+  return true;
+}
+
+void SoftKeyboardHost::ToggleSoftKeyboard() {
+  if (!InitSoftKeyboardHost()) return;
+  toggled_on_ = !provider_->Shown;
+  suspended_ = shown_for_edit_ = false;
+  UpdateWindow();
+}
+
+void SoftKeyboardHost::OnScreenShown(const Screen& screen) {
+  suspended_ = !screen.AllowsSoftKeyboard();
+  shown_for_edit_ ? HideSoftKeyboard() : UpdateWindow();
+}
+
+void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout) {
+  if (!InitSoftKeyboardHost()) return;
+  provider_->SelectLayout(provider_, layout);
+  shown_for_edit_ = !toggled_on_ || suspended_;
+  UpdateWindow();
+}
+
+void SoftKeyboardHost::HideSoftKeyboard() {
+  if (!provider_) return;
+  shown_for_edit_ = false;
+  UpdateWindow();
+  provider_->SelectLayout(provider_, SoftKeyboardLayout::Default);
+}
+
+void SoftKeyboardHost::UpdateWindow() {
+  if (!item_) return;
+  const bool wanted = shown_for_edit_ || (toggled_on_ && !suspended_);
+  if (wanted && !provider_->Shown) {
+    provider_->Show(provider_);
+    RefreshKeyboardImage();
+  } else if (!wanted && provider_->Shown) {
+    provider_->Hide(provider_);
+  }
+  item_->GetView().SetVisible(wanted);
+  if (wanted) item_->GetView().Raise();
+}
+
+void SoftKeyboardHost::RefreshKeyboardImage() {
+  const gfx::Rect window = GetWindow();
+  item_->PlaceOver(window);
+  auto* pixels = static_cast<efi::BltPixel*>(
+      MallocZ(sizeof(efi::BltPixel) * window.Width() * window.Height()));
+  if (!pixels) return;
+  const Status status = provider_->Render(provider_, &pixels);
+  const PoolPtr<efi::BltPixel> picture(pixels);
+  if (IsOk(status) && picture) item_->WriteKeyboardRect(picture.get(), window);
+}
+
+gfx::Rect SoftKeyboardHost::GetWindow() const {
+  uint32_t x = 0, y = 0, width = 0, height = 0;
+  provider_->GetPosition(provider_, 0, &y, &x);
+  provider_->GetSize(provider_, &width, &height);
+  return RectOf(x, y, width, height);
+}
+
+bool SoftKeyboardHost::IsKeyboardAt(gfx::Point point) const {
+  if (!provider_->Shown || !item_ || item_->IsDragMoveOn()) return false;
+  const gfx::Rect window = GetWindow();
+  return window.Contains(point) && point.x != window.left && point.y != window.top;
+}
+
+bool SoftKeyboardHost::SoftKeyboardHitTest(gfx::Point point) {
+  if (!provider_) return false;
+  last_point_ = point;
+  const bool hit = IsKeyboardAt(point);
+  provider_->SetPointer(provider_, hit ? &pointer_ : nullptr);
+  return hit;
+}
+
+Status SoftKeyboardHost::ForwardQueryMode(uint32_t mode, size_t* size,
+                                          efi::GraphicsModeInformation** info) {
+  efi::GraphicsOutputProtocol* real = ui::GetScreen().GetOutput();
+  return real->QueryMode(real, mode, size, info);
+}
+
+Status SoftKeyboardHost::ForwardSetMode(uint32_t mode) {
+  efi::GraphicsOutputProtocol* real = ui::GetScreen().GetOutput();
+  return real->SetMode(real, mode);
+}
+
+Status SoftKeyboardHost::SoftKeyboardBlt(efi::BltPixel* buffer, efi::BltOperation operation,
+                                         size_t source_x, size_t source_y, size_t destination_x,
+                                         size_t destination_y, size_t width, size_t height,
+                                         size_t) {
+  if (!item_) return Status::NotFound;
+  if (operation == efi::BltOperation::VideoToBuffer && buffer) {
+    item_->ReadKeyboardRect(buffer, RectOf(source_x, source_y, width, height));
+  } else if (operation == efi::BltOperation::BufferToVideo) {
+    item_->GetView().SetVisible(buffer != nullptr);
+    if (!buffer) return Status::Success;
+    if (!item_->IsDragMoveOn()) item_->PlaceOver(GetWindow());
+    item_->WriteKeyboardRect(buffer, RectOf(destination_x, destination_y, width, height));
+  }
+  return Status::Success;
+}
+
+Status SoftKeyboardHost::CheckPointer() const {
+  if (!provider_ || !provider_->Shown) return Status::Unsupported;
+  return IsKeyboardAt(last_point_) ? Status::Success : Status::NotReady;
+}
+
+// Asking the device would move it on to its next report, and a press could be lost.
+Status SoftKeyboardHost::KeyboardPointerGetPosition(int32_t* x, int32_t* y, int32_t* z) {
+  const Status status = CheckPointer();
+  const gfx::Point point = IsOk(status) ? last_point_ : gfx::Point{};
+  *x = point.x;
+  *y = point.y;
+  *z = 0;
+  return status;
+}
+
+Status SoftKeyboardHost::KeyboardPointerGetState(PointerButtonCode* code) {
+  *code = PointerButtonCode::None;
+  RETURN_IF_ERROR(CheckPointer());
+  return device_->GetButtonCode(device_, code);
+}
+
+}  // namespace setup

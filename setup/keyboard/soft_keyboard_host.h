@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gfx/geometry.h"
+#include "platform/protocols/soft_keyboard.h"
+#include "setup/keyboard/soft_keyboard_item.h"
+
+namespace setup {
+
+class Screen;
+
+// Shows the board's on-screen keyboard above every screen, and lends it the pointer while that is
+// over it. A singleton. Without a provider nothing here has any effect.
+class SoftKeyboardHost {
+ public:
+  // While setup runs: from Attach on, edit fields bring the keyboard up.
+  void Attach();
+  void Release();
+
+  // Once switched on it stays, whatever the edit fields do.
+  void ToggleSoftKeyboard();
+  void OnScreenShown(const Screen& screen);
+
+  // For every report of the pointer. True when the report is the keyboard's.
+  bool SoftKeyboardHitTest(gfx::Point point);
+
+ private:
+  bool InitSoftKeyboardHost();
+  void ShowForEdit(SoftKeyboardLayout layout);
+  void HideSoftKeyboard();
+  void UpdateWindow();
+  void RefreshKeyboardImage();
+  gfx::Rect GetWindow() const;
+  bool IsKeyboardAt(gfx::Point point) const;
+
+  // What the provider calls.
+  Status ForwardQueryMode(uint32_t mode, size_t* size, efi::GraphicsModeInformation** info);
+  Status ForwardSetMode(uint32_t mode);
+  Status SoftKeyboardBlt(efi::BltPixel* buffer, efi::BltOperation operation, size_t source_x,
+                         size_t source_y, size_t destination_x, size_t destination_y, size_t width,
+                         size_t height, size_t bytes_per_row);
+  Status KeyboardPointerGetPosition(int32_t* x, int32_t* y, int32_t* z);
+  Status KeyboardPointerGetState(PointerButtonCode* code);
+  Status CheckPointer() const;
+
+  SoftKeyboardProtocol* provider_ = nullptr;
+  PointerDeviceProtocol* device_ = nullptr;
+  efi::GraphicsOutputProtocol display_{};
+  PointerDeviceProtocol pointer_{};
+  Weak<CSoftKeyboardItem> item_;
+  gfx::Point last_point_;
+
+  bool toggled_on_ = false;
+  bool suspended_ = false;  // By a screen that allows no keyboard.
+  bool shown_for_edit_ = false;
+};
+
+}  // namespace setup

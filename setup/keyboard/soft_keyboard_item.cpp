@@ -1,0 +1,78 @@
+#include "setup/keyboard/soft_keyboard_item.h"
+
+#include <algorithm>
+
+#include "setup/theme.h"
+
+namespace setup {
+namespace {
+
+constexpr int kFrameWidth = 2;
+constexpr int kWindowHeightsPerStrip = 5;
+constexpr gfx::Point kGripSize{56, 4};
+
+}  // namespace
+
+CSoftKeyboardItem::CSoftKeyboardItem(ui::CWidget& parent)
+    : CSetupItem(parent),
+      grip_(GetContentView().CreateChild()),
+      image_(GetContentView().CreateChild()) {
+  GetView().SetBackgroundColor(theme::kOutline);
+  grip_.SetBackgroundColor(theme::kAccent);
+  grip_.SetSize(kGripSize.x, kGripSize.y);
+  image_.SetDrawImage(true);
+}
+
+void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
+  const int strip = window.Height() / kWindowHeightsPerStrip;
+  ui::MoveView(GetView(), {window.left - kFrameWidth, window.top - strip});
+  if (picture_ && picture_->Bounds().Moved(window.left, window.top) == window) return;
+
+  GetView().SetSize(window.Width() + 2 * kFrameWidth, strip + window.Height() + kFrameWidth);
+  grip_.SetPosition((GetView().GetWidth() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
+  image_.SetPosition(kFrameWidth, strip);
+  image_.SetSize(window.Width(), window.Height());
+  picture_ = gfx::Bitmap::Create(window.Width(), window.Height());
+  image_.SetImage(picture_);
+}
+
+template <typename Copy>
+void CSoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
+  if (!picture_) return;
+  const gfx::Rect window = image_.GetBounds();
+  const gfx::Rect shared = area.Intersected(window);
+  for (int y = shared.top; y < shared.bottom; ++y) {
+    gfx::Pixel* row = picture_->Row(y - window.top);
+    const size_t start = static_cast<size_t>(y - area.top) * area.Width();
+    for (int x = shared.left; x < shared.right; ++x) {
+      copy(row[x - window.left], start + x - area.left);
+    }
+  }
+}
+
+void CSoftKeyboardItem::WriteKeyboardRect(const efi::BltPixel* pixels, const gfx::Rect& area) {
+  ForEachPixel(area, [&](gfx::Pixel& pixel, size_t index) { pixel = pixels[index] | gfx::kBlack; });
+  image_.Redraw();
+}
+
+void CSoftKeyboardItem::ReadKeyboardRect(efi::BltPixel* pixels, const gfx::Rect& area) const {
+  ForEachPixel(area, [&](gfx::Pixel pixel, size_t index) { pixels[index] = pixel; });
+}
+
+// Presses on the picture never come here: they are the provider's.
+void CSoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
+  SetDragMove(true);
+  CSetupItem::OnPointerDown(event);
+}
+
+void CSoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
+  CSetupItem::OnPointerUp(event);
+  SetDragMove(false);
+  ui::CWidget& view = GetView();
+  const ui::CWidget& desktop = *view.GetParent();
+  view.SetPosition(std::max(std::min(view.GetX(), desktop.GetWidth() - view.GetWidth()), 0),
+                   std::max(std::min(view.GetY(), desktop.GetHeight() - view.GetHeight()), 0));
+  on_moved(image_.GetBounds().TopLeft());
+}
+
+}  // namespace setup

@@ -1,0 +1,132 @@
+#include "setup/simple/system_cards.h"
+
+#include <algorithm>
+
+#include "art/simple_page.h"
+#include "engine/core/strings/hii_strings.h"
+#include "engine/core/variables/current_values.h"
+#include "platform/protocols/memory_profiles.h"
+#include "platform/services.h"
+#include "setup/board/board_info.h"
+#include "setup/board/text_colours.h"
+#include "setup/theme.h"
+#include "strings/engine.h"
+#include "strings/simple_page.h"
+
+namespace setup {
+namespace {
+
+using engine::GetText;
+using ui::Attribute;
+
+enum Key : NodeKey { kProfile = 1, kProfileName };
+
+constexpr int kTitleWidth = 230;
+constexpr int kFirstLineTop = 38;
+
+constexpr Style kBoardName{.base = &theme::kFigure, .attributes = {{Attribute::TextSize, 14}}};
+constexpr Style kProcessorName{.base = &theme::kHint,
+                               .attributes = {{Attribute::TextColour, theme::kText}}};
+constexpr Style kPortLine{.base = &kCardLine, .attributes = {{Attribute::TextSize, 12}}};
+constexpr Style kSelector{
+    .base = &theme::kDropDown,
+    .attributes = {{Attribute::TextSize, 13}, {Attribute::CloseOnClickAway, true}}};
+
+// clang-format off
+constexpr LayoutRow kProfileLayout[] = {
+    {kUnnamed,     kRoot, theme::kRule,    {1, 136, 348, 1}},
+    {kUnnamed,     kRoot, kBoardName,      {14, 146, 190, 22}, strings::MemoryProfileLabel},
+    {kProfileName, kRoot, theme::kCaption, {14, 168, 190, 20}},
+    {kProfile,     kRoot, kSelector,       {208, 153, 128}},
+};
+// clang-format on
+
+PageNode& AddLine(Card& card, const Style& style, int top, int height) {
+  return card.Append(style, {Card::kPadding, top, card.box().width - 2 * Card::kPadding, height});
+}
+
+Text BoardTextOf(BoardText item) { return GetBoardInfoText(item).value_or(kAbsent); }
+
+void ShowLabelled(PageNode& line, StringId label, BoardText item) {
+  line.SetValueSource([label, value = BoardTextOf(item)] {
+    return kLabelColour + GetText(label) + kValueColour + value;
+  });
+}
+
+const MemoryProfileProtocol* Profiles() { return LocateProtocol<MemoryProfileProtocol>(); }
+
+// The last one is always "Disabled".
+ui::OptionList ListProfiles() {
+  using enum MemoryProfileMode;
+  const MemoryProfileMode mode = Profiles() ? Profiles()->GetMode() : None;
+  ui::OptionList list;
+  if (mode == FirstOnly || mode == Both) {
+    list.entries.push_back(GetText(strings::FirstMemoryProfile));
+  }
+  if (mode == SecondOnly || mode == Both) {
+    list.entries.push_back(GetText(strings::SecondMemoryProfile));
+  }
+  list.entries.push_back(GetText(strings::Disabled));
+  return list;
+}
+
+size_t DisabledChoice() { return ListProfiles().entries.size() - 1; }
+
+size_t CurrentChoice() {
+  return Profiles() ? std::min<size_t>(Profiles()->GetChoice(), DisabledChoice()) : 0;
+}
+
+Text CurrentProfileName() {
+  if (CurrentChoice() == DisabledChoice()) return GetText(strings::Disabled);
+  return Text(TextAt(Profiles()->GetName()));
+}
+
+void ChooseProfile(size_t choice) {
+  if (choice != CurrentChoice()) Profiles()->Select(static_cast<uint8_t>(choice));
+}
+
+}  // namespace
+
+Ref<Card> MakeInformationCard(Box box) {
+  const auto card =
+      MakeRef<Card>(box, art::InformationIcon, strings::InformationTitle, kTitleWidth);
+  AddLine(*card, kBoardName, 40, 22).SetValue(BoardTextOf(BoardText::Board));
+  AddLine(*card, kProcessorName, 64, 38).SetValue(BoardTextOf(BoardText::ProcessorName));
+  ShowLabelled(AddLine(*card, kCardLine, 102, 21), strings::SpeedLabel,
+               BoardText::ProcessorFrequency);
+  ShowLabelled(AddLine(*card, kCardLine, 123, 21), strings::MemoryLabel, BoardText::MemorySummary);
+  return card;
+}
+
+Ref<Card> MakeStorageCard(Box box) {
+  constexpr int kLineHeight = 17;
+  const auto card = MakeRef<Card>(box, art::DrivesIcon, strings::SataInformationTitle, kTitleWidth);
+  const SetupVariable* settings = engine::FindCached<SetupVariable>();
+  if (settings && settings->sata_mode == SataMode::Raid) return card;
+  for (int port = 0; port < int{kStoragePortCount}; ++port) {
+    AddLine(*card, kPortLine, kFirstLineTop + port * kLineHeight, kLineHeight)
+        .SetValue(GetStoragePortText(port));
+  }
+  return card;
+}
+
+MemoryCard::MemoryCard(Box box)
+    : Card(box, art::MemoryIcon, strings::DramStatusTitle, kTitleWidth, kProfileLayout) {
+  constexpr int kLineHeight = 22;
+  for (int slot = 0; slot < int{kDimmSlotCount}; ++slot) {
+    AddLine(*this, kCardLine, kFirstLineTop + slot * kLineHeight, kLineHeight)
+        .SetValue(GetDimmSlotText(slot));
+  }
+  Node(kProfileName).SetValueSource(CurrentProfileName);
+  Node(kProfile)
+      .SetFormatSource(ListProfiles)
+      .SetValueSource(CurrentChoice)
+      .OnNumber([this](uint64_t choice) {
+        ChooseProfile(choice);
+        RefreshPageNode();
+      });
+}
+
+void MemoryCard::DisableProfile() { ChooseProfile(DisabledChoice()); }
+
+}  // namespace setup

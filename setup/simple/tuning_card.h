@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/variables/setup_variable.h"
+#include "setup/simple/card.h"
+
+namespace setup {
+
+// Steps through the tuning profiles. The choice stays on the card until Apply.
+class TuningCard : public Card {
+ public:
+  explicit TuningCard(Box box);
+
+  void ReadTuningProfile();
+  void Apply() const;
+
+ private:
+  void Step(bool forward);
+  void RefreshTuningProfileItems();
+
+  TuningProfile profile_ = TuningProfile::Normal;
+};
+
+}  // namespace setup

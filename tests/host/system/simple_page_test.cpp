@@ -1,0 +1,218 @@
+#include "engine/boot/options/order_variables.h"
+#include "engine/core/strings/languages.h"
+#include "platform/format.h"
+#include "platform/protocols/platform_register.h"
+#include "platform/services.h"
+#include "platform/variables/board_item_control.h"
+#include "platform/variables/overclock_mode.h"
+#include "setup/model/value_editor.h"
+#include "setup/screens/screen_stack.h"
+#include "tests/host/system/setup_fixture.h"
+#include "ui/widgets/charts/fan_icon_item.h"
+
+namespace {
+
+using boot::Order;
+
+class SimplePageTest : public SetupTest {
+ protected:
+  SimplePageTest() {
+    SetupVariable settings = StoredSettings();
+    settings.start_in_simple_mode = 1;
+    StoreSettings(settings);
+  }
+
+  // Boot#### named "Option N", in place of the board's own. None of them can be started.
+  void SetBootOptions(const Order& order, uint16_t odd_one, uint32_t its_attributes) {
+    for (const ListedVariable& variable : ListVariables()) {
+      if (OptionNumberOf(kBootOptionPrefix, variable.name)) DeleteVariable(variable.id());
+    }
+    for (const uint16_t number : order) {
+      LoadOption option;
+      option.description = FormatWideString(u"Option %d", number);
+      option.path.AppendFile(u"\\missing.efi");
+      if (number == odd_one) option.attributes = its_attributes;
+      WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
+                    kStoredRuntimeVariable, option.Serialize());
+    }
+    WriteVariable(boot::kBootKind.order, kStoredRuntimeVariable, ElementBytes(order));
+  }
+
+  static gfx::Rect Where(TextView text) { return ui::FindText(text).value().bounds; }
+
+  void DragOnto(TextView moved, TextView target) {
+    const gfx::Point from = Where(moved).Centre();
+    Drag(from.x, from.y, from.x - 30, Where(target).Centre().y);
+  }
+
+  void Save() {
+    Press(Key::F10, Key::Enter);
+    ASSERT_TRUE(RunToReset());
+  }
+
+  static int CountTurningFans(const setup::PageNode& node) {
+    const bool is_fan = node.style().GetWidgetType() == ui::WidgetType::FanIcon &&
+                        node.view()->GetWidth() == node.view()->GetHeight();
+    int count = is_fan && node.WidgetAs<ui::CFanIconItem>()->IsSpinning();
+    for (const Ref<setup::PageNode>& child : node.children()) count += CountTurningFans(*child);
+    return count;
+  }
+
+  static constexpr uint32_t kHidden = LoadOption::kActive | LoadOption::kHidden;
+};
+
+TEST_F(SimplePageTest, OpensAtEntryAndSavesTheDraggedOrderAndTheProfile) {
+  SetBootOptions({1, 2, 3}, 2, kHidden);
+  EnterSetup();
+  EXPECT_TRUE(ui::FindTextContaining(u"VELLUM KA9-ONE    BIOS Ver. "));
+  EXPECT_TRUE(Shows(u"Memory: 16384 MB (DDR4 2400MHz)") && Shows(u"DIMM_A2: N/A"));
+  EXPECT_TRUE(Shows(u"M.2: N/A"));
+  EXPECT_FALSE(Shows(u"Option 2"));
+
+  DragOnto(u"Option 3", u"Option 1");
+  ClickText(u"Normal");
+  EXPECT_EQ(EditedSettings().tuning_profile, TuningProfile::Normal);
+  Save();
+  EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{3, 2, 1}));
+  EXPECT_EQ(StoredSettings().tuning_profile, TuningProfile::Optimal);
+  const OverclockMode mode = *ReadVariable<OverclockMode>(IdOf<OverclockMode>());
+  EXPECT_EQ(mode.automatic_overclock, 1);
+  EXPECT_EQ(mode.power_saving, 0);
+}
+
+TEST_F(SimplePageTest, ATileDraggedPastTwoOthersStaysInLineAndTheKeysFollow) {
+  SetBootOptions({0, 7, 1, 2}, 7, kHidden);
+  EnterSetup();
+  const gfx::Rect first = Where(u"Option 0");
+  const gfx::Rect last = Where(u"Option 2");
+  DragOnto(u"Option 0", u"Option 2");
+  EXPECT_EQ(Where(u"Option 1"), first);
+  EXPECT_EQ(Where(u"Option 0"), last);
+  ClickText(u"Option 1");
+  Press(Key::Down);
+  EXPECT_EQ(FocusedText(), u"Option 2");
+  Press(Key::Down);
+  EXPECT_EQ(FocusedText(), u"Option 0");
+
+  ClickText(u"Switch all");
+  EXPECT_FALSE(Shows(u"YV System Tuning"));
+  EXPECT_LT(Where(u"Option 1").top, first.top);
+  ClickText(u"Switch all");
+  EXPECT_EQ(Where(u"Option 1"), first);
+  Save();
+  EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 7, 2, 0}));
+}
+
+TEST_F(SimplePageTest, ADragReachesTheFrameAndDoesNotOverrideALaterDiscard) {
+  SetBootOptions({1, 2, 3}, 2, 0);
+  EnterSetup();
+  DragOnto(u"Option 3", u"Option 1");
+  Press(Key::F7);
+  OpenPage({u"Boot"});
+  EXPECT_EQ(boot::CachedOrder(boot::kBootKind).front(), 3);
+  Press(Key::F2, Key::Enter, Key::F7);
+  EXPECT_LT(Where(u"Option 1").top, Where(u"Option 3").top);
+  Save();
+  EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 3, 2}));
+}
+
+TEST_F(SimplePageTest, TheMemoryProfileTakesEffectAfterASaveAndTheDefaultsTakeItBack) {
+  EnterSetup();
+  ClickText(u"Disabled");
+  Screenshot("memory_profiles");
+  ClickText(u"Profile#1");
+  EXPECT_TRUE(Shows(u"DDR4-3200 16-18-18-38 1.35V"));
+  Save();
+  Reboot();
+  EnterSetup();
+  EXPECT_TRUE(Shows(u"Memory: 16384 MB (DDR4 3200MHz)") && Shows(u"Profile#1"));
+
+  ClickText(u"Normal");
+  Press(Key::F5, Key::Enter);
+  EXPECT_TRUE(Shows(u"Normal"));
+  EXPECT_FALSE(Shows(u"Profile#1"));
+  EXPECT_EQ(EditedSettings().memory_profile, 0);
+}
+
+TEST_F(SimplePageTest, TheProfilesGoRoundWithoutCustomized) {
+  SetupVariable settings = StoredSettings();
+  settings.tuning_profile = TuningProfile::Customized;
+  settings.sata_mode = SataMode::Raid;
+  StoreSettings(settings);
+  EnterSetup();
+  EXPECT_FALSE(Shows(u"M.2: N/A"));
+  ClickText(u"Customized");
+  const auto expect_round = [&](std::initializer_list<TextView> names) {
+    for (const TextView name : names) {
+      Press(Key::Enter);
+      EXPECT_TRUE(Shows(name)) << Narrow(name);
+    }
+  };
+  // The board's processor is of a kind without the power-saving profile.
+  expect_round({u"Optimal", u"Normal"});
+  Press(Key::Left);
+  expect_round({u"Optimal", u"Normal"});
+
+  UninstallProtocol(LocateHandles<PlatformRegisterProtocol>().front(),
+                    *LocateProtocol<PlatformRegisterProtocol>());
+  expect_round({u"Power Saving", u"Optimal"});
+  Press(Key::Right);
+  expect_round({u"Power Saving", u"Normal"});
+}
+
+TEST_F(SimplePageTest, ReadingsFollowTheSensorsAndFansTurnOnlyOnShow) {
+  EnterSetup();
+  const setup::Screen& page = *setup::Screens().TopScreen();
+  const Text speed = ui::FindTextContaining(u" RPM").value().text;
+  EXPECT_TRUE(RunUntil([&] { return ui::FindTextContaining(u" RPM")->text != speed; }));
+  EXPECT_GT(CountTurningFans(page.root()), 0);
+  Press(Key::F7);
+  EXPECT_EQ(CountTurningFans(page.root()), 0);
+}
+
+TEST_F(SimplePageTest, TheBootMenuSkipsDisabledEntries) {
+  AddBootDrive(fake::Drive::Bus::Usb, u"STICK");
+  AddBootDrive(fake::Drive::Bus::Usb, u"OTHER");
+  Reboot();
+  const Text first = OptionVariableName(kBootOptionPrefix, boot::StoredOrder(boot::kBootKind)[0]);
+  LoadOption option = *LoadOption::Parse(variables().Value(first));
+  option.attributes = 0;
+  WriteVariable(GlobalVariable(first.c_str()), kStoredRuntimeVariable, option.Serialize());
+  EnterSetup();
+  Press(Key::F8);
+  Screenshot("boot_menu");
+  Press(Key::Down, Key::Enter);
+  EXPECT_EQ(booted_, std::vector<Text>{u"OTHER"});
+}
+
+TEST_F(SimplePageTest, WithNothingToBootTheButtonSaysSoAndTheKeyCanBeSwitchedOff) {
+  constexpr TextView kMessage = u"The system cannot find any bootable devices.";
+  SetBootOptions({1}, 1, 0);
+  WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{}));
+  EnterSetup();
+  Press(Key::F8);
+  EXPECT_FALSE(Shows(kMessage));
+  ClickText(u"Boot Menu(F8)");
+  EXPECT_TRUE(Shows(kMessage));
+}
+
+TEST_F(SimplePageTest, NoTextOfItOrItsNeighboursIsCutInAnyLanguage) {
+  EnterSetup();
+  for (size_t language = 0; language < engine::Languages().size(); ++language) {
+    const auto check = [&](const std::string& screen) {
+      Settle();
+      Screenshot(screen + "_" + engine::CurrentLanguage());
+      EXPECT_EQ(ui::TruncatedTexts(), std::vector<Text>()) << screen << language;
+    };
+    setup::ChooseLanguage(language);
+    setup::Screens().RefreshAllPageRoots();
+    check("simple");
+    Press(Key::F7, Key::F3);
+    check("tree");
+    Press(Key::Escape, Key::Escape, Key::Enter);
+    check("front");
+    Press(Key::Enter);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "board/console/soft_keyboard.h"
+
+#include "platform/services.h"
+#include "setup/keyboard/soft_keyboard_item.h"
+#include "tests/host/system/setup_fixture.h"
+#include "ui/runtime/elements/desktop.h"
+
+namespace {
+
+class SoftKeyboardTest : public SetupTest {
+ protected:
+  static SoftKeyboardProtocol& Provider() { return *LocateProtocol<SoftKeyboardProtocol>(); }
+  static std::optional<board::KeyCap> FindKey(TextView label) {
+    return Singleton<board::SoftKeyboard>().FindKey(label);
+  }
+
+  static gfx::Rect Window() {
+    uint32_t x, y, width, height;
+    Provider().GetPosition(&Provider(), 0, &y, &x);
+    Provider().GetSize(&Provider(), &width, &height);
+    return gfx::Rect::FromSize(x, y, width, height);
+  }
+
+  void ClickKeys(std::initializer_list<TextView> labels) {
+    for (const TextView label : labels) {
+      const std::optional<board::KeyCap> key = FindKey(label);
+      ASSERT_TRUE(key) << Narrow(label);
+      Click(key->x + key->width / 2, key->y + key->height / 2);
+    }
+  }
+
+  void ClickField(TextView prompt) { Click(700, ui::FindText(prompt).value().bounds.Centre().y); }
+};
+
+TEST_F(SoftKeyboardTest, AFieldBringsUpItsLayoutAndEnterPutsItAway) {
+  EnterSetup();
+  OpenPage({u"Tuning"});
+  Choose(u"Overclock Tuner", u"Manual");
+  EXPECT_FALSE(Provider().Shown);
+  ClickField(u"CPU Core Ratio");
+  Screenshot("numeric_keyboard");
+  EXPECT_FALSE(FindKey(u"q"));
+  ClickKeys({u"4", u"5", u"Back", u"2", u"Enter"});
+  EXPECT_EQ(EditedSettings().core_ratio, 42);
+  EXPECT_FALSE(Provider().Shown);
+}
+
+TEST_F(SoftKeyboardTest, SwitchedOnItOutlastsEditsAndStandsAsideForMessages) {
+  EnterSetup();
+  OpenPage({u"Tuning"});
+  Choose(u"Overclock Tuner", u"Manual");
+  ClickText(u"Keyboard");
+  Screenshot("keyboard");
+  ClickField(u"CPU Core Ratio");
+  ClickKeys({u"4", u"0", u"Enter", u"Shift"});
+  EXPECT_EQ(EditedSettings().core_ratio, 40);
+  EXPECT_TRUE(FindKey(u"Q"));
+
+  ClickKeys({u"F5"});
+  EXPECT_TRUE(Shows(u"Load Optimized Defaults?"));
+  EXPECT_FALSE(Provider().Shown);
+  ClickText(u"Cancel");
+  EXPECT_TRUE(FindKey(u"q"));
+  ClickText(u"Keyboard");
+  EXPECT_FALSE(Provider().Shown);
+}
+
+TEST_F(SoftKeyboardTest, ItsStripDragsItAndItSnapsBackOntoTheScreen) {
+  EnterSetup();
+  ClickText(u"Keyboard");
+  const gfx::Rect before = Window();
+  Drag(before.Centre().x, before.top - 10, 5, 5);
+  EXPECT_EQ(Window().TopLeft(), (gfx::Point{2, before.Height() / 5}));
+  ClickKeys({u"F3"});
+  EXPECT_TRUE(Shows(u"Delete All"));
+}
+
+TEST_F(SoftKeyboardTest, RectanglesAreClippedToThePicture) {
+  EnterSetup();
+  auto& item = ui::Create<setup::CSoftKeyboardItem>(ui::GetDesktop().GetContentView());
+  item.PlaceOver(gfx::Rect::FromSize(100, 100, 10, 10));
+  const gfx::Rect corner = gfx::Rect::FromSize(109, 109, 2, 2);
+  const std::vector<efi::BltPixel> written{1, 2, 3, 4};
+  std::vector<efi::BltPixel> read(written.size());
+  item.WriteKeyboardRect(written.data(), corner);
+  item.ReadKeyboardRect(read.data(), corner);
+  EXPECT_EQ(read, (std::vector<efi::BltPixel>{gfx::kBlack | 1, 0, 0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+"""The simple page, the favourites, the front page and the on-screen keyboard."""
+
+import struct
+
+from PIL import ImageChops
+from rig import setup_ui as ui
+
+SPREAD_SPECTRUM = 70  # Its offset in the Setup variable.
+
+BOOT_PRIORITY = (736, 376, 1012, 644)
+CPU_FAN_ICON = (26, 530, 57, 561)
+CPU_FAN_SPEED = (66, 542, 186, 566)
+TREE = (164, 100, 628, 620)
+FAVOURITES = (640, 100, 1012, 570)
+TITLE = (0, 100, 600, 260)
+DEVICES = (344, 214, 984, 712)
+
+SETUP, CONTINUE, SHELL, BOOT_ORDER, BBS_MENU = ((128 + 192 * place, 408) for place in range(5))
+
+
+def wait_for_change(machine, area, what):
+    before = machine.screenshot().crop(area)
+    machine.wait_until(
+        lambda: ImageChops.difference(before, machine.screenshot().crop(area)).getbbox(), what
+    )
+
+
+def drag_usb_drive_to_the_top(machine, area):
+    x, y = machine.wait_for_text("UEFI OS", area)
+    machine.drag((x, y + 52), (x, y))
+
+
+def go_to_front_page(machine):
+    machine.press("esc")
+    machine.wait_for_text("Quit without saving?", ui.POPUP)
+    machine.press("enter")
+    machine.wait_for_text("Start", TITLE)
+
+
+def test_the_simple_page_is_live_and_a_dragged_entry_boots(machine):
+    machine.make_usb_bootable()
+    ui.enter_setup(machine)
+    machine.press("f7")
+    machine.wait_for_text("Boot Priority", BOOT_PRIORITY)
+    wait_for_change(machine, CPU_FAN_ICON, "the fan to turn")
+    wait_for_change(machine, CPU_FAN_SPEED, "a new reading")
+    machine.screenshot("simple_page")
+    drag_usb_drive_to_the_top(machine, BOOT_PRIORITY)
+    ui.save_and_reset(machine)
+    machine.wait_for_log("Booted from the USB drive.")
+
+
+def test_a_favourite_outlasts_a_reset_and_edits_its_setting(machine):
+    ui.enter_setup(machine)
+    machine.press("f3")
+    machine.click_text("Delete All", (640, 715, 1012, 760))
+    machine.click_text("Tuning", (12, 100, 158, 400))
+    machine.click_text("Spread Spectrum", TREE)
+    machine.press("enter")
+    machine.wait_for_text("Spread Spectrum", FAVOURITES)
+    machine.screenshot("tree_map")
+    machine.press("esc")
+    ui.save_and_reset(machine)
+    assert struct.unpack("<3H", machine.variables["MyFav"])[1:] == (0, 10009)
+    assert machine.variables["Setup"][SPREAD_SPECTRUM] == 1
+
+    ui.enter_setup(machine, power_on=False)
+    ui.open_page(machine, "My Favorites")
+    ui.click_value(machine, "Spread Spectrum", offset=84)
+    ui.save_and_reset(machine)
+    assert machine.variables["Setup"][SPREAD_SPECTRUM] == 0
+
+
+def test_the_five_panels_of_the_front_page_work(machine):
+    machine.make_usb_bootable()
+    ui.enter_setup(machine)
+    go_to_front_page(machine)
+    machine.screenshot("front_page")
+    machine.click(*SETUP)
+    machine.wait_for_text("Advanced", ui.TABS)
+    go_to_front_page(machine)
+
+    machine.click(*SHELL, wait=False)
+    machine.wait_for_text("Mapping table")
+    machine.press("esc", *"exit", "enter", wait=False)
+    machine.wait_for_text("Start", TITLE)
+
+    machine.click(*BOOT_ORDER)
+    drag_usb_drive_to_the_top(machine, DEVICES)
+    machine.press("esc", "enter")
+    machine.click(*CONTINUE, wait=False)
+    machine.wait_for_log("Booted from the USB drive.")
+
+    machine.reset()
+    ui.enter_setup(machine, power_on=False)
+    go_to_front_page(machine)
+    machine.click(*BBS_MENU)
+    machine.screenshot("bbs_menu")
+    machine.click_text("UEFI OS", DEVICES, wait=False)
+    machine.wait_for_log("Booted from the disk.")
+
+
+def test_a_text_is_typed_with_the_pointer_alone(machine):
+    def key(column, row):
+        """In the text layout, by plain keys from its left edge."""
+        return 218 + 42 * column, 620 + 32 * row
+
+    shift, r, seven, enter = key(0, 3), key(5, 1), key(7, 0), key(13, 2)
+    ui.enter_setup(machine)
+    ui.click_value(machine, "Asset Tag")
+    for place in (shift, r, r, seven):
+        machine.click(*place)
+    machine.screenshot("keyboard")
+    machine.click(*enter)
+    ui.open_page(machine, "Exit", "Save Changes & Reset")
+    ui.click_default_button(machine)
+    machine.wait_for_reset()
+    assert "Rr7\0".encode("utf-16-le") in machine.variables["Setup"]
