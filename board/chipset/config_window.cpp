@@ -2,7 +2,7 @@
 
 #include "board/chipset/registers.h"
 #include "platform/efi/pci_io.h"
-#include "platform/pci_config_window.h"
+#include "platform/pci_registers.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
 
@@ -11,7 +11,6 @@ namespace {
 
 constexpr uint64_t kDeviceSize = PciConfigAddress(1, 0, 0) - kPciConfigWindow;
 constexpr uint64_t kFunctionSize = PciConfigAddress(0, 1, 0) - kPciConfigWindow;
-constexpr uint64_t kDevicesPerBus = 32;
 constexpr uint64_t kClassicRegisters = 0x100;
 constexpr uint64_t kNobodyAnswers = ~uint64_t{0};
 
@@ -29,8 +28,8 @@ uint64_t ReadConfig(uint64_t at, size_t width) {
 }  // namespace
 
 void InstallConfigWindow() {
-  Singleton<Registers>().Map(RegisterSpace::Memory, kPciConfigWindow, kDevicesPerBus * kDeviceSize,
-                             ReadConfig);
+  Singleton<Registers>().Map(RegisterSpace::Memory, kPciConfigWindow,
+                             pci::kDevicesPerBus * kDeviceSize, ReadConfig);
 }
 
 }  // namespace board

@@ -8,7 +8,7 @@
 #include "platform/efi/pci_io.h"
 #include "platform/format.h"
 #include "platform/hardware.h"
-#include "platform/pci_config_window.h"
+#include "platform/pci_registers.h"
 #include "platform/protocols/chipset_port.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
@@ -20,7 +20,6 @@ namespace setup {
 namespace {
 
 constexpr uint8_t kSubclassRegister = 0x0A;
-constexpr uint8_t kSecondaryBusRegister = 0x19;
 constexpr uint8_t kIdeSubclass = 1;
 constexpr uint8_t kChipsetSataFunction = 1;
 constexpr uint8_t kSecondIdeFunction = 5;
@@ -112,7 +111,7 @@ class PortFinder {
 
   Result<uint8_t> SubclassBehind(Location bridge, uint8_t function) const {
     const auto bus = Hardware::ReadMemory<uint8_t>(
-        PciConfigAddress(bridge.device, bridge.function, kSecondaryBusRegister));
+        PciConfigAddress(bridge.device, bridge.function, pci::kSecondaryBus));
     return ReadSubclass(bus, {0, function});
   }
 
