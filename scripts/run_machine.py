@@ -7,6 +7,7 @@ import socket
 import subprocess
 import sys
 
+import lab
 from build_support import BuildError, run_main
 from virtual_board import BUILD, FIRMWARE, VirtualBoard
 
@@ -33,18 +34,39 @@ def prepare(board, fresh):
     board.usb.write("UPDATE.CAP", (FIRMWARE / "update.cap").read_bytes())
 
 
+def run(board, kvm, network):
+    command = board.command(kvm=kvm, network=network) + display_options()
+    print("Press DEL during POST for setup, F8 for the boot menu. Ctrl+C here ends it.", flush=True)
+    return subprocess.call(command)
+
+
+def run_with_lab(board, kvm):
+    print("Starting the lab...", flush=True)
+    site = lab.update_site((FIRMWARE / "update.cap").read_bytes())
+    with lab.Lab(board.folder, site, kvm=kvm) as servers:
+        print(
+            f"The internet update can use DHCP,\n"
+            f"  PPPoE as {lab.PPPOE_ACCOUNT} with the password {lab.PPPOE_PASSWORD},\n"
+            f"  or the address {lab.FREE_ADDRESS}, mask {lab.SUBNET_MASK}, "
+            f"with {lab.GATEWAY} as gateway and DNS server.\n"
+            f"The servers log to {servers.log_file}."
+        )
+        return run(board, kvm, servers.cable)
+
+
 def main():
     parser = argparse.ArgumentParser(prog="./dev run")
     parser.add_argument("--fresh", action="store_true")
     parser.add_argument("--kvm", action="store_true")
+    parser.add_argument("--lab", action="store_true")
     arguments = parser.parse_args()
 
     board = VirtualBoard(BUILD / "machine")
     prepare(board, arguments.fresh)
-    command = board.command(kvm=arguments.kvm, network="user,restrict=on") + display_options()
-    print("Press DEL during POST for setup, F8 for the boot menu. Ctrl+C here ends it.", flush=True)
     try:
-        sys.exit(subprocess.call(command))
+        if arguments.lab:
+            sys.exit(run_with_lab(board, arguments.kvm))
+        sys.exit(run(board, arguments.kvm, "user,restrict=on"))
     except KeyboardInterrupt:
         pass
 

@@ -7,6 +7,7 @@
 #include "platform/byte_writer.h"
 #include "platform/nvar_store.h"
 #include "platform/variables/board_item_control.h"
+#include "platform/variables/factory_test_mode.h"
 #include "platform/variables/fan_settings.h"
 #include "platform/variables/network_stack.h"
 #include "platform/variables/overclock_mode.h"
@@ -55,6 +56,7 @@ void InstallFactorySettings() {
   // Kept from the operating system.
   StoreDefault(IdOf<PasswordRecord>(), kStoredBootVariable);
   StoreIfMissing(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(kBoardItems));
+  StoreIfMissing(kFtmActiveFlag, kStoredBootVariable, AsBytes(uint8_t{0}));
 }
 
 }  // namespace board

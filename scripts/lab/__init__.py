@@ -23,14 +23,19 @@ PPPOE_PASSWORD = "only4thelab"
 
 START_PATIENCE = 300
 
+# The last four keep the start short and sure under software emulation.
+KERNEL_OPTIONS = "console=ttyS0 quiet panic=-1 no_timer_check nokaslr mitigations=off cryptomgr.notests"
+
 
 def build_setting(name):
     header = (BUILD / "generated" / "build_settings.h").read_text()
     return re.search(rf'\bk{name}\b.* = u?"?(.*?)"?;', header)[1]
 
 
-def update_site(capsule, version):
-    """The web server's files: both indexes, and the zipped capsule that they offer."""
+def update_site(capsule):
+    """The web server's files: the zipped capsule, and both indexes, which offer it as the version
+    after the built one."""
+    version = int(build_setting("FirmwareVersion")) + 1
     model = build_setting("BoardModel").replace(" ", "-")
     name = f"{model}-{version:04d}"
     archive = io.BytesIO()
@@ -109,7 +114,7 @@ class Lab:
             ("-display", "none"),
             ("-kernel", guest.kernel),
             ("-initrd", disk),
-            ("-append", "console=ttyS0 quiet panic=-1 nokaslr mitigations=off cryptomgr.notests"),
+            ("-append", KERNEL_OPTIONS),
             ("-serial", f"file:{self.log_file}"),
             ("-netdev", f"{self.cable},server=on,id=wire"),
             ("-device", "virtio-net-pci,netdev=wire,romfile=,mac=52:54:00:00:00:01"),

@@ -20,6 +20,9 @@ Result<size_t> ShowListPopup(efi::HiiHandle handle, StringId title, StringId hel
 Status RunProgressPopup(ProgressBoxAction action, TextView title, TextView message, size_t percent,
                         void** box);
 
+// Opens or updates it too, but reads no input while it draws.
+void PaintProgressPopup(TextView title, TextView message, size_t percent);
+
 // See engine::GraphicalSetupPort.
 void ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt, std::span<char16_t> text);
 

@@ -86,10 +86,14 @@ void ShowProgress(TextView title, TextView message, size_t percent, bool with_fi
   popup->Update(title, message, percent);
   if (with_figure) popup->ShowPercentage(percent);
   popup->Show();
-  ui::RunOnePass();
 }
 
 }  // namespace
+
+void PaintProgressPopup(TextView title, TextView message, size_t percent) {
+  ShowProgress(title, message, percent, true);
+  ui::RepaintOnly();
+}
 
 Status RunProgressPopup(ProgressBoxAction action, TextView title, TextView message, size_t percent,
                         void** box) {
@@ -98,10 +102,12 @@ Status RunProgressPopup(ProgressBoxAction action, TextView title, TextView messa
     case ProgressBoxAction::Create:
       CloseProgress();
       ShowProgress(title, message, percent, false);
+      ui::RunOnePass();
       break;
     case ProgressBoxAction::Update:
       if (!box) return Status::Unsupported;
       ShowProgress(title, message, percent, true);
+      ui::RunOnePass();
       break;
     case ProgressBoxAction::Close:
       CloseProgress();

@@ -1,8 +1,10 @@
 #include "tools/update/flash_driver.h"
 
+#include "platform/byte_reader.h"
 #include "platform/entry.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
+#include "platform/update_capsule.h"
 #include "tools/update/section_decoders.h"
 
 namespace tools {
@@ -40,6 +42,12 @@ std::vector<FlashDriver::Instance> FlashDriver::UninstallAll() {
     }
   }
   return removed;
+}
+
+Status FlashDriver::CheckWithRunningDriver() {
+  const auto header = ReadAt<efi::CapsuleHeader>(file_);
+  if (!header || header->CapsuleImageSize != file_.size()) return Status::Unsupported;
+  return CheckUpdateImage();
 }
 
 Status FlashDriver::ValidateUpdateImage() {

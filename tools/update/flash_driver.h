@@ -20,6 +20,10 @@ class FlashDriver {
   FlashDriver(const FlashDriver&) = delete;
   ~FlashDriver();
 
+  // For a file that nobody vouches for, before the three steps: it must be a whole capsule that the
+  // running firmware's own driver accepts. None of the file's code runs.
+  Status CheckWithRunningDriver();
+
   // Finds, loads and starts the driver, under the platform's policy for loading images.
   Status ValidateUpdateImage();
   Status CheckUpdateImage();

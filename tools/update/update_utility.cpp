@@ -18,7 +18,6 @@
 #include "strings/files.h"
 #include "tools/update/choice_tiles.h"
 #include "tools/update/flash_driver.h"
-#include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/loop/ui_loop.h"
 
 namespace tools {
@@ -76,13 +75,6 @@ bool WouldLockEncryptedDrive() {
 }
 
 Text DriverText(const char* text) { return Widen(AsciiAt(text).substr(0, kLongestDriverText)); }
-
-// Unlike a pass of the loop it reads no input, so nothing can act in the middle of flashing.
-void Repaint() {
-  ui::FlushUpdateQueue();
-  ui::GetWindowManager().Repaint();
-  ui::GetWindowManager().Flush();
-}
 
 // Also drops the keys that were typed until now.
 void NotifyAndResetInput(bool verify) {
@@ -180,7 +172,7 @@ void UpdateUtility::OnBack() {
 void UpdateUtility::OnFileChosen(const Text& path) {
   if (WouldLockEncryptedDrive() && !Ask(strings::EncryptionNotice, strings::NoticeTitle)) return;
   if (!Ask(strings::ReadFileQuestion)) return;
-  Repaint();
+  ui::RepaintOnly();
   const Result<Buffer> image = file_systems().ReadWholeFile(path);
   if (!image) return Tell(strings::ReadingFailed);
   InstallImage(*image, ImageSource::File);
@@ -189,6 +181,9 @@ void UpdateUtility::OnFileChosen(const Text& path) {
 void UpdateUtility::InstallImage(Bytes image, ImageSource source) {
   Show();
   FlashDriver driver(image);
+  if (source == ImageSource::Download && IsError(driver.CheckWithRunningDriver())) {
+    return Tell(strings::NotProperImage);
+  }
   if (IsError(driver.ValidateUpdateImage())) return Tell(strings::NotUefiImage);
   if (IsError(driver.CheckUpdateImage())) return Tell(strings::NotProperImage);
 
@@ -233,7 +228,7 @@ void UpdateUtility::ShowFlashProcessing(bool processing) {
   Node(kProgressBar).SetValue(0);
   Node(kExit).SetEnabled(!processing);
   Refresh();
-  Repaint();
+  ui::RepaintOnly();
 }
 
 Status UpdateUtility::FlashAndReset(FlashDriver& driver) {
@@ -241,7 +236,7 @@ Status UpdateUtility::FlashAndReset(FlashDriver& driver) {
   ShowFlashProcessing(true);
   const Status status = driver.FlashUpdateImage([this](uint32_t done, uint32_t total) {
     Node(kProgressBar).SetFormat(ui::NumberFormat{{.minimum = 0, .maximum = total}}).SetValue(done);
-    Repaint();
+    ui::RepaintOnly();
   });
   if (IsOk(status)) {
     Stall(kShowFullBar);

@@ -49,6 +49,12 @@ void SetModalAbortFlag(bool abort) { GetLoopState().abort_modal = abort; }
 
 bool GetModalAbortFlag() { return GetLoopState().abort_modal; }
 
+void RepaintOnly() {
+  FlushUpdateQueue();
+  GetWindowManager().Repaint();
+  GetWindowManager().Flush();
+}
+
 void DeferPageDisplay(std::function<void()> show) {
   GetLoopState().deferred_page = std::move(show);
 }

@@ -27,6 +27,10 @@ bool GetModalAbortFlag();
 // not end the modal loops around it.
 void RunOnePass();
 
+// Brings the screen up to date, but reads no input and runs no timer: nothing can act in the middle
+// of the caller's work.
+void RepaintOnly();
+
 // Has the main loop call `show` once, after the input and timers of the current or next pass. A
 // later request replaces an earlier one.
 void DeferPageDisplay(std::function<void()> show);

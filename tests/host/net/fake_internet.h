@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/bytes.h"
+#include "platform/efi/network.h"
+#include "platform/event.h"
+
+namespace fake {
+
+// The name servers and the web server beyond a fake network controller.
+struct Internet {
+  static constexpr efi::Ipv4Address kFallbackDns{192, 0, 2, 53};
+  static constexpr efi::Ipv4Address kWebServer{198, 51, 100, 80};
+
+  struct Query {
+    efi::Ipv4Address server;
+    ByteVector datagram;
+    Duration time;
+  };
+  struct Response {
+    std::vector<std::string> segments;
+    bool then_closes = false;
+  };
+
+  // Every name is an alias of the web server. Empty when nobody answers.
+  ByteVector Ask(const efi::Ipv4Address& server, Bytes query);
+
+  // A 404 for a path that is not among the pages.
+  Response Get(const std::string& request);
+
+  void Publish(const std::string& path, const std::string& body);
+
+  std::vector<efi::Ipv4Address> name_servers = {kFallbackDns};
+  bool knows_names = true;
+  std::map<std::string, Response> pages;
+
+  std::vector<Query> queries;
+  std::vector<std::string> requests;
+  int connections = 0;
+};
+
+std::string IndexGroup(const std::string& version, const std::string& path);
+
+// An archive with one deflated member.
+std::string Zip(const std::string& name, Bytes contents);
+
+}  // namespace fake

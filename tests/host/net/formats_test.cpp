@@ -1,0 +1,121 @@
+#include "net/ascii.h"
+#include "net/debug_print.h"
+#include "net/dns/dns_query.h"
+#include "net/download/update_index.h"
+#include "net/http/http_message.h"
+#include "platform/byte_writer.h"
+#include "tests/host/net/network_fixture.h"
+
+namespace net {
+namespace {
+
+using fake::IndexGroup;
+using FormatsTest = NetworkTest;
+
+TEST_F(FormatsTest, ALogLineThatFillsItsBufferEndsWithAMarker) {
+  NetDebugPrint("%a", std::string(2006, 'x'));
+  EXPECT_EQ(std::exchange(Log(), {}), std::string(2006, 'x'));
+  NetDebugPrint("%a", std::string(2007, 'x'));
+  EXPECT_EQ(Log(), std::string(1978, 'x') + "... DEBUG BUFFER OVERFLOW!!!\n");
+}
+
+TEST_F(FormatsTest, DottedQuads) {
+  EXPECT_EQ(ParseIpv4Address("\t10.0.0.1 x"), (efi::Ipv4Address{10, 0, 0, 1}));
+  for (const char* bad :
+       {"192.168.0.256", "1.2.3", "1.2.3.4.", "1.2.3.4.5", "1..3.4", "1.2.3.4x"}) {
+    EXPECT_EQ(ParseIpv4Address(bad), std::nullopt) << bad;
+  }
+}
+
+TEST_F(FormatsTest, DnsQueriesAndAnswers) {
+  const DnsQuery query = *DnsQuery::For("a.b", 0x1234);
+  EXPECT_EQ(ToVector(query.datagram()),
+            Hex("1234 0100 0001 0000 0000 0000 01'a'01'b'00 0001 0001"));
+  EXPECT_FALSE(DnsQuery::For(std::string(32, 'a') + ".b", 1));
+
+  const std::string question = "0000 0000 01'a'01'b'00 0001 0001";
+  const std::string start = "1234 8180 0001 0002" + question;
+  const std::string address = "0001 0001 0000003c 0004 01020304";
+  const std::pair<std::string, std::string> cases[] = {
+      {start + "c00c 0005 0001 0000003c 0002 c00c  01'w'c00c" + address, "RemoteIP = 1.2.3.4"},
+      {"1235 8180 0001 0001" + question + "c00c" + address, "Transaction ID wrong!"},
+      {"1234 8100 0001 0001" + question + "c00c" + address, "not standard query!"},
+      {"1234 8180 0002 0001" + question + "c00c" + address, "question count wrong!"},
+      {"1234 8180 0001 0001 0000 0000 01'a'01'c'00 0001 0001", "question query wrong!"},
+      {"1234 8180 0001 0001 0000 0000 01'a'01'b'00 001c 0001", "Not Type A,Class IN!"},
+      {"1234 8183 0001 0000" + question + "c00c" + address, "no IP answer!"},
+      {start + "c00c 0001 0001 0000003c 0006 010203040506", "no IP answer!"},
+      {start + "c00c 0001 0001 0000003c 0004 0102", "no IP answer!"},
+  };
+  for (const auto& [answer, logged] : cases) {
+    Log().clear();
+    EXPECT_EQ(query.ParseAnswer(Hex(answer)).has_value(), logged.starts_with("Remote")) << answer;
+    EXPECT_THAT(Log(), testing::HasSubstr(logged));
+  }
+}
+
+TEST_F(FormatsTest, NoPathCanAlterTheRequest) {
+  EXPECT_TRUE(BuildGetRequest("host", std::string(127, '/')));
+  EXPECT_FALSE(BuildGetRequest("host", std::string(128, '/')));
+  EXPECT_FALSE(BuildGetRequest("host", "/a\rCookie: x"));
+}
+
+TEST_F(FormatsTest, TheIndexNamesItsEarliestHighestCompleteGroup) {
+  struct Case {
+    std::string text;
+    size_t count;
+    uint64_t version;
+    TextView folder, name;
+  };
+  std::string many;
+  for (int i = 1; i <= 21; ++i) many += IndexGroup(std::to_string(i), "/d/f");
+  const std::string first = IndexGroup("100", "x/one/a.zip");
+  const Case cases[] = {
+      {"", 0, 315, u"", u""},
+      {first + "noise" + IndexGroup("300", "\\p\\q\\b.zip") + IndexGroup("300", "/r/c.zip"), 3, 300,
+       u"\\p\\q", u"b.zip"},
+      {many, 20, 20, u"/d", u"f"},
+      {IndexGroup("900", "nowhere") + first + IndexGroup("5", "\\x\\y"), 2, 100, u"/one", u"a.zip"},
+      {"<version>900\r\n" + first + IndexGroup("901", "/folder/"), 1, 100, u"/one", u"a.zip"},
+      {"<version>7\n<release-date>1/2/2021\n<path>/bare.zip", 1, 7, u"", u"bare.zip"},
+  };
+  for (const Case& expected : cases) {
+    const auto [newest, count] = AnalyzeIdx(expected.text);
+    EXPECT_EQ(std::tie(count, newest.Version, newest.ROMPath, newest.Name),
+              std::tie(expected.count, expected.version, expected.folder, expected.name))
+        << expected.text;
+  }
+  const IdexData newest =
+      AnalyzeIdx(first + "<version>200\n<release-date>9/9/2030\n<path>/new").newest;
+  EXPECT_EQ(std::tie(newest.Version, newest.Day, newest.Month, newest.Year),
+            std::tuple(200u, 1, 2, 21));
+}
+
+TEST_F(FormatsTest, ArchivesAreCheckedAndNameOnlyAFile) {
+  const ByteVector contents(5000, 'c');
+  const std::pair<std::string, Text> names[] = {
+      {"\\EFI\\BOOT\\BOOTX64.EFI", u"BOOTX64.EFI"},
+      {"a/VELLUM-KA9-ONE-ORVO-1002.CAP", u"VELLUM-KA9-ONE-ORVO-1002.CAP"},
+      {"a/..", u""},
+      {std::string(300, 'n'), Text(127, u'n')},
+  };
+  for (const auto& [stored, name] : names) {
+    const Result<ZipMember> member = UnzipRom(ElementBytes(fake::Zip(stored, contents)));
+    ASSERT_OK(member);
+    EXPECT_EQ(member->file_name, name);
+    EXPECT_TRUE(SameBytes(member->contents, contents));
+  }
+
+  // The CRC, both sizes, the lengths of name and extra field, and the data.
+  const std::pair<size_t, uint32_t> damages[] = {{14, 1},    {18, 1 << 30}, {18, 4},   {22, 0},
+                                                 {22, 4999}, {22, ~0u},     {26, ~0u}, {34, ~0u}};
+  for (const auto& [offset, value] : damages) {
+    ByteVector archive = ToVector(ElementBytes(fake::Zip("A", contents)));
+    WriteAt(archive, offset, value);
+    EXPECT_EQ(UnzipRom(archive).status(), Status::CrcError) << offset;
+  }
+  EXPECT_EQ(UnzipRom(ByteVector(64)).status(), Status::CrcError);
+}
+
+}  // namespace
+}  // namespace net

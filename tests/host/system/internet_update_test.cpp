@@ -1,0 +1,266 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "platform/services.h"
+#include "platform/variables/factory_test_mode.h"
+#include "platform/variables/network_stack.h"
+#include "tests/host/net/fake_concentrator.h"
+#include "tests/host/system/setup_fixture.h"
+#include "tests/host/tools/capsule_builder.h"
+
+namespace {
+
+using fake::IndexGroup;
+using fake::Internet;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr char kIndex[] = "/firmware/index/public/VELLUM-KA9-ONE.idx";
+constexpr char kArchive[] = "/pub/ka9/1002.zip";
+constexpr TextView kMember = u"VELLUM-KA9-ONE-ORVO-1002.CAP";
+constexpr TextView kQuestion = u"Do you really want to update BIOS?";
+
+uint64_t EFIAPI Accept(const void*, FlashProtocol::Progress, size_t) { return 0; }
+
+auto To(const efi::Ipv4Address& server) { return Field(&Internet::Query::server, server); }
+
+class InternetUpdateTest : public SetupTest {
+ protected:
+  InternetUpdateTest() {
+    Publish(1000);
+    internet_.Publish(kIndex, IndexGroup("0999", "\\pub\\ka9\\0999.zip") +
+                                  IndexGroup("1002", "\\pub\\ka9\\1002.zip") +
+                                  IndexGroup("1001", "\\pub\\ka9\\1001.zip"));
+  }
+  // The client must go before the controllers.
+  ~InternetUpdateTest() override { PowerCycle(); }
+
+  // A capsule that no key has signed, with noise that keeps it from shrinking.
+  void Publish(size_t noise_size) {
+    const ByteVector driver = images().MakeExecutable(
+        [this](efi::Handle) {
+          driver_ran_ = true;
+          return InstallProtocol(flash_);
+        },
+        efi::MemoryType::BootServicesCode);
+    ByteVector noise(noise_size);
+    std::generate(noise.begin(), noise.end(), std::minstd_rand());
+    const ByteVector code = capsule::Section(efi::SectionType::Pe32, driver);
+    image_ =
+        capsule::Capsule(capsule::Join({capsule::Volume(capsule::DriverFile(code)), noise}, 1));
+    internet_.Publish(kArchive, fake::Zip(Narrow(kMember), image_));
+  }
+
+  static void TrustEveryCapsule() { LocateProtocol<FlashProtocol>()->Check = Accept; }
+
+  void ChooseInternet() {
+    PowerOn();
+    ClickText(u"via Internet");
+    ClickText(u"Next");
+  }
+
+  void OpenNetworkPage() {
+    WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
+                  AsBytes(NetworkStackSettings{.enabled = 1}));
+    SetupVariable settings = StoredSettings();
+    settings.boot_mode = BootMode::UefiOnly;
+    StoreSettings(settings);
+    WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1}));
+    ChooseInternet();
+    WaitFor(u"Network Connection");
+  }
+
+  void PressTwice(TextView tile) {
+    ClickText(tile);
+    Press(Key::Enter);
+  }
+
+  void Dismiss(TextView result) {
+    EXPECT_TRUE(RunUntil([&] { return Shows(result); })) << Narrow(result);
+    Press(Key::Enter);
+  }
+
+  void EnterAddresses(std::initializer_list<TextView> octets) {
+    PressTwice(u"Fixed IP");
+    for (const TextView octet : octets) {
+      Type(octet);
+      Press(Key::Tab);
+    }
+  }
+
+  Internet internet_;
+  fake::NetworkController controller_{internet_};
+  fake::Drive& usb_ = AddDrive(fake::Drive::Bus::Usb);
+  ByteVector image_;
+  bool driver_ran_ = false;
+  FlashDriverData data_{.major_version = "10", .minor_version = "02"};
+  FlashProtocol flash_{nullptr, &data_, Accept, Accept};
+};
+
+TEST_F(InternetUpdateTest, EnablesTheStackByAResetAndComesBack) {
+  WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1}));
+  ChooseInternet();
+  Press(Key::Escape);
+  EXPECT_FALSE(HasReset());
+  ClickText(u"Next");
+  Press(Key::Enter);
+  ASSERT_TRUE(HasReset());
+
+  Reboot();
+  EXPECT_EQ(ReadVariable<NetworkStackSettings>(IdOf<NetworkStackSettings>())->enabled, 1);
+  EXPECT_EQ(AsBytes(StoredSettings())[446], 6);
+  ChooseInternet();
+  PressTwice(u"DHCP");
+  Dismiss(u"Connection Failed.");
+
+  DeleteVariable(IdOf<SetupVariable>());
+  ClickText(u"Internet (Offline)");
+  Dismiss(u"The network could not be enabled.");
+  EXPECT_FALSE(GetVariableAlloc(IdOf<SetupVariable>()));
+}
+
+TEST_F(InternetUpdateTest, DownloadsTheNewestImageOverOneConnectionAndFlashesIt) {
+  fake::Drive& second_usb = AddDrive(fake::Drive::Bus::Usb);
+  Publish(4 << 20);
+  TrustEveryCapsule();
+  OpenNetworkPage();
+  ClickText(u"PPPoE");
+  PressTwice(u"DHCP");
+  WaitFor(u"1002.zip");
+  EXPECT_TRUE(Shows(u"Internet (Online)"));
+  EXPECT_THAT(internet_.queries, ElementsAre(To(Internet::kFallbackDns)));
+
+  Press(Key::Enter);
+  WaitFor(u"Downloading file from the internet...");
+  keyboard().Push(Key::F12);
+  keyboard().Push(Key::Enter);
+  WaitFor(kQuestion);
+  Settle();
+  const std::string rest =
+      " HTTP/1.1\r\nAccept: */*\r\nAccept-Encoding: gzip, deflate\r\n"
+      "Host: download.vellum.test\r\nConnection: Keep-Alive\r\n\r\n";
+  EXPECT_THAT(internet_.requests,
+              ElementsAre("GET " + (kIndex + rest), "GET " + (kArchive + rest)));
+  EXPECT_EQ(internet_.connections, 1);
+  EXPECT_TRUE(usb_.File(kMember) == image_ && second_usb.File(kMember) == image_);
+  Dismiss(kQuestion);
+  WaitFor(u"Update successfully! System will be reset!");
+}
+
+TEST_F(InternetUpdateTest, AForgedImageNeverRuns) {
+  OpenNetworkPage();
+  PressTwice(u"DHCP");
+  Dismiss(u"Latest BIOS file:");
+  Dismiss(u"Selected file is not a proper BIOS!");
+
+  // The running driver would read as much as the header says.
+  TrustEveryCapsule();
+  image_.pop_back();
+  internet_.Publish(kArchive, fake::Zip("CUT.CAP", image_));
+  ClickText(u"Internet (Online)");
+  Dismiss(u"Latest BIOS file:");
+  Dismiss(u"Selected file is not a proper BIOS!");
+  EXPECT_FALSE(driver_ran_);
+}
+
+TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
+  TrustEveryCapsule();
+  const auto good_pages = internet_.pages;
+  internet_.Publish(kIndex, IndexGroup("1000", "/old.zip"));
+  OpenNetworkPage();
+  PressTwice(u"DHCP");
+  WaitFor(u":)");
+  Dismiss(u"BIOS version is already up to date!");
+
+  std::string& (*archive)(Internet&) = [](Internet& internet) -> std::string& {
+    return internet.pages[kArchive].segments[0];
+  };
+  const std::function<void()> faults[] = {
+      [&] { internet_.Publish(kIndex, "<version>2000\r\n"); },
+      [&] { internet_.Publish(kIndex, IndexGroup("2000", "/" + std::string(300, 'x'))); },
+      [&] { internet_.pages.erase(kArchive); },
+      [&] { archive(internet_).pop_back(), internet_.pages[kArchive].then_closes = true; },
+      [&] { archive(internet_)[archive(internet_).find("PK") + 14] ^= 1; },
+  };
+  for (const auto& fault : faults) {
+    internet_.pages = good_pages;
+    fault();
+    ClickText(&fault == faults ? u"Internet (Online)" : u"Internet (Offline)");
+    if (&fault != faults) PressTwice(u"DHCP");
+    Settle();
+    if (Shows(u"Latest BIOS file:")) Press(Key::Enter);
+    Dismiss(u"File not found!");
+    EXPECT_TRUE(usb_.Files().empty());
+  }
+  internet_.pages = good_pages;
+  ClickText(u"Internet (Offline)");
+  PressTwice(u"DHCP");
+  Dismiss(u"Latest BIOS file:");
+  WaitFor(kQuestion);
+}
+
+TEST_F(InternetUpdateTest, TriesTheSecondControllerAndThePrivateServer) {
+  fake::NetworkController second(internet_);
+  controller_.dhcp_outcome.reset();
+  DeleteVariable(kFtmActiveFlag);
+  internet_.knows_names = false;
+  OpenNetworkPage();
+  PressTwice(u"DHCP");
+  Dismiss(u"Connection Failed.");
+  EXPECT_EQ(internet_.queries.size(), 1u);
+
+  internet_.knows_names = true;
+  ClickText(u"Internet (Offline)");
+  PressTwice(u"DHCP");
+  Dismiss(u"File not found!");
+  EXPECT_EQ(second.tcp_station, fake::NetworkController::kLeasedAddress);
+  EXPECT_THAT(internet_.requests,
+              ElementsAre(testing::ContainsRegex("index/private/.*Host: factory.vellum.test")));
+  PowerCycle();
+}
+
+TEST_F(InternetUpdateTest, AFixedAddressFallsBackToTheOtherNameServer) {
+  const auto name_servers = std::exchange(internet_.name_servers, {});
+  OpenNetworkPage();
+  EnterAddresses({u"192", u"168", u"1", u"9", u"999", u"255", u"255", u"0",  //
+                  u"192", u"168", u"1", u"1", u"250", u"1", u"1", u"1"});
+  EXPECT_TRUE(Shows(u"223"));
+  ClickText(u"OK");
+  Dismiss(u"Connection Failed.");
+  const auto fallback = To(Internet::kFallbackDns);
+  ASSERT_THAT(internet_.queries, ElementsAre(To({223, 1, 1, 1}), fallback, fallback));
+  EXPECT_NEAR(internet_.queries[1].time.microseconds - internet_.queries[0].time.microseconds, 10e6,
+              1e5);
+
+  internet_.name_servers = name_servers;
+  ClickText(u"Internet (Offline)");
+  EnterAddresses({});
+  ClickText(u"OK");
+  Dismiss(u"Latest BIOS file:");
+  EXPECT_EQ(controller_.tcp_station, (efi::Ipv4Address{192, 168, 1, 9}));
+}
+
+TEST_F(InternetUpdateTest, PppoeUsesWhatWasTypedAndHangsUpAfterAFailure) {
+  fake::Concentrator server(controller_);
+  server.account = "a-b+c@isp";
+  server.tells_name_servers = false;
+  internet_.pages.erase(kArchive);
+  OpenNetworkPage();
+  PressTwice(u"PPPoE");
+  ClickText(u"Back");
+  ClickText(u"PPPoE");
+  ClickText(u"Next");
+  Type(u"a-b+c@isp");
+  Press(Key::Tab);
+  Type(u"sesame");
+  EXPECT_TRUE(Shows(u"******"));
+  ClickText(u"OK");
+  Dismiss(u"Latest BIOS file:");
+  EXPECT_THAT(internet_.queries, ElementsAre(To(Internet::kFallbackDns)));
+  EXPECT_EQ(controller_.tcp_station, fake::Concentrator::kClientAddress);
+  Dismiss(u"File not found!");
+  EXPECT_EQ(server.Received(PppoeCode::Padt).size(), 1u);
+}
+
+}  // namespace

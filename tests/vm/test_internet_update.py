@@ -1,0 +1,138 @@
+"""The firmware update over the internet, against the lab's real servers."""
+
+import pytest
+
+import lab
+from capsule import IMAGE_OFFSET
+from rig.setup_ui import PAGE, POPUP, enter_setup, open_page
+from virtual_board import FIRMWARE
+
+COPY = "VELLUM-KA9-ONE-1001.CAP"
+INDEX_REQUEST = "GET /firmware/index/public/VELLUM-KA9-ONE.idx HTTP/1.1"
+ETHER_TYPE_IPV4 = b"\x08\x00"
+
+
+def built_capsule():
+    return (FIRMWARE / "update.cap").read_bytes()
+
+
+def start_lab(machine, capsule, **options):
+    return lab.Lab(machine.folder, lab.update_site(capsule), **options)
+
+
+def choose_internet(machine):
+    machine.wait_for_text("update method", POPUP)
+    machine.press("right", "enter", "enter")
+
+
+def open_network_page(machine, servers):
+    """From power-on, by way of the reset that enables the network."""
+    enter_setup(machine, disk=False, network=servers.cable)
+    open_page(machine, "Tool", "BIOS Update Utility")
+    choose_internet(machine)
+    machine.wait_for_text("network-related", POPUP)
+    machine.press("enter")
+    machine.wait_for_reset()
+    choose_internet(machine)
+    machine.wait_for_text("connection type", POPUP)
+
+
+def download(machine):
+    machine.wait_for_text("Latest BIOS file", POPUP)
+    machine.screenshot("note")
+    machine.press("enter", wait=False)
+
+
+def expect_download(machine):
+    download(machine)
+    machine.wait_for_text("Download successfully", POPUP)
+    assert machine.usb.read(COPY) == built_capsule()
+
+
+def captured_frames(servers):
+    file_header, record_header = 24, 16
+    capture = servers.capture.read_bytes()
+    at = file_header
+    while at < len(capture):
+        size = int.from_bytes(capture[at + 8 : at + 12], "little")
+        at += record_header + size
+        yield capture[at - size : at]
+
+
+def test_dhcp_update_comes_back_as_the_new_version(machine):
+    with start_lab(machine, built_capsule()) as servers:
+        open_network_page(machine, servers)
+        machine.screenshot("connection_type")
+        machine.press("enter", "enter")
+        download(machine)
+        pictures = set()
+
+        def has_finished():
+            finished = "HTTPptr->zipRomSize" in machine.log()
+            pictures.add(machine.screenshot(None if finished else "progress").crop(POPUP).tobytes())
+            return finished
+
+        machine.wait_until(has_finished, "the download")
+        assert len(pictures) > 3, "the progress box did not move"
+        machine.wait_for_text("Download successfully", POPUP)
+        machine.screenshot("confirm")
+        assert INDEX_REQUEST in servers.log()
+        assert servers.log().count("connection 1 ") == 2
+        machine.press("enter", wait=False)
+        machine.wait_for_reset()
+
+        assert machine.usb.read(COPY) == built_capsule()
+        assert machine.code_flash.read_bytes() == built_capsule()[IMAGE_OFFSET:]
+        enter_setup(machine, power_on=False)
+        machine.wait_for_text("1001", PAGE)
+
+
+def test_fixed_address_reaches_the_server_through_the_gateway(machine):
+    with start_lab(machine, built_capsule()) as servers:
+        open_network_page(machine, servers)
+        machine.press("right", "right", "enter", "enter")
+        machine.wait_for_text("following addresses", POPUP)
+        for address in (lab.FREE_ADDRESS, lab.SUBNET_MASK, lab.GATEWAY, lab.GATEWAY):
+            for octet in address.split("."):
+                machine.press(*octet, "tab")
+        machine.screenshot("addresses")
+        machine.press("tab", "enter")
+        expect_download(machine)
+        assert f"http {lab.FREE_ADDRESS} " in servers.log()
+
+
+@pytest.mark.parametrize("login", ["pap", "chap"])
+def test_pppoe_carries_the_download_after_a_refused_login(machine, login):
+    def dial(password):
+        machine.press("right", "enter", "enter")
+        machine.wait_for_text("your PPPoE account", POPUP)
+        machine.press(*lab.PPPOE_ACCOUNT, "tab", *password, "tab", "tab")
+        machine.screenshot("login")
+        machine.press("enter")
+
+    with start_lab(machine, built_capsule(), login=login) as servers:
+        open_network_page(machine, servers)
+        dial("wrong")
+        machine.wait_for_text("Connection Failed", POPUP)
+        assert f"{login.upper()}_FAIL" in machine.log()
+        machine.press("enter")
+        machine.click_text("(Offline)")
+        dial(lab.PPPOE_PASSWORD)
+        expect_download(machine)
+
+        assert ETHER_TYPE_IPV4 not in {frame[12:14] for frame in captured_frames(servers)}
+        assert "rcvd [LCP EchoRep" in servers.log()
+        password = lab.PPPOE_PASSWORD
+        assert password not in machine.log() and password.encode().hex(" ") not in machine.log()
+
+
+def test_forged_download_is_refused(machine):
+    good = built_capsule()
+    forged = good[:-1] + bytes([good[-1] ^ 1])
+    with start_lab(machine, forged) as servers:
+        open_network_page(machine, servers)
+        machine.press("enter", "enter")
+        download(machine)
+        machine.wait_for_text("not a proper", POPUP)
+        assert "Check CRC32 ok" in machine.log()
+        assert machine.code_flash.read_bytes() == (FIRMWARE / "code.fd").read_bytes()

@@ -1,0 +1,36 @@
+#include "tools/update/internet/download_wait_box.h"
+
+#include "engine/core/strings/hii_strings.h"
+#include "platform/services.h"
+#include "setup/popups/common_popups.h"
+#include "strings/internet.h"
+
+namespace tools {
+namespace {
+
+constexpr Duration kRedrawPause = Milliseconds(100);
+constexpr size_t kComplete = 100;
+
+}  // namespace
+
+DownloadWaitBox::DownloadWaitBox() : redraw_due_(Event::After({}).value_or({})) {
+  setup::PaintProgressPopup(engine::GetText(strings::DownloadTitle),
+                            engine::GetText(strings::DownloadingFile), 0);
+}
+
+DownloadWaitBox::~DownloadWaitBox() {
+  setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr);
+  // A key typed meanwhile must not answer the question that follows.
+  if (auto* input = SystemTable().ConIn) input->Reset(input, false);
+}
+
+void DownloadWaitBox::Update(size_t percent) {
+  // The last figure stays on show while the file is unzipped and copied.
+  if (percent == shown_percent_ || (percent < kComplete && !redraw_due_.Check())) return;
+  shown_percent_ = percent;
+  setup::PaintProgressPopup({}, {}, percent);
+  // Counted from here, so that slow drawing cannot starve the download.
+  redraw_due_.StartTimer(kRedrawPause);
+}
+
+}  // namespace tools

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "net/download/update_index.h"
+#include "net/interfaces.h"
+#include "platform/result.h"
+#include "platform/secret.h"
+
+namespace net {
+class NetworkClient;
+}
+
+namespace tools {
+
+struct FixedAddresses {
+  efi::Ipv4Address station;
+  efi::Ipv4Address subnet_mask;
+  efi::Ipv4Address gateway;
+  efi::Ipv4Address dns_server;
+};
+
+// The update utility's connection to the update server, through the network client. A singleton:
+// the link stays up between visits, until something fails.
+class InternetLink {
+ public:
+  InternetLink();
+
+  // Each tries the second of two controllers after the first, and leaves the link stopped if it
+  // cannot reach the server.
+  Status ConnectByDhcp();
+  Status ConnectByPppoe(TextView account, TextView password);
+  Status ConnectWith(const FixedAddresses& addresses);
+
+  bool IsConnected() const { return http_session_; }
+  void Stop();
+
+  // These two need the connection. NotFound when the index has no file that can be asked for.
+  Result<net::IdexData> FetchNewestRecord();
+
+  // Unzips the record's file and copies it to the USB drives. The image lasts until the next
+  // download. `on_progress` is given the percentage, very often.
+  Result<Bytes> Download(const net::IdexData& record, std::function<void(size_t)> on_progress);
+
+ private:
+  enum class Type { Dhcp, Pppoe, Fixed };
+
+  // Until the next Begin, what the station is on the network.
+  struct Station {
+    efi::Ip4IpConfigData ip;
+    efi::Ip4RouteTable default_route;
+    efi::Ipv4Address dns_server;
+  };
+
+  void Begin(Type type);
+  Status Finish(Status status);
+  Status TryControllers(size_t count, const std::function<Status()>& attempt);
+  Status Dial(efi::Handle controller, const net::PppoeConfig& config);
+  Status ReachServer();
+  Status LookUpServer();
+  Status OpenHttp();
+  Result<efi::Handle> InUse(const std::vector<efi::Handle>& controllers) const;
+  efi::Ipv4Address FallbackDnsServer() const;
+
+  net::NetworkClient& client_;
+  Type type_ = Type::Dhcp;
+  size_t controller_index_ = 0;
+  Station station_{};
+  net::PppoeService* pppoe_service_ = nullptr;
+  net::HttpSession* http_session_ = nullptr;
+};
+
+}  // namespace tools

@@ -1,0 +1,88 @@
+#include "tools/update/internet/internet_update.h"
+
+#include "platform/firmware_stamp.h"
+#include "platform/singleton.h"
+#include "setup/screens/screen_stack.h"
+#include "strings/internet.h"
+#include "tools/update/internet/download_wait_box.h"
+#include "tools/update/internet/network_panels.h"
+#include "tools/update/internet/network_stack.h"
+#include "tools/update/update_utility.h"
+
+// The panels lie over the utility, so it outlives every one of their actions.
+namespace tools {
+namespace {
+
+InternetLink& Link() { return Singleton<InternetLink>(); }
+
+// In place of the one that is shown.
+template <typename Panel, typename... Arguments>
+void SwitchNetworkPanel(UpdateUtility& utility, Arguments&&... arguments) {
+  utility.SetOnline(Link().IsConnected());
+  utility.Show();
+  setup::Open<Panel>(std::forward<Arguments>(arguments)...);
+}
+
+void ShowFileNotFound(UpdateUtility& utility) {
+  Link().Stop();
+  SwitchNetworkPanel<ResultPanel>(utility, strings::FileNotFound, strings::ServerConnectionFailed);
+}
+
+Result<Bytes> DownloadWithWaitBox(const net::IdexData& record) {
+  DownloadWaitBox box;
+  return Link().Download(record, [&](size_t percent) { box.Update(percent); });
+}
+
+void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
+  const Result<Bytes> image = DownloadWithWaitBox(record);
+  if (!image) return ShowFileNotFound(utility);
+  utility.InstallImage(*image, UpdateUtility::ImageSource::Download);
+}
+
+void FetchUpdateIndex(UpdateUtility& utility) {
+  const Result<net::IdexData> newest = Link().FetchNewestRecord();
+  if (!newest) return ShowFileNotFound(utility);
+  if (newest->Version <= FirmwareVersion()) {
+    return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
+  }
+  SwitchNetworkPanel<NotePanel>(
+      utility, newest->Name, [&utility, record = *newest] { DownloadAndFlash(utility, record); });
+}
+
+void FetchIfConnected(UpdateUtility& utility, Status connected) {
+  if (IsOk(connected)) return FetchUpdateIndex(utility);
+  SwitchNetworkPanel<ResultPanel>(utility, strings::ConnectionFailed, strings::CheckConnection);
+}
+
+void AskForConnectionType(UpdateUtility& utility);
+
+void AskForPppoeLogin(UpdateUtility& utility) {
+  SwitchNetworkPanel<PppoePanel>(
+      utility, [&utility] { AskForConnectionType(utility); },
+      [&utility](TextView account, TextView password) {
+        FetchIfConnected(utility, Link().ConnectByPppoe(account, password));
+      });
+}
+
+void AskForFixedAddresses(UpdateUtility& utility) {
+  // Kept, so that a second try does not mean typing them again.
+  FixedAddresses& addresses = Singleton<FixedAddresses>();
+  SwitchNetworkPanel<FixedAddressPanel>(
+      utility, addresses, [&utility] { AskForConnectionType(utility); },
+      [&utility, &addresses] { FetchIfConnected(utility, Link().ConnectWith(addresses)); });
+}
+
+void AskForConnectionType(UpdateUtility& utility) {
+  SwitchNetworkPanel<ConnectionTypePanel>(
+      utility, [&utility] { FetchIfConnected(utility, Link().ConnectByDhcp()); },
+      [&utility] { AskForPppoeLogin(utility); }, [&utility] { AskForFixedAddresses(utility); });
+}
+
+}  // namespace
+
+void StartInternetUpdate(UpdateUtility& utility) {
+  if (!EnableNetworkStack()) return;
+  Link().IsConnected() ? FetchUpdateIndex(utility) : AskForConnectionType(utility);
+}
+
+}  // namespace tools
