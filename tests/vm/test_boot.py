@@ -1,12 +1,11 @@
 """From power-on to an operating system."""
 
-import hashlib
 import struct
 
+from rig import setup_ui
 from rig.linux import linux_kernel
 
 PASSWORDS = "C811FA38-42C8-4579-A9BB-60E94EDDFB34"
-BOARD = "C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"
 AMBER = (0xF2, 0xB7, 0x00)
 FIELD_GREY = (0x98, 0x98, 0x98)
 LOAD_FAILED = "status 80000002 03051002"
@@ -134,9 +133,18 @@ def test_the_system_password_guards_the_boot(machine):
     machine.wait_for_log("Booted from the disk.")
 
 
-def test_a_locked_drive_asks_for_its_password(machine):
-    digest = hashlib.sha256(b"ABC".ljust(32, b"\0")).digest()
-    machine.variables.set("DrivePasswords", digest.ljust(64, b"\0"), BOARD, attributes=3)
+def test_a_drive_password_set_in_setup_is_asked_for_at_the_next_post(machine):
+    machine.variables.set("Timeout", numbers(0xFFFF))
+    setup_ui.enter_setup(machine)
+    setup_ui.open_page(machine, "Main", "Security", "VELLUM SSD 128")
+    setup_ui.find_row(machine, "Drive User Password")
+    machine.click_text("Drive User Password", setup_ui.PAGE)
+    machine.wait_for_text("Create New Password", setup_ui.POPUP)
+    machine.press(*"abc", "enter", *"abc", "enter")
+    machine.wait_until(lambda: machine.variables["DrivePasswords"])
+
+    machine.power_off()
+    machine.variables.set("Timeout", numbers(0))
     machine.power_on()
-    answer(machine, "abc")
+    answer(machine, "ABC")
     machine.wait_for_log("Booted from the disk.")
