@@ -140,7 +140,7 @@ def test_a_drive_password_set_in_setup_is_asked_for_at_the_next_post(machine):
     setup_ui.find_row(machine, "Drive User Password")
     machine.click_text("Drive User Password", setup_ui.PAGE)
     machine.wait_for_text("Create New Password", setup_ui.POPUP)
-    machine.press(*"abc", "enter", *"abc", "enter")
+    machine.press(*"abc", "enter", *"abc", "enter", "enter")
     machine.wait_until(lambda: machine.variables["DrivePasswords"])
 
     machine.power_off()
