@@ -13,7 +13,7 @@ namespace board {
 namespace {
 
 // The first boot option, with the whole path of the image that it led to as its second path.
-constexpr VariableId kLastBoot{u"LastBoot", Guid{"B540A530-6978-4DA7-91CB-7207D764D262"}};
+using boot_variable::kLastBoot;
 
 Result<LoadOption> ReadOption(const VariableId& id) {
   return LoadOption::Parse(GetVariableAlloc(id).value_or({}));

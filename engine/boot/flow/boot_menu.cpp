@@ -19,8 +19,7 @@ namespace {
 
 constexpr ListOrder kMenuOrder = ListOrder::BootOrder;
 
-constexpr VariableId kBbsPopupCalled{u"BbsPopupCalled",
-                                     Guid{"B540A530-6978-4DA7-91CB-7207D764D262"}};
+constexpr VariableId kBbsPopupCalled{u"BbsPopupCalled", boot_variable::kLastBoot.guid};
 constexpr uint32_t kCalledMark = 0x55AA55AA;
 
 struct BootMenu {

@@ -10,11 +10,10 @@
 #include "platform/protocols/boot_signals.h"
 #include "platform/protocols/post_images.h"
 #include "platform/services.h"
+#include "platform/variables/page_variables.h"
 
 namespace boot {
 namespace {
-
-constexpr Guid kFallbackApplication{"C57AD6B7-0515-40A8-9D21-551652854E37"};
 
 struct PageSelector {
   uint16_t formset_class;
@@ -143,7 +142,7 @@ Fallback BootFlowFallbackBoot() {
   if (entry.boots_default_files) {
     BootFileFromFileSystems(kDefaultBootFile);
     NotifyProtocolListeners(boot_signal::kBeforeFallbackApplication);
-    BootFromFirmwareVolumeFile(kFallbackApplication);
+    BootFromFirmwareVolumeFile(page_variable::kFirmwareShell.guid);
   }
   return entry.page || entry.retries ? Fallback::TryAgain : Fallback::GiveUp;
 }
