@@ -81,7 +81,7 @@ def test_the_five_panels_of_the_front_page_work(machine):
     go_to_front_page(machine)
 
     machine.click(*SHELL, wait=False)
-    machine.wait_for_text("Mapping table")
+    machine.wait_for_text("Interactive Shell")
     machine.press("esc", *"exit", "enter", wait=False)
     machine.wait_for_text("Start", TITLE)
 
