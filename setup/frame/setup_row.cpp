@@ -295,7 +295,7 @@ void SetupRow::Edit(const ValueEditor& editor, const ui::ItemValue& value) {
 }
 
 void AppendSetupRow(PageNode& list, const Control& control) {
-  list.AppendChildNode(MakeRef<SetupRow>(RowControl{control}));
+  list.AppendChildNode(MakeRef<SetupRow>(MakeRowControl(control)));
 }
 
 }  // namespace setup

@@ -216,6 +216,12 @@ Text RowControl::GetPrompt() const {
 
 Text RowControl::GetHelp() const { return engine::GetText(control.handle, control.help); }
 
+RowControl MakeRowControl(const Control& control) {
+  RowControl row{control};
+  if (DeletesOption(control)) boot::BuildDeleteOptions(row.control);
+  return row;
+}
+
 std::vector<RowControl> ListRowControls(const engine::Page& page) {
   std::vector<RowControl> rows;
   for (const Control* control : page.controls) {
@@ -224,8 +230,7 @@ std::vector<RowControl> ListRowControls(const engine::Page& page) {
     if (test && test->IsRepeated()) {
       AddControlItems(*control, *test, rows);
     } else {
-      rows.push_back({*control});
-      if (DeletesOption(*control)) boot::BuildDeleteOptions(rows.back().control);
+      rows.push_back(MakeRowControl(*control));
     }
   }
   return rows;

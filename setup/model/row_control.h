@@ -22,6 +22,9 @@ bool HasRow(engine::ControlKind kind);
 // A row that is only read.
 bool IsStatement(engine::ControlKind kind);
 
+// For a control that is not repeated.
+RowControl MakeRowControl(const engine::Control& control);
+
 // The rows of a page, in order. A control that the form asks to have repeated gives one for each
 // boot option, drive, driver or dynamic page; checks and rules give none.
 std::vector<RowControl> ListRowControls(const engine::Page& page);

@@ -12,7 +12,6 @@ class Card : public PageNode {
   // `title_width` leaves room for whatever else stands in the heading.
   Card(Box box, ui::ImageId icon, StringId title, int title_width, Layout layout = {});
 
- protected:
   PageNode& Node(NodeKey key) const { return *FindPageNodeById(key); }
 };
 

@@ -21,7 +21,7 @@ namespace {
 using ui::Alignment;
 using ui::Attribute;
 
-enum Key : NodeKey { kValue = 1, kSecondValue, kGraph, kIcon, kFanControl };
+enum Key : NodeKey { kValue = 1, kSecondValue, kGraph, kIcon, kName, kFanControl };
 
 constexpr int kSlowFanLimit = 1000;  // RPM.
 constexpr uint16_t kHottestPlotted = 100;
@@ -104,8 +104,8 @@ void LiveCards::AddTemperatureCard(PageNode& parent, Box box) {
   const auto card = MakeRef<Card>(box, art::TemperatureIcon, strings::CpuTemperatureTitle,
                                   box.width - 3 * Card::kPadding, kTemperatureLayout);
   parent.AppendChildNode(card);
-  temperature_ = {BoardText::ProcessorTemperature, card->FindPageNodeById(kValue)};
-  temperature_graph_ = card->FindPageNodeById(kGraph);
+  temperature_ = {BoardText::ProcessorTemperature, &card->Node(kValue)};
+  temperature_graph_ = &card->Node(kGraph);
 }
 
 void LiveCards::AddVoltageCard(PageNode& parent, Box box) {
@@ -119,13 +119,14 @@ void LiveCards::AddFanCard(PageNode& parent, Box box) {
   constexpr Box kCell{Card::kPadding, 46, 168, 54};
   constexpr LayoutRow kCellLayout[] = {
       {kIcon, kRoot, kFanIcon, {0, 6}},
+      {kName, kRoot, theme::kCaption, {42, 2, 120, 17}},
       {kValue, kRoot, theme::kFigure, {42, 19, 120, 22}, strings::NotAvailable},
   };
   const auto card =
       MakeRef<Card>(box, art::FanControlIcon, strings::FanProfileTitle, box.width / 3, kFanLayout);
   parent.AppendChildNode(card);
-  card->FindPageNodeById(kFanControl)->OnActivate([] { GetFeatures().open_fan_control(); });
-  fan_graph_ = card->FindPageNodeById(kGraph);
+  card->Node(kFanControl).OnActivate([] { GetFeatures().open_fan_control(); });
+  fan_graph_ = &card->Node(kGraph);
   AddScales(*card);
 
   for (int place = 0; const Fan& fan : kFans) {
@@ -134,7 +135,7 @@ void LiveCards::AddFanCard(PageNode& parent, Box box) {
                         kCell.width, kCell.height});
     ++place;
     BuildLayout(cell, kCellLayout);
-    cell.Append(theme::kCaption, {42, 2, 120, 17}).SetText(fan.name);
+    cell.FindPageNodeById(kName)->SetText(fan.name);
     readings_.push_back({fan.item, cell.FindPageNodeById(kValue), cell.FindPageNodeById(kIcon)});
   }
 }

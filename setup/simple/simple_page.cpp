@@ -26,6 +26,7 @@ namespace {
 enum Key : NodeKey { kCards = 0x100, kHeaderPulses, kFooterPulses, kSwitchAll };
 
 constexpr int kReadingMilliseconds = 500;
+constexpr int kPriorityTitleWidth = 138;
 
 constexpr Style kFlipBook{.widget = ui::WidgetType::FanIcon};
 
@@ -181,8 +182,9 @@ class SimplePage : public MainScreen {
   LiveCards live_;
   Ref<MemoryCard> memory_ = MakeRef<MemoryCard>(kMemoryBox);
   Ref<TuningCard> tuning_ = MakeRef<TuningCard>(kTuningBox);
-  Ref<Card> priority_ = MakeRef<Card>(kPriorityBox, art::BootPriorityIcon,
-                                      strings::BootPriorityTitle, 138, kPriorityLayout);
+  Ref<Card> priority_ =
+      MakeRef<Card>(kPriorityBox, art::BootPriorityIcon, strings::BootPriorityTitle,
+                    kPriorityTitleWidth, kPriorityLayout);
   Ref<BootOrderColumn> boot_order_ = MakeRef<BootOrderColumn>(ListBoxIn(kPriorityBox));
   PageNode* advanced_mode_ = nullptr;
 };

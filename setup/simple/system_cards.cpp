@@ -19,7 +19,7 @@ namespace {
 using engine::GetText;
 using ui::Attribute;
 
-enum Key : NodeKey { kProfile = 1, kProfileName };
+enum Key : NodeKey { kBoard = 1, kProcessor, kSpeed, kMemory, kProfile, kProfileName };
 
 constexpr int kTitleWidth = 230;
 constexpr int kFirstLineTop = 38;
@@ -33,6 +33,13 @@ constexpr Style kSelector{
     .attributes = {{Attribute::TextSize, 13}, {Attribute::CloseOnClickAway, true}}};
 
 // clang-format off
+constexpr LayoutRow kInformationLayout[] = {
+    {kBoard,       kRoot, kBoardName,      {14, 40, 256, 22}},
+    {kProcessor,   kRoot, kProcessorName,  {14, 64, 256, 38}},
+    {kSpeed,       kRoot, kCardLine,       {14, 102, 256, 21}},
+    {kMemory,      kRoot, kCardLine,       {14, 123, 256, 21}},
+};
+
 constexpr LayoutRow kProfileLayout[] = {
     {kUnnamed,     kRoot, theme::kRule,    {1, 136, 348, 1}},
     {kUnnamed,     kRoot, kBoardName,      {14, 146, 190, 22}, strings::MemoryProfileLabel},
@@ -88,13 +95,12 @@ void ChooseProfile(size_t choice) {
 }  // namespace
 
 Ref<Card> MakeInformationCard(Box box) {
-  const auto card =
-      MakeRef<Card>(box, art::InformationIcon, strings::InformationTitle, kTitleWidth);
-  AddLine(*card, kBoardName, 40, 22).SetValue(BoardTextOf(BoardText::Board));
-  AddLine(*card, kProcessorName, 64, 38).SetValue(BoardTextOf(BoardText::ProcessorName));
-  ShowLabelled(AddLine(*card, kCardLine, 102, 21), strings::SpeedLabel,
-               BoardText::ProcessorFrequency);
-  ShowLabelled(AddLine(*card, kCardLine, 123, 21), strings::MemoryLabel, BoardText::MemorySummary);
+  const auto card = MakeRef<Card>(box, art::InformationIcon, strings::InformationTitle, kTitleWidth,
+                                  kInformationLayout);
+  card->Node(kBoard).SetValue(BoardTextOf(BoardText::Board));
+  card->Node(kProcessor).SetValue(BoardTextOf(BoardText::ProcessorName));
+  ShowLabelled(card->Node(kSpeed), strings::SpeedLabel, BoardText::ProcessorFrequency);
+  ShowLabelled(card->Node(kMemory), strings::MemoryLabel, BoardText::MemorySummary);
   return card;
 }
 

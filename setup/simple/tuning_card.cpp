@@ -18,6 +18,8 @@ using ui::Attribute;
 
 enum Key : NodeKey { kBadgeWindow = 1, kBadge, kChartWindow, kChart, kPrevious, kName, kNext };
 
+constexpr int kTitleWidth = 200;
+
 struct Look {
   StringId name;
   ui::ImageId chart;
@@ -89,22 +91,26 @@ void Slide(PageNode& picture, ui::ImageId from, ui::ImageId to) {
 }  // namespace
 
 TuningCard::TuningCard(Box box)
-    : Card(box, art::WizardIcon, strings::SystemTuningTitle, 200, kLayout) {
+    : Card(box, art::WizardIcon, strings::SystemTuningTitle, kTitleWidth, kLayout) {
   for (const Key key : {kBadge, kChart, kName, kNext, kPrevious}) {
     Node(key).OnActivate([this, key] { Step(key != kPrevious); });
   }
 }
 
 void TuningCard::ReadTuningProfile() {
+  stepped_ = false;
   SyncOcModeFromSetup();
   profile_ = std::min(GetTuningProfile().value_or(profile_), TuningProfile::Customized);
   RefreshTuningProfileItems();
 }
 
-void TuningCard::Apply() const { SetTuningProfile(profile_); }
+void TuningCard::Apply() {
+  if (std::exchange(stepped_, false)) SetTuningProfile(profile_);
+}
 
 void TuningCard::Step(bool forward) {
   const Look& before = LookOf(std::exchange(profile_, Neighbour(profile_, forward)));
+  stepped_ = true;
   RefreshTuningProfileItems();
   Slide(Node(kChart), before.chart, LookOf(profile_).chart);
   Slide(Node(kBadge), before.badge, LookOf(profile_).badge);

@@ -11,13 +11,14 @@ class TuningCard : public Card {
   explicit TuningCard(Box box);
 
   void ReadTuningProfile();
-  void Apply() const;
+  void Apply();
 
  private:
   void Step(bool forward);
   void RefreshTuningProfileItems();
 
   TuningProfile profile_ = TuningProfile::Normal;
+  bool stepped_ = false;  // Otherwise what a tool has put into the cache meanwhile holds.
 };
 
 }  // namespace setup
