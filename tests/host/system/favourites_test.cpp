@@ -1,5 +1,6 @@
 #include "setup/favourites/favourites.h"
 
+#include "setup/model/pages.h"
 #include "tests/host/system/setup_fixture.h"
 
 namespace {
@@ -140,6 +141,17 @@ TEST_F(FavouritesTest, TheTreeOpensSubPagesOneByOneOrAllAtOnceAndTurnsPages) {
   ClickText(u"collapse all");
   EXPECT_TRUE(Shows(u"Spread Spectrum") && Shows(u"expand all"));
   EXPECT_FALSE(Shows(child));
+}
+
+TEST_F(FavouritesTest, AReferenceBackToAnOpenPageStaysClosed) {
+  EnterSetup();
+  engine::Control& first = *setup::FindPageByFormId(setup::form::kMemoryTimings)->controls.front();
+  first.kind = engine::ControlKind::Reference;
+  first.destination = setup::FindPageByFormId(setup::form::kTuning)->index;
+  OpenTree(u"Tuning");
+  FocusTreeItem(u"DRAM Timing Control");
+  Press(Key::Right, Key::Down, Key::Right, Key::Down);
+  EXPECT_EQ(FocusedText(), u"Read Delay (tRCDRD)");
 }
 
 }  // namespace
