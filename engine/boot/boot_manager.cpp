@@ -67,9 +67,8 @@ Status BootManager::HddPasswordControlCallback(const engine::Control& control, T
 
 bool BootManager::BootOverride(engine::Control& control) { return boot::BootOverride(control); }
 
-void BootManager::PrepareForSendForm() {
-  ShowSignOn();
-  StopPostKeyTimer();
-}
+void BootManager::ShowSignOn() { boot::ShowSignOn(); }
+
+void BootManager::StopPostKeyTimer() { boot::StopPostKeyTimer(); }
 
 }  // namespace boot

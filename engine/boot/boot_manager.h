@@ -22,7 +22,8 @@ class BootManager : public engine::BootManagerPort {
                               bool verify) override;
   Status HddPasswordControlCallback(const engine::Control& control, TextView password) override;
   bool BootOverride(engine::Control& control) override;
-  void PrepareForSendForm() override;
+  void ShowSignOn() override;
+  void StopPostKeyTimer() override;
 };
 
 }  // namespace boot

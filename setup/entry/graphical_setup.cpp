@@ -122,10 +122,8 @@ Status StartGraphicalSetup() {
   return status;
 }
 
-// A driver's request comes in the middle of its callback, whose value is then not written back.
 void ApplyToCurrentPage(Status (*operation)(size_t page), bool then_leave) {
   const engine::PageIndex page = Frame().current_page();
-  engine::State().values_reloaded = true;
   if (IsError(operation(page))) return ShowError(strings::SaveFailedMessage);
   if (then_leave) ui::DeferPageDisplay([page] { Frame().LeaveSubPage(page); });
 }
@@ -159,6 +157,8 @@ Status GraphicalSetup::HandleBrowserActionRequest(efi::BrowserActionRequest requ
       break;
     case Request::FormDiscardExit:
     case Request::FormDiscard:
+      // The request comes in the middle of a callback, whose value must not be written back.
+      engine::State().values_reloaded = true;
       ApplyToCurrentPage(engine::ReloadPageValues, request == Request::FormDiscardExit);
       break;
     default:

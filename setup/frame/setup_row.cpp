@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/setup.h"
+#include "engine/core/builder/control_defaults.h"
 #include "engine/core/callbacks/driver_callbacks.h"
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/strings/hii_strings.h"
@@ -88,7 +89,7 @@ const Style& ValueStyle(ControlKind kind) {
 
 bool IsLink(ControlKind kind) {
   return kind == ControlKind::Reference || kind == ControlKind::Password ||
-         kind == ControlKind::Action;
+         kind == ControlKind::Action || kind == ControlKind::ResetButton;
 }
 
 bool IsDateOrTime(ControlKind kind) {
@@ -271,6 +272,10 @@ void SetupRow::Activate() {
   const Ref<PageNode> keep_alive(this);
   if (control().kind == ControlKind::Reference) return FollowReference();
   if (control().kind == ControlKind::Password) return OpenPasswordPopup(control());
+  if (control().kind == ControlKind::ResetButton) {
+    engine::ApplyControlDefaultsById(control(), engine::GetResetDefaultId(control().opcode));
+    return Frame().Refresh();
+  }
   engine::RouteActionConfig(control());
   if (control().has_callback) CallBack(control());
   Frame().Refresh();

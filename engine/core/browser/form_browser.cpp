@@ -27,6 +27,7 @@ Status ShowForms(const SendFormRequest& request) {
 
   TextUi().SetVersionBanner();
   if (auto* keyboard = SystemTable().ConIn) keyboard->Reset(keyboard, false);
+  BootManager().StopPostKeyTimer();
   return GraphicalSetup().RunSetupLoop();
 }
 
@@ -43,13 +44,20 @@ Status EFIAPI SendForm(const efi::FormBrowser2Protocol*, const efi::HiiHandle* h
   const ScopeGuard forget_changes(DropPackageChanges);
   if (!handles || handle_count == 0) return Status::InvalidParameter;
 
-  BootManager().PrepareForSendForm();
+  BootManager().ShowSignOn();
   SendFormRequest request;
   if (formset) request.formset = *formset;
   for (const efi::HiiHandle handle : std::span(handles, handle_count)) {
     if (ReadFormsetFromHii(handle)) request.handles.push_back(handle);
   }
   return request.handles.empty() ? Status::NotFound : ShowForms(request);
+}
+
+void RemoveOtherFormBrowser() {
+  for (const efi::Handle other : LocateHandles<efi::FormBrowser2Protocol>()) {
+    UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
+                      HandleProtocol<efi::FormBrowser2Protocol>(other));
+  }
 }
 
 constexpr efi::FormBrowser2Protocol kFormBrowser{SendForm, BrowserCallback};
@@ -59,10 +67,7 @@ constexpr efi::FormBrowser2Protocol kFormBrowser{SendForm, BrowserCallback};
 const SendFormRequest* CurrentSendForm() { return Singleton<SendFormState>().request; }
 
 Status InstallFormBrowser(efi::Handle handle) {
-  for (const efi::Handle other : LocateHandles<efi::FormBrowser2Protocol>()) {
-    UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
-                      HandleProtocol<efi::FormBrowser2Protocol>(other));
-  }
+  RemoveOtherFormBrowser();
   return InstallProtocol(handle, kFormBrowser);
 }
 

@@ -69,8 +69,9 @@ class BootManagerPort {
   // Does what a special reference stands for, such as booting; nothing for an ordinary one.
   virtual bool BootOverride(Control&) { return false; }
 
-  // Another driver opens setup: signs on unless that has happened, and stops the POST key timer.
-  virtual void PrepareForSendForm() {}
+  // For another driver that opens setup during POST. Each does nothing the second time.
+  virtual void ShowSignOn() {}
+  virtual void StopPostKeyTimer() {}
 };
 
 inline BootManagerPort& BootManager() { return Singleton<PortSlot<BootManagerPort>>().Get(); }

@@ -166,7 +166,7 @@ Status ReloadControlValue(const Control& control) {
   if (is_clock && GetDateTimeStorage(control.opcode) != DateTimeStorage::Variable) {
     return Status::Success;
   }
-  if (!control.HasStorage()) return Status::Unsupported;
+  if (!control.HasStorage()) return Status::Success;
 
   const ByteVector stored = ReadStoredValue(control);
   const auto cached = Slice(CurrentValues().Get(control.variable), control.offset, stored.size());

@@ -40,7 +40,7 @@ Result<efi::Time> GetDateTimeControlValue(const Control& control);
 Status SetDateTimeControlValue(const Control& control, const efi::Time& time);
 
 // Reads the value from storage again; when it differs from the cached one it replaces it and the
-// driver is told. Unsupported for a control without a value of its own.
+// driver is told. Succeeds, changing nothing, when storage holds no value for the control.
 Status ReloadControlValue(const Control& control);
 
 // Sends the configuration string of an action control, if it has one.

@@ -1,8 +1,6 @@
 #include "engine/core/values/page_values.h"
 
-#include <algorithm>
 #include <vector>
-#include "platform/singleton.h"
 
 #include "engine/core/model/control.h"
 #include "engine/core/model/setup_data.h"
@@ -10,6 +8,7 @@
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/variable_storage.h"
 #include "platform/byte_reader.h"
+#include "platform/singleton.h"
 
 namespace engine {
 namespace {

@@ -82,13 +82,7 @@ size_t FitDefaultCaches() {
   return count;
 }
 
-}  // namespace
-
-VariableCache& StandardDefaults() { return Singleton<DefaultCaches>().standard; }
-
-VariableCache& ManufacturingDefaults() { return Singleton<DefaultCaches>().manufacturing; }
-
-Status LoadDefaultCaches() {
+void BuildDefaultCaches() {
   const size_t count = FitDefaultCaches();
   for (VariableIndex index = 0; index < count; ++index) {
     SeedDefaults(index, ReadVariableByIndex(index));
@@ -98,6 +92,16 @@ Status LoadDefaultCaches() {
   }
   ApplyStoreImage(kStandardStore, StandardDefaults());
   ApplyStoreImage(kManufacturingStore, ManufacturingDefaults());
+}
+
+}  // namespace
+
+VariableCache& StandardDefaults() { return Singleton<DefaultCaches>().standard; }
+
+VariableCache& ManufacturingDefaults() { return Singleton<DefaultCaches>().manufacturing; }
+
+Status LoadDefaultCaches() {
+  BuildDefaultCaches();
   LoadDefaultOrders();
   RememberLanguage();
   Hooks().default_caches_built.Run();
@@ -129,8 +133,8 @@ void ResizeVariableCache(efi::HiiHandle formset, size_t previous_count) {
   }
   // Only a variable of which nothing could be read starts out with its defaults.
   for (VariableIndex index = previous_count; index < count; ++index) {
-    if (CurrentValues().Get(index).empty())
-      CurrentValues().Set(index, StandardDefaults().Get(index));
+    if (!CurrentValues().Get(index).empty()) continue;
+    CurrentValues().Set(index, StandardDefaults().Get(index));
   }
 }
 

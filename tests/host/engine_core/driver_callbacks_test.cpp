@@ -147,12 +147,15 @@ TEST_F(CallbackTest, ARefreshGroupReloadsItsControlUntilThePagesAreFreed) {
   int refreshes = 0;
   Singleton<PageViews>().on_control_refreshed = [&](const Control&) { ++refreshes; };
   driver_.store[offsetof(demo::DemoStore, live)] = 77;
+  driver_.TakeActions(demo::question::kGo);
   ASSERT_OK(SignalEventGroup(kGroup));
   EXPECT_EQ(ValueOf(Row("Live")), 77u);
+  EXPECT_EQ(driver_.TakeActions(demo::question::kGo),
+            std::vector({efi::BrowserAction::Changing, efi::BrowserAction::Changed}));
 
   FreeDynamicPages();
   ASSERT_OK(SignalEventGroup(kGroup));
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(refreshes, 2);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
 #include "forms/add_in_card.h"
+#include "platform/event.h"
 #include "platform/protocols/boot_screen_services.h"
+#include "platform/protocols/setup_signals.h"
 #include "platform/services.h"
 #include "tests/host/engine_core/forms_driver.h"
 #include "tests/host/system/setup_fixture.h"
@@ -113,6 +115,48 @@ TEST_F(DriverPagesTest, ActionRequestsApplyDropOrAsk) {
   EXPECT_TRUE(Shows(u"Reset without saving?"));
   Press(Key::Enter);
   EXPECT_TRUE(RunToReset());
+}
+
+TEST_F(DriverPagesTest, AnEditThatItsDriverAppliesAtOnceIsKept) {
+  OpenCardPage();
+  card_->on_callback = [](const FormsDriver::Call& call) {
+    *call.request = BrowserActionRequest::FormApply;
+    return Status::Success;
+  };
+  Choose(u"Speed", u"Fast");
+  EXPECT_EQ(ValueOf(u"Speed"), u"Fast");
+  EXPECT_EQ(Stored().speed, 1);
+}
+
+TEST_F(DriverPagesTest, TheDriverFollowsAVisitFromEntryToTheSave) {
+  OpenCardPage();
+  auto* browser = LocateProtocol<efi::FormBrowser2Protocol>();
+  char16_t exported[64] = {};
+  OnChanging([&](const auto&) {
+    size_t size = sizeof exported;
+    EXPECT_OK(browser->BrowserCallback(browser, &size, exported, true, nullptr, nullptr));
+    const efi::HiiHandle handle = card_->handle();
+    EXPECT_EQ(browser->SendForm(browser, &handle, 1, nullptr, 0, nullptr, nullptr),
+              Status::Unsupported);
+    return Status::Success;
+  });
+  Choose(u"Speed", u"Fast");
+  EXPECT_TRUE(Shows(u"SendForm Unsupported"));
+  Press(Key::Enter);
+  EXPECT_TRUE(TextView(exported).starts_with(u"OFFSET=0&WIDTH=b&VALUE="));
+  EXPECT_TRUE(TextView(exported).ends_with(u"00")) << "the speed that is being replaced";
+
+  std::vector<size_t> routed_at_signal;
+  const auto note = [&] { routed_at_signal.push_back(card_->routed.size()); };
+  const Event before = *Event::OnProtocol(setup_signal::kBeforeSave, note);
+  const Event after = *Event::OnProtocol(setup_signal::kAfterSave, note);
+  Press(Key::F10, Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  EXPECT_EQ(routed_at_signal, std::vector<size_t>({0, 1}));
+  EXPECT_EQ(Stored().speed, 1);
+  EXPECT_EQ(card_->TakeActions(card::question::kCardSpeed),
+            std::vector({BrowserAction::FormOpen, BrowserAction::Retrieve, BrowserAction::Changing,
+                         BrowserAction::Changed, BrowserAction::FormClose}));
 }
 
 TEST_F(DriverPagesTest, SendFormShowsOnlyThatDriversPagesAndReturns) {

@@ -1,6 +1,10 @@
 // Changing settings, and the ways in which the changes end.
 #include "engine/core/engine_state.h"
 #include "engine/core/strings/languages.h"
+#include "platform/byte_reader.h"
+#include "platform/event.h"
+#include "platform/format.h"
+#include "platform/protocols/setup_signals.h"
 #include "tests/host/system/setup_fixture.h"
 
 namespace {
@@ -103,6 +107,56 @@ TEST_F(EditingTest, DefaultsPreviousValuesAndUserDefaultsReplaceTheEdits) {
   Press(Key::F5, Key::Enter);
   RunExitItem(u"Restore User Defaults");
   EXPECT_EQ(EditedSettings().overclock_tuner, 1);
+}
+
+TEST_F(EditingTest, AResetButtonRestoresItsOwnPageOnly) {
+  SetupVariable settings = StoredSettings();
+  settings.load_line_level = 3;
+  settings.overclock_tuner = 1;
+  StoreSettings(settings);
+  EnterSetup();
+  OpenPage({u"Tuning", u"Power Delivery", u"Restore This Page's Defaults"});
+  Screenshot("power_delivery");
+  EXPECT_EQ(EditedSettings().load_line_level, 0);
+  EXPECT_EQ(EditedSettings().overclock_tuner, 1);
+  EXPECT_TRUE(engine::State().reset_required);
+}
+
+TEST_F(EditingTest, LeavingWithoutSavingTakesBackTheLanguageThatDefaultsSpare) {
+  EnterSetup();
+  std::string signals;
+  const Event defaults = *Event::OnProtocol(setup_signal::kDefaultsLoaded, [&] { signals += 'L'; });
+  const Event discard = *Event::OnProtocol(setup_signal::kAfterDiscard, [&] { signals += 'D'; });
+  const ByteVector stored = variables().Value(u"Setup");
+  TypeInto(u"Asset Tag", u"Rack 7");
+  Choose(u"System Language", u"Français");
+  Press(Key::F5, Key::Enter);
+  EXPECT_EQ(engine::GetPlatformLanguage(), "fr-FR");
+
+  Press(Key::Escape, Key::Enter, Key::Right, Key::Enter);
+  ASSERT_TRUE(SetupEnds());
+  EXPECT_FALSE(HasReset());
+  EXPECT_EQ(signals, "LD");
+  EXPECT_EQ(engine::GetPlatformLanguage(), "en-US");
+  EXPECT_EQ(variables().Value(u"Setup"), stored);
+}
+
+TEST_F(EditingTest, ADisabledBootOptionGoesLastAndIsStillDisabledAtTheNextEntry) {
+  AddBootDrive(fake::Drive::Bus::Usb, u"STICK");
+  Reboot();
+  EnterSetup();
+  OpenPage({u"Boot"});
+  std::vector<uint16_t> order = ReadArray<uint16_t>(variables().Value(u"BootOrder"));
+  std::rotate(order.begin(), order.begin() + 1, order.end());
+  Choose(u"Boot Option #1", u"Disabled");
+  Press(Key::F10, Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  EXPECT_EQ(ReadArray<uint16_t>(variables().Value(u"BootOrder")), order);
+
+  Reboot();
+  EnterSetup();
+  OpenPage({u"Boot"});
+  EXPECT_EQ(ValueOf(FormatWideString(u"Boot Option #%d", order.size())), u"Disabled");
 }
 
 TEST_F(EditingTest, EachExitItemSavesAndResetsAsItSays) {
