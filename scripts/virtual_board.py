@@ -38,7 +38,7 @@ class VirtualBoard:
         options = [
             ("-M", "q35,accel=" + ("kvm" if kvm else "tcg")),
             ("-m", "1024"),
-            ("-drive", f"if=pflash,format=raw,file={self.code_flash}"),
+            ("-drive", f"if=pflash,id=code,format=raw,file={self.code_flash}"),
             ("-drive", f"if=pflash,format=raw,file={self.variable_flash}"),
             ("-device", "VGA,xres=1024,yres=768"),
             ("-device", "qemu-xhci"),

@@ -4,7 +4,8 @@ import uuid
 
 import update_key
 from capsule import IMAGE_OFFSET, pack_capsule
-from rig.setup_ui import PAGE, PATH_LINE, POPUP, enter_setup, open_page
+from rig.setup_ui import PAGE, PATH_LINE, POPUP, SWITCH_OFF
+from rig.setup_ui import click_value, enter_setup, open_page, save_and_reset
 from virtual_board import FIRMWARE
 
 BOARD_ITEMS = "0024FD50-3BC1-436C-BDDD-2C92515C1285"
@@ -27,10 +28,13 @@ def is_bar_half_full(machine):
     return red > 2 * blue
 
 
-def open_usb_drive(machine):
+def start_setup(machine, **devices):
     # With no internet update on offer, the utility does not ask for a method.
     machine.variables.set("SIBoardItemControl", bytes(29), BOARD_ITEMS)
-    enter_setup(machine, disk=False)
+    enter_setup(machine, disk=False, **devices)
+
+
+def open_usb_drive(machine):
     open_page(machine, "Tool", "BIOS Update Utility")
     machine.wait_for_text("File Path", PATH_LINE)
     machine.press("enter")
@@ -45,8 +49,16 @@ def read_file(machine, answer):
 
 def test_update_brings_the_next_version_and_keeps_the_settings(machine):
     machine.usb.write("UPDATE.CAP", built_capsule())
-    open_usb_drive(machine)
+    start_setup(machine)
+    factory_settings = machine.variables["Setup"]
+    open_page(machine, "Advanced", "SATA Configuration")
+    click_value(machine, "Self Test", SWITCH_OFF)
+    save_and_reset(machine)
+    enter_setup(machine, power_on=False)
     settings = machine.variables["Setup"]
+    assert settings != factory_settings
+
+    open_usb_drive(machine)
     read_file(machine, "really want to update")
     machine.screenshot("confirm")
     machine.press("enter", wait=False)
@@ -73,11 +85,21 @@ def test_damaged_and_foreign_capsules_leave_the_flash_alone(machine):
     ]
     for number, (capsule, _) in enumerate(refusals):
         machine.usb.write(f"{number}.CAP", capsule)
+    start_setup(machine)
     open_usb_drive(machine)
     for _, message in refusals:
         read_file(machine, message)
         machine.press("enter", "down")
     assert machine.code_flash.read_bytes() == (FIRMWARE / "code.fd").read_bytes()
+
+
+def test_protected_flash_is_reported(machine):
+    machine.usb.write("UPDATE.CAP", built_capsule())
+    start_setup(machine, extra=["-set", "drive.code.readonly=on"])
+    open_usb_drive(machine)
+    read_file(machine, "really want to update")
+    machine.press("enter")
+    machine.wait_for_text("write-protected", POPUP)
 
 
 def test_update_boot_flashes_without_a_key(machine):

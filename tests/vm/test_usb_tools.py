@@ -4,7 +4,8 @@ import io
 
 from PIL import Image
 
-from rig.setup_ui import PAGE, PATH_LINE, POPUP, choose, enter_setup, open_page, wait_until_still
+from rig.setup_ui import PAGE, PATH_LINE, POPUP, SWITCH_OFF
+from rig.setup_ui import click_value, enter_setup, open_page, wait_until_still
 
 
 def answer(machine, text):
@@ -31,7 +32,7 @@ def test_screenshot_matches_the_screen(machine):
     screen = machine.screenshot()
     machine.press("f12")
     machine.screenshot("picker")
-    answer(machine, "select the USB")
+    machine.press("enter")
     answer(machine, "Image saved in")
 
     [name] = machine.usb.files()
@@ -49,7 +50,7 @@ def test_profile_brings_a_setting_back(machine):
     machine.press("esc", "enter")
 
     open_page(machine, "Advanced", "SATA Configuration")
-    choose(machine, "SATA Mode", "RAID")
+    click_value(machine, "Self Test", SWITCH_OFF)
     open_profile_page(machine)
     save_as(machine, "ctrl-f2", "changed")
     machine.press("enter", "enter")
@@ -58,5 +59,5 @@ def test_profile_brings_a_setting_back(machine):
     save_as(machine, "ctrl-f2", "loaded")
 
     assert sorted(machine.usb.files()) == ["MINE.CMO", "changed_setting.txt", "loaded_setting.txt"]
-    assert "SATA Mode [RAID]" in machine.usb.read("changed_setting.txt").decode("utf-16")
-    assert "SATA Mode [AHCI]" in machine.usb.read("loaded_setting.txt").decode("utf-16")
+    assert "Self Test [Disabled]" in machine.usb.read("changed_setting.txt").decode("utf-16")
+    assert "Self Test [Enabled]" in machine.usb.read("loaded_setting.txt").decode("utf-16")

@@ -1,5 +1,7 @@
 #include "tools/files/browser_page.h"
 
+#include <algorithm>
+
 #include "art/files.h"
 #include "build_settings.h"
 #include "engine/core/strings/hii_strings.h"
@@ -32,12 +34,20 @@ constexpr setup::Style kList{.base = &theme::kListBox,
 constexpr setup::Style kFooter{.base = &theme::kGroup,
                                .attributes = {{Attribute::Background, theme::kPanel}}};
 
+// Padded by its width and not by its characters, so that the names line up in any font.
+Text AlignRight(const Text& text) {
+  constexpr int kColumnWidth = 96;
+  const int width = setup::MeasureWidth(text, kList);
+  const int blank =
+      std::max(setup::MeasureWidth(u"0 0", kList) - setup::MeasureWidth(u"00", kList), 1);
+  return Text(std::max((kColumnWidth - width + blank / 2) / blank, 1), u' ') + text;
+}
+
 Text FormatEntry(const File::Info& entry) {
   const efi::Time& time = entry.ModificationTime;
-  const Text when = FormatWideString(u"%02d/%02d/%d %02d:%02d", time.Month, time.Day, time.Year,
-                                     time.Hour, time.Minute);
-  if (entry.IsFolder()) return FormatWideString(u"%s          <DIR>        %s", when, entry.name);
-  return FormatWideString(u"%s     %10d        %s", when, entry.FileSize, entry.name);
+  const Text size = entry.IsFolder() ? u"<DIR>" : FormatWideString(u"%d", entry.FileSize);
+  return FormatWideString(u"%02d/%02d/%d %02d:%02d%s        %s", time.Month, time.Day, time.Year,
+                          time.Hour, time.Minute, AlignRight(size), entry.name);
 }
 
 // The root is its own parent.

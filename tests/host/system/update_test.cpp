@@ -214,13 +214,14 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
     ClickText(button);
     EXPECT_TRUE(Shows(u"YV Flash Update")) << Narrow(button);
   }
-  Screenshot("update_method");
   EXPECT_EQ(starts, 0);
   may_use_network = true;
   ClickText(u"via Internet");
   EXPECT_FALSE(Shows(u"YV Flash Update"));
-  ClickText(u"Internet (Offline)");
+  Press(Key::Right, Key::Enter);  // From the drives to the internet button.
   EXPECT_EQ(starts, 2);
+  Press(Key::Tab, Key::Tab, Key::Enter);  // Past the files, to Exit.
+  WaitFor(u"Do you want to leave YV Flash?");
 }
 
 TEST_F(UpdateTest, UpdateBootsFlashTheirCapsuleOrLeaveByBootOrReset) {

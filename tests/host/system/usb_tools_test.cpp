@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "board/profiles/settings_profile.h"
+#include "engine/core/strings/languages.h"
 #include "gfx/codecs/bmp_image.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/services.h"
+#include "setup/model/value_editor.h"
+#include "setup/screens/features.h"
 #include "tests/host/system/setup_fixture.h"
+#include "tools/update/update_utility.h"
 
 namespace {
 
@@ -168,6 +172,34 @@ TEST_F(UsbToolsTest, ListingIsUtf16TextOfTheEditedSettings) {
   Press(Key::Escape.With(efi::kLeftControl));
   Dismiss(u"Do you want to exit Settings Profile?");
   EXPECT_FALSE(Shows(kProfilePage));
+}
+
+TEST_F(UsbToolsTest, BothBrowsersFitEveryLanguage) {
+  fake::Drive& usb = AddUsbDrive();
+  usb.AddFolder(u"\\Firmware");
+  usb.AddFile(u"\\QUIET.CMO", ByteVector(760));
+  usb.AddFile(u"\\Summer.CMO", ByteVector(123456));
+  EnterSetup();
+  // On the firmware's own thread, since the pages wait for the user.
+  setup::GetFeatures().open_fan_control.Connect(board::LaunchProfilePage);
+  setup::GetFeatures().open_tuning_wizard.Connect([] {
+    tools::EnterYvFlashUtility({[] { return false; }, [](auto&) {}});
+  });
+
+  for (size_t language = 0; language < engine::Languages().size(); ++language) {
+    const std::string code = engine::Languages()[language].code;
+    const auto look_after = [&](Key key, const std::string& name) {
+      Press(key);
+      EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty()) << name << code;
+      if (code == "de-DE") Screenshot(name + code);
+    };
+    setup::ChooseLanguage(language);
+    look_after(Key::F6, "profiles_");
+    Press(Key::Escape, Key::Enter);
+    look_after(Key::F11, "update_method_");
+    look_after(Key::Escape, "update_");
+    Press(Key::Escape, Key::Enter);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ ACCENT = (0xF2, 0xB7, 0x00)
 
 # Where the values of the rows begin.
 VALUE_X = 464
+# The right half of a switch, from there.
+SWITCH_OFF = 84
 
 
 def enter_setup(machine, power_on=True, **devices):
