@@ -10,6 +10,7 @@
 #include "platform/entry.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"
+#include "platform/variables/key_databases.h"
 
 namespace board {
 namespace {
@@ -39,6 +40,16 @@ const MirroredVariable* FindAddressee(TextView request) {
     if (request.find(ConfigNameElement(variable.id.name)) != TextView::npos) return &variable;
   }
   return nullptr;
+}
+
+// Until setup has compared the databases with their defaults, the page says which ones exist.
+void PublishKeyPresence() {
+  std::vector<KeyDatabaseState> states;
+  for (const VariableId& database : kKeyDatabases) {
+    states.push_back(GetVariableAlloc(database) ? KeyDatabaseState::Custom
+                                                : KeyDatabaseState::Absent);
+  }
+  WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
 }
 
 ByteVector BuildPackageList() {
@@ -79,6 +90,7 @@ Status SetupForms::Install() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   if (!database) return Status::NotFound;
 
+  PublishKeyPresence();
   path_.Append(efi::HardwareVendorNode{form_set::kGuid});
   protocol_ = {PROTOCOL_MEMBER(SetupForms::ExtractConfig), PROTOCOL_MEMBER(SetupForms::RouteConfig),
                PROTOCOL_MEMBER(SetupForms::Callback)};

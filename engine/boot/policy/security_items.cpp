@@ -14,18 +14,13 @@
 #include "platform/protocols/hash.h"
 #include "platform/protocols/tpm_data.h"
 #include "platform/services.h"
+#include "platform/variables/key_databases.h"
 #include "platform/variables/secure_boot_setup.h"
 #include "platform/variables/setup_variable.h"
 
 namespace boot {
 namespace {
 
-constexpr Guid kImageSecurityGuid{"D719B2CB-3D3A-4596-A3BC-DAD00E67656F"};
-
-// In the order of `SecureVarPresent`.
-constexpr VariableId kKeyDatabases[] = {{u"dbx", kImageSecurityGuid}, {u"dbt", kImageSecurityGuid},
-                                        {u"dbr", kImageSecurityGuid}, {u"db", kImageSecurityGuid},
-                                        GlobalVariable(u"KEK"),       GlobalVariable(u"PK")};
 constexpr const char16_t* kModeVariables[] = {u"SetupMode", u"SecureBoot", u"VendorKeys",
                                               u"AuditMode", u"DeployedMode"};
 

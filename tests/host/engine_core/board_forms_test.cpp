@@ -25,6 +25,7 @@ class BoardFormsTest : public FormsTest {
   BoardFormsTest() {
     flash().AddBuiltSections();
     board::InstallFactorySettings();
+    WriteVariable(GlobalVariable(u"PK"), kStoredRuntimeVariable, ByteVector{1});
     EXPECT_OK(Singleton<board::SetupForms>().Install());
     EXPECT_OK(LoadSetupData(ImageHandle()));
     EXPECT_OK(PrepareSetupData());
@@ -100,6 +101,8 @@ TEST_F(BoardFormsTest, CallbacksShowReadingsAndChangeRelatedSettings) {
 }
 
 TEST_F(BoardFormsTest, TheSecureBootPageMirrorsItsVariablesWithoutWritingThem) {
+  EXPECT_EQ(FindCached<SecureVarPresent>()->pk, KeyDatabaseState::Custom);
+  EXPECT_EQ(FindCached<SecureVarPresent>()->kek, KeyDatabaseState::Absent);
   const VariableId setup_mode = GlobalVariable(u"SetupMode");
   WriteVariable(setup_mode, kVolatileRuntimeVariable, ByteVector{1});
   DiscardChanges();
