@@ -1,5 +1,6 @@
 #include "engine/boot/options/order_variables.h"
 #include "engine/core/strings/languages.h"
+#include "engine/core/variables/default_caches.h"
 #include "platform/format.h"
 #include "platform/protocols/platform_register.h"
 #include "platform/services.h"
@@ -205,6 +206,7 @@ TEST_F(SimplePageTest, NoTextOfItOrItsNeighboursIsCutInAnyLanguage) {
       EXPECT_EQ(ui::TruncatedTexts(), std::vector<Text>()) << screen << language;
     };
     setup::ChooseLanguage(language);
+    engine::RememberLanguage();
     setup::Screens().RefreshAllPageRoots();
     check("simple");
     Press(Key::F7, Key::F3);
