@@ -29,6 +29,25 @@ TEST_F(SpecialPagesTest, TheDateRowSetsTheClockAndLeavesItsTime) {
   EXPECT_EQ(CurrentTime()->Hour, 10);
 }
 
+TEST_F(SpecialPagesTest, AKeyThatLeadsAwayClosesAnOpenPicker) {
+  EnterSetup();
+  Activate(u"System Date");
+  Press(Key::Up);
+  Type(u"x");
+  EXPECT_TRUE(Shows(u"Set"));
+  Press(Key::F1);
+  EXPECT_TRUE(Shows(u"General Help"));
+  Press(Key::Escape);
+  EXPECT_FALSE(Shows(u"Set"));
+  EXPECT_EQ(FocusedText(), u"System Date");
+  EXPECT_EQ(CurrentTime()->Day, 15);
+
+  const Text time = ValueOf(u"System Time");
+  Press(Key::Enter, Key::Tab);
+  EXPECT_FALSE(Shows(u"Set"));
+  EXPECT_TRUE(RunUntil([&] { return ValueOf(u"System Time") != time; }));
+}
+
 TEST_F(SpecialPagesTest, EachLegacyGroupLeadsToTheOrderOfItsDevices) {
   EnterSetupWith({.legacy_bios = true});
   OpenPage({u"Boot", u"Hard Drive BBS Priorities"});

@@ -8,6 +8,7 @@
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/runtime/input/input_manager.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/layouts/placement_layout.h"
 
@@ -223,6 +224,8 @@ bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
       ClosePopup();
       return true;
     default:
+      // A key that types nothing leads elsewhere: to another row, or to a hot key's screen.
+      if (GetInputManager().GetLastKey().character < u' ') ClosePopup();
       return false;
   }
 }
