@@ -140,6 +140,7 @@ SetupRow::SetupRow(RowControl row)
   }
 
   SetStateSource([this] {
+    if (row_.IsUnavailable()) return ItemState::Hidden;
     const ItemState found = GetItemConditionState(control());
     if (found != ItemState::Hidden) FitTexts();
     return found;

@@ -104,7 +104,7 @@ void AdoptDynamicPage(Control& control, size_t entry) {
 void FormatControlValueText(RowControl& row, SpecialKind kind, size_t entry) {
   switch (kind) {
     case SpecialKind::BootEntry:
-      row.prompt = boot::GetBootListEntryName(entry, boot::ListOrder::BootOrder);
+      row.boot_entry = entry;
       return;
     case SpecialKind::DriverCallback:
       return AdoptDriverPrompt(row.control, entry);
@@ -163,14 +163,17 @@ bool IsHiddenOption(boot::OptionTable& table, size_t position) {
   return position < table.size() && table[position].IsHidden();
 }
 
+bool IsBootEntryUnavailable(size_t entry) {
+  const std::vector<boot::BootEntry> list = boot::ExpandBootList(boot::ListOrder::BootOrder);
+  return entry >= list.size() || list[entry].option->IsHidden() ||
+         list[entry].IsDisabled(boot::DisabledTest::ActiveFlag);
+}
+
 bool IsLeftOut(const Control& control, engine::VariableIndex counter, size_t entry) {
   if (counter == variable::kDriverManager) return IsHiddenOption(boot::DriverOptions(), entry);
   if (counter != variable::kBootManager && counter != variable::kBootNowCount) return false;
   if (control.kind == ControlKind::OneOf) return IsHiddenOption(boot::BootOptions(), entry);
-
-  const std::vector<boot::BootEntry> list = boot::ExpandBootList(boot::ListOrder::BootOrder);
-  return entry >= list.size() || list[entry].option->IsHidden() ||
-         list[entry].IsDisabled(boot::DisabledTest::ActiveFlag);
+  return IsBootEntryUnavailable(entry);
 }
 
 void AddControlItems(const Control& control, const SpecialTest& test,
@@ -179,9 +182,12 @@ void AddControlItems(const Control& control, const SpecialTest& test,
     engine::CallDriverCallbackForQuestion(control.handle, control.question_id, kAboutToRepeat);
   }
   const size_t count = CountCopies(test.variable);
+  // These rows follow the boot order, so they hide themselves.
+  const bool boots =
+      control.kind == ControlKind::Reference && test.special->kind == SpecialKind::BootEntry;
   size_t position = 0;
   for (size_t entry = 0; entry < count; ++entry) {
-    if (IsLeftOut(control, test.variable, entry)) continue;
+    if (!boots && IsLeftOut(control, test.variable, entry)) continue;
     RowControl row{control};
     const bool is_choice = control.kind == ControlKind::OneOf;
     row.control.repeat_entry = static_cast<uint16_t>(is_choice ? position : entry);
@@ -211,10 +217,15 @@ bool IsStatement(ControlKind kind) {
 }
 
 Text RowControl::GetPrompt() const {
+  if (boot_entry) {
+    return boot::GetBootListEntryName(*boot_entry, boot::ListOrder::BootOrder).value_or(u"");
+  }
   return prompt ? *prompt : engine::GetText(control.handle, control.prompt);
 }
 
 Text RowControl::GetHelp() const { return engine::GetText(control.handle, control.help); }
+
+bool RowControl::IsUnavailable() const { return boot_entry && IsBootEntryUnavailable(*boot_entry); }
 
 RowControl MakeRowControl(const Control& control) {
   RowControl row{control};

@@ -12,10 +12,14 @@ namespace setup {
 struct RowControl {
   Text GetPrompt() const;
   Text GetHelp() const;
+  // The boot entry that the row stands for is disabled or hidden at present.
+  bool IsUnavailable() const;
 
   engine::Control control;
   // In place of the control's own, for a row that names a device, a driver or a position.
   std::optional<Text> prompt = std::nullopt;
+  // A place in the boot list. Which device that is changes with every edit of the boot order.
+  std::optional<size_t> boot_entry = std::nullopt;
 };
 
 bool HasRow(engine::ControlKind kind);
