@@ -5,6 +5,7 @@
 #include "art/setup.h"
 #include "engine/boot/boot_state.h"
 #include "engine/core/builder/setup_builder.h"
+#include "engine/core/conditions/special_test.h"
 #include "engine/core/model/control.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/languages.h"
@@ -86,6 +87,18 @@ bool AreTransitionsOn() {
   return settings && !settings->no_page_transitions;
 }
 
+// Repeated rows list drivers and devices, and the favourites come from any page.
+bool MayHaveOtherRows(PageIndex index, const engine::PageChanges& changes) {
+  const Page* page = FindPageByKey(index);
+  if (!page || IsBoardForm(*page, form::kFavourites)) return true;
+  const auto is_repeated = [](const engine::Control* control) {
+    const std::optional<engine::SpecialTest> test = engine::GetConditionQuestionId(*control);
+    return test && test->IsRepeated();
+  };
+  return std::count(changes.built.begin(), changes.built.end(), index) != 0 ||
+         std::any_of(page->controls.begin(), page->controls.end(), is_repeated);
+}
+
 }  // namespace
 
 AdvancedFrame& Frame() { return Screens().Shared<AdvancedFrame>(); }
@@ -108,7 +121,7 @@ AdvancedFrame::AdvancedFrame()
   BuildTabs();
 
   engine::PageViews& views = Singleton<engine::PageViews>();
-  views.on_pages_changed = [this](const engine::PageChanges&) { OnPagesChanged(); };
+  views.on_pages_changed = [this](const engine::PageChanges& changes) { OnPagesChanged(changes); };
   views.on_control_refreshed = [this](const engine::Control&) { control_refreshed_ = true; };
 }
 
@@ -278,8 +291,9 @@ void AdvancedFrame::OnSettingsEvent(SettingsEvent event) {
   }
 }
 
-void AdvancedFrame::OnPagesChanged() {
+void AdvancedFrame::OnPagesChanged(const engine::PageChanges& changes) {
   RememberFocus();
+  const PageIndex on_show = current_page();
   Path shown;
   for (Tab& tab : tabs_) {
     shown.push_back(tab.page());
@@ -291,6 +305,9 @@ void AdvancedFrame::OnPagesChanged() {
     const Page* current = FindPageByKey(current_page());
     BuildTabs();
     if (current) return Walk(ListAncestry(*current), kUnnamed);
+  } else if (on_show == current_page() && !MayHaveOtherRows(on_show, changes)) {
+    // Building the page again would drop what is being typed or chosen.
+    return Refresh();
   }
   if (!tabs_.empty()) return ShowPage(false);
   Node(kPageArea).RemoveChildren();

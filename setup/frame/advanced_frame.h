@@ -6,6 +6,10 @@
 #include "engine/core/model/page.h"
 #include "setup/frame/main_screen.h"
 
+namespace engine {
+struct PageChanges;
+}
+
 namespace setup {
 
 class MenuPage;
@@ -59,7 +63,7 @@ class AdvancedFrame : public MainScreen {
   bool GoBack();
   void ShowPage(bool with_transition);
   void RememberFocus();
-  void OnPagesChanged();
+  void OnPagesChanged(const engine::PageChanges& changes);
   bool IsOnFavourites() const;
 
   void OnShow() override;
