@@ -8,6 +8,9 @@ from rig.screen_text import ScreenText
 # Offsets in the Setup variable.
 OVERCLOCK_TUNER, BASE_CLOCK, SPREAD_SPECTRUM = 64, 65, 70
 
+# Keys of the on-screen keyboard's numeric layout.
+KEYPAD_0, KEYPAD_1, KEYPAD_4, KEYPAD_ENTER = (480, 748), (417, 716), (417, 684), (575, 748)
+
 
 def tuning(machine):
     setup = machine.variables["Setup"]
@@ -47,17 +50,27 @@ def test_by_keyboard_settings_are_saved_discarded_and_reset_to_defaults(machine)
     assert tuning(machine) == factory
 
 
-def test_by_pointer_a_choice_and_a_switch_are_saved(machine):
+def test_by_pointer_a_choice_a_number_and_a_switch_are_saved_and_logged(machine):
     ui.enter_setup(machine)
     ui.open_page(machine, "Tuning")
     ui.choose(machine, "Overclock Tuner", "Manual")
+    ui.click_value(machine, "Base Clock")
+    for key in (KEYPAD_1, KEYPAD_0, KEYPAD_4, KEYPAD_ENTER):
+        machine.click(*key)
     ui.click_value(machine, "Spread Spectrum", offset=84)
     machine.turn_wheel(-12)
     machine.wait_for_text("DRAM Voltage", ui.PAGE)
     ui.open_page(machine, "Exit", "Save Changes & Reset")
+    machine.wait_for_text("Base Clock", ui.POPUP)
+    machine.screenshot("save_reset")
     ui.click_default_button(machine)
     machine.wait_for_reset()
-    assert tuning(machine) == (1, 100, 0)
+    assert tuning(machine) == (1, 104, 0)
+
+    ui.enter_setup(machine, power_on=False)
+    machine.click_text("Last Modified", ui.FOOT)
+    for prompt in ("Overclock Tuner", "Base Clock", "Spread Spectrum"):
+        machine.wait_for_text(prompt, ui.POPUP)
 
 
 def test_the_stock_drivers_forms_work(machine):
