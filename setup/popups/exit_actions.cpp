@@ -23,6 +23,8 @@ constexpr engine::Query kRestoreUserDefaultsQuery{strings::RestoreUserDefaultsTi
                                                   strings::RestoreUserDefaultsQuestion};
 
 void ShowNewValues(SettingsEvent cause) {
+  // The profile and its mode were replaced together, so the new mode is not a customised one.
+  ReadOcModeSettings();
   Screens().Announce(cause);
   Screens().RefreshAllPageRoots();
 }
@@ -59,12 +61,12 @@ void DiscardAndShowFrontPage() {
 void LoadOptimizedDefaults() {
   engine::Hooks().load_defaults.RunOr(engine::LoadDefaultValues, engine::StandardDefaults(),
                                       nullptr);
-  ReadOcModeSettings();
   ShowNewValues(SettingsEvent::DefaultsLoaded);
 }
 
 void SaveUserDefaults() {
-  if (IsError(engine::BuildSettingsSnapshot())) ShowError(strings::SaveFailedMessage);
+  engine::BuildSettingsSnapshot();  // It reports its own failure.
+  engine::RememberLanguage();
 }
 
 void RestoreUserDefaults() {

@@ -44,8 +44,6 @@ class LanguagePopup : public Screen {
         .OnNumber([this](uint64_t position) { Choose(position); });
   }
 
-  bool AllowsSoftKeyboard() const override { return false; }
-
  private:
   void Choose(size_t position) {
     const Ref<Screen> keep_alive(this);

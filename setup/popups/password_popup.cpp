@@ -52,6 +52,7 @@ class PasswordPopup : public Popup {
 
   Verdict verdict() const { return verdict_; }
   TextView new_password() const { return new_; }
+  bool AllowsSoftKeyboard() const override { return false; }
 
  private:
   void AddField(StringId label, SecretText& entry) {

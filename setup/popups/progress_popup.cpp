@@ -61,8 +61,6 @@ class ProgressPopup : public Popup {
     Node(kPercentage).SetValue(std::move(text));
   }
 
-  bool AllowsSoftKeyboard() const override { return false; }
-
  private:
   void OnShow() override { ShowPointer(false); }
   void OnHide() override { ShowPointer(true); }

@@ -26,9 +26,6 @@ constexpr setup::Style kLines{.base = &theme::kListBox,
                               .attributes = {{ui::Attribute::TextSize, 14}}};
 
 class LinesPopup : public setup::Popup {
- public:
-  bool AllowsSoftKeyboard() const override { return false; }
-
  protected:
   LinesPopup(StringId heading, StringId introduction, std::vector<Text> lines)
       : Popup(kListWidth, 0) {

@@ -63,6 +63,18 @@ TEST_F(DriverPagesTest, AFormsetComesAndGoesWithoutAKeyButNotUnderAModalBox) {
   EXPECT_FALSE(Shows(u"Add-in Card"));
 }
 
+TEST_F(DriverPagesTest, AnotherDriversFormsetDoesNotDisturbTyping) {
+  EnterSetup();
+  OpenPage({u"Advanced", u"Onboard Devices"});
+  FocusRow(u"Serial Port Address");
+  Type(u"2f");
+  PlugIn();
+  Settle();
+  Type(u"8");
+  Press(Key::Enter);
+  EXPECT_EQ(EditedSettings().serial_port_address, 0x2F8);
+}
+
 TEST_F(DriverPagesTest, ARefusedValueIsTakenBack) {
   OpenCardPage();
   OnChanging([](const auto& call) {

@@ -252,6 +252,27 @@ TEST_F(EditingTest, BootOverrideBootsAtOnceUnlessAnEditNeedsAReset) {
   EXPECT_EQ(booted_, std::vector<Text>{u"STICK"});
 }
 
+TEST_F(EditingTest, BootOverrideBootsTheDeviceItNamesAfterTheOrderWasEdited) {
+  AddBootDrive(fake::Drive::Bus::Usb, u"STICK");
+  Reboot();
+  EnterSetup();
+  OpenPage({u"Boot"});
+  const Text stick = ValueOf(u"Boot Option #2");
+  Choose(u"Boot Option #1", stick);
+  Activate(stick);
+  EXPECT_EQ(booted_, std::vector<Text>{u"STICK"});
+}
+
+TEST_F(EditingTest, AFailureToSaveUserDefaultsIsReportedOnce) {
+  EnterSetup();
+  OpenPage({u"Exit", u"Save as User Defaults"});
+  variables().on_write = [](TextView) { return Status::DeviceError; };
+  Press(Key::Enter);
+  EXPECT_TRUE(Shows(u"Some settings could not be saved."));
+  Press(Key::Enter);
+  EXPECT_FALSE(Shows(u"Some settings could not be saved."));
+}
+
 TEST_F(EditingTest, TheLanguageRowRedrawsEverythingAtOnce) {
   EnterSetup();
   Choose(u"System Language", u"Deutsch");

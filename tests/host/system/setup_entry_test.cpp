@@ -14,6 +14,11 @@ namespace {
 
 constexpr Guid kWrapper{"8DE62569-29CE-5767-84DE-655C56D8AB67"};
 
+template <typename... Arguments>
+Status EFIAPI Refuse(Arguments...) {
+  return Status::OutOfResources;
+}
+
 class SetupEntryTest : public SetupTest {
  protected:
   void HandOff(efi::BootMode mode, std::span<const ByteVector> capsules = {}) {
@@ -81,6 +86,16 @@ TEST_F(SetupEntryTest, WithoutAPointerDeviceTheMachineBootsOn) {
   PowerOn();
   Press(Key::Delete);
   EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
+}
+
+TEST_F(SetupEntryTest, WhenTheFormsCannotBeReadTheMachineBootsOn) {
+  PowerOn([this] {
+    LocateProtocol<efi::HiiDatabaseProtocol>()->RegisterPackageNotify = Refuse;
+    setup::GetFeatures().on_setup_started.Connect([this] { ++calls_; });
+  });
+  Press(Key::Delete);
+  EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
+  EXPECT_EQ(calls_, 1);
 }
 
 TEST_F(SetupEntryTest, WithNothingToBootSetupStartsAfreshWhenItIsLeft) {

@@ -117,6 +117,24 @@ TEST_F(SimplePageTest, ADragReachesTheFrameAndDoesNotOverrideALaterDiscard) {
   EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 3, 2}));
 }
 
+TEST_F(SimplePageTest, TheFramesBootRowsLeaveOutAHiddenOption) {
+  SetBootOptions({1, 2, 3}, 2, kHidden);
+  EnterSetup();
+  Press(Key::F7);
+  OpenPage({u"Boot"});
+  Press(Key::End);
+  EXPECT_EQ(FocusedText(), u"Option 3");
+  Press(Key::Up);
+  EXPECT_EQ(FocusedText(), u"Option 1");
+}
+
+TEST_F(SimplePageTest, ADiscardedProfileIsNotTakenForACustomizedOne) {
+  EnterSetup();
+  ClickText(u"Normal");
+  Press(Key::F7, Key::F2, Key::Enter, Key::F7);
+  EXPECT_EQ(EditedSettings().tuning_profile, TuningProfile::Normal);
+}
+
 TEST_F(SimplePageTest, TheMemoryProfileTakesEffectAfterASaveAndTheDefaultsTakeItBack) {
   EnterSetup();
   ClickText(u"Disabled");
