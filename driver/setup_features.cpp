@@ -12,7 +12,6 @@
 #include "tools/screenshots/screenshot.h"
 #include "tools/slots/slot_panels.h"
 #include "tools/update/internet/internet_update.h"
-#include "tools/update/internet/network_stack.h"
 #include "tools/update/update_utility.h"
 
 namespace driver {
@@ -43,9 +42,8 @@ void ConnectSetupFeatures() {
   features.show_save_reset_popup.Connect(tools::OpenSaveResetPopup);
   features.show_last_modified.Connect(tools::OpenLastModifiedPopup);
   features.take_screenshot.Connect(tools::TakeScreenshot);
-  features.open_update_utility.Connect([] {
-    tools::EnterYvFlashUtility({tools::EnableNetworkStack, tools::StartInternetUpdate});
-  });
+  features.open_update_utility.Connect(
+      [] { tools::EnterYvFlashUtility(tools::GetInternetRoad()); });
   features.on_settings_prepared.Connect([] {
     tools::LoadFanCalibration();
     setup::PrepareFavourites();

@@ -33,6 +33,7 @@ def open_network_page(machine, servers):
     machine.wait_for_text("network-related", POPUP)
     machine.press("enter")
     machine.wait_for_reset()
+    machine.wait_for_post()
     choose_internet(machine)
     machine.wait_for_text("connection type", POPUP)
 

@@ -128,8 +128,10 @@ void UpdateUtility::AddSources() {
 
   const int top = list.y + list.height - theme::kButtonHeight + 8;
   card.Append(theme::kRule, {list.x, top - 11, list.width, 1});
-  card.Append(theme::kButton, {list.x, top, list.width}, kInternetButton)
-      .SetText(strings::InternetOffline)
+  card.Append(theme::kButton, {list.x, top, list.width})
+      .SetValueSource([this] {
+        return GetText(internet_.is_online() ? strings::InternetOnline : strings::InternetOffline);
+      })
       .OnActivate([this] { internet_.start(*this); });
 }
 
@@ -154,11 +156,6 @@ void UpdateUtility::Enter() {
   if (offers_internet_ && !setup::IsUpdateBoot()) {
     setup::Open<MethodPopup>(internet_.enable_network_stack, [this] { internet_.start(*this); });
   }
-}
-
-void UpdateUtility::SetOnline(bool online) {
-  if (!offers_internet_) return;
-  Node(kInternetButton).SetText(online ? strings::InternetOnline : strings::InternetOffline);
 }
 
 void UpdateUtility::OnBack() {

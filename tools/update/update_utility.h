@@ -15,6 +15,8 @@ struct InternetRoad {
   std::function<bool()> enable_network_stack;
   // Opens the network page over the utility.
   std::function<void(UpdateUtility&)> start;
+  // What the internet button says.
+  std::function<bool()> is_online;
 };
 
 // The firmware update utility's page, and the one way from an image to the reset.
@@ -31,11 +33,8 @@ class UpdateUtility : public BrowserPage {
   // Returns only after a refusal or a failure, which the user has been told of.
   void InstallImage(Bytes image, ImageSource source);
 
-  // What the internet button says.
-  void SetOnline(bool online);
-
  private:
-  enum OwnKey : setup::NodeKey { kInternetButton = kFirstFreeKey, kStatusCard, kProgressBar };
+  enum OwnKey : setup::NodeKey { kStatusCard = kFirstFreeKey, kProgressBar };
 
   void OnFileChosen(const Text& path) override;
   void OnBack() override;

@@ -2,9 +2,11 @@
 
 #include <random>
 
+#include "board/forms/factory_settings.h"
 #include "platform/services.h"
 #include "platform/variables/factory_test_mode.h"
 #include "platform/variables/network_stack.h"
+#include "platform/variables/page_variables.h"
 #include "tests/host/net/fake_concentrator.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
@@ -60,13 +62,17 @@ class InternetUpdateTest : public SetupTest {
     ClickText(u"Next");
   }
 
-  void OpenNetworkPage() {
+  static void PrepareToOpenUtility() {
     WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
                   AsBytes(NetworkStackSettings{.enabled = 1}));
     SetupVariable settings = StoredSettings();
     settings.boot_mode = BootMode::UefiOnly;
     StoreSettings(settings);
     WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1}));
+  }
+
+  void OpenNetworkPage() {
+    PrepareToOpenUtility();
     ChooseInternet();
     WaitFor(u"Network Connection");
   }
@@ -132,7 +138,7 @@ TEST_F(InternetUpdateTest, DownloadsTheNewestImageOverOneConnectionAndFlashesIt)
   EXPECT_THAT(internet_.queries, ElementsAre(To(Internet::kFallbackDns)));
 
   Press(Key::Enter);
-  WaitFor(u"Downloading file from the internet...");
+  WaitFor(u"Downloading file from the internet...\nDownloading, please wait…");
   keyboard().Push(Key::F12);
   keyboard().Push(Key::Enter);
   WaitFor(kQuestion);
@@ -173,15 +179,13 @@ TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
   WaitFor(u":)");
   Dismiss(u"BIOS version is already up to date!");
 
-  std::string& (*archive)(Internet&) = [](Internet& internet) -> std::string& {
-    return internet.pages[kArchive].segments[0];
-  };
+  const auto response = [&]() -> std::string& { return internet_.pages[kArchive].segments[0]; };
   const std::function<void()> faults[] = {
       [&] { internet_.Publish(kIndex, "<version>2000\r\n"); },
       [&] { internet_.Publish(kIndex, IndexGroup("2000", "/" + std::string(300, 'x'))); },
       [&] { internet_.pages.erase(kArchive); },
-      [&] { archive(internet_).pop_back(), internet_.pages[kArchive].then_closes = true; },
-      [&] { archive(internet_)[archive(internet_).find("PK") + 14] ^= 1; },
+      [&] { response().pop_back(), internet_.pages[kArchive].then_closes = true; },
+      [&] { response()[response().find("PK") + 14] ^= 1; },
   };
   for (const auto& fault : faults) {
     internet_.pages = good_pages;
@@ -261,6 +265,34 @@ TEST_F(InternetUpdateTest, PppoeUsesWhatWasTypedAndHangsUpAfterAFailure) {
   EXPECT_EQ(controller_.tcp_station, fake::Concentrator::kClientAddress);
   Dismiss(u"File not found!");
   EXPECT_EQ(server.Received(PppoeCode::Padt).size(), 1u);
+}
+
+TEST_F(InternetUpdateTest, PanelsFitInEveryLanguage) {
+  internet_.pages.erase(kArchive);
+  for (const std::string language : board::kPlatformLanguages) {
+    const auto look = [&](const std::string& panel) {
+      Settle();
+      EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty()) << panel << " in " << language;
+    };
+    WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable,
+                  ByteWriter().TerminatedAscii(language).bytes());
+    PrepareToOpenUtility();
+    Reboot();
+    controller_.Plug();
+    PowerOn();
+    ASSERT_TRUE(RunUntil([] { return !ui::VisibleTexts().empty(); }));
+    Press(Key::Right, Key::Enter, Key::Enter);
+    look("type");
+    Press(Key::Right, Key::Enter, Key::Enter);
+    look("pppoe");
+    Press(Key::Escape, Key::Right, Key::Right, Key::Enter, Key::Enter);
+    look("fixed");
+    Press(Key::Escape, Key::Enter, Key::Enter);
+    look("note");
+    Press(Key::Enter);
+    look("result");
+  }
+  EXPECT_EQ(internet_.requests.size(), 2 * std::size(board::kPlatformLanguages));
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ constexpr size_t kComplete = 100;
 }  // namespace
 
 DownloadWaitBox::DownloadWaitBox() : redraw_due_(Event::After({}).value_or({})) {
-  setup::PaintProgressPopup(engine::GetText(strings::DownloadTitle),
-                            engine::GetText(strings::DownloadingFile), 0);
+  using engine::GetText;
+  const Text message =
+      GetText(strings::DownloadingFile) + u'\n' + GetText(strings::PleaseWaitForDownload);
+  setup::PaintProgressPopup(GetText(strings::DownloadTitle), message, 0);
 }
 
 DownloadWaitBox::~DownloadWaitBox() {

@@ -7,7 +7,6 @@
 #include "tools/update/internet/download_wait_box.h"
 #include "tools/update/internet/network_panels.h"
 #include "tools/update/internet/network_stack.h"
-#include "tools/update/update_utility.h"
 
 // The panels lie over the utility, so it outlives every one of their actions.
 namespace tools {
@@ -18,7 +17,6 @@ InternetLink& Link() { return Singleton<InternetLink>(); }
 // In place of the one that is shown.
 template <typename Panel, typename... Arguments>
 void SwitchNetworkPanel(UpdateUtility& utility, Arguments&&... arguments) {
-  utility.SetOnline(Link().IsConnected());
   utility.Show();
   setup::Open<Panel>(std::forward<Arguments>(arguments)...);
 }
@@ -34,6 +32,7 @@ Result<Bytes> DownloadWithWaitBox(const net::IdexData& record) {
 }
 
 void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
+  utility.Show();
   const Result<Bytes> image = DownloadWithWaitBox(record);
   if (!image) return ShowFileNotFound(utility);
   utility.InstallImage(*image, UpdateUtility::ImageSource::Download);
@@ -78,11 +77,15 @@ void AskForConnectionType(UpdateUtility& utility) {
       [&utility] { AskForPppoeLogin(utility); }, [&utility] { AskForFixedAddresses(utility); });
 }
 
-}  // namespace
-
 void StartInternetUpdate(UpdateUtility& utility) {
   if (!EnableNetworkStack()) return;
   Link().IsConnected() ? FetchUpdateIndex(utility) : AskForConnectionType(utility);
+}
+
+}  // namespace
+
+InternetRoad GetInternetRoad() {
+  return {EnableNetworkStack, StartInternetUpdate, [] { return Link().IsConnected(); }};
 }
 
 }  // namespace tools

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tools/update/update_utility.h"
+
 namespace tools {
 
-class UpdateUtility;
-
-// Opens the network page over the utility: connects, offers a newer image, downloads and flashes.
-void StartInternetUpdate(UpdateUtility& utility);
+// The utility's network page: it connects, offers a newer image, and downloads and flashes it.
+InternetRoad GetInternetRoad();
 
 }  // namespace tools

@@ -43,16 +43,15 @@ constexpr setup::Style kOctetField{.base = &theme::kEditField,
                                    .value = ui::ValueType::U16,
                                    .attributes = {{Attribute::CommitOnLeave, true}}};
 
-enum NoteKey : setup::NodeKey { kFileName = 1, kPleaseWait };
+enum NoteKey : setup::NodeKey { kFileName = 1 };
 
-constexpr int kNoteHeight = 140;
+constexpr int kNoteHeight = 108;
 // clang-format off
 constexpr setup::LayoutRow kNoteLayout[] = {
-    {kUnnamed,    kRoot, theme::kPicture,   {0, 2, 48, 48}, StringId::None, art::DownloadIcon},
-    {kUnnamed,    kRoot, theme::kBody,      {68, 0, 444, 24},   strings::LatestFile},
-    {kFileName,   kRoot, theme::kFigure,    {68, 26, 444, 24}},
-    {kUnnamed,    kRoot, theme::kParagraph, {68, 64, 444, 48},  strings::DownloadQuestion},
-    {kPleaseWait, kRoot, theme::kHeading,   {68, 116, 444, 24}, strings::PleaseWaitForDownload},
+    {kUnnamed,  kRoot, theme::kPicture,   {0, 2, 48, 48},    StringId::None, art::DownloadIcon},
+    {kUnnamed,  kRoot, theme::kBody,      {68, 0, 444, 24},  strings::LatestFile},
+    {kFileName, kRoot, theme::kFigure,    {68, 26, 444, 24}},
+    {kUnnamed,  kRoot, theme::kParagraph, {68, 64, 444, 44}, strings::DownloadQuestion},
 };
 // clang-format on
 
@@ -156,12 +155,7 @@ NotePanel::NotePanel(TextView file_name, PanelAction download)
     : Popup(kBodyWidth, kNoteHeight, kNoteLayout) {
   title().SetText(strings::NoteTitle);
   Node(kFileName).SetValue(Text(file_name));
-  Node(kPleaseWait).SetVisible(false);
-  AddButton(strings::NetworkOk, [this, download = std::move(download)] {
-    Node(kPleaseWait).SetVisible(true);
-    Refresh();
-    download();
-  });
+  AddButton(strings::NetworkOk, std::move(download));
   AddButton(strings::Cancel, [this] { Close(); });
 }
 
