@@ -9,7 +9,7 @@ import sys
 
 import lab
 from build_support import BuildError, run_main
-from virtual_board import BUILD, FIRMWARE, VirtualBoard
+from virtual_board import BUILD, FIRMWARE, VirtualBoard, built_capsule
 
 FIRST_VNC_PORT = 5900
 
@@ -31,7 +31,7 @@ def prepare(board, fresh):
     # The machine keeps an image that it flashed itself, until a newer one is built.
     if (FIRMWARE / "code.fd").stat().st_mtime > board.code_flash.stat().st_mtime:
         shutil.copy(FIRMWARE / "code.fd", board.code_flash)
-    board.usb.write("UPDATE.CAP", (FIRMWARE / "update.cap").read_bytes())
+    board.usb.write("UPDATE.CAP", built_capsule())
 
 
 def run(board, kvm, network):
@@ -42,7 +42,7 @@ def run(board, kvm, network):
 
 def run_with_lab(board, kvm):
     print("Starting the lab...", flush=True)
-    site = lab.update_site((FIRMWARE / "update.cap").read_bytes())
+    site = lab.update_site(built_capsule())
     with lab.Lab(board.folder, site, kvm=kvm) as servers:
         print(
             f"The internet update can use DHCP,\n"

@@ -11,6 +11,11 @@ DEFAULT_LOADER = "EFI/BOOT/BOOTX64.EFI"
 DEBUG_CONSOLE_PORT = 0x402
 
 
+def built_capsule():
+    """The whole image as an update file, one version above the built one."""
+    return (FIRMWARE / "update.cap").read_bytes()
+
+
 class VirtualBoard:
     def __init__(self, folder):
         self.folder = Path(folder)

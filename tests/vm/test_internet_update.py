@@ -5,15 +5,11 @@ import pytest
 import lab
 from capsule import IMAGE_OFFSET
 from rig.setup_ui import PAGE, POPUP, enter_setup, open_page
-from virtual_board import FIRMWARE
+from virtual_board import FIRMWARE, built_capsule
 
 COPY = "VELLUM-KA9-ONE-1001.CAP"
 INDEX_REQUEST = "GET /firmware/index/public/VELLUM-KA9-ONE.idx HTTP/1.1"
 ETHER_TYPE_IPV4 = b"\x08\x00"
-
-
-def built_capsule():
-    return (FIRMWARE / "update.cap").read_bytes()
 
 
 def start_lab(machine, capsule, **options):

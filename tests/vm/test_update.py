@@ -6,16 +6,12 @@ import update_key
 from capsule import IMAGE_OFFSET, pack_capsule
 from rig.setup_ui import PAGE, PATH_LINE, POPUP, SWITCH_OFF
 from rig.setup_ui import click_value, enter_setup, open_page, save_and_reset
-from virtual_board import FIRMWARE
+from virtual_board import FIRMWARE, built_capsule
 
 BOARD_ITEMS = "0024FD50-3BC1-436C-BDDD-2C92515C1285"
 BOARD_PRIVATE = "C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"
 FLASH_DRIVER = uuid.UUID("97AF1D95-203C-42DE-8D6B-D13EB7E5A55A").bytes_le
 MIDDLE_OF_BAR = (512, 660)
-
-
-def built_capsule():
-    return (FIRMWARE / "update.cap").read_bytes()
 
 
 def with_byte_changed(capsule, offset):
