@@ -28,10 +28,12 @@
 #include "board/forms/stock_store_name.h"
 #include "board/images/image_resource.h"
 #include "board/network/pppoe_data_path.h"
+#include "board/raid/raid_forms.h"
 #include "board/sensors/memory.h"
 #include "board/sensors/memory_profiles.h"
 #include "board/sensors/processor_data.h"
 #include "board/sensors/sensors.h"
+#include "board/tuning/tuning_driver.h"
 #include "platform/debug_console.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
@@ -71,6 +73,8 @@ void InstallStandIns() {
   InstallUpdateSupport();
   InstallFactorySettings();
   Singleton<SetupForms>().Install();
+  InstallTuningDriver();
+  Singleton<RaidForms>().Install();
 }
 
 void RunPost() {

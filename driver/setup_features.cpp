@@ -13,6 +13,7 @@
 #include "tools/slots/slot_panels.h"
 #include "tools/update/internet/internet_update.h"
 #include "tools/update/update_utility.h"
+#include "tools/wizards/tuning_wizard.h"
 
 namespace driver {
 namespace {
@@ -51,6 +52,8 @@ void ConnectSetupFeatures() {
   features.read_cpu_fan_curves.Connect(tools::ReadCpuFanCurves);
   features.open_fan_control.Connect(tools::OpenFanControlPage);
   features.add_slot_panels.Connect(tools::BuildVgaSlotInfo);
+  features.open_tuning_wizard.Connect(tools::OpenTuningWizard);
+  features.resume_raid_wizard.Connect(tools::ResumeRaidWizard);
 }
 
 }  // namespace driver

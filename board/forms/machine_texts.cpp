@@ -1,6 +1,6 @@
 #include "board/forms/machine_texts.h"
 
-#include "board/forms/factory_settings.h"
+#include "board/forms/form_package.h"
 #include "build_settings.h"
 #include "forms/board_setup.h"
 #include "platform/firmware_stamp.h"
@@ -55,14 +55,6 @@ constexpr Reading kReadings[] = {
 
 constexpr StringId kDimmValues[] = {text::DimmA1Value, text::DimmA2Value, text::DimmB1Value,
                                     text::DimmB2Value};
-
-void SetText(efi::HiiHandle package, StringId id, const Text& value) {
-  auto* strings = LocateProtocol<efi::HiiStringProtocol>();
-  if (!strings) return;
-  for (const char* language : kPlatformLanguages) {
-    strings->SetString(strings, package, id, language, value.c_str(), nullptr);
-  }
-}
 
 void DescribeProcessor(efi::HiiHandle package) {
   const auto* names = LocateProtocol<ProcessorNameProtocol>();

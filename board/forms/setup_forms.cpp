@@ -2,11 +2,11 @@
 
 #include "board/forms/config_name.h"
 #include "board/forms/edited_variable.h"
+#include "board/forms/form_package.h"
 #include "board/forms/machine_texts.h"
 #include "board/profiles/settings_profile.h"
 #include "embedded/BoardStrings.h"
 #include "forms/board_setup.h"
-#include "platform/byte_writer.h"
 #include "platform/entry.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"
@@ -52,17 +52,6 @@ void PublishKeyPresence() {
   WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
 }
 
-ByteVector BuildPackageList() {
-  ByteWriter list;
-  list.Write(efi::HiiPackageListHeader{form_set::kGuid})
-      .Append(form_set::kPackage)
-      .Append(embedded::BoardStrings())
-      .Write(efi::HiiPackageHeader{sizeof(efi::HiiPackageHeader), efi::HiiPackageType::End});
-  list.Patch(offsetof(efi::HiiPackageListHeader, PackageLength),
-             static_cast<uint32_t>(list.size()));
-  return list.Take();
-}
-
 // A switch that takes away what other settings depend on turns those off as well.
 void TurnOffDependants(uint16_t question_id, bool is_on) {
   if (question_id == question::kSetupLanController && !is_on) {
@@ -87,9 +76,6 @@ void MakeTimingsAutomatic() {
 }  // namespace
 
 Status SetupForms::Install() {
-  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  if (!database) return Status::NotFound;
-
   PublishKeyPresence();
   path_.Append(efi::HardwareVendorNode{form_set::kGuid});
   protocol_ = {PROTOCOL_MEMBER(SetupForms::ExtractConfig), PROTOCOL_MEMBER(SetupForms::RouteConfig),
@@ -98,9 +84,9 @@ Status SetupForms::Install() {
   RETURN_IF_ERROR(InstallProtocol(handle, *path_.get()));
   RETURN_IF_ERROR(InstallProtocol(handle, protocol_));
 
-  const ByteVector list = BuildPackageList();
-  return database->NewPackageList(
-      database, reinterpret_cast<const efi::HiiPackageListHeader*>(list.data()), handle, &package_);
+  ASSIGN_OR_RETURN(package_, PublishForms(handle, form_set::kGuid, form_set::kPackage,
+                                          embedded::BoardStrings()));
+  return Status::Success;
 }
 
 Status SetupForms::ExtractConfig(const char16_t* request, const char16_t** progress,

@@ -1,24 +1,23 @@
 #include "board/sensors/processor_data.h"
 
 #include "board/sensors/memory.h"
-#include "board/sensors/memory_profiles.h"
+#include "board/tuning/clocks.h"
 #include "platform/services.h"
+#include "platform/variables.h"
 
 namespace board {
 namespace {
 
 constexpr ProcessorInformation kProcessor{.name = "Quillon Q7 3600 8-Core Processor"};
 
-constexpr uint32_t kStockBaseClockTenths = 1000;
-constexpr uint32_t kStockRatioThousandths = 36'000;
-constexpr uint32_t kTenthsTimesThousandths = 10'000;
+constexpr uint32_t kTenths = 10;
+constexpr uint32_t kThousandths = 1000;
 
 // What POST sets the processor to.
 CpuDataProtocol ChooseClocks() {
-  const uint32_t base_clock = kStockBaseClockTenths;
-  const uint32_t ratio = kStockRatioThousandths;
-  return {base_clock * ratio / kTenthsTimesThousandths, base_clock, ratio, ChooseMemoryMegahertz(),
-          kMemoryMegabytes};
+  const Clocks clocks = ClocksOf(ReadVariable<SetupVariable>(IdOf<SetupVariable>()).value_or({}));
+  return {clocks.processor_mhz(), clocks.base_mhz * kTenths, clocks.ratio * kThousandths,
+          clocks.memory_mhz, kMemoryMegabytes};
 }
 
 Status EFIAPI GetInformation(const ProcessorNameProtocol*, size_t processor,

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/efi/hii.h"
+#include "platform/result.h"
+#include "platform/text.h"
+
+namespace board {
+
+// Adds a package list of one formset and its string packages to the HII database.
+Result<efi::HiiHandle> PublishForms(efi::Handle driver, const Guid& guid, Bytes forms,
+                                    Bytes strings);
+
+// In every language.
+void SetText(efi::HiiHandle package, StringId id, const Text& value);
+
+}  // namespace board
