@@ -6,6 +6,8 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/textui/engine_port.h"
 #include "engine/textui/layout_metrics.h"
+#include "platform/protocols/firmware_version.h"
+#include "platform/services.h"
 #include "tests/host/engine_core/forms_driver.h"
 #include "tests/host/fake/project_files.h"
 
@@ -14,6 +16,11 @@ TextUiTest::TextUiTest() {
       AddPackageList(Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
   engine::ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>());
   textui::SetLayoutMetrics();
+
+  // The board's version changes from release to release; the banner's built-in one does not.
+  for (efi::Handle handle : LocateHandles<FirmwareVersionProtocol>()) {
+    UninstallProtocol(handle, *HandleProtocol<FirmwareVersionProtocol>(handle));
+  }
 }
 
 uint16_t TextUiTest::AddString(TextView text) {
