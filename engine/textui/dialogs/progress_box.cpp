@@ -37,7 +37,7 @@ void Update(CMessageBox& box, const char16_t* message, uint64_t percentage, KeyE
   if (message) box.SetMessage(message);
   box.Draw();
   const Result<KeyRecord> pressed = ReadKeyStroke();
-  if (key) *key = pressed.ok() ? ToKeyEntry(*pressed) : KeyEntry{};
+  if (key && pressed) *key = ToKeyEntry(*pressed);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/engine_state.h"
 #include "engine/textui/dialogs/message_boxes.h"
 #include "engine/textui/objects/message_box.h"
 #include "platform/event.h"
@@ -7,6 +8,8 @@
 
 namespace textui {
 namespace {
+
+using engine::BootPhase;
 
 // The one box that nobody waits for. POST goes on printing while it shows, so closing it gives
 // back only the cells that are still the box's.
@@ -18,6 +21,7 @@ class TimedInfoBox {
     Close();
 
     box_.emplace(CMessageBox::Content{title, message});
+    shown_in_ = engine::State().boot_phase;
     beneath_ = Screen().SaveTextScreen();
     box_->Draw();
     drawn_ = Screen().SaveTextScreen();
@@ -31,18 +35,34 @@ class TimedInfoBox {
  private:
   void Close() {
     if (!box_) return;
-    TextScreen& screen = Screen();
-    const std::span<Cell> cells = screen.cells();
-    for (size_t at = 0; at < cells.size(); ++at) {
-      if (cells[at] == (*drawn_)[at]) cells[at] = (*beneath_)[at];
+    // Rows written now would cut through the picture of whoever has taken the display since.
+    if (GiveCellsBack() && !IsUnderGraphics()) {
+      Screen().MarkRowsChanged(box_->area().row, box_->area().bottom());
+      Screen().FlushScreenRows();
     }
-    screen.MarkRowsChanged(box_->area().row, box_->area().bottom());
-    screen.FlushScreenRows();
     box_.reset();
     timer_.Close();
   }
 
+  // False when nothing of the box was left.
+  bool GiveCellsBack() {
+    const std::span<Cell> cells = Screen().cells();
+    bool changed = false;
+    for (size_t at = 0; at < cells.size(); ++at) {
+      if (cells[at] != (*drawn_)[at]) continue;
+      changed |= cells[at] != (*beneath_)[at];
+      cells[at] = (*beneath_)[at];
+    }
+    return changed;
+  }
+
+  bool IsUnderGraphics() const {
+    const BootPhase now = engine::State().boot_phase;
+    return now != shown_in_ && (now == BootPhase::GraphicalSetup || now == BootPhase::BootMenu);
+  }
+
   std::optional<CMessageBox> box_;
+  BootPhase shown_in_ = BootPhase::Starting;
   SavedScreen beneath_;
   SavedScreen drawn_;
   Event timer_;

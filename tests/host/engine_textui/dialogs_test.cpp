@@ -146,7 +146,8 @@ TEST_F(DialogTest, ProgressBox) {
   EXPECT_TRUE(console().Shows(u"─100%─") && console().Shows(u" Almost done ") &&
               console().Shows(u" Hint "));
   EXPECT_EQ(Count(u'█', 0x13), 43u);
-  EXPECT_EQ(key.scan_code, efi::ScanCode::Escape);
+  update(100, nullptr);
+  EXPECT_EQ(key.scan_code, efi::ScanCode::Escape) << "an update without a key reports none";
   EXPECT_EQ(hii().StringCount(), strings);
 
   EXPECT_EQ(RunProgressBox(ProgressBoxAction::Close, {}, {}, {}, 0, &box, nullptr),
@@ -162,6 +163,19 @@ TEST_F(DialogTest, ASecondTimedBoxGetsItsOwnTime) {
   EXPECT_TRUE(console().Shows(u"Second"));
   RunFor(Milliseconds(200));
   EXPECT_TRUE(ScreenIsAsBefore()) << console().Dump();
+}
+
+TEST_F(DialogTest, ATimedBoxLeavesTheDisplayToWhoeverHasTakenIt) {
+  const std::function<void()> takeovers[] = {
+      [] { Screen().ClearTextScreen(); },
+      [] { engine::State().boot_phase = engine::BootPhase::GraphicalSetup; }};
+  for (const auto& take_over : takeovers) {
+    ASSERT_TRUE(RunTimedInfoBox(u"Note", u"Message", 3));
+    take_over();
+    console().writes.clear();
+    RunFor(Seconds(4));
+    EXPECT_TRUE(console().writes.empty());
+  }
 }
 
 TEST_F(DialogTest, SelectionPopupScrollsAndAnswersInTheCallersTerms) {
@@ -259,6 +273,18 @@ TEST_F(DialogTest, PostMenu) {
   }
   EXPECT_EQ(Text(code), u"1234");
   EXPECT_EQ(Text(password), u"xy");
+}
+
+uint8_t EFIAPI RefuseRepeats(uint16_t, char16_t character, const char16_t* text) {
+  return TextView(text).find(character) == TextView::npos;
+}
+
+TEST_F(DialogTest, APostMenuFieldAsksItsFilter) {
+  char16_t value[9] = u"a";
+  const PostMenuItem items[] = {{AddString(u"Code"), 8, CharacterClass::Filtered, false, value}};
+  Open([&] { RunPostMenu(engine::EngineHiiHandle(), AddString(u"Title"), items, RefuseRepeats); });
+  Type(u"a!!b\bc\r");
+  EXPECT_EQ(Text(value), u"a!c");
 }
 
 }  // namespace
