@@ -1,6 +1,7 @@
 #include "engine/textui/application/application.h"
 
 #include "engine/core/builder/setup_builder.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/saving/queries.h"
@@ -176,6 +177,7 @@ void CApplication::OnLegendAreaClick(int line) {
       break;
     case kSaveLine:
       exit_requested_ = engine::SaveChanges(&engine::kSaveAndExitQuery);
+      if (exit_requested_) engine::State().saved = true;
       break;
     case kExitLine:
       HandleDynamicPageExit();

@@ -3,6 +3,7 @@
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/values/control_value.h"
 #include "engine/textui/controls/date_time_handlers.h"
+#include "platform/format.h"
 
 namespace textui {
 
@@ -24,6 +25,7 @@ uint64_t CNumericControl::StoredValue() const {
 }
 
 Text CNumericControl::StoredText() const {
+  if (display_ == NumberDisplay::Hexadecimal) return FormatWideString(u"%lx", StoredValue());
   return engine::FormatNumber(StoredValue(), type_, display_);
 }
 

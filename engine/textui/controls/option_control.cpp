@@ -27,12 +27,12 @@ size_t FindSmallest(const std::vector<QuestionOption>& options) {
   return std::min_element(options.begin(), options.end(), by_value) - options.begin();
 }
 
-}  // namespace
-
-Text COptionControl::Bracketed(const QuestionOptions& options, size_t index) const {
+Text Bracketed(const QuestionOptions& options, size_t index) {
   if (index >= options.options.size()) return u"[ ]";
   return u'[' + engine::GetText(options.handle, options.options[index].text) + u']';
 }
+
+}  // namespace
 
 std::optional<size_t> COptionControl::FindStoredOption(const QuestionOptions& options) const {
   const Result<uint64_t> value = engine::GetControlNumber(record());
@@ -112,7 +112,7 @@ void COptionControl::Step(const QuestionOptions& options, bool up) const {
   // Choosing the neighbour of a position makes the two change places.
   const auto neighbour =
       engine::BootManager().OrderNeighbour(record().variable, record().offset, up);
-  if (neighbour) engine::SetControlNumber(record(), *neighbour);
+  if (neighbour) OnSetValueCallback(AsBytes(*neighbour));
 }
 
 }  // namespace textui

@@ -20,8 +20,6 @@ class COptionControl : public ValueControl {
   void DrawContent() override;
   bool HandleInput(Action& action) override;
 
-  // "[text]" of an option.
-  Text Bracketed(const engine::QuestionOptions& options, size_t index) const;
   // Opens the list, or fills the open one anew.
   void ShowList(const engine::QuestionOptions& options, size_t selected);
   CPopupList* list() const { return list_.get(); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/ifr/opcode_fields.h"
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/control_value.h"
+#include "engine/core/variables/current_values.h"
 #include "engine/textui/screen/text_layout.h"
 
 namespace textui {
@@ -41,14 +43,14 @@ void COrderedListControl::DrawContent() {
   if (list()) return list()->Draw();
   DrawPrompt(PromptColour());
 
-  constexpr int kDotsAndBracket = 4;
+  constexpr int kBrackets = 2;
+  constexpr int kDotsAndBlank = 4;
   const engine::QuestionOptions entries = SortOrderedEntries();
   const CellRect values = ValueArea();
+  const int room = values.width - area().column - kBrackets;
   for (int index = 0; index < std::min<int>(entries.options.size(), values.height); ++index) {
-    Text line = Bracketed(entries, index);
-    if (TextColumns(line) > values.width) {
-      line = Abbreviate(line, values.width, values.width - kDotsAndBracket) + u']';
-    }
+    const Text name = engine::GetText(entries.handle, entries.options[index].text);
+    const Text line = u'[' + Abbreviate(name, room, room - kDotsAndBlank) + u']';
     Screen().DrawText(values.column, values.row + index, line, ValueColour());
   }
 }
@@ -104,7 +106,18 @@ void COrderedListControl::WriteOrderedList() const {
     StoreUnsigned(room.first(width), entry.value);
     room = room.subspan(width);
   }
-  Commit(value);
+  Commit(Bytes(value).first(value.size() - room.size()));
+}
+
+// An order of the boot manager takes one position at a time, and moves the entry named there.
+Status COrderedListControl::Store(Bytes value) const {
+  if (!engine::IsOrderVariable(record().variable)) return COptionControl::Store(value);
+  const size_t width = ElementWidth(record());
+  for (size_t at = 0; at < value.size(); at += width) {
+    RETURN_IF_ERROR(engine::SetVariableValue(record().variable, record().offset + at,
+                                             value.subspan(at, width)));
+  }
+  return Status::Success;
 }
 
 }  // namespace textui

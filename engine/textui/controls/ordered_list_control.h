@@ -15,6 +15,7 @@ class COrderedListControl : public COptionControl {
  private:
   void DrawContent() override;
   bool HandleInput(Action& action) override;
+  Status Store(Bytes value) const override;
 
   engine::QuestionOptions SortOrderedEntries() const;
   ActionKind TrackDrag(const Action& action);

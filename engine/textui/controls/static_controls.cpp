@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/builder/control_defaults.h"
+#include "engine/core/builder/hii_formsets.h"
 #include "engine/core/callbacks/driver_callbacks.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/ifr/opcode_fields.h"
@@ -73,8 +74,11 @@ void CSubmenuControl::DrawContent() {
 void CSubmenuControl::Activate() {
   application().OpenPage(record().destination, record().destination_question);
   const Status answer = TellDriver(record());
-  if (IsError(answer) && answer != Status::Unsupported)
+  if (IsError(answer) && answer != Status::Unsupported) {
     return application().OpenPage(record().page);
+  }
+  const bool forms_withdrawn = record().has_callback && !engine::GetDriverHandle(record().handle);
+  if (forms_withdrawn) return;
 
   // A driver that needs configuring makes its form the destination.
   const engine::PageIndex destination = record().destination;

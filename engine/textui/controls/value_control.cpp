@@ -16,11 +16,19 @@ bool ValueControl::Refresh() {
   return !application().IsEditing() && !IsError(engine::ReloadControlValue(record()));
 }
 
+Status ValueControl::Store(Bytes value) const { return engine::SetControlValue(record(), value); }
+
+bool ValueControl::OnSetValueCallback(Bytes value) const {
+  if (IsError(Store(value))) return false;
+  if (record().reset_required) engine::State().reset_required = true;
+  return true;
+}
+
 void ValueControl::Commit(Bytes value) const {
   engine::SaveControlOldValue(&record());
-  if (IsError(engine::SetControlValue(record(), value))) return;
-  if (record().reset_required) engine::State().reset_required = true;
-  if (record().has_callback) engine::CallControlCallback(record(), engine::CallbackRequest::Change);
+  if (OnSetValueCallback(value) && record().has_callback) {
+    engine::CallControlCallback(record(), engine::CallbackRequest::Change);
+  }
 }
 
 void ValueControl::CommitNumber(uint64_t number) const { Commit(AsBytes(number)); }

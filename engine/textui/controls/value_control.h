@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/textui/controls/page_control.h"
+#include "platform/status.h"
 
 namespace textui {
 
@@ -14,6 +15,10 @@ class ValueControl : public PageControl {
   bool IsLocked() const override { return record().read_only; }
   // Reads the value from storage again, unless some control of the page is being edited.
   bool Refresh() override;
+
+  // Caches a new value without telling the driver. False when it could not be cached.
+  bool OnSetValueCallback(Bytes value) const;
+  virtual Status Store(Bytes value) const;
 
   // Caches a new value and tells the driver, which may put the old one back.
   void Commit(Bytes value) const;

@@ -1,6 +1,7 @@
 #include "engine/textui/application/application.h"
 
 #include "engine/core/builder/setup_builder.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/ports/boot_manager_port.h"
@@ -11,9 +12,11 @@
 #include "engine/textui/controls/control_factory.h"
 #include "engine/textui/controls/date_time_handlers.h"
 #include "engine/textui/input/input_poller.h"
+#include "engine/textui/layout_metrics.h"
 #include "engine/textui/screen/text_screen.h"
 #include "engine/textui/version_banner.h"
 #include "forms/text_pages.h"
+#include "platform/byte_reader.h"
 #include "platform/variables.h"
 #include "tests/host/engine_core/forms_driver.h"
 #include "tests/host/engine_textui/text_ui_fixture.h"
@@ -102,6 +105,13 @@ class TextApplicationTest : public TextUiTest {
     ASSERT_EQ(Focused(), prompt);
   }
 
+  void WithdrawFormsOnCallback() {
+    driver_.on_callback = [this](const FormsDriver::Call&) {
+      auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
+      return database->RemovePackageList(database, driver_.handle());
+    };
+  }
+
   FormsDriver driver_{bench::kPackage, bench::kStringPackage};
   CApplication* application_ = nullptr;
   std::vector<HotKey> hot_keys_;
@@ -146,6 +156,22 @@ TEST_F(TextApplicationTest, DrawsEveryKindOfControl) {
   EXPECT_EQ(Focused(), "Mode");
   EXPECT_EQ(AttributeAt(3, 7), 0x78) << "grayed out";
   EXPECT_EQ(+Values().stray, 0x20002u) << "a value that is no option falls to the default";
+}
+
+TEST_F(TextApplicationTest, ASmallScreenHasItsOwnLayout) {
+  Singleton<LayoutMetrics>() = {};
+  Screen().SetSize(kFallbackColumns, kFallbackRows);
+  Screen().ClearTextScreen();
+  application_->OpenRebuiltPage(application_->current_page());
+  Settle();
+  EXPECT_EQ(Picture(0, 3, 80, 2) + Picture(0, 21, 80, 3), R"(
+   Values                                             How hard it works.
+   Version                 1.0
+
+ ► Modal                                              ESC: Exit
+
+                      Version 1.10.0100. Released in 2026
+)");
 }
 
 TEST_F(TextApplicationTest, TheStripReachesEveryPageOfTheBoard) {
@@ -219,6 +245,62 @@ TEST_F(TextApplicationTest, AnEntryOfAnOrderedListCanBeDragged) {
     control->HandleAction(action);
   }
   EXPECT_EQ(ToVector(Values().order), (ByteVector{1, 3, 2}));
+}
+
+TEST_F(TextApplicationTest, TheBootOrderIsEditedByMoves) {
+  using Order = std::array<uint16_t, 3>;
+  constexpr auto kBootOrder = engine::variable::kBootOrder;
+  static const auto cached = [] { return *ReadAt<Order>(engine::CurrentValues().Get(kBootOrder)); };
+  struct Mover : engine::BootManagerPort {
+    std::optional<ByteVector> EditOrder(engine::VariableIndex, size_t offset,
+                                        uint16_t choice) override {
+      Order order = cached();
+      std::swap(order.at(offset / sizeof choice), *std::find(order.begin(), order.end(), choice));
+      return ToVector(AsBytes(order));
+    }
+    std::optional<uint16_t> OrderNeighbour(engine::VariableIndex, size_t, bool up) override {
+      return cached()[up ? 0 : 1];
+    }
+  };
+  engine::ConnectPort<engine::BootManagerPort>(Singleton<Mover>());
+  engine::CurrentValues().Set(kBootOrder, AsBytes(Order{1, 2, 3}));
+  const auto bind = [&](engine::ControlKind kind, size_t width) -> engine::Control& {
+    engine::Control& control = BenchControl(kind);
+    control.variable = kBootOrder;
+    control.offset = 0;
+    control.width = width;
+    return control;
+  };
+  bind(engine::ControlKind::OneOf, sizeof(uint16_t)).reset_required = true;
+  bind(engine::ControlKind::OrderedList, sizeof(Order));
+  application_->OpenRebuiltPage(application_->current_page());
+  Settle();
+
+  Press(u'-');
+  EXPECT_EQ(cached(), (Order{2, 1, 3}));
+  EXPECT_TRUE(engine::State().reset_required);
+  Focus("Order");
+  Press(Key::Enter, Key::Down, u'-', Key::Enter);
+  EXPECT_EQ(cached(), (Order{2, 3, 1}));
+}
+
+TEST_F(TextApplicationTest, AReferenceIsCarriedOutUnlessItsDriverWithdrawsIt) {
+  struct Overrides : engine::BootManagerPort {
+    bool BootOverride(engine::Control&) override { return ++count; }
+    int count = 0;
+  };
+  engine::ConnectPort<engine::BootManagerPort>(Singleton<Overrides>());
+  BenchControl(engine::ControlKind::Reference).has_callback = true;
+  application_->OpenRebuiltPage(application_->current_page());
+  Settle();
+  Focus("Long");
+  Press(Key::Enter, Key::Escape);
+  EXPECT_EQ(Singleton<Overrides>().count, 1);
+
+  WithdrawFormsOnCallback();
+  Focus("Long");
+  Press(Key::Enter);
+  EXPECT_EQ(Singleton<Overrides>().count, 1);
 }
 
 TEST_F(TextApplicationTest, ALongPageScrollsAndShrinks) {
@@ -352,10 +434,7 @@ TEST_F(TextApplicationTest, TheSystemPasswordIsSetCheckedAndCleared) {
 }
 
 TEST_F(TextApplicationTest, AFormsetMayVanishDuringItsOwnCallback) {
-  driver_.on_callback = [this](const FormsDriver::Call&) {
-    auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-    return database->RemovePackageList(database, driver_.handle());
-  };
+  WithdrawFormsOnCallback();
   Focus("Action");
   Press(Key::Enter);
   EXPECT_FALSE(console().Shows(u"Bench"));
