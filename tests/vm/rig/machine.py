@@ -85,12 +85,12 @@ class Machine(VirtualBoard):
 
     # Waiting
 
-    def wait_until(self, condition, what="the condition", patience=PATIENCE):
+    def wait_until(self, condition, what="the condition", patience=PATIENCE, pause=0.05):
         """Returns the condition's first true value."""
         deadline = time.monotonic() + patience
         while not (result := condition()):
             assert time.monotonic() < deadline, f"waited in vain for {what}"
-            time.sleep(0.05)
+            time.sleep(pause)
         return result
 
     def log(self):
@@ -149,13 +149,13 @@ class Machine(VirtualBoard):
     # Input. Each waits until the firmware has taken it and asks for more, or has reset. Where
     # neither will happen, as when it starts an operating system, pass wait=False.
 
-    def press(self, *keys, wait=True):
+    def press(self, *keys, wait=True, gap=KEY_GAP):
         for key in keys:
             codes = [{"type": "qcode", "data": code} for code in _key_codes(key)]
             events = [{"key": code, "down": True} for code in codes]
             events += [{"key": code, "down": False} for code in reversed(codes)]
             self._send("keyboard", [("key", event) for event in events], wait)
-            time.sleep(KEY_GAP)
+            time.sleep(gap)
 
     def type(self, text):
         self.press(*text)
