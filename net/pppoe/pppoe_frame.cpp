@@ -12,10 +12,16 @@ constexpr size_t kLargestTagList = 1484;
 constexpr size_t kTagHeaderSize = 4;
 constexpr size_t kLoggedPayloadSize = 30;
 
-bool IsAuthentication(const PppoeHeader& header, Bytes payload) {
-  const auto protocol = PppProtocol{ByteReader(payload).BigU16()};
-  return header.ethernet.type == kEtherTypePppoeSession &&
-         (protocol == PppProtocol::Pap || protocol == PppProtocol::Chap);
+// A rejection quotes the packet that it rejects, which may be our login.
+bool MayHoldLogin(const PppoeHeader& header, Bytes payload) {
+  if (header.ethernet.type != kEtherTypePppoeSession) return false;
+  ByteReader reader(payload);
+  const auto protocol = PppProtocol{reader.BigU16()};
+  const auto code = reader.Read<PppCode>();
+  if (protocol == PppProtocol::Lcp) {
+    return code == PppCode::CodeReject || code == PppCode::ProtocolReject;
+  }
+  return protocol == PppProtocol::Pap || protocol == PppProtocol::Chap;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void LogFrame(std::string_view log_name, Bytes frame) {
                        log_name, uint16_t{header.ethernet.type}, header.version_type, header.code,
                        uint16_t{header.session_id});
   // Even the length would tell how long the password is.
-  if (IsAuthentication(header, payload)) {
+  if (MayHoldLogin(header, payload)) {
     NetDebugPrint("%s\n", start);
     return;
   }

@@ -29,7 +29,7 @@ struct PppoeFrame {
   Bytes payload;  // Without the Ethernet padding.
 };
 
-// Logs the header and the start of the payload, except that of an authentication packet.
+// Logs the header and the start of the payload, unless that may tell of the password.
 void LogFrame(std::string_view log_name, Bytes frame);
 
 enum class TagType : uint16_t {

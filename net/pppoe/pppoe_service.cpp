@@ -47,7 +47,7 @@ Status PppoeService::Init(efi::Handle controller, const PppoeConfig& config) {
       [this](OutgoingFrame frame) { session_port_.Send(std::move(frame)); }, NetRandom);
 
   NetDebugPrint("Init Event Start\n");
-  Result<Event> timer = Event::Every(kTickPeriod, [this] { dialer_->Tick(); });
+  Result<Event> timer = Event::Every(kTickPeriod, [this] { Tick(); });
   RETURN_IF_ERROR(LogFailure("Init create Callback event = %r\n", timer.status()));
   timer_ = std::move(*timer);
   NetDebugPrint("PPPOE Environment Success\n");
@@ -90,6 +90,15 @@ Status PppoeService::StartDiscovery() {
 
 void PppoeService::Receive(Bytes frame) {
   dialer_->Receive(frame);
+  WithdrawFailedSession();
+}
+
+void PppoeService::Tick() {
+  dialer_->Tick();
+  WithdrawFailedSession();
+}
+
+void PppoeService::WithdrawFailedSession() {
   if (IsError(dialer_->link().failure())) data_.Valid = false;
 }
 

@@ -29,6 +29,8 @@ class PppoeService {
   Status OpenChildren(efi::Handle controller);
   Status StartDiscovery();
   void Receive(Bytes frame);
+  void Tick();
+  void WithdrawFailedSession();
   void WaitWhile(const std::function<bool()>& busy);
   Status InstallPppoeData();
 

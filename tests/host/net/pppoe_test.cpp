@@ -1,5 +1,6 @@
 #include "net/debug_print.h"
 #include "platform/byte_writer.h"
+#include "platform/services.h"
 #include "tests/host/net/fake_concentrator.h"
 #include "tests/host/net/network_fixture.h"
 
@@ -97,6 +98,26 @@ TEST_F(PppoeTest, AWrongPasswordEndsInAPadt) {
     Stop();
     EXPECT_EQ(server_.Received(PppoeCode::Padt).size(), 1u);
   }
+}
+
+TEST_F(PppoeTest, ALoginThatThePeerQuotesStaysOutOfTheLog) {
+  server_.intercept = [&](const Frame& frame) {
+    if (!Starts(frame, "c023 01")) return false;
+    ByteWriter rejection;
+    rejection.Append(Hex("c021 08 01")).BigU16(4 + frame.payload.size()).Append(frame.payload);
+    server_.SendPpp(rejection.bytes());
+    return true;
+  };
+  EXPECT_EQ(Dial(), Status::InvalidParameter);
+  EXPECT_THAT(Log(), Not(HasSubstr("73 65 73 61 6")));
+}
+
+TEST_F(PppoeTest, ARenegotiationThatDiesOutWithdrawsTheSession) {
+  ASSERT_OK(Dial());
+  server_.intercept = [](const Frame&) { return true; };
+  server_.SendPpp(Hex("c021 01 40 0004"));
+  Stall(Seconds(40));
+  EXPECT_FALSE(LocateProtocol<OrvoPppoeData>()->Valid);
 }
 
 TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
