@@ -43,7 +43,7 @@ Status DnsSession::Connect(efi::Handle controller, const efi::Ip4IpConfigData* r
   ScopeGuard give_up([&] { udp_.Destroy(); });
 
   NetDebugPrint("Initialize UDP4 Instance Data\n");
-  RETURN_IF_ERROR(LogFailure("Initialize UDP4 Instance Data Fail\n", completion_.Arm().status()));
+  RETURN_IF_ERROR(LogFailure("Initialize UDP4 Instance Data Fail\n", completion_.Prepare()));
   NetDebugPrint("Configure UDP4 Instance\n");
   RETURN_IF_ERROR(LogFailure("Configure UDP4 Instance Fail\n", Configure()));
   if (routes) {
@@ -95,6 +95,7 @@ Status DnsSession::Transmit(Bytes datagram) {
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   RETURN_IF_ERROR(udp_.Call(&Udp4::Transmit, &token));
   const Status status = Await(token.Completion);
+  if (status != Status::Timeout) NetDebugPrint("Udp4Pack->TxFlag set\n");
   NetDebugPrint("Udp4Pack->TransmitToken.Status = %r\n", status);
   return status;
 }
@@ -106,7 +107,9 @@ Result<Buffer> DnsSession::Receive() {
   RETURN_IF_ERROR(LogFailure("DNSReceive failed: %r\n", udp_.Call(&Udp4::Receive, &token)));
   const Status status = Await(token.Completion);
   NetDebugPrint("Udp4pack->ReceiveToken.Status = %r\n", status);
-  RETURN_IF_ERROR(status);
+  if (status == Status::Timeout) return status;
+  NetDebugPrint("UDP DEBUG: Rx Flag is set\n");
+  RETURN_IF_ERROR(LogFailure("Fail x\n", status));
   if (!token.Packet) return Status::LoadError;
 
   const ScopeGuard recycle([&] { BootServices().SignalEvent(token.Packet->RecycleSignal); });

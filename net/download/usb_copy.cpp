@@ -33,6 +33,7 @@ void CopyFileToUSB(const Text& name, Bytes contents) {
   NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s\n", name);
   if (name.empty()) return;
   for (const efi::Handle volume : LocateHandles<efi::SimpleFileSystemProtocol>()) {
+    NetDebugPrint("QRW  usb count\n");
     if (!IsUsbVolume(volume)) continue;
     NetDebugPrint("QRW #1 found usb device\n");
     Result<File> file = OpenEmpty(volume, name);

@@ -59,6 +59,9 @@ Result<ZipMember> UnzipRom(Bytes archive) {
     return Status::CrcError;
   }
   NetDebugPrint("Check CRC32 ok!!\n");
+  NetDebugPrint("Unzip ROM2 \n");
+  NetDebugPrint("Unzip outputBufferSize = %x, HTTPptr->RomSize = %d\n", contents.size(),
+                contents.size());
   return ZipMember{FileNameIn(name), std::move(contents)};
 }
 

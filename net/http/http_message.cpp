@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kLongestPath = 127;
 constexpr size_t kLongestRequest = 1023;
 constexpr uint64_t kStatusOk = 200;
+constexpr size_t kStatusDigits = 3;
 constexpr size_t kLogRuleLength = 55;
 
 bool HasControlCharacter(std::string_view text) {
@@ -20,6 +21,9 @@ bool HasControlCharacter(std::string_view text) {
 // "HTTP/1.1 200 OK"
 std::optional<uint64_t> GetResponseCode(std::string_view header) {
   if (!TakeUntil(header, ' ').starts_with("HTTP/")) return std::nullopt;
+  for (size_t place = 0; place < std::min(header.size(), kStatusDigits); ++place) {
+    NetDebugPrint("code[%d] = %c\n", place, header[place]);
+  }
   const std::optional<uint64_t> code = TakeDecimal(header);
   NetDebugPrint("GetResponseCode 2 code = %d\n", code.value_or(0));
   return code;

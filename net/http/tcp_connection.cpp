@@ -51,7 +51,7 @@ Status TcpConnection::Open(efi::Handle controller, const Endpoints& endpoints,
   ScopeGuard give_up([&] { tcp_.Destroy(); });
 
   NetDebugPrint("Initialize Instance Data\n");
-  RETURN_IF_ERROR(LogFailure("Initialize Instance Data Fail\n", completion_.Arm().status()));
+  RETURN_IF_ERROR(LogFailure("Initialize Instance Data Fail\n", completion_.Prepare()));
   NetDebugPrint("Configure Instance\n");
   RETURN_IF_ERROR(LogFailure("Configure Instance Fail\n", Configure(endpoints)));
   if (routes) {
@@ -96,7 +96,11 @@ Status TcpConnection::Send(Bytes data) {
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   const Status status = tcp_.Call(&Tcp4::Transmit, &token);
   NetDebugPrint("HttpTransmit Status = %r\n", status);
-  return IsOk(status) ? Await(token.Completion, kIdleLimit) : status;
+  RETURN_IF_ERROR(status);
+  const Status sent = Await(token.Completion, kIdleLimit);
+  if (sent != Status::Timeout) NetDebugPrint("Tcp4pack->TxFlag set\n");
+  NetDebugPrint("Tcp4pack->TransmitToken.CompletionToken.Status = %X\n", sent);
+  return sent;
 }
 
 Result<size_t> TcpConnection::Receive(MutableBytes space, const std::function<void()>& idle) {

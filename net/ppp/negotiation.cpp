@@ -1,5 +1,7 @@
 #include "net/ppp/negotiation.h"
 
+#include "net/debug_print.h"
+
 namespace net {
 
 void Negotiation::Begin() {
@@ -20,6 +22,7 @@ void Negotiation::GiveUp() {
     state_ = State::Stopped;
     return;
   }
+  NetDebugPrint("PPP LCP Send Terminate Req\n");
   output_.Send(protocol_, PppCode::TerminateRequest, output_.NextIdentifier(), {});
   state_ = State::Stopping;
 }

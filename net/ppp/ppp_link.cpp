@@ -19,6 +19,17 @@ bool IsControlProtocol(PppProtocol protocol) {
          protocol == PppProtocol::Pap || protocol == PppProtocol::Chap;
 }
 
+void LogLcpState(Negotiation::State state) {
+  using State = Negotiation::State;
+  constexpr std::pair<State, std::string_view> kNames[] = {
+      {State::Stopping, "Stopping"}, {State::ReqSent, "Req Sent"}, {State::AckRcvd, "Ack Rcvd"},
+      {State::AckSent, "Ack Sent"},  {State::Opened, "Open"},
+  };
+  for (const auto& [named, name] : kNames) {
+    if (named == state) NetDebugPrint("LCP %a State\n", name);
+  }
+}
+
 }  // namespace
 
 PppLink::PppLink(Credentials credentials, PppOutput::Sender send, RandomSource random)
@@ -54,12 +65,15 @@ void PppLink::Dispatch(PppProtocol protocol, const PppPacket& packet) {
   if (protocol == PppProtocol::Lcp) {
     NetDebugPrint("LCPCurrentState = %x\n", lcp_.state());
     NetDebugPrint("PPP_LCP_Interpret\n");
+    LogLcpState(lcp_.state());
     NetDebugPrint("received LCP code is %d\n", packet.code);
     return lcp_.Receive(packet);
   }
   if (!lcp_.IsOpened()) return;
   if (protocol != PppProtocol::Ipcp) return authentication_.Receive(protocol, packet);
   NetDebugPrint("PPP NCP IP Interpret\n");
+  if (ipcp_.state() == Negotiation::State::ReqSent) NetDebugPrint("NCP_IP_Req_Sent_State\n");
+  if (ipcp_.state() == Negotiation::State::AckSent) NetDebugPrint("NCP_IP_Ack_Sent_State\n");
   if (phase_ == Phase::Network || phase_ == Phase::Up) ipcp_.Receive(packet);
 }
 
@@ -80,6 +94,7 @@ void PppLink::Advance() {
   if (phase_ == Phase::Authenticate && authentication_.verdict() == Verdict::Accepted) {
     NetDebugPrint("!!PPP IPCP Configure Request!!\n");
     ipcp_.Begin();
+    NetDebugPrint("IPCP CurrentState set to REQ_SENT\n");
     Enter(Phase::Network);
   }
   if (phase_ == Phase::Network && ipcp_.IsOpened()) {
@@ -95,7 +110,10 @@ void PppLink::Enter(Phase phase) {
 
 void PppLink::SendRequest() {
   NetDebugPrint("Check PPP Output\n");
-  if (phase_ == Phase::Establish) lcp_.SendRequest();
+  if (phase_ == Phase::Establish) {
+    NetDebugPrint("PPP LCP Configure Request\n");
+    lcp_.SendRequest();
+  }
   if (phase_ == Phase::Authenticate) authentication_.SendRequest();
   if (phase_ == Phase::Network) ipcp_.SendRequest();
 }

@@ -66,6 +66,7 @@ void FramePort::FrameReceived() {
     NetDebugPrint("Mnp error, Status=%r.\n", receive_token_.Completion.Status);
     return;
   }
+  NetDebugPrint("PPPOE Input Frame\n");
   ByteWriter frame;
   frame.Append(BytesAt(data->MediaHeader, sizeof(EthernetHeader)))
       .Append(BytesAt(data->PacketData, data->DataLength));

@@ -49,6 +49,7 @@ struct PppoeDiscovery::Reply {
   bool Note(const Tag& tag) {
     switch (tag.type) {
       case TagType::ServiceName:
+        ++service_count;
         last_service = AsText(tag.value);
         offers_our_service |= last_service == kServiceName;
         return true;
@@ -69,6 +70,7 @@ struct PppoeDiscovery::Reply {
   }
 
   std::optional<std::string_view> last_service;
+  size_t service_count = 0;
   bool offers_our_service = false;
   bool has_name = false;
   Bytes cookie;
@@ -80,7 +82,7 @@ PppoeDiscovery::PppoeDiscovery(const EthernetAddress& client, FrameSender send)
     : send_(std::move(send)), address_{.client = client} {}
 
 void PppoeDiscovery::Start() {
-  Terminate();
+  if (state_ != State::Idle) Terminate();
   address_ = {.client = address_.client};
   cookie_.clear();
   Enter(State::PadiSent);
@@ -105,8 +107,11 @@ void PppoeDiscovery::Tick() {
 }
 
 void PppoeDiscovery::Terminate() {
-  if (state_ == State::Idle) return;
   NetDebugPrint("PPPOETerminate\n");
+  if (state_ == State::Idle) {
+    NetDebugPrint("PPPOE Current State is IDLE\n");
+    return;
+  }
   if (state_ == State::Session) SendPadt();
   Enter(State::Idle);
   NetDebugPrint("PPPOEState set to IDLE\n");
@@ -177,6 +182,7 @@ void PppoeDiscovery::ReceivePado(const PppoeHeader& header, const Reply& reply) 
 void PppoeDiscovery::ReceivePads(const PppoeHeader& header, const Reply& reply) {
   if (!Expects(header, State::PadrSent, "PADO")) return;
   NetDebugPrint("PPPOE Receive PADS\n");
+  if (reply.service_count > 1) NetDebugPrint("more than one service name received\n");
   if (!reply.host_uniq || !reply.last_service) return;
   if (reply.host_uniq != host_uniq_) {
     NetDebugPrint("wrong Host-Uniq: 0x%x\n", *reply.host_uniq);

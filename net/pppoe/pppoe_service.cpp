@@ -38,10 +38,13 @@ Status PppoeService::Init(efi::Handle controller, const PppoeConfig& config) {
   ScopeGuard give_up([&] { Stop(); });
   RETURN_IF_ERROR(LogFailure("PPPOE Environment Init Fail = %r\n", OpenChildren(controller)));
 
-  NetDebugPrint("PPP Environment Init\n");
+  NetDebugPrint("Init PPPOE Configuratrion Table\n");
   Credentials credentials{TextIn(AsBytes(config.Login_Name)),
                           TextIn(AsBytes(config.Login_Password))};
   NetDebugPrint("ConfigPtr->Login_Name = %a\n", AsciiFromField(credentials.name));
+  NetDebugPrint("Init PPPOE Address\n");
+  NetDebugPrint("End init environment\n");
+  NetDebugPrint("PPP Environment Init\n");
   dialer_.emplace(
       discovery_port_.address(), std::move(credentials),
       [this](OutgoingFrame frame) { session_port_.Send(std::move(frame)); }, NetRandom);
@@ -59,9 +62,7 @@ Status PppoeService::OpenChildren(efi::Handle controller) {
   NetDebugPrint("PPPOE Environment Init\n");
   RETURN_IF_ERROR(discovery_port_.Open(controller, kEtherTypePppoeDiscovery));
   RETURN_IF_ERROR(session_port_.Open(controller, kEtherTypePppoeSession));
-  RETURN_IF_ERROR(ip_.Create(controller));
-  NetDebugPrint("End init environment\n");
-  return Status::Success;
+  return ip_.Create(controller);
 }
 
 Status PppoeService::Discovery() {

@@ -4,6 +4,10 @@
 
 namespace net {
 
+Status Completion::Prepare() {
+  return LogFailure("InitializeInstanceData() error, close events\n", Arm().status());
+}
+
 Result<efi::CompletionToken> Completion::Arm() {
   if (!event_) {
     ASSIGN_OR_RETURN(event_, Event::Create([this] { done_ = true; }));

@@ -12,6 +12,9 @@ class Completion {
   Completion() = default;
   Completion(const Completion&) = delete;
 
+  // Makes the event ahead of its first use.
+  Status Prepare();
+
   // A token for the next operation.
   Result<efi::CompletionToken> Arm();
 
