@@ -108,7 +108,7 @@ Status NetworkClient::StartCable(efi::Handle controller, efi::Ip4IpConfigData* a
   if (!controller || !address) {
     return LogFailure("Cable_Init invalid parameters!\n", Status::InvalidParameter);
   }
-  ASSIGN_OR_RETURN(const DhcpLease lease, ObtainLease(controller));
+  ASSIGN_OR_RETURN(const DhcpLease lease, Cable_Init(controller));
   default_route_ = {.GatewayAddress = lease.router};
   *address = {lease.address, lease.subnet_mask, 1, &default_route_};
   return Status::Success;
@@ -152,7 +152,7 @@ Status NetworkClient::Resolve(DnsSession* session, std::string_view host,
   NetDebugPrint("%a TransactionID = %X\n", log_name, transaction_id);
   ASSIGN_OR_RETURN(const DnsQuery query, DnsQuery::For(host, transaction_id));
   ASSIGN_OR_RETURN(const Buffer answer, session->Exchange(query));
-  const std::optional<efi::Ipv4Address> address = query.ParseAnswer(answer);
+  const std::optional<efi::Ipv4Address> address = query.DnsParseAnswer(answer);
   if (!address) return kDnsAnswerRefused;
   resolved_server_ = *address;
   return Status::Success;
@@ -183,8 +183,8 @@ Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzi
   if (!session || !path || (unzip && (!rom || !rom_size))) return Status::InvalidParameter;
   image_ = {};
 
-  RETURN_IF_ERROR(LogFailure("HTTP_GET File cmd Fail\n", session->Request(AsciiAt(host), path)));
-  const Result<Buffer> archive = session->ReceiveFile();
+  RETURN_IF_ERROR(LogFailure("HTTP_GET File cmd Fail\n", session->HTTP_GET(AsciiAt(host), path)));
+  const Result<Buffer> archive = session->HTTP_RecieveFile();
   RETURN_IF_ERROR(LogFailure("HTTP_RecieveFile Fail\n", archive.status()));
   NetDebugPrint("HTTPptr->zipRomSize = %d\n", archive->size());
 

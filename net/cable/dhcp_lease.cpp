@@ -52,7 +52,7 @@ Result<DhcpLease> ReadLease(const ServiceChild<Dhcp4>& dhcp) {
 
 }  // namespace
 
-Result<DhcpLease> ObtainLease(efi::Handle controller) {
+Result<DhcpLease> Cable_Init(efi::Handle controller) {
   Completion completion;
   ServiceChild<Dhcp4> dhcp(kChildLog);
   RETURN_IF_ERROR(dhcp.Create(controller));

@@ -76,16 +76,16 @@ void DnsSession::LearnSourcePort() {
 }
 
 Result<Buffer> DnsSession::Exchange(const DnsQuery& query) {
-  RETURN_IF_ERROR(LogFailure("DNSTransmit Fail\n", Transmit(query.datagram())));
+  RETURN_IF_ERROR(LogFailure("DNSTransmit Fail\n", DNSTransmit(query.datagram())));
   NetDebugPrint("DNS Receive\n");
-  Result<Buffer> answer = Receive();
+  Result<Buffer> answer = UDPReceive();
   RETURN_IF_ERROR(LogFailure("DNS Receive Fail: %r\n", answer.status()));
   NetDebugPrint("RxData size = %d\n", answer->size());
   NetDebugPrint("RxData = %s\n", FormatEachByte(u"%x ", *answer));
   return answer;
 }
 
-Status DnsSession::Transmit(Bytes datagram) {
+Status DnsSession::DNSTransmit(Bytes datagram) {
   NetDebugPrint("DNS TransferData = %s\n", FormatEachByte(u"%x ", datagram));
   const efi::FragmentData fragment = FragmentOf(datagram);
   efi::Udp4TransmitData data{&addresses_, nullptr, fragment.FragmentLength, 1, {fragment}};
@@ -100,7 +100,7 @@ Status DnsSession::Transmit(Bytes datagram) {
   return status;
 }
 
-Result<Buffer> DnsSession::Receive() {
+Result<Buffer> DnsSession::UDPReceive() {
   NetDebugPrint("UDPReceive()\n");
   efi::IoToken<efi::Udp4ReceiveData> token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());

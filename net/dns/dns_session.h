@@ -21,8 +21,8 @@ class DnsSession {
  private:
   Status Configure();
   void LearnSourcePort();
-  Status Transmit(Bytes datagram);
-  Result<Buffer> Receive();
+  Status DNSTransmit(Bytes datagram);
+  Result<Buffer> UDPReceive();
   Status Await(efi::CompletionToken& token);
 
   Endpoints endpoints_;

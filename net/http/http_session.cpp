@@ -24,15 +24,15 @@ Status HttpSession::Disconnect() {
   return connection_.Close();
 }
 
-Status HttpSession::Request(std::string_view host, std::string_view path) {
+Status HttpSession::HTTP_GET(std::string_view host, std::string_view path) {
   if (const Result<std::string> request = BuildGetRequest(host, path)) {
     NetDebugPrint("TransferData = %a\n", *request);
-    if (IsOk(connection_.Send(ElementBytes(*request)))) return Status::Success;
+    if (IsOk(connection_.HttpTransmit(ElementBytes(*request)))) return Status::Success;
   }
   return LogFailure("GET Fail\n", kHttpFailure);
 }
 
-Result<Buffer> HttpSession::ReceiveFile() {
+Result<Buffer> HttpSession::HTTP_RecieveFile() {
   NetDebugPrint("HTTP ReceiveFile1\n");
   Result<Buffer> body = ReceiveResponse();
   NetDebugPrint("ReceiveFile fin, Status = %r\n", body.status());
@@ -75,11 +75,11 @@ Result<size_t> HttpSession::ReceiveSome(MutableBytes space) {
 
 Status HttpSession::GetIndex(std::string_view host, std::string_view path) {
   index_ = {};
-  const Status requested = Request(host, path);
+  const Status requested = HTTP_GET(host, path);
   NetDebugPrint("GET_Idx Status = %r\n", requested);
   RETURN_IF_ERROR(LogFailure("HTTP_GET cmd fail\n", requested));
 
-  const Result<Buffer> text = ReceiveFile();
+  const Result<Buffer> text = HTTP_RecieveFile();
   NetDebugPrint("HTTP_RecieveFile end, Status = %r\n", text.status());
   RETURN_IF_ERROR(text);
   NetDebugPrint("contentBufferSize = %d\n", text->size());

@@ -24,8 +24,8 @@ class HttpSession {
   Status Disconnect();
 
   // Both fail with kHttpFailure, or with efi::kConnectionFin when the server closes too early.
-  Status Request(std::string_view host, std::string_view path);
-  Result<Buffer> ReceiveFile();
+  Status HTTP_GET(std::string_view host, std::string_view path);
+  Result<Buffer> HTTP_RecieveFile();
 
   // Fetches the update index, which index() then holds.
   Status GetIndex(std::string_view host, std::string_view path);

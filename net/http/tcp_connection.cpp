@@ -85,7 +85,7 @@ Status TcpConnection::Connect() {
   return LogFailure("Connect to Flag Fail=%r\n", Await(token, kIdleLimit));
 }
 
-Status TcpConnection::Send(Bytes data) {
+Status TcpConnection::HttpTransmit(Bytes data) {
   const efi::FragmentData fragment = FragmentOf(data);
   efi::Tcp4TransmitData packet{.Push = true,
                                .DataLength = fragment.FragmentLength,

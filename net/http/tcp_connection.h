@@ -15,7 +15,7 @@ class TcpConnection {
   Status Open(efi::Handle controller, const Endpoints& endpoints,
               const efi::Ip4IpConfigData* routes);
 
-  Status Send(Bytes data);
+  Status HttpTransmit(Bytes data);
 
   // The number of bytes stored, or efi::kConnectionFin. Calls `idle` while it waits.
   Result<size_t> Receive(MutableBytes space, const std::function<void()>& idle);

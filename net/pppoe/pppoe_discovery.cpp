@@ -82,7 +82,7 @@ PppoeDiscovery::PppoeDiscovery(const EthernetAddress& client, FrameSender send)
     : send_(std::move(send)), address_{.client = client} {}
 
 void PppoeDiscovery::Start() {
-  if (state_ != State::Idle) Terminate();
+  if (state_ != State::Idle) PPPOETerminate();
   address_ = {.client = address_.client};
   cookie_.clear();
   Enter(State::PadiSent);
@@ -100,13 +100,13 @@ void PppoeDiscovery::Tick() {
   NetDebugPrint("PPPOE Debug Message:Timing State %a\n", request);
   if (retries_++ == kMostRetries) {
     NetDebugPrint("PPPOE Debug Message:%a retries exceeded\n", request);
-    return Terminate();
+    return PPPOETerminate();
   }
   NetDebugPrint("PPPOE Debug Message:sending %a\n", request);
   SendRequest();
 }
 
-void PppoeDiscovery::Terminate() {
+void PppoeDiscovery::PPPOETerminate() {
   NetDebugPrint("PPPOETerminate\n");
   if (state_ == State::Idle) {
     NetDebugPrint("PPPOE Current State is IDLE\n");
@@ -195,7 +195,7 @@ void PppoeDiscovery::ReceivePads(const PppoeHeader& header, const Reply& reply) 
   NetDebugPrint("ServiceName = %a\n", *reply.last_service);
   address_.session_id = header.session_id;
   Enter(State::Session);
-  if (reply.last_service != kServiceName) Terminate();
+  if (reply.last_service != kServiceName) PPPOETerminate();
 }
 
 void PppoeDiscovery::ReceivePadt(const PppoeHeader& header) {

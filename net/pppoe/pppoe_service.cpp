@@ -151,7 +151,7 @@ Status PppoeService::Stop() {
   const TplGuard guard(efi::Tpl::Callback);
   data_.Valid = false;
   timer_.Close();
-  if (dialer_) dialer_->discovery().Terminate();
+  if (dialer_) dialer_->discovery().PPPOETerminate();
   discovery_port_.Close();
   session_port_.Close();
   ip_.Destroy();

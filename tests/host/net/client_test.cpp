@@ -93,8 +93,8 @@ TEST_F(ClientTest, ResponsesInEveryShape) {
     Connect();
     internet_.pages["/file"] = response;
     const Duration start = scheduler().now();
-    ASSERT_OK(download_.Session->Request("host", "/file"));
-    const Result<Buffer> body = download_.Session->ReceiveFile();
+    ASSERT_OK(download_.Session->HTTP_GET("host", "/file"));
+    const Result<Buffer> body = download_.Session->HTTP_RecieveFile();
     EXPECT_EQ(body.status(), status);
     EXPECT_TRUE(!body || SameBytes(*body, Hex("'0123456789'")));
     EXPECT_LT(Since(start), Seconds(1));

@@ -49,7 +49,8 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
   };
   for (const auto& [answer, logged] : cases) {
     Log().clear();
-    EXPECT_EQ(query.ParseAnswer(Hex(answer)).has_value(), logged.starts_with("Remote")) << answer;
+    EXPECT_EQ(query.DnsParseAnswer(Hex(answer)).has_value(), logged.starts_with("Remote"))
+        << answer;
     EXPECT_THAT(Log(), testing::HasSubstr(logged));
   }
 }
