@@ -116,7 +116,7 @@ TEST_F(WizardTest, WithoutTheBoardsDrivers) {
   EXPECT_FALSE(Shows(u"Easy Backup"));
 }
 
-TEST_F(WizardTest, RaidIsEnabledAndAVolumeCreatedViewedAndDeleted) {
+TEST_F(WizardTest, RaidIsEnabledAndVolumesAreCreatedViewedAndDeleted) {
   OpenWizard();
   ClickAll({u"RAID", u"Yes"});
   Press(Key::Enter);
@@ -156,7 +156,14 @@ TEST_F(WizardTest, RaidIsEnabledAndAVolumeCreatedViewedAndDeleted) {
   OpenPage({u"Advanced", u"RAID Storage", u"Volume1", u"Delete Volume"});
   EXPECT_EQ(RaidArray::Read().ExistingVolumes(), 0b10);
   WaitFor(u"PCIe Vellum NV500 VN08E114, 465 GB");
-  Screenshot("raid_form");
+
+  Activate(u"Create RAID Volume");
+  Choose(u"RAID Level", u"RAID 1");
+  Choose(u"PCIe Vellum NV500 VN08E114, 465 GB", u"Used");
+  Choose(u"PCIe Vellum NV500 VN08E163, 465 GB", u"Used");
+  Activate(u"Create Volume");
+  WaitFor(u"Volume1");
+  EXPECT_EQ(RaidArray::Read().volumes[0].level, RaidLevel::Raid1);
 }
 
 TEST_F(WizardTest, NoTextIsCutShortInAnyLanguage) {
