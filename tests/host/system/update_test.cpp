@@ -207,7 +207,8 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
   bool may_use_network = false;
   int starts = 0;
   setup::GetFeatures().open_update_utility.Connect([&] {
-    tools::EnterYvFlashUtility({[&] { return may_use_network; }, [&](auto&) { ++starts; }});
+    tools::EnterYvFlashUtility(
+        {[&] { return may_use_network; }, [&](auto&) { ++starts; }, [] { return false; }});
   });
   OpenPage({u"Tool", u"BIOS Update Utility"});
   for (const TextView button : {u"Next", u"via Storage Devices(s)", u"via Internet", u"Next"}) {
