@@ -66,11 +66,12 @@ function(finish_firmware)
   get_property(sections GLOBAL PROPERTY firmware_sections)
   get_property(inputs GLOBAL PROPERTY firmware_inputs)
   file(CONFIGURE OUTPUT ${FIRMWARE}/files.txt CONTENT "${sections}")
-  list(APPEND inputs ${SCRIPTS}/pack_flash.py ${SCRIPTS}/firmware_volume.py ${FIRMWARE}/files.txt)
+  list(APPEND inputs
+    ${SCRIPTS}/pack_flash.py ${SCRIPTS}/firmware_volume.py ${FIRMWARE}/files.txt ${STOCK_CODE})
   add_custom_command(OUTPUT ${FIRMWARE}/code.fd ${FIRMWARE}/vars.fd
     COMMAND ${PYTHON} ${SCRIPTS}/pack_flash.py ${STOCK_CODE} ${FIRMWARE}/code.fd ${FIRMWARE}/files.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${STOCK_VARS} ${FIRMWARE}/vars.fd
-    DEPENDS ${inputs}
+    DEPENDS ${inputs} ${STOCK_VARS}
     COMMENT "Packing the flash")
   math(EXPR next_version "${FirmwareVersion} + 1")
   add_custom_command(OUTPUT ${FIRMWARE}/update.cap

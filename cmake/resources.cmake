@@ -3,7 +3,6 @@
 # add_string_packages(NAME FOLDER) compiles FOLDER/<language>/<topic>.strings into ${GENERATED}/:
 #   NAME/<topic>.h  the ids, in namespace NAME
 #   NAME.hii        the string packages of all languages, without a package list header
-#   NAME.json       the id of each name, for other generators
 #   NAME.chars      every character used, for the fonts
 # The target NAME_packages builds them.
 function(add_string_packages name folder)
@@ -11,7 +10,7 @@ function(add_string_packages name folder)
   file(GLOB topics CONFIGURE_DEPENDS RELATIVE ${folder}/en-US ${folder}/en-US/*.strings)
   list(TRANSFORM topics REPLACE "(.*)\\.strings" "${GENERATED}/${name}/\\1.h")
   set(base ${GENERATED}/${name})
-  add_custom_command(OUTPUT ${base}.hii ${base}.json ${base}.chars ${topics}
+  add_custom_command(OUTPUT ${base}.hii ${base}.chars ${topics}
     COMMAND ${PYTHON} ${SCRIPTS}/compile_strings.py ${folder} ${base}
     DEPENDS ${SCRIPTS}/compile_strings.py ${sources}
     COMMENT "Compiling ${name}")

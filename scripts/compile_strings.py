@@ -9,7 +9,6 @@
 Every string must exist in every language, with the same % directives as in English.
 """
 
-import json
 import re
 import struct
 import sys
@@ -66,8 +65,12 @@ def read_topic(path):
     """Returns {name: (fixed id or None, text, whether it is translated)}."""
     if not path.exists():
         raise BuildError(f"{path} is missing")
+    try:
+        lines = path.read_text(encoding="utf-8").split("\n")
+    except UnicodeDecodeError as error:
+        raise BuildError(f"{path} is not UTF-8") from error
     entries = {}
-    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+    for number, line in enumerate(lines, 1):
         line, place = line.strip(), f"{path}:{number}"
         if not line or line.startswith("#"):
             continue
@@ -92,7 +95,7 @@ def free_ids(topic, taken_blocks):
 
 
 def assign_ids(topics):
-    ids, owners, taken_blocks = {}, {}, set()
+    ids, owners, taken_blocks = {}, {LANGUAGE_NAME_ID: "the language's name"}, set()
     for topic, entries in topics.items():
         unused = free_ids(topic, taken_blocks)
         for name, (string_id, _, _) in entries.items():
@@ -118,6 +121,8 @@ def read_language(folder, language, topics, ids):
         for name, (_, text, _) in entries.items():
             if DIRECTIVE.findall(text) != DIRECTIVE.findall(english[name][1]):
                 raise BuildError(f"{path}: {name} has other % directives than in English")
+            if english[name][1] and not text:
+                raise BuildError(f"{path}: {name} is empty")
             texts[ids[name]] = text
     return texts
 
@@ -157,7 +162,6 @@ def main():
     packages = b"".join(string_package(*item) for item in texts.items())
     characters = {c for table in texts.values() for text in table.values() for c in text}
     write_if_changed(base.with_suffix(".hii"), packages)
-    write_if_changed(base.with_suffix(".json"), json.dumps(ids, indent=0))
     write_if_changed(base.with_suffix(".chars"), "".join(sorted(characters)))
 
 

@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+from build_support import BuildError
 from virtual_board import BUILD
 
 CACHE = BUILD / "cache"
@@ -36,7 +37,8 @@ def unpacked(name, list_packages):
 
 def _fetch(packages, target):
     with tempfile.TemporaryDirectory(dir=CACHE) as folder:
-        subprocess.run(["apt-get", "download", "-qq", *packages], cwd=folder, check=True)
+        if subprocess.call(["apt-get", "download", "-qq", *packages], cwd=folder) != 0:
+            raise BuildError(f"cannot download the packages for {target.name}: try apt-get update")
         for archive in Path(folder).glob("*.deb"):
             subprocess.run(["dpkg", "-x", archive, f"{folder}/tree"], check=True)
         Path(folder, "tree").rename(target)

@@ -41,6 +41,8 @@ def split_sections(data):
             raise BuildError("the stock firmware has a section of another shape")
         sections.append(Section(data[offset + 3], data[offset + 4 : offset + size]))
         offset = align_up(offset + size, 4)
+    if not sections:
+        raise BuildError("the stock firmware has no section where one is expected")
     return sections
 
 
@@ -62,7 +64,10 @@ def name_of(file):
 def unpack_lzma(section):
     if section.type != GUID_DEFINED or section.data[:16] != LZMA_GUID:
         raise BuildError("the stock firmware is not compressed with LZMA")
-    return split_sections(lzma.decompress(section.data[20:], lzma.FORMAT_ALONE))
+    try:
+        return split_sections(lzma.decompress(section.data[20:], lzma.FORMAT_ALONE))
+    except lzma.LZMAError as error:
+        raise BuildError(f"the stock firmware does not unpack: {error}") from error
 
 
 def _lzma(plain, preset):
@@ -108,6 +113,8 @@ class Volume:
             file = File(guid, image[offset + 18], image[offset + FILE_HEADER_SIZE : offset + size])
             self.files.append(file)
             offset = align_up(offset + size, 8)
+        if not self.files:
+            raise BuildError("the stock firmware has an empty volume")
 
     def free_space(self):
         used = sum(align_up(FILE_HEADER_SIZE + len(file.data), 8) for file in self.files)

@@ -22,6 +22,12 @@ STOCK_USER_INTERFACE = {
     "BootGraphicsResourceTableDxe",
 }
 
+# A build that keeps its variables behind SMM lacks the second, and would not start on this board.
+STOCK_NEEDED = {"Shell", "FvbServicesRuntimeDxe"}
+
+# As in board/flash/code_flash.h.
+FLASH_SIZE = 0x37C000
+
 # Where the driver looks for the shell.
 SHELL_FILE = "C57AD6B7-0515-40A8-9D21-551652854E37"
 
@@ -75,7 +81,7 @@ def protect(flash_driver):
 
 def replace_user_interface(volume, our_files):
     names = [fv.name_of(file) for file in volume.files]
-    if missing := STOCK_USER_INTERFACE - set(names):
+    if missing := (STOCK_USER_INTERFACE | STOCK_NEEDED) - set(names):
         raise BuildError(f"the stock firmware is of another shape: it has no {min(missing)}")
     volume.files = [
         file._replace(guid=SHELL_FILE) if name == "Shell" else file
@@ -85,6 +91,8 @@ def replace_user_interface(volume, our_files):
 
 
 def pack_flash(stock, our_files):
+    if len(stock) != FLASH_SIZE:
+        raise BuildError(f"the stock firmware has {len(stock)} bytes, the flash {FLASH_SIZE}")
     outer = fv.Volume(stock)
     carrier = outer.files[-1]
     sections = fv.unpack_lzma(fv.split_sections(carrier.data)[0])
