@@ -85,7 +85,7 @@ Status Tablet::OnReport(void* data, size_t size, void*, uint32_t result) {
   const std::optional<Report> report = ReadAt<Report>(BytesAt(data, size));
   if (result != 0 || !report) return Status::DeviceError;
   idle_.NoteInput();
-  if (queue_.size() >= kLongestQueue) queue_.pop_front();
+  while (queue_.size() >= kLongestQueue) queue_.pop_front();
 
   MoveTo(left_ + report->x * width_ / kAxisRange, top_ + report->y * height_ / kAxisRange);
   const PointerButtonCode held = ButtonCode(report->buttons);
