@@ -31,7 +31,7 @@ void Screen::Show(PageNode* focus) { Screens().ShowPageNode(*this, focus); }
 void Screen::RunModal(PageNode* focus) {
   const Ref<Screen> keep_alive(this);
   Show(focus);
-  while (IsOpen() && !ui::IsMainLoopStopping()) ui::RunOnePass();
+  ui::RunModalLoop([this] { return !IsOpen(); });
   Close();
 }
 

@@ -47,25 +47,21 @@ TEST_F(Time, TimersCatchUpKeepTheirPhaseAndEndWithTheirHandle) {
 
 TEST_F(Time, ATickThatRunsAModalLoopIsCountedOnceAndNotReentered) {
   int ticks = 0;
-  Timer opener =
-      timers.AddCallbackTimer([&] { log.Add("open"), RunModalLoop(), opener.Cancel(); }, 1);
-  Timer closer = timers.AddCallbackTimer(StopModalLoop, 5);
+  const auto half_a_second_is_over = [&] { return ticks >= 5; };
+  Timer opener = timers.AddCallbackTimer(
+      [&] { log.Add("open"), RunModalLoop(half_a_second_is_over), opener.Cancel(); }, 1);
   Timer counter = timers.AddCallbackTimer([&] { ++ticks; }, 1);
   RunFor(1050);
   EXPECT_EQ(log.Take(), "open");
   EXPECT_EQ(ticks, 10);
 }
 
-TEST_F(Time, EndingAnInnerModalLoopOrAbortingEndsThemAll) {
-  Timer inner = timers.AddCallbackTimer([&] { RunModalLoop(), log.Add("inner"); }, 1);
-  Timer closer = timers.AddCallbackTimer(StopModalLoop, 3);
-  RunModalLoop();
+TEST_F(Time, StoppingTheMainLoopEndsEveryModalLoop) {
+  const auto never = [] { return false; };
+  const Timer inner = timers.AddCallbackTimer([&] { RunModalLoop(never), log.Add("inner"); }, 1);
+  const Timer closer = timers.AddCallbackTimer(StopMainLoop, 3);
+  RunModalLoop(never);
   EXPECT_EQ(log.Take(), "inner");
-
-  closer = timers.AddCallbackTimer([] { SetModalAbortFlag(true); }, 3);
-  RunModalLoop();
-  EXPECT_EQ(log.Take(), "inner");
-  EXPECT_TRUE(GetModalAbortFlag());
 }
 
 TEST_F(Time, OnlyTheMainLoopShowsADeferredPageAndServicesThePointer) {

@@ -9,8 +9,6 @@ namespace ui {
 
 struct LoopState {
   bool stop_main = false;
-  bool stop_modal = false;
-  bool abort_modal = false;
   std::function<void()> deferred_page;
 };
 

@@ -35,19 +35,9 @@ void RunOnePass() {
   FlushUpdateQueue();
 }
 
-void RunModalLoop() {
-  GetLoopState().stop_modal = false;
-  while (!GetLoopState().stop_modal) {
-    RunOnePass();
-    if (GetLoopState().abort_modal) StopModalLoop();
-  }
+void RunModalLoop(const std::function<bool()>& is_over) {
+  while (!is_over() && !IsMainLoopStopping()) RunOnePass();
 }
-
-void StopModalLoop() { GetLoopState().stop_modal = true; }
-
-void SetModalAbortFlag(bool abort) { GetLoopState().abort_modal = abort; }
-
-bool GetModalAbortFlag() { return GetLoopState().abort_modal; }
 
 void RepaintOnly() {
   FlushUpdateQueue();

@@ -13,18 +13,11 @@ void RunSetupMainLoop();
 void StopMainLoop();
 bool IsMainLoopStopping();
 
-// Runs inside a handler, for a popup, until StopModalLoop. The stop flag is shared and cleared only
-// on entry: ending an inner modal loop also ends the outer ones, unless they run a loop again.
-void RunModalLoop();
-void StopModalLoop();
+// Runs inside a handler, for a popup, until `is_over` or until the main loop is asked to stop,
+// which ends every modal loop.
+void RunModalLoop(const std::function<bool()>& is_over);
 
-// `ModalAbortFlag`. While it is set every modal loop ends after its current pass, so RunModalLoop
-// makes exactly one. Nobody but the caller clears it.
-void SetModalAbortFlag(bool abort);
-bool GetModalAbortFlag();
-
-// One pass of the modal loop, for a tool that wants the screen kept alive while it works. It does
-// not end the modal loops around it.
+// One pass of the modal loop, for a tool that wants the screen kept alive while it works.
 void RunOnePass();
 
 // Brings the screen up to date, but reads no input and runs no timer: nothing can act in the middle
