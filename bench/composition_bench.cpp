@@ -4,10 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/frame_meter.h"
 #include "board/images/image_resource.h"
-#include "platform/services.h"
 #include "tests/host/fake/machine.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/display/window_manager.h"
@@ -25,52 +23,13 @@ constexpr int kSmallLabels = 30;
 constexpr gfx::Color kRowColor = 0x30FFFFFF;
 constexpr gfx::Color kHighlightColor = 0x90F2B700;
 
-using Frame = std::vector<gfx::Pixel>;
-using Clock = std::chrono::steady_clock;
-
-void CopyFrame(Frame& to, const Frame& from) {
-  std::memcpy(to.data(), from.data(), from.size() * sizeof(gfx::Pixel));
-  benchmark::ClobberMemory();
-}
-
-// The fastest of many, so that a busy machine makes the figures worse and never better.
-Clock::duration FrameCopyTime() {
-  Frame from(kWidth * kHeight, 1), to(kWidth * kHeight);
-  auto fastest = Clock::duration::max();
-  for (int round = 0; round < 50; ++round) {
-    const auto start = Clock::now();
-    CopyFrame(to, from);
-    fastest = std::min(fastest, Clock::now() - start);
-  }
-  return fastest;
-}
-
-// Copies rows as a real display driver does, without the checks and records of the fake one.
-struct PlainDisplay : efi::GraphicsOutputProtocol {
-  static Status EFIAPI CopyRows(GraphicsOutputProtocol* self, efi::BltPixel* buffer,
-                                efi::BltOperation, size_t, size_t, size_t x, size_t y, size_t width,
-                                size_t height, size_t) {
-    auto& display = *static_cast<PlainDisplay*>(self);
-    for (size_t row = y; row < y + height; ++row) {
-      std::copy_n(buffer + row * kWidth + x, width, &display.frame[row * kWidth + x]);
-    }
-    display.pixels_sent += width * height;
-    return Status::Success;
-  }
-
-  Frame frame = Frame(kWidth * kHeight);
-  size_t pixels_sent = 0;
-};
-
 class Page : private PointerSource {
  public:
   Page() {
     machine_.flash().AddBuiltSections();
     machine_.display().SetModes({{kWidth, kHeight}}, 0);
     board::InstallImageResource();
-    display_.Mode = LocateProtocol<efi::GraphicsOutputProtocol>()->Mode;
-    display_.Blt = PlainDisplay::CopyRows;
-    GetScreen().Attach(display_);
+    meter_.AttachDisplay();
     CreateDesktop();
     LoadUiFonts();
     GetInputManager().SetPointerSource(this);
@@ -96,19 +55,8 @@ class Page : private PointerSource {
   void MovePointer() { report_ = {.position = {step_ * 7 % 700, 130 + step_ * 3 % 500}}, ++step_; }
 
   // Times `change` with the loop pass that draws it.
-  template <typename Change>
-  void Measure(benchmark::State& state, Change change) {
-    const Clock::duration unit = FrameCopyTime();
-    display_.pixels_sent = 0;
-    const auto start = Clock::now();
-    for ([[maybe_unused]] auto iteration : state) {
-      change();
-      RunOnePass();
-    }
-    const double frames = static_cast<double>((Clock::now() - start).count()) / unit.count();
-    state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
-    state.counters["pixels_sent"] = {static_cast<double>(display_.pixels_sent),
-                                     benchmark::Counter::kAvgIterations};
+  void Measure(benchmark::State& state, const std::function<void()>& change) {
+    meter_.Measure(state, [&] { change(), RunOnePass(); });
   }
 
  private:
@@ -138,17 +86,12 @@ class Page : private PointerSource {
 
   std::optional<PointerState> GetState() override { return std::exchange(report_, std::nullopt); }
 
-  PlainDisplay display_{};
+  bench::FrameMeter meter_;
   fake::Machine machine_;
   std::vector<CWidget*> rows_;
   std::optional<PointerState> report_;
   int step_ = 0;
 };
-
-void CopyOneFrame(benchmark::State& state) {
-  Frame from(kWidth * kHeight, 1), to(kWidth * kHeight);
-  for ([[maybe_unused]] auto iteration : state) CopyFrame(to, from);
-}
 
 void RecomposeWholeScreen(benchmark::State& state) {
   Page().Measure(state, [] { GetWindowManager().InvalidateScreen(); });
@@ -168,7 +111,6 @@ void IdlePass(benchmark::State& state) {
   Page().Measure(state, [] {});
 }
 
-BENCHMARK(CopyOneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RecomposeWholeScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveHighlightOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MovePointer)->Unit(benchmark::kMicrosecond)->Iterations(100'000);

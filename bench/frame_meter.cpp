@@ -1,0 +1,79 @@
+#include "bench/frame_meter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "platform/services.h"
+#include "ui/runtime/display/screen.h"
+
+namespace bench {
+namespace {
+
+constexpr size_t kWidth = ui::CScreen::kDesignWidth;
+constexpr size_t kFramePixels = kWidth * ui::CScreen::kDesignHeight;
+constexpr int kCopiesTimed = 50;
+
+using Clock = std::chrono::steady_clock;
+
+struct FramePair {
+  void Copy() {
+    std::memcpy(to.data(), from.data(), kFramePixels * sizeof(efi::BltPixel));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+
+  std::vector<efi::BltPixel> from = std::vector<efi::BltPixel>(kFramePixels, 1);
+  std::vector<efi::BltPixel> to = std::vector<efi::BltPixel>(kFramePixels);
+};
+
+// The fastest of many, so that a busy machine makes the figures worse and never better.
+Clock::duration FrameCopyTime() {
+  FramePair frames;
+  auto fastest = Clock::duration::max();
+  for (int round = 0; round < kCopiesTimed; ++round) {
+    const auto start = Clock::now();
+    frames.Copy();
+    fastest = std::min(fastest, Clock::now() - start);
+  }
+  return fastest;
+}
+
+void CopyOneFrame(benchmark::State& state) {
+  FramePair frames;
+  for ([[maybe_unused]] auto iteration : state) frames.Copy();
+}
+BENCHMARK(CopyOneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+FrameMeter::FrameMeter() : GraphicsOutputProtocol{.Blt = CopyRows}, frame_(kFramePixels) {}
+
+void FrameMeter::AttachDisplay() {
+  Mode = LocateProtocol<GraphicsOutputProtocol>()->Mode;
+  ui::GetScreen().Attach(*this);
+}
+
+void FrameMeter::Measure(benchmark::State& state, const std::function<void()>& work) {
+  const Clock::duration unit = FrameCopyTime();
+  pixels_sent_ = 0;
+  const auto start = Clock::now();
+  for ([[maybe_unused]] auto iteration : state) work();
+  const double frames = static_cast<double>((Clock::now() - start).count()) / unit.count();
+  state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
+  state.counters["pixels_sent"] = {static_cast<double>(pixels_sent_),
+                                   benchmark::Counter::kAvgIterations};
+}
+
+Status FrameMeter::CopyRows(GraphicsOutputProtocol* self, efi::BltPixel* buffer, efi::BltOperation,
+                            size_t, size_t, size_t x, size_t y, size_t width, size_t height,
+                            size_t) {
+  auto& meter = *static_cast<FrameMeter*>(self);
+  for (size_t row = y; row < y + height; ++row) {
+    std::copy_n(buffer + row * kWidth + x, width, &meter.frame_[row * kWidth + x]);
+  }
+  meter.pixels_sent_ += width * height;
+  return Status::Success;
+}
+
+}  // namespace bench
