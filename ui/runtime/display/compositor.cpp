@@ -21,16 +21,16 @@ bool Compositor::IsComposed(const CWidget& view) const {
   return view.visible_ && view.GetBounds().Overlaps(screen_bounds_);
 }
 
+// A cover that reaches beyond its parent is not looked for: missing one only costs some drawing.
 bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path) const {
-  if (!IsComposed(view) || view.alpha_ != gfx::kOpaque || view.rotation_ != 0) return false;
-  const bool spans_area = view.GetBounds().Contains(area);
-  if (view.snapshot_mode_ || (view.clip_children_ && !spans_area)) return false;
+  if (!view.visible_ || !view.GetBounds().Contains(area)) return false;
+  if (view.alpha_ != gfx::kOpaque || view.rotation_ != 0 || view.snapshot_mode_) return false;
 
   bool found = false;
   for (CWidget* child = view.last_child_; child && !found; child = child->previous_sibling_) {
     found = FindCover(*child, area, path);
   }
-  if (!found && spans_area && view.surface_ && !view.color_matrix_) {
+  if (!found && view.surface_ && !view.color_matrix_) {
     const gfx::Bitmap* bitmap = view.surface_->GetBitmap();
     found = bitmap != nullptr && bitmap->IsOpaque();
   }
@@ -40,10 +40,10 @@ bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path
 
 // `cover` is empty, or the path from the cover up to this view.
 void Compositor::DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget* const> cover) {
-  if (!IsComposed(view)) return;
   const gfx::Rect bounds = OnTarget(view.GetBounds());
   const bool stays_in_bounds = view.clip_children_ || (!view.first_child_ && view.rotation_ == 0);
   if (stays_in_bounds && canvas_.IsClippedOut(bounds.Grown(1))) return;  // Smoothing adds a pixel.
+  if (!IsComposed(view)) return;
 
   if (view.blur_background_ && cover.empty() && !canvas_.IsClippedOut(bounds)) {
     if (gfx::Bitmap* bitmap = target_.Touch(target_.Bounds())) gfx::BlurSurface(*bitmap);
