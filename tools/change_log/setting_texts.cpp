@@ -9,6 +9,7 @@
 #include "engine/core/values/number.h"
 #include "engine/textui/screen/colour_escape.h"
 #include "platform/format.h"
+#include "ui/widgets/option_text.h"
 
 namespace tools {
 namespace {
@@ -32,7 +33,10 @@ Text DescribeOption(const Control& control, uint64_t value) {
   if (options.empty()) return {};
   const auto found = std::find_if(options.begin(), options.end(),
                                   [value](const auto& option) { return option.value == value; });
-  return engine::GetText(handle, (found == options.end() ? options.front() : *found).text);
+  const Text text =
+      engine::GetText(handle, (found == options.end() ? options.front() : *found).text);
+  const std::optional<ui::ColouredEntry> coloured = ui::ColouredEntry::Parse(text);
+  return coloured ? Text(coloured->text) : text;
 }
 
 Text FormatNumberText(const Control& control, uint64_t value) {
