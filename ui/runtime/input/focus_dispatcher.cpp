@@ -62,12 +62,14 @@ void CFocusDispatcher::ClearFocusList() {
 }
 
 // The view is told while it still counts as focused, but only once if its handler moves the focus.
+// A handler that gives it the focus again, as a closing error box does, leaves it focused.
 void CFocusDispatcher::LoseFocus() {
   const Weak<CWidget> view = focused_;
   if (view && view != losing_focus_) {
     const Weak<CWidget> outer = std::exchange(losing_focus_, view);
     view->FocusLost();
-    losing_focus_ = outer;
+    const bool regained = std::exchange(losing_focus_, outer) != view;
+    if (regained) return;
   }
   if (focused_ == view) focused_ = nullptr;
 }
@@ -76,10 +78,12 @@ void CFocusDispatcher::SetFocus(CWidget* view) {
   const int index = IndexOf(view);
   if (index == kNotListed || !items_[index].focusable) return;
   const Weak<CWidget> target = view;
+  const Weak<CWidget> previous = focused_;
   LoseFocus();
-  if (IndexOf(target) == kNotListed) return;
+  if (IndexOf(target) == kNotListed || (previous && focused_ == previous)) return;
   LoseFocus();  // Of whatever the first view's handler focused.
   focused_ = target;
+  if (losing_focus_ == target) losing_focus_ = nullptr;
   if (target) target->FocusGained();
 }
 
