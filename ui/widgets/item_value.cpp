@@ -19,7 +19,8 @@ std::optional<Text> TimeToText(const efi::Time& time, ValueType type) {
   }
 }
 
-std::optional<Text> NumberToText(uint64_t number, ValueType type, engine::NumberDisplay display) {
+std::optional<Text> ValueToNumberText(uint64_t number, ValueType type,
+                                      engine::NumberDisplay display) {
   if (type == ValueType::Flag) return number != 0 ? u"1" : u"0";
   const std::optional<engine::NumberType> number_type = NumberTypeOf(type);
   if (!number_type) return std::nullopt;
@@ -81,7 +82,7 @@ void ItemValue::Wipe() {
 std::optional<Text> ValueToText(const ItemValue& value, ValueType type,
                                 engine::NumberDisplay display) {
   if (const std::optional<uint64_t> number = value.AsNumber()) {
-    return NumberToText(*number, type, display);
+    return ValueToNumberText(*number, type, display);
   }
   if (const efi::Time* time = value.AsTime()) return TimeToText(*time, type);
   if (const Text* text = value.AsText(); text && ShowsText(type)) return *text;

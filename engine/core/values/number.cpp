@@ -40,7 +40,7 @@ std::optional<uint64_t> TakeDigits(TextView& text, NumberDisplay display) {
   return value;
 }
 
-std::optional<uint64_t> ParseHexadecimal(TextView text, NumberType type) {
+std::optional<uint64_t> HexTextToValue(TextView text, NumberType type) {
   const std::optional<uint64_t> bits = TakeDigits(text, NumberDisplay::Hexadecimal);
   if (!bits || !text.empty() || type.Widen(*bits) != *bits) return std::nullopt;
   return bits;
@@ -113,7 +113,7 @@ Text FormatNumber(uint64_t value, NumberType type, NumberDisplay display) {
 }
 
 std::optional<uint64_t> ParseNumber(TextView text, NumberType type, NumberDisplay display) {
-  return display == NumberDisplay::Hexadecimal ? ParseHexadecimal(text, type)
+  return display == NumberDisplay::Hexadecimal ? HexTextToValue(text, type)
                                                : ParseDecimal(text, type);
 }
 

@@ -89,6 +89,44 @@ TEST_F(EditingTest, ANumberOutOfRangeIsRefused) {
   EXPECT_EQ(EditedSettings().serial_port_address, 0x3E8);
 }
 
+TEST_F(EditingTest, ANumberSnapsToItsStepAndKeepsTheFocusWhenRefused) {
+  EnterSetup();
+  OpenPage({u"Tuning"});
+  Choose(u"CPU Core Voltage", u"Offset");
+  const Text offset = u"Core Voltage Offset (mV)";
+  TypeInto(offset, u"23");
+  for (const Key commit : {Key::Enter, Key::Up}) {
+    Type(u"9");
+    Press(commit);
+    EXPECT_TRUE(Shows(u"ERROR") && Shows(u"Invalid Input Range"));
+    Press(Key::Enter);
+    EXPECT_EQ(FocusedText(), offset);
+    EXPECT_EQ(ValueOf(offset), u"20");
+  }
+  Press(Key::F10, Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  EXPECT_EQ(int{StoredSettings().core_offset_mv}, 20);
+}
+
+TEST_F(EditingTest, ALongListWrapsAndItsColouredOptionsShowTheirWholeText) {
+  EnterSetup();
+  OpenPage({u"Tuning"});
+  FocusRow(u"Memory Frequency");
+  Press(Key::Enter, Key::End, Key::Enter);
+  EXPECT_EQ(ValueOf(u"Memory Frequency"), u"DDR4-4000MHz");
+  Type(u"+");
+  EXPECT_EQ(ValueOf(u"Memory Frequency"), u"Auto");
+  Type(u"-");
+  Press(Key::F10);
+  Screenshot("coloured_option_in_change_list");
+  for (const ui::VisibleText& shown : ui::VisibleTexts()) {
+    EXPECT_EQ(shown.text.find(u"[:"), Text::npos);
+  }
+  Press(Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  EXPECT_EQ(StoredSettings().memory_frequency, 24);
+}
+
 TEST_F(EditingTest, DefaultsPreviousValuesAndUserDefaultsReplaceTheEdits) {
   SetupVariable settings = StoredSettings();
   settings.overclock_tuner = 1;

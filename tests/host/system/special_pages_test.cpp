@@ -1,5 +1,6 @@
 // Pages whose rows or values come from the machine.
 #include "board/boot/board_variables.h"
+#include "setup/frame/advanced_frame.h"
 #include "tests/host/system/setup_fixture.h"
 
 namespace {
@@ -23,6 +24,7 @@ TEST_F(SpecialPagesTest, TheMonitorPageAsksTheBoardForNewReadings) {
 TEST_F(SpecialPagesTest, TheDateRowSetsTheClockAndLeavesItsTime) {
   EnterSetup();
   Activate(u"System Date");
+  setup::Frame().Refresh();  // It must leave the focus in the picker.
   Press(Key::Up, Key::Enter);
   EXPECT_EQ(ValueOf(u"System Date"), u"03/16/2024");
   EXPECT_EQ(CurrentTime()->Day, 16);

@@ -51,7 +51,7 @@ CDropDownItem::CDropDownItem(CWidget& parent)
   GetView().SetFramePass(true);
   UpdateChrome();
 
-  opener_.SetCallbackObject([this] { OnOpenerActivated(); });
+  opener_.SetCallbackObject([this] { OnOpenerEvent(); });
   list_.SetChangeCallback([this](ItemOwner*, ChangeEvent& event) { OnListEvent(event); });
   list_.SetItemState(ItemState::Hidden);
 }
@@ -133,7 +133,8 @@ void CDropDownItem::PlaceParts() {
 }
 
 void CDropDownItem::SetAttachment(ItemFormat format) {
-  list_.SetAttachment(std::move(format));
+  list_.SetAttachment(format);
+  CPopOverItem::SetAttachment(std::move(format));
   if (IsOpen()) PlaceList();
 }
 
@@ -147,7 +148,7 @@ void CDropDownItem::SetData(ItemValue value) {
   CPopOverItem::SetData(std::move(value));
   const bool is_index = GetValueType() == ValueType::OptionIndex;
   const uint64_t index = is_index ? GetData().AsNumber().value_or(0) : 0;
-  const OptionList* options = std::get_if<OptionList>(&list_.GetAttachment());
+  const OptionList* options = std::get_if<OptionList>(&GetAttachment());
   if (options && index < options->entries.size()) ShowChoice(*options, index);
 }
 
@@ -231,7 +232,7 @@ void CDropDownItem::OnClickedAway(const PointerEvent& event) {
   if (event.hit && !Holds(event.hit)) CloseList();
 }
 
-void CDropDownItem::OnOpenerActivated() {
+void CDropDownItem::OnOpenerEvent() {
   if (IsOpen()) return CloseList();
   SetFocus(&GetView());
   OpenList();
@@ -267,6 +268,7 @@ void CDropDownItem::CloseList() {
   if (!IsOpen()) return;
   list_.SetFocusable(false);
   list_.SetItemState(ItemState::Hidden);
+  list_.SetData(GetData());  // '+' and '-' must not step from a row that was only looked at.
   EndPopOver();
 }
 

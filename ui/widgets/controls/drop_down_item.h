@@ -48,7 +48,7 @@ class CDropDownItem : public CPopOverItem {
   void PlaceList();
   void ShowChoice(const OptionList& options, size_t index);
   void UpdateChrome();
-  void OnOpenerActivated();
+  void OnOpenerEvent();
   void OnListEvent(const ChangeEvent& event);
 
   CTextElement& text_;

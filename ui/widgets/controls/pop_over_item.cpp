@@ -1,17 +1,9 @@
 #include "ui/widgets/controls/pop_over_item.h"
 
+#include "ui/widgets/containers/focus_search.h"
 #include "ui/widgets/widget_context.h"
 
 namespace ui {
-namespace {
-
-CWidget* EnclosingElementView(const CWidget* view) {
-  CWidget* ancestor = view ? view->GetParent() : nullptr;
-  while (ancestor && !ancestor->GetDelegate()) ancestor = ancestor->GetParent();
-  return ancestor;
-}
-
-}  // namespace
 
 CPopOverItem::~CPopOverItem() {
   if (open_) GetWidgetContext().page_idle = true;

@@ -92,8 +92,8 @@ void CSpinPickerItem::BuildPopup() {
   for (Column& column : columns_) column.field = AddField();
   for (size_t i = 0; i < kFieldCount; ++i)
     columns_[i].down = AddButton([this, i] { Step(i, false); });
-  set_button_ = AddButton([this] { Set(); });
-  cancel_button_ = AddButton([this] { Cancel(); });
+  set_button_ = AddButton([this] { OnSetButton(); });
+  cancel_button_ = AddButton([this] { OnCancelButton(); });
 }
 
 CButtonItem* CSpinPickerItem::AddButton(std::function<void()> on_activate) {
@@ -104,6 +104,7 @@ CButtonItem* CSpinPickerItem::AddButton(std::function<void()> on_activate) {
 
 CTextElement* CSpinPickerItem::AddField() {
   CTextElement& field = CreateText(popup_);
+  field.GetView().SetEnabled(true);  // A screen takes the focus from a view that is not.
   MakeSingleLine(field);
   field.Style().horizontal_alignment = Alignment::Centre;
   popup_.NotifyChildAdded(field.GetView());
@@ -218,7 +219,7 @@ bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
       Step(marked_field_, action == ActionKind::Up);
       return true;
     case ActionKind::Select:
-      Set();
+      OnSetButton();
       return true;
     case ActionKind::Escape:
       ClosePopup();
@@ -314,7 +315,7 @@ void CSpinPickerItem::ShowField(size_t index) {
   columns_[index].field->SetText(TextView(text).substr(0, kLongestField));
 }
 
-void CSpinPickerItem::Set() {
+void CSpinPickerItem::OnSetButton() {
   if (const efi::Time* stored = GetData().AsTime()) {
     efi::Time time = *stored;
     WriteFields(fields_, time);
@@ -324,7 +325,7 @@ void CSpinPickerItem::Set() {
   ClosePopup();
 }
 
-void CSpinPickerItem::Cancel() {
+void CSpinPickerItem::OnCancelButton() {
   ReportAlways({ChangeKind::Select});
   ClosePopup();
 }

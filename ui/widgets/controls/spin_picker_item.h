@@ -71,8 +71,8 @@ class CSpinPickerItem : public CPopOverItem {
   void MarkField(size_t index);
   void Step(size_t index, bool up);
   void ShowField(size_t index);
-  void Set();
-  void Cancel();
+  void OnSetButton();
+  void OnCancelButton();
   void ClosePopup();
 
   const char16_t* const last_field_format_;

@@ -14,6 +14,7 @@ void CToggleItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void CToggleItem::Activate() {
+  const KeepAlive keep_alive(GetView());
   Report({ChangeKind::Select});
   UpdateAppearance();
 }

@@ -46,6 +46,7 @@ class DropDownTest : public WidgetTest {
 
 TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
   CDropDownItem& item = MakeDropDown(NumberedOptions(25));
+  EXPECT_TRUE(item.GetAttachment() == ItemFormat(NumberedOptions(25)));
   Press(Key::Enter);
   EXPECT_FALSE(GetWidgetContext().page_idle);
   EXPECT_TRUE(IsTextShown(u"Option 10"));
@@ -63,6 +64,8 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
   EXPECT_FALSE(item.IsOpen());
   EXPECT_TRUE(GetWidgetContext().page_idle);
   EXPECT_EQ(TakeReports(), Reports{});
+  Type(u"+");
+  EXPECT_EQ(TakeReports(), Reports{"Select 1"}) << "from the value, not the row last looked at";
 
   Press(Key::Enter, Key::End, Key::Enter);
   EXPECT_EQ(item.GetTextElement().GetText(), u"Option 25");
