@@ -32,7 +32,7 @@ endif()
 
 add_library(firmware_flavour INTERFACE)
 target_compile_options(firmware_flavour INTERFACE
-  -O2 -g1 -mno-red-zone -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-stack-protector
+  -Os -g1 -mno-red-zone -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-stack-protector
   -fno-math-errno -fcf-protection=none -U_FORTIFY_SOURCE -ffunction-sections -fdata-sections)
 
 set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
@@ -57,8 +57,8 @@ endfunction()
 add_precompiled_headers(firmware_flavour firmware_flavour)
 add_precompiled_headers(checked_flavour checked_flavour)
 
-# Runs a checked library's hot loops faster, at the price of the precompiled headers.
-function(optimise_checked target level)
+# For a library with hot loops, at the price of the precompiled headers.
+function(optimise_for_speed target level)
   target_compile_options(${target} PRIVATE ${level})
   set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 endfunction()

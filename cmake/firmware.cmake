@@ -18,7 +18,7 @@ function(add_efi_image name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "APPLICATION" "OUTPUT;HII_GUID;HII_PACKAGES" "SOURCES;USES")
   set(script ${CMAKE_SOURCE_DIR}/platform/runtime/image.ld)
   add_executable(${name}.elf EXCLUDE_FROM_ALL ${arg_SOURCES})
-  target_link_libraries(${name}.elf PRIVATE platform_runtime ${arg_USES} platform gcc)
+  target_link_libraries(${name}.elf PRIVATE platform_runtime ${arg_USES} platform)
   target_link_options(${name}.elf PRIVATE
     -static-pie -nostdlib -T ${script} LINKER:--gc-sections,--build-id=none,-z,norelro)
   set_target_properties(${name}.elf PROPERTIES LINK_DEPENDS ${script})
