@@ -2,6 +2,7 @@
 host's own services and boot configuration stay as they are."""
 
 import fcntl
+import os
 import re
 import subprocess
 import tempfile
@@ -31,7 +32,12 @@ def unpacked(name, list_packages):
     with open(CACHE / f"{name}.lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         if not tree.exists():
-            _fetch(list_packages(), tree)
+            try:
+                _fetch(list_packages(), tree)
+            except subprocess.CalledProcessError:
+                # Old package lists name versions that are no longer served.
+                subprocess.run(["sudo"] * (os.geteuid() != 0) + ["apt-get", "update", "-qq"])
+                _fetch(list_packages(), tree)
     return tree
 
 
