@@ -1,5 +1,6 @@
 """The reference board under a test's control: keys and pointer in; screen, flash and files out."""
 
+import itertools
 import socket
 import subprocess
 import time
@@ -7,7 +8,7 @@ import time
 from PIL import Image
 
 from rig.qmp import Qmp
-from rig.screen_text import ScreenText
+from rig.screen_text import READINGS, ScreenText
 from rig.variable_flash import VariableFlash
 from virtual_board import BUILD, DEFAULT_LOADER, VirtualBoard
 
@@ -18,6 +19,9 @@ PATIENCE = 180
 KEY_GAP = 0.15
 
 TABLET_RANGE = 0x8000
+
+# Attempts at the usual way of reading the screen before the others are tried.
+HEAD_START = 12
 
 KEY_NAMES = {"enter": "ret", "del": "delete", "space": "spc", "pagedown": "pgdn", "pageup": "pgup"}
 PLAIN_KEYS = dict(
@@ -130,19 +134,21 @@ class Machine(VirtualBoard):
             picture.save(self.folder / f"{name}.png")
         return picture
 
-    def find_text(self, text, area=None):
+    def find_text(self, text, area=None, reading=READINGS[0]):
         """Where the text is now, or None. Reading takes a second, less for a small `area`
         (left, top, right, bottom)."""
         picture = self.screenshot().crop(area)
-        if picture != self._last_read[0]:
-            self._last_read = (picture, ScreenText(picture))
+        if (picture, reading) != self._last_read[0]:
+            self._last_read = ((picture, reading), ScreenText(picture, reading))
         place = self._last_read[1].find(text)
         left, top = area[:2] if area else (0, 0)
         return place and (left + place[0], top + place[1])
 
     def wait_for_text(self, text, area=None):
+        # The other ways are for a text that is there and misread, so the first gets a head start.
+        readings = itertools.chain(READINGS[:1] * HEAD_START, itertools.cycle(READINGS))
         try:
-            return self.wait_until(lambda: self.find_text(text, area), repr(text))
+            return self.wait_until(lambda: self.find_text(text, area, next(readings)), repr(text))
         except AssertionError as failure:
             raise AssertionError(f"{failure}; the screen reads: {self._last_read[1]}") from None
 

@@ -20,16 +20,28 @@ def _ink(picture):
     return ImageOps.invert(ink.point(lambda level: min(255, max(0, level - 12) * 3)))
 
 
+def _light_text(picture):
+    """Light text only, dark on white; bright grounds, such as a selected row, drop out."""
+    blue = picture.getchannel("B").resize((picture.width * SCALE, picture.height * SCALE), 3)
+    return blue.point(lambda level: 255 - min(255, max(0, level - 70) * 2))
+
+
+# Each way to read misses some text that another finds: the preparation, and the page layout mode.
+SCATTERED, BLOCK = "11", "6"
+READINGS = [(_ink, SCATTERED), (_light_text, SCATTERED), (_ink, BLOCK), (_light_text, BLOCK)]
+
+
 def _letters(text):
     return "".join(c for c in text.lower() if c.isalnum())
 
 
 class ScreenText:
-    def __init__(self, picture):
+    def __init__(self, picture, reading=READINGS[0]):
+        prepare, layout = reading
         image = io.BytesIO()
-        _ink(picture).save(image, "PPM")
+        prepare(picture).save(image, "PPM")
         table = subprocess.run(
-            ["tesseract", "-", "-", "--psm", "11", "-c", "tessedit_do_invert=0", "tsv"],
+            ["tesseract", "-", "-", "--psm", layout, "-c", "tessedit_do_invert=0", "tsv"],
             input=image.getvalue(),
             capture_output=True,
             check=True,
