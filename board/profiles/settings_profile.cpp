@@ -4,8 +4,8 @@
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/hardware.h"
-#include "platform/pool.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 #include "platform/variables.h"
 #include "platform/variables/fan_settings.h"
 #include "platform/variables/network_stack.h"
@@ -27,6 +27,10 @@ constexpr Guid kFormat{"0D7C41B8-6E23-4F95-A1C4-83B5F92E607D"};
 // No password is among them, and no boot order: those belong to one machine.
 constexpr VariableId kVariables[] = {IdOf<SetupVariable>(), IdOf<FanSettings>(), IdOf<FanPresets>(),
                                      IdOf<OverclockMode>(), IdOf<NetworkStackSettings>()};
+
+struct LastSaved {
+  ByteVector profile;
+};
 
 Header HeaderOfThisMachine() {
   constexpr uint32_t kSignatureLeaf = 1;
@@ -83,10 +87,11 @@ ProfileVerdict EFIAPI HandleProfile(ProfileRequest request, size_t* size, void**
   if (!values || !size || !buffer) return kFailed;
   if (request == ProfileRequest::Load) return Load(BytesAt(*buffer, *size), *values);
 
-  const ByteVector profile = Save(*values);
+  ByteVector& profile = Singleton<LastSaved>().profile;
+  profile = Save(*values);
   *size = profile.size();
-  *buffer = CopyToPool(profile).release();
-  return *buffer ? ProfileVerdict::Done : kFailed;
+  *buffer = profile.data();
+  return ProfileVerdict::Done;
 }
 
 void LaunchProfilePage() {

@@ -18,8 +18,8 @@ enum class ProfileVerdict : int64_t {
   OtherProcessor = -3,
 };
 
-// Save: the callee hands out a pool block with the profile, which the caller frees. Load: the
-// caller hands in the contents of a profile file.
+// Save: the callee points to the profile, which stays its own and lasts until the next call. Load:
+// the caller hands in the contents of a profile file.
 using ProfileCallback = ProfileVerdict(EFIAPI*)(ProfileRequest request, size_t* size,
                                                 void** buffer);
 

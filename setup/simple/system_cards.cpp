@@ -4,9 +4,10 @@
 
 #include "art/simple_page.h"
 #include "engine/core/strings/hii_strings.h"
-#include "engine/core/variables/current_values.h"
 #include "platform/protocols/memory_profiles.h"
 #include "platform/services.h"
+#include "platform/variables.h"
+#include "platform/variables/setup_variable.h"
 #include "setup/board/board_info.h"
 #include "setup/board/text_colours.h"
 #include "setup/theme.h"
@@ -107,7 +108,8 @@ Ref<Card> MakeInformationCard(Box box) {
 Ref<Card> MakeStorageCard(Box box) {
   constexpr int kLineHeight = 17;
   const auto card = MakeRef<Card>(box, art::DrivesIcon, strings::SataInformationTitle, kTitleWidth);
-  const SetupVariable* settings = engine::FindCached<SetupVariable>();
+  // The mode that the controller runs in, which an unsaved edit has not changed.
+  const Result<SetupVariable> settings = ReadVariable<SetupVariable>(IdOf<SetupVariable>());
   if (settings && settings->sata_mode == SataMode::Raid) return card;
   for (int port = 0; port < int{kStoragePortCount}; ++port) {
     AddLine(*card, kPortLine, kFirstLineTop + port * kLineHeight, kLineHeight)

@@ -217,7 +217,9 @@ class FanPage : public Screen {
           .Append(kPresetButton, box)
           .SetText(preset.name)
           .On(ChangeKind::FocusGained,
-              [this, &preset](ChangeEvent&) { OnPresetSelected(preset.profile); })
+              [this, &preset](ChangeEvent&) {
+                if (!std::exchange(preset_covered_, false)) OnPresetSelected(preset.profile);
+              })
           .OnActivate([this, &preset] {
             OnPresetSelected(preset.profile);
             FocusPresetButton();
@@ -391,7 +393,11 @@ class FanPage : public Screen {
 
   void FocusByDefault() override { FocusPresetButton(); }
 
+  // The focus that comes back from a popup chooses nothing, or the pending edits would go.
+  void OnHide() override { preset_covered_ = Node(kPresetBar).Contains(FocusedNode()); }
+
   size_t fan_ = 0;
+  bool preset_covered_ = false;
   bool locked_ = false;
 };
 

@@ -92,7 +92,8 @@ WriteOutcome FileSystemList::ReplaceFile(TextView path, Bytes contents) const {
     return file ? std::move(*file).Delete() : file.status();
   };
 
-  const bool exists = OpenFileOnVolume(path).ok();
+  // A file that cannot be opened just now may still be there.
+  const bool exists = OpenFileOnVolume(path).status() != Status::NotFound;
   const Text draft_path = Text(path) + (exists ? u"~" : u"");
   remove(draft_path);
   Result<File> draft = OpenFileOnVolume(draft_path, File::kCreate);

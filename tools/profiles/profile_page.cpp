@@ -2,9 +2,10 @@
 
 #include "art/files.h"
 #include "build_settings.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/strings/hii_strings.h"
 #include "platform/format.h"
-#include "platform/pool.h"
+#include "setup/board/board_info.h"
 #include "setup/popups/common_popups.h"
 #include "setup/popups/message_box.h"
 #include "setup/screens/screen_stack.h"
@@ -37,6 +38,13 @@ Text DescribeVerdict(ProfileVerdict verdict) {
       return failure(strings::ProfileOtherProcessor);
   }
   return GetText(strings::ProfileNotLoaded);
+}
+
+// As after restoring the user's defaults: any setting may have changed, and the tuning profile came
+// together with its mode, which is therefore not a customised one.
+void NoteSettingsReplaced() {
+  engine::State().reset_required = true;
+  setup::ReadOcModeSettings();
 }
 
 // Empty when the user gives none.
@@ -94,6 +102,7 @@ class ProfilePage : public BrowserPage {
     size_t size = profile->size();
     void* data = profile->data();
     const ProfileVerdict verdict = callback_(ProfileRequest::Load, &size, &data);
+    if (verdict == ProfileVerdict::Done) NoteSettingsReplaced();
     setup::ShowMessageBoxText(GetText(strings::ProfileTitle), DescribeVerdict(verdict));
   }
 
@@ -103,7 +112,6 @@ class ProfilePage : public BrowserPage {
     size_t size = 0;
     void* data = nullptr;
     if (callback_(ProfileRequest::Save, &size, &data) != ProfileVerdict::Done) data = nullptr;
-    const PoolPtr<void> block(data);
     const Bytes profile = BytesAt(data, size);
     if (profile.empty()) return Tell(strings::ProfileNotSaved);
     SaveSettingsFile(name + u".CMO", profile);

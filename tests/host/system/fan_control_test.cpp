@@ -126,6 +126,7 @@ TEST_F(FanControlTest, ManualEditsWaitForApplyAndUndoTakesThemBack) {
   Click(kFanOffToggle.x, kFanOffToggle.y);
   DragPoint(45, 75, 55, 70);
   Screenshot("fans_manual");
+  Press(Key::F12, Key::Enter);  // A popup in between loses nothing.
   ClickText(u"Apply");
   EXPECT_FALSE(IsEnabled(u"Apply"));
   EXPECT_EQ(Edited(1).allow_fan_off, 1);

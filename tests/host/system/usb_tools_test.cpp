@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "board/profiles/settings_profile.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/strings/languages.h"
 #include "gfx/codecs/bmp_image.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/services.h"
+#include "setup/board/board_info.h"
 #include "setup/model/value_editor.h"
 #include "setup/screens/features.h"
 #include "tests/host/system/setup_fixture.h"
@@ -60,9 +62,7 @@ class UsbToolsTest : public SetupTest {
     size_t size = 0;
     void* data = nullptr;
     board::HandleProfile(ProfileRequest::Save, &size, &data);
-    const ByteVector profile = ToVector(BytesAt(data, size));
-    BootServices().FreePool(data);
-    return profile;
+    return ToVector(BytesAt(data, size));
   }
 };
 
@@ -153,6 +153,25 @@ TEST_F(UsbToolsTest, ProfileReplacesALongerFileAndBringsSettingsBack) {
   }
   LeaveProfilePage();
   EXPECT_EQ(EditedSettings().sata_mode, SataMode::Ahci);
+}
+
+TEST_F(UsbToolsTest, ALoadedProfileAsksForAResetAndKeepsItsTuningProfile) {
+  fake::Drive& usb = AddUsbDrive();
+  EnterSetup();
+  setup::SetTuningProfile(TuningProfile::Optimal);
+  usb.AddFile(u"\\FAST.CMO", CurrentProfile());
+  Press(Key::F2, Key::Enter);
+  ASSERT_FALSE(engine::State().reset_required);
+
+  OpenProfilePage();
+  Press(Key::Enter);
+  LoadFirstFile();
+  Dismiss(u"BIOS settings loaded successfully!");
+  LeaveProfilePage();
+  EXPECT_TRUE(engine::State().reset_required);
+  Press(Key::F7);
+  WaitFor(u"Boot Priority");
+  EXPECT_EQ(EditedSettings().tuning_profile, TuningProfile::Optimal);
 }
 
 TEST_F(UsbToolsTest, ListingIsUtf16TextOfTheEditedSettings) {
