@@ -104,6 +104,48 @@ TEST_F(SimplePageTest, ATileDraggedPastTwoOthersStaysInLineAndTheKeysFollow) {
   EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 7, 2, 0}));
 }
 
+TEST_F(SimplePageTest, StrayAndInterruptedDragsCountInAScrolledList) {
+  SetBootOptions({1, 2, 3, 4, 5, 6, 7, 8}, 0, 0);
+  EnterSetup();
+  ClickText(u"Option 1");
+  for (int i = 0; i < 7; ++i) Press(Key::Down);
+  Settle();
+  const gfx::Point last = Where(u"Option 8").Centre();
+  const int above = Where(u"Option 7").Centre().y;
+  Drag(last.x, last.y, last.x - 400, above);
+  EXPECT_LT(Where(u"Option 8").top, Where(u"Option 7").top);
+
+  const gfx::Point third_last = Where(u"Option 6").Centre();
+  MovePointer(third_last.x, third_last.y);
+  HoldButton(Button::Left);
+  for (int y = third_last.y; y <= above; y += 4) MovePointer(third_last.x, y);
+  Press(Key::F10);
+  HoldButton(Button::None);
+  Press(Key::Escape);
+  EXPECT_LT(Where(u"Option 8").top, Where(u"Option 6").top);
+
+  Press(Key::F7, Key::F7);
+  EXPECT_TRUE(Shows(u"Option 1"));
+  Save();
+  EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 2, 3, 4, 5, 8, 6, 7}));
+}
+
+TEST_F(SimplePageTest, TheDrivesStayListedUntilRaidModeIsSaved) {
+  SetupVariable settings = StoredSettings();
+  settings.start_in_simple_mode = 0;
+  StoreSettings(settings);
+  EnterSetup();
+  EditedSettings().sata_mode = SataMode::Raid;
+  Press(Key::F7);
+  EXPECT_TRUE(Shows(u"M.2: N/A"));
+  Save();
+  Reboot();
+  EnterSetup();
+  Press(Key::F7);
+  WaitFor(u"SATA Information");
+  EXPECT_FALSE(Shows(u"M.2: N/A"));
+}
+
 TEST_F(SimplePageTest, ADragReachesTheFrameAndDoesNotOverrideALaterDiscard) {
   SetBootOptions({1, 2, 3}, 2, 0);
   EnterSetup();

@@ -200,6 +200,25 @@ TEST_F(UpdateTest, WarnsOfEncryptionRefusesLongPathsAndAsksBeforeLeaving) {
   EXPECT_TRUE(Shows(u"Advanced"));
 }
 
+TEST_F(UpdateTest, AnEmptyDriveOrNoDriveLeavesAPageThatCanBeLeft) {
+  constexpr gfx::Point kFirstFileRow{500, 290};
+  OpenUtility();
+  Click(kFirstFileRow.x, kFirstFileRow.y);
+  Press(Key::Enter, Key::Escape);
+  Answer(u"Do you want to leave YV Flash?");
+  EXPECT_FALSE(Shows(kTitle));
+
+  for (const efi::Handle volume : LocateHandles<efi::SimpleFileSystemProtocol>()) {
+    UninstallProtocol(volume, *HandleProtocol<efi::SimpleFileSystemProtocol>(volume));
+  }
+  setup::GetFeatures().open_fan_control.Connect([] { tools::EnterYvFlashUtility({}); });
+  Press(Key::F6);
+  WaitFor(u"File Path: fs0:\\");
+  Press(Key::Down, Key::Escape);
+  Answer(u"Do you want to leave YV Flash?");
+  EXPECT_FALSE(Shows(kTitle));
+}
+
 TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
   WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable,
                 AsBytes(BoardItemControl{.internet_update = true}));
