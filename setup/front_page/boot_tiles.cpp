@@ -4,6 +4,7 @@
 
 #include "art/front_page.h"
 #include "setup/tile.h"
+#include "ui/widgets/containers/scrolling_container.h"
 
 namespace setup {
 namespace {
@@ -62,6 +63,7 @@ void BootOrderColumn::Load(boot::Order order) {
     tile.RefreshPageNode();
     tile.view()->SetId(number);
   }
+  WidgetAs<ui::CScrollingContainer>()->ResetScroll();
 }
 
 std::optional<boot::Order> BootOrderColumn::TakeEdit() {
