@@ -126,7 +126,6 @@ TEST_F(FanControlTest, ManualEditsWaitForApplyAndUndoTakesThemBack) {
   Click(kFanOffToggle.x, kFanOffToggle.y);
   DragPoint(45, 75, 55, 70);
   Screenshot("fans_manual");
-  Press(Key::F12, Key::Enter);  // A popup in between loses nothing.
   ClickText(u"Apply");
   EXPECT_FALSE(IsEnabled(u"Apply"));
   EXPECT_EQ(Edited(1).allow_fan_off, 1);
@@ -171,6 +170,7 @@ TEST_F(FanControlTest, KeysStillWorkAfterADragAndDuringOne) {
   OpenFanPage();
   ClickText(u"Manual");
   DragPoint(45, 60, 55, 40);
+  Press(Key::F12, Key::Enter);  // A popup in between loses nothing.
   Press(Key::Down, Key::Right);
   EXPECT_EQ(FocusedText(), u"Apply");
   Press(Key::Enter);
