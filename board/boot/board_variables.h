@@ -9,7 +9,7 @@ namespace board {
 // The vendor GUID of what the reference board remembers for itself.
 inline constexpr Guid kPrivateGuid{"C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"};
 
-// Stand-ins that would be in an ordinary user's way. Each is off unless its byte is set.
+// Stand-ins that would be in an ordinary user's way. Setup has a switch for each.
 struct OptionalStandIns {
   static constexpr const char16_t* kName = u"OptionalStandIns";
   static constexpr Guid kGuid = kPrivateGuid;

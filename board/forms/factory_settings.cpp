@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/boot/board_variables.h"
 #include "embedded/ManufacturingDefaults.h"
 #include "embedded/StandardDefaults.h"
 #include "platform/byte_writer.h"
@@ -55,6 +56,7 @@ void InstallFactorySettings() {
   }
   // Kept from the operating system.
   StoreDefault(IdOf<PasswordRecord>(), kStoredBootVariable);
+  StoreDefault(IdOf<OptionalStandIns>(), kStoredBootVariable);
   StoreIfMissing(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(kBoardItems));
   StoreIfMissing(kFtmActiveFlag, kStoredBootVariable, AsBytes(uint8_t{0}));
 }

@@ -148,3 +148,19 @@ def test_a_drive_password_set_in_setup_is_asked_for_at_the_next_post(machine):
     machine.power_on()
     answer(machine, "ABC")
     machine.wait_for_log("Booted from the disk.")
+
+
+def test_simulated_devices_are_switched_on_in_setup(machine):
+    setup_ui.enter_setup(machine)
+    setup_ui.open_page(machine, "Advanced", "Simulated Devices")
+    for prompt in ("Legacy Boot Devices", "Controller Needing Repair", "Sample Default Keys"):
+        setup_ui.click_value(machine, prompt)
+    machine.screenshot("switches")
+    setup_ui.save_and_reset(machine)
+
+    setup_ui.enter_setup(machine, power_on=False)
+    setup_ui.open_page(machine, "Advanced", "Driver Health", "VELLUM RAID Driver")
+    machine.wait_for_text("Repair Required", setup_ui.PAGE)
+    setup_ui.open_page(machine, "Boot", "Hard Drive BBS Priorities")
+    machine.wait_for_text("Legacy Disk", setup_ui.PAGE)
+    machine.screenshot("legacy")

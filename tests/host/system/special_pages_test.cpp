@@ -1,5 +1,4 @@
 // Pages whose rows or values come from the machine.
-#include "board/boot/board_variables.h"
 #include "setup/frame/advanced_frame.h"
 #include "tests/host/system/setup_fixture.h"
 
@@ -7,8 +6,12 @@ namespace {
 
 class SpecialPagesTest : public SetupTest {
  protected:
-  void EnterSetupWith(const board::OptionalStandIns& stand_ins) {
-    WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable, AsBytes(stand_ins));
+  void EnterSetupWith(TextView simulated_device) {
+    EnterSetup();
+    OpenPage({u"Advanced", u"Simulated Devices"});
+    Activate(simulated_device);
+    Press(Key::F10, Key::Enter);
+    ASSERT_TRUE(RunUntil([this] { return HasReset(); }, Seconds(10)));
     Reboot();
     EnterSetup();
   }
@@ -51,7 +54,7 @@ TEST_F(SpecialPagesTest, AKeyThatLeadsAwayClosesAnOpenPicker) {
 }
 
 TEST_F(SpecialPagesTest, EachLegacyGroupLeadsToTheOrderOfItsDevices) {
-  EnterSetupWith({.legacy_bios = true});
+  EnterSetupWith(u"Legacy Boot Devices");
   OpenPage({u"Boot", u"Hard Drive BBS Priorities"});
   Screenshot("legacy_group");
   const Text first = ValueOf(u"Boot Option #1");
@@ -61,7 +64,7 @@ TEST_F(SpecialPagesTest, EachLegacyGroupLeadsToTheOrderOfItsDevices) {
 }
 
 TEST_F(SpecialPagesTest, DriversAndDrivesAreListedByName) {
-  EnterSetupWith({.ailing_driver = true});
+  EnterSetupWith(u"Controller Needing Repair");
   OpenPage({u"Advanced", u"Driver Health"});
   Press(Key::Down);
   EXPECT_GT(FocusedText().size(), 1u) << "the form's own prompt is a blank";
