@@ -42,7 +42,7 @@ constexpr Guid kShellProtocol{"6302D008-7F9B-4F30-87AC-60C9FEF5DA4E"};
 constexpr Guid kOldShellInterface{"47C7B223-C42A-11D2-8E57-00A0C969723B"};
 constexpr size_t kShellTextMode = 3;
 
-void ShowViolationBox() {
+void ShowSecurityViolation() {
   SetScreenMode(ScreenMode::Text);
   textui::SetBestTextMode();
   EraseLogo();
@@ -55,13 +55,16 @@ void ShowViolationBox() {
       static_cast<uint8_t>(MessageBoxButtons::Custom), &ok, 1, nullptr, 0, &choice, nullptr);
 }
 
-// Tells the user when it was Secure Boot that refused the image.
+// Tells the user when it was Secure Boot that refused an image.
+void ShowBootFailure(Status status) {
+  if (status != Status::SecurityViolation && status != Status::AccessDenied) return;
+  const ScopedValue phase(engine::State().boot_phase, BootPhase::GraphicalSetup);
+  ShowSecurityViolation();
+}
+
 Result<efi::Handle> LoadOrExplain(const DevicePath& path) {
   Result<efi::Handle> image = LoadBootImage(path);
-  if (image.status() == Status::SecurityViolation || image.status() == Status::AccessDenied) {
-    const ScopedValue phase(engine::State().boot_phase, BootPhase::GraphicalSetup);
-    ShowViolationBox();
-  }
+  ShowBootFailure(image.status());
   return image;
 }
 
@@ -176,7 +179,7 @@ Status BootLegacy(const DevicePath& path) {
   PrepareForLegacyBoot();
   auto* bios = LocateProtocol<LegacyBiosProtocol>();
   const Status status = bios ? bios->LegacyBoot(bios, path.get(), 0, nullptr) : Status::NotFound;
-  if (status == Status::SecurityViolation) ShowViolationBox();
+  if (status == Status::SecurityViolation) ShowSecurityViolation();
   engine::Hooks().after_legacy_boot.Run();
   NotifyProtocolListeners(boot_signal::kAfterImageReturn);
   return status;

@@ -10,7 +10,10 @@ namespace {
 // Hands out the priorities from 0 up.
 class Ranking {
  public:
-  explicit Ranking(const BbsTable& table) : table_(table) {
+  // What becomes of the devices that the module has given the lowest priority.
+  enum class Lowest { Ranked, Left };
+
+  Ranking(const BbsTable& table, Lowest lowest) : table_(table), lowest_(lowest) {
     for (BbsTableEntry& entry : table_.entries) {
       if (entry.priority < BbsTableEntry::kDoNotBootFrom) {
         entry.priority = BbsTableEntry::kUnprioritized;
@@ -20,7 +23,7 @@ class Ranking {
 
   void RankDevice(BbsTableEntry& entry) { entry.priority = next_++; }
 
-  void RankGroup(const BootOption& option) {
+  void AssignGroupPriorities(const BootOption& option) {
     const std::optional<LegacyGroup> group =
         option.IsLegacy() ? StoredGroupOf(option) : std::nullopt;
     if (!group) return;
@@ -36,19 +39,20 @@ class Ranking {
     }
   }
 
-  void RankGroups(std::span<const uint16_t> order) {
+  void SetBbsPrioritiesFromOrder(std::span<const uint16_t> order) {
     for (const uint16_t number : order) {
-      if (const BootOption* option = FindBootOption(number)) RankGroup(*option);
+      if (const BootOption* option = FindBootOption(number)) AssignGroupPriorities(*option);
     }
   }
 
  private:
-  static bool IsWaitingForRank(const BbsTableEntry& entry) {
+  bool IsWaitingForRank(const BbsTableEntry& entry) const {
     return entry.priority == BbsTableEntry::kUnprioritized ||
-           entry.priority == BbsTableEntry::kLowestPriority;
+           (entry.priority == BbsTableEntry::kLowestPriority && lowest_ == Lowest::Ranked);
   }
 
   BbsTable table_;
+  Lowest lowest_;
   uint16_t next_ = 0;
 };
 
@@ -57,8 +61,9 @@ class Ranking {
 Status SetBbsPrioritiesForBoot(const BootOption& option,
                                std::span<const uint16_t> remaining_order) {
   ASSIGN_OR_RETURN(const BbsTable table, BbsTable::Locate());
-  Ranking(table).RankGroups(remaining_order.empty() ? std::span(&option.number, 1)
-                                                    : remaining_order);
+  Ranking(table, Ranking::Lowest::Ranked)
+      .SetBbsPrioritiesFromOrder(remaining_order.empty() ? std::span(&option.number, 1)
+                                                         : remaining_order);
   return Status::Success;
 }
 
@@ -66,9 +71,9 @@ Status PrepareLegacyBoot(const BootOption& option, size_t device) {
   ASSIGN_OR_RETURN(const BbsTable table, BbsTable::Locate());
   BbsTableEntry* chosen = table.Find(option.devices[device].index);
   if (!chosen) return Status::NotFound;
-  Ranking ranking(table);
+  Ranking ranking(table, Ranking::Lowest::Left);
   ranking.RankDevice(*chosen);
-  ranking.RankGroups(StoredOrder(kBootKind));
+  ranking.SetBbsPrioritiesFromOrder(StoredOrder(kBootKind));
   return Status::Success;
 }
 

@@ -32,7 +32,7 @@ Result<DevicePath> BbsTable::PathOf(size_t index) const {
   return DevicePath::OfHandle(entry->handle);
 }
 
-bool BbsTable::IsUsbDevice(size_t index) const {
+bool BbsTable::IsUsbDevicePath(size_t index) const {
   const DevicePath path = PathOf(index).value_or({});
   return path.Contains(efi::NodeKind::Usb) || path.Contains(efi::NodeKind::UsbClass) ||
          path.Contains(efi::NodeKind::UsbWwid);

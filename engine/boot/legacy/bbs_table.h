@@ -19,7 +19,7 @@ struct BbsTable {
   // Fails when the entry is missing or has no handle with a device path.
   Result<DevicePath> PathOf(size_t index) const;
 
-  bool IsUsbDevice(size_t index) const;
+  bool IsUsbDevicePath(size_t index) const;
   // By the IDENTIFY data of an entry that stands for a position on an IDE channel.
   bool IsSataDrive(size_t index) const;
 

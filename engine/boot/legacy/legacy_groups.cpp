@@ -110,7 +110,8 @@ void RestoreDisabledDevices(OwnedGroup& owned, const BbsTable& table, ByteWriter
 bool IsCounterpart(const LegacyGroup& a, const LegacyGroup& b, const BbsTable& table) {
   // USB sticks and fixed disks are both hard disks, but form two groups.
   const auto is_usb = [&table](const LegacyGroup& group) {
-    return !group.entries.empty() && table.IsUsbDevice(LegacyGroup::IndexOf(group.entries.front()));
+    return !group.entries.empty() &&
+           table.IsUsbDevicePath(LegacyGroup::IndexOf(group.entries.front()));
   };
   return a.type == b.type && (!a.IsOfType(BbsDeviceType::HardDisk) || is_usb(a) == is_usb(b));
 }

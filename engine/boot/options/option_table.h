@@ -69,7 +69,6 @@ OptionTable& BootOptions();
 OptionTable& DriverOptions();
 
 inline BootOption* FindBootOption(uint16_t number) { return BootOptions().Find(number); }
-inline BootOption* FindDriverOption(uint16_t number) { return DriverOptions().Find(number); }
 
 // The description; for a legacy option, the name of the device that setup has first in its group.
 Text GetBootOptionName(const BootOption& option);

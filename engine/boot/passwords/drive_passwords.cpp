@@ -81,7 +81,7 @@ void OnHddSecurityProtocol() {
   const std::vector<efi::Handle> handles = LocateHandles(HddSecurityProtocol::kDrivesReady);
   if (handles.empty()) return;
 
-  std::vector<SecureDrive>& drives = Drives().Rebuild();
+  std::vector<SecureDrive>& drives = Drives().BuildHddSecurityDeviceList();
   UnlockLockedDrives(drives);
   StoreRecord({.drive_count = Drives().count()});
   // The partitions of a drive that was locked can be read only now.
@@ -150,7 +150,7 @@ Status UnlockHddFromControl(const engine::Control& control, TextView password, b
   }
   if (!verify) return Status::Success;
   SecureDrive* drive = Drives().Current();
-  return drive && IsOk(drive->Unlock(which, password)) ? Status::Success : Status::Unsupported;
+  return drive && IsOk(drive->UnlockDrive(which, password)) ? Status::Success : Status::Unsupported;
 }
 
 Status HddPasswordControlCallback(const engine::Control& control, TextView password) {
@@ -160,7 +160,7 @@ Status HddPasswordControlCallback(const engine::Control& control, TextView passw
     engine::ShowMessage({}, engine::GetText(strings::DrivePasswordUnsupported));
     return Status::NotFound;
   }
-  const bool taken = IsOk(drive->SetPassword(PasswordOf(control), password));
+  const bool taken = IsOk(drive->SetHddPassword(PasswordOf(control), password));
   return taken ? Status::Success : Status::DeviceError;
 }
 

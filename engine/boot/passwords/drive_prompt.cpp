@@ -63,7 +63,7 @@ class DrivePrompt {
         if (timed_out && which == Password::User) box_.ShowAndWait(strings::InvalidPassword);
         break;
       }
-      if (IsOk(drive_.Unlock(which, *typed))) return Outcome::Unlocked;
+      if (IsOk(drive_.UnlockDrive(which, *typed))) return Outcome::Unlocked;
       if (++attempts_ < kAllAttempts) box_.ShowAndWait(strings::InvalidPassword);
     }
     return Outcome::Locked;

@@ -68,10 +68,10 @@ PasswordBox::PasswordBox(StringId title, size_t width) : width_(width) {
   if (console && *console != TextScreenSize()) textui::SetBestTextMode();
   textui::ClearGraphicsScreen();
   Screen().InvalidateConsoleImage();
-  Draw(title);
+  DrawPasswordBox(title);
 }
 
-void PasswordBox::Draw(StringId title_id) {
+void PasswordBox::DrawPasswordBox(StringId title_id) {
   const Text title = engine::GetText(title_id);
   const int widest = Screen().columns() - kMargin;
   const int wanted =
@@ -94,12 +94,12 @@ void PasswordBox::Draw(StringId title_id) {
 }
 
 void PasswordBox::Show(Line line, StringId text) const {
-  DrawMessage(row_ + static_cast<int>(line), text, false);
+  DrawPasswordMessage(row_ + static_cast<int>(line), text, false);
 }
 
-void PasswordBox::ShowAndWait(StringId text) const { DrawMessage(row_, text, true); }
+void PasswordBox::ShowAndWait(StringId text) const { DrawPasswordMessage(row_, text, true); }
 
-void PasswordBox::DrawMessage(size_t row, StringId text, bool wait_for_enter) const {
+void PasswordBox::DrawPasswordMessage(size_t row, StringId text, bool wait_for_enter) const {
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->DrawPasswordMessage(width_, static_cast<uint16_t>(text), column_, row,
                                          wait_for_enter);

@@ -25,8 +25,8 @@ class PasswordBox {
   Result<SecretText> ReadPasswordText(size_t max_length) const;
 
  private:
-  void Draw(StringId title);
-  void DrawMessage(size_t row, StringId text, bool wait_for_enter) const;
+  void DrawPasswordBox(StringId title);
+  void DrawPasswordMessage(size_t row, StringId text, bool wait_for_enter) const;
   void DrawField(size_t length, size_t max_length) const;
 
   size_t width_;

@@ -81,7 +81,7 @@ bool SecureDrive::OffersMasterPassword() const {
   return Flags() & HddSecurityProtocol::kOffersMasterPassword;
 }
 
-Status SecureDrive::Unlock(Password which, TextView password) {
+Status SecureDrive::UnlockDrive(Password which, TextView password) {
   SecretBytes bytes = ToDriveFormat(password);
   if (IsError(protocol_->Unlock(protocol_, which, bytes.data()))) return Status::AccessDenied;
   last_password_ = std::move(bytes);
@@ -90,7 +90,7 @@ Status SecureDrive::Unlock(Password which, TextView password) {
   return Status::Success;
 }
 
-Status SecureDrive::SetPassword(Password which, TextView password) {
+Status SecureDrive::SetHddPassword(Password which, TextView password) {
   uint16_t status = 0;
   RETURN_IF_ERROR(protocol_->GetSecurityStatus(protocol_, &status));
   if (status & ata_security::kLocked) return Status::AccessDenied;
@@ -113,7 +113,7 @@ void SecureDrive::DescribeIn(DriveSecurityRecord& record) const {
       switches && switches->drive_master_password == 1 && record.master_password_installed;
 }
 
-std::vector<SecureDrive>& SecureDrives::Rebuild() {
+std::vector<SecureDrive>& SecureDrives::BuildHddSecurityDeviceList() {
   std::vector<SecureDrive> known = std::exchange(drives_, {});
   for (const efi::Handle handle : LocateHandles<HddSecurityProtocol>()) {
     const auto listed =
@@ -133,8 +133,8 @@ std::vector<SecureDrive>& SecureDrives::Rebuild() {
   return drives_;
 }
 
-SecureDrive* SecureDrives::Find(size_t index) {
-  if (drives_.empty()) Rebuild();
+SecureDrive* SecureDrives::GetHddSecurityDevice(size_t index) {
+  if (drives_.empty()) BuildHddSecurityDeviceList();
   return index < drives_.size() ? &drives_[index] : nullptr;
 }
 

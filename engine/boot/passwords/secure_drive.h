@@ -34,9 +34,9 @@ class SecureDrive {
   void MarkPrompted() { needs_prompt_ = false; }
 
   // Passwords ignore case. AccessDenied for a wrong one.
-  Status Unlock(Password which, TextView password);
+  Status UnlockDrive(Password which, TextView password);
   // An empty password removes the one that last unlocked the drive.
-  Status SetPassword(Password which, TextView password);
+  Status SetHddPassword(Password which, TextView password);
 
   void DescribeIn(DriveSecurityRecord& record) const;
 
@@ -57,13 +57,13 @@ class SecureDrive {
 class SecureDrives {
  public:
   // Lists the drives afresh; one that was listed before keeps its state.
-  std::vector<SecureDrive>& Rebuild();
+  std::vector<SecureDrive>& BuildHddSecurityDeviceList();
 
   // Null beyond the end. An empty list is built first.
-  SecureDrive* Find(size_t index);
+  SecureDrive* GetHddSecurityDevice(size_t index);
 
   // The drive whose page setup shows.
-  SecureDrive* Current() { return Find(current_); }
+  SecureDrive* Current() { return GetHddSecurityDevice(current_); }
   size_t current_index() const { return current_; }
   void set_current_index(size_t index) { current_ = index; }
 
