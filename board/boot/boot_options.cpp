@@ -14,8 +14,15 @@ namespace board {
 namespace {
 
 constexpr TextView kRemovablePrefix = u"UEFI: ";
-// The checksums of the paths found at the last boot.
+// Those found at the last boot.
 constexpr VariableId kKnownDevices{u"KnownBootDevices", kPrivateGuid};
+
+// By the checksums of their paths.
+using Devices = std::vector<uint32_t>;
+
+bool IsAmong(const Devices& devices, const LoadOption& option) {
+  return std::count(devices.begin(), devices.end(), Crc32(option.path.bytes()));
+}
 
 template <typename T>
 std::vector<T> ReadList(const VariableId& id) {
@@ -66,12 +73,11 @@ class StoredOptions {
     }
   }
 
-  void RemoveVanished(const std::vector<LoadOption>& found) {
+  // Only for a device that was there at the last boot: any other option is somebody else's.
+  void RemoveVanished(const Devices& known, const Devices& present) {
     std::erase_if(options_, [&](const Numbered& stored) {
       if (!IsRemovable(stored.option) && !stored.option.IsLegacy()) return false;
-      for (const LoadOption& option : found) {
-        if (option.path == stored.option.path) return false;
-      }
+      if (!IsAmong(known, stored.option) || IsAmong(present, stored.option)) return false;
       DeleteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, stored.number).c_str()));
       std::erase(order_, stored.number);
       return true;
@@ -145,14 +151,14 @@ void UpdateBootOptions(std::vector<LoadOption> found) {
   if (const Result<DevicePath> shell = FirmwareFilePath(page_variable::kFirmwareShell.guid)) {
     found.push_back({.description = u"UEFI Shell", .path = *shell});
   }
-  StoredOptions stored;
-  stored.RemoveVanished(found);
+  const Devices known = ReadList<uint32_t>(kKnownDevices);
+  Devices present;
+  for (const LoadOption& option : found) present.push_back(Crc32(option.path.bytes()));
 
-  const std::vector<uint32_t> known = ReadList<uint32_t>(kKnownDevices);
-  std::vector<uint32_t> present;
+  StoredOptions stored;
+  stored.RemoveVanished(known, present);
   for (const LoadOption& option : found) {
-    present.push_back(Crc32(option.path.bytes()));
-    if (!std::count(known.begin(), known.end(), present.back())) stored.AddIfMissing(option);
+    if (!IsAmong(known, option)) stored.AddIfMissing(option);
   }
   stored.StoreOrders();
   StoreList(kKnownDevices, kStoredBootVariable, present);

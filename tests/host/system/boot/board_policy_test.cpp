@@ -244,6 +244,25 @@ TEST_F(BoardPolicyTest, TheFastPathStartsItsLoaderFromFixedDisksOnly) {
   EXPECT_EQ(started, (Order{10, 1}));
 }
 
+struct Heard {
+  std::string events;
+};
+void EFIAPI HearStart() { Singleton<Heard>().events += "start "; }
+void EFIAPI HearReturn() { Singleton<Heard>().events += "return"; }
+void EFIAPI HearPoll(KeyPollProtocol*, size_t) { Singleton<Heard>().events = "poll "; }
+
+TEST_F(BoardPolicyTest, OtherDriversHearOfKeyPollsAndOfEachImage) {
+  const StartNoticeProtocol notice{HearStart, HearReturn};
+  const KeyPollProtocol poll{nullptr, HearPoll};
+  InstallProtocol(notice);
+  InstallProtocol(poll);
+  AddOption(1);
+  in_program = [](efi::Handle) { Singleton<Heard>().events += "run "; };
+  PowerOn();
+  ASSERT_TRUE(RunUntilSetup());
+  EXPECT_EQ(Singleton<Heard>().events, "poll start run return");
+}
+
 TEST_F(BoardPolicyTest, APendingResetHappensOnceTheLogoIsUp) {
   PendingResetProtocol request{.pending = 1};
   InstallProtocol(request);

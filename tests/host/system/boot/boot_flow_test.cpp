@@ -2,15 +2,18 @@
 #include "engine/boot/flow/boot_menu.h"
 #include "engine/boot/options/option_choices.h"
 #include "engine/boot/options/option_deletion.h"
+#include "engine/boot/post/post_keys.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/saving/save.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/variables/current_values.h"
+#include "gfx/codecs/bmp_image.h"
 #include "platform/byte_writer.h"
 #include "platform/efi/loaded_image.h"
 #include "platform/protocols/boot_policy.h"
 #include "platform/protocols/cmos_status.h"
+#include "platform/protocols/post_images.h"
 #include "platform/variables/setup_variable.h"
 #include "tests/host/system/boot/boot_fixture.h"
 
@@ -68,9 +71,10 @@ TEST_F(BootFlowTest, TheBoardOffersEachVolumeOnceAndForgetsAStickThatIsGone) {
   EXPECT_EQ(started, (Order{10, 20}));
 
   DeleteVariable(GlobalVariable(u"Boot0000"));
+  StoreOption(7, {.description = u"UEFI: My own", .path = disk.FilePath(u"\\mine.efi")});
   other_drivers = [&] { stick.Unplug(); };
   Reboot();
-  EXPECT_EQ(StoredOrder(), Order{});
+  EXPECT_EQ(StoredOrder(), Order{7});
 }
 
 TEST_F(BootFlowTest, OnlyThePlainSetupKeysOpenSetup) {
@@ -105,6 +109,20 @@ TEST_F(BootFlowTest, TheBootMenuBootsThePickedEntryAndThenTheOthers) {
   Press(Key::Down, Key::Down, Key::Down, Key::Enter);
   EXPECT_TRUE(boot::State().enter_setup);
   EXPECT_EQ(started, Order{});
+}
+
+TEST_F(BootFlowTest, TheTextScreenAnnouncesTheBootMenuOnce) {
+  StorePasswords({}, {}, BootLogoMode::Off);
+  PowerOn();
+  Press(Key::F8);
+  ASSERT_TRUE(console().Shows(u"Entering Boot Menu..."));
+  const std::string screen = console().Dump();
+
+  boot::State() = {};
+  Press(Key::F8);
+  boot::PollPostHotKeys();
+  EXPECT_EQ(boot::State().flow, BootFlow::BootMenu);
+  EXPECT_EQ(console().Dump(), screen);
 }
 
 TEST_F(BootFlowTest, TheStandAloneMenuScrollsAndShortensOnlyItsOwnCopy) {
@@ -224,6 +242,30 @@ TEST_F(BootFlowTest, AFastBootWithoutAnActiveOptionTriesTheDefaultFile) {
   EXPECT_EQ(setup_entries, 1);
 }
 
+struct OnePixel : PlatformImageProtocol {
+  static Status EFIAPI Get(PlatformImageProtocol* self, size_t* x, size_t* y, const void** image) {
+    *x = 5;
+    *y = 7;
+    *image = static_cast<OnePixel*>(self)->file.data();
+    return Status::Success;
+  }
+  static Status EFIAPI Forget(PlatformImageProtocol* self) {
+    static_cast<OnePixel*>(self)->file = {};
+    return Status::Success;
+  }
+
+  ByteVector file = ByteWriter().Append(gfx::MakeBmpHeader(1, 1, 24, 4)).U32(0x123456).Take();
+};
+
+TEST_F(BootFlowTest, AnotherDriverCanHaveAPictureDrawn) {
+  OnePixel provider{{OnePixel::Forget, OnePixel::Get}};
+  InstallProtocol<PlatformImageProtocol>(provider);
+  StoreFlow(BootFlow::PlatformImage);
+  PowerOn();
+  EXPECT_EQ(display().Pixel(5, 7), 0x123456u);
+  EXPECT_TRUE(provider.file.empty());
+}
+
 void EFIAPI FindBatteryFlat() { LocateProtocol<CmosStatusProtocol>()->battery_failed = 1; }
 Status EFIAPI AskForSetup(uint8_t*) { return CmosStatusProtocol::kSetupRequested; }
 Status EFIAPI AcceptCmos(CmosStatusProtocol*) { return Status::Success; }
@@ -257,17 +299,23 @@ TEST_F(BootFlowTest, ARefusedImageIsExplainedAndTheNextOneBoots) {
 
 TEST_F(BootFlowTest, ADeletionLastsOnlyOnceItIsSaved) {
   for (const uint16_t number : {1, 2, 3}) AddOption(number);
+  StoreGlobal(u"Driver0005", LoadOption{.path = disk.FilePath(u"\\driver.efi")}.Serialize());
   PowerOn();
   InSetup([] {
     EXPECT_OK(boot::DeleteBootOption(1));
     engine::DiscardChanges();
     EXPECT_OK(boot::DeleteBootOption(2));
+    EXPECT_OK(boot::DeleteDriverOption(5));
     EXPECT_OK(engine::SaveAllVariables());
   });
   EXPECT_TRUE(console().Shows(u"SUCCESS"));
   EXPECT_TRUE(console().Shows(u"Boot Option Deleted Successfully"));
   Press(Key::Enter, Key::Enter);
+  EXPECT_TRUE(console().Shows(u"Driver Deleted Successfully"));
+  Press(Key::Enter);
   Reboot();
+  EXPECT_TRUE(variables().Value(u"Driver0005").empty());
+  EXPECT_TRUE(variables().Value(u"DriverOrder").empty());
   EXPECT_EQ(StoredOrder(), (Order{1, 3}));
   EXPECT_EQ(Number(u"SetUpdateCountVar"), 1u);
 }
