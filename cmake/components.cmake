@@ -32,7 +32,8 @@ endif()
 
 add_library(firmware_flavour INTERFACE)
 target_compile_options(firmware_flavour INTERFACE
-  -Os -g1 -mno-red-zone -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-stack-protector
+  $<$<NOT:$<BOOL:$<TARGET_PROPERTY:BUILT_FOR_SPEED>>>:-Os>
+  -g1 -mno-red-zone -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-stack-protector
   -fno-math-errno -fcf-protection=none -U_FORTIFY_SOURCE -ffunction-sections -fdata-sections)
 
 set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
@@ -60,7 +61,7 @@ add_precompiled_headers(checked_flavour checked_flavour)
 # For a library with hot loops, at the price of the precompiled headers.
 function(optimise_for_speed target level)
   target_compile_options(${target} PRIVATE ${level})
-  set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+  set_target_properties(${target} PROPERTIES BUILT_FOR_SPEED ON DISABLE_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # The static archive of a packaged library, as the target NAME.
