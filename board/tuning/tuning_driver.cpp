@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/forms/edited_variable.h"
+#include "board/sensors/memory_profiles.h"
 #include "board/tuning/clocks.h"
 #include "platform/protocols/tuning_estimate.h"
 
@@ -20,7 +21,10 @@ constexpr Clocks kGamingClocks[] = {
 Clocks TunedClocks(const SetupVariable& settings) {
   const auto cooler = std::min(Cooler{settings.wizard_cooler}, Cooler::Unknown);
   const bool gaming = PcScenario{settings.wizard_scenario} == PcScenario::Gaming;
-  return (gaming ? kGamingClocks : kDailyClocks)[static_cast<size_t>(cooler)];
+  Clocks clocks = (gaming ? kGamingClocks : kDailyClocks)[static_cast<size_t>(cooler)];
+  // Tuning must not slow down memory that runs at the speed of its profile.
+  clocks.memory_mhz = std::max(clocks.memory_mhz, ChooseMemoryMegahertz());
+  return clocks;
 }
 
 uint8_t Gain(uint32_t stock, uint32_t tuned) {

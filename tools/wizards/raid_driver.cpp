@@ -85,8 +85,9 @@ bool RaidDriver::HasVolumes() const { return ReadConfig().volumes % RaidBit(kRai
 
 Result<RaidVolume> RaidDriver::CreateVolume(RaidLevel level,
                                             std::span<const RaidDisk> disks) const {
-  const RaidBitmap before = ReadConfig().volumes;
   Press(raid_question::kStartVolume);
+  // Only now, since restoring saved settings may have left an old bitmap in the cached store.
+  const RaidBitmap before = ReadConfig().volumes;
 
   RaidBitmap members = 0;
   for (const RaidDisk& disk : disks) members |= RaidBit(disk.port);

@@ -2,6 +2,7 @@
 #include "strings/wizards.h"
 #include "board/forms/factory_settings.h"
 #include "board/raid/raid_array.h"
+#include "board/tuning/clocks.h"
 #include "engine/core/builder/hii_formsets.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/variables/current_values.h"
@@ -94,6 +95,38 @@ TEST_F(WizardTest, CancellingChangesNothingButKeepsTheChoices) {
   EXPECT_TRUE(SameBytes(AsBytes(EditedSettings()), AsBytes(before)));
 }
 
+TEST_F(WizardTest, TuningFromTheSimplePageKeepsAFasterMemoryProfile) {
+  SetupVariable settings = StoredSettings();
+  settings.start_in_simple_mode = true;
+  settings.memory_profile = 1;
+  StoreSettings(settings);
+  OpenWizard();
+  ClickAll({u"Next", u"Daily Computing", u"Next", u"Next", u"Next", u"Ok"});
+  ASSERT_TRUE(RunToReset());
+  EXPECT_EQ(board::ClocksOf(StoredSettings()).processor_mhz(), 3700);
+  EXPECT_EQ(board::ClocksOf(StoredSettings()).memory_mhz, 3200);
+}
+
+TEST_F(WizardTest, AFailedWriteIsReportedAndNeitherResetsNorAsksForRaid) {
+  OpenWizard();
+  ClickAll({u"Next", u"Next", u"Next"});
+  const auto expect_failure = [&](TextView button, TextView refused) {
+    variables().on_write = [refused](TextView name) {
+      return name == refused ? Status::DeviceError : Status::Success;
+    };
+    ClickAll({button, u"Ok"});
+    WaitFor(u"Some settings could not be saved.");
+    Press(Key::Enter);
+    Settle();
+    EXPECT_FALSE(HasReset());
+    EXPECT_FALSE(ReadVariable<uint8_t>(kWizardRaidFlag));
+  };
+  expect_failure(u"Next", SetupVariable::kName);
+  ClickText(u"RAID");
+  expect_failure(u"Yes", SetupVariable::kName);
+  expect_failure(u"Yes", u"WizardRaidFlag");
+}
+
 TEST_F(WizardTest, WithoutTheBoardsDrivers) {
   UninstallProtocol(LocateHandles<TuningEstimateProtocol>().front(),
                     *LocateProtocol<TuningEstimateProtocol>());
@@ -144,7 +177,9 @@ TEST_F(WizardTest, RaidIsEnabledAndVolumesAreCreatedViewedAndDeleted) {
   ASSERT_TRUE(RunToReset());
 
   Reboot();
-  OpenWizard();
+  EnterSetup();
+  // Loading the defaults does not hide the volumes.
+  Press(Key::F5, Key::Enter, Key::F11);
   ClickAll({u"RAID", u"Next", u"RAID Volume info"});
   EXPECT_TRUE(ShowsPart(u"930 GB\nStatus: Normal") && ShowsPart(u"Advanced tab > RAID Storage."));
   ClickText(u"Volume2");
@@ -298,6 +333,13 @@ TEST_F(RaidCallsTest, ADiskThatWasNotListedIsNeverErased) {
   GoToTypes(u"Super Speed");
   ClickAll({u"Next", u"Yes", u"Yes"});
   EXPECT_EQ(RaidArray::Read().volumes[0].members, 0b000101);
+}
+
+TEST_F(RaidCallsTest, TheResultDescribesTheNewVolumeEvenIfTheCachedStoreIsOld) {
+  RaidArray::Read().Create({RaidLevel::Raid1, 0b110000});
+  GoToTypes(u"Super Speed");
+  ClickAll({u"Super Speed (RAID 5)", u"Next", u"Yes", u"Yes"});
+  EXPECT_TRUE(Shows(u"Volume: Volume2\nRAID Level: RAID 5\nSize: 3726 GB"));
 }
 
 TEST_F(RaidCallsTest, TooFewOfferedDisksCreateNothing) {
