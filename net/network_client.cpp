@@ -87,7 +87,7 @@ NetworkClient::NetworkClient()
 
 NetworkClient::~NetworkClient() = default;
 
-Status NetworkClient::Install() {
+Status NetworkClient::InstallNetworkClient() {
   if (handle_) return Status::Success;
   const std::pair<const Guid&, void*> interfaces[] = {
       {OrvoDns::kGuid, &dns_},     {OrvoHttp::kGuid, &http_},         {OrvoPppoe::kGuid, &pppoe_},

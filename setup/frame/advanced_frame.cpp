@@ -117,6 +117,8 @@ AdvancedFrame::AdvancedFrame()
   AddCommand(strings::SimpleModeButton, art::DashboardIcon,
              [] { GetFeatures().show_simple_page(); });
   AddFaqCommand();
+  // Found before any page is added: the rows of a page have keys of their own.
+  help_ = &Node(kHelp);
   BuildMonitorPanel(Node(kMonitor));
   BuildTabs();
 
@@ -274,7 +276,7 @@ void AdvancedFrame::ShowHelp(Text help) {
   if (help.empty() && page && IsBoardForm(*page, form::kGraphicsSlots)) {
     help = engine::GetText(strings::GraphicsSlotAdvice);
   }
-  Node(kHelp).SetValue(std::move(help));
+  help_->SetValue(std::move(help));
 }
 
 void AdvancedFrame::Refresh() {
