@@ -226,7 +226,7 @@ bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
       return true;
     default:
       // A key that types nothing leads elsewhere: to another row, or to a hot key's screen.
-      if (GetInputManager().GetLastKey().character < u' ') ClosePopup();
+      if (GetLastKeyChar() < u' ') ClosePopup();
       return false;
   }
 }
