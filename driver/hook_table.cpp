@@ -71,6 +71,7 @@ void AssignBootHooks(engine::HookPoints& hooks) {
 void AssignInputHooks(engine::HookPoints& hooks) {
   hooks.key_to_action.Assign({textui::GetKeyActionCode});
   hooks.mouse_to_action.Assign({textui::GetMouseActionCode});
+  hooks.colour_scheme.Assign({boot::GetPostOptionBytes});
   hooks.encode_password.Assign({boot::EncodePassword});
 
   hooks.key_refused.Assign({});

@@ -128,4 +128,6 @@ void ProcessOsIndications() {
   UpdateOsIndications();
 }
 
+void GetPostOptionBytes(engine::ColourScheme& colours) { colours = engine::ColourScheme{}; }
+
 }  // namespace boot

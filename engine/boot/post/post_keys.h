@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/input/colour_scheme.h"
 #include "platform/protocols/key_code_input.h"
 #include "platform/status.h"
 
@@ -27,5 +28,8 @@ void StopPostKeyTimer();
 
 // At engine start: honours the operating system's request for setup.
 void ProcessOsIndications();
+
+// The board's colours of the text dialogs: the built-in scheme.
+void GetPostOptionBytes(engine::ColourScheme& colours);
 
 }  // namespace boot
