@@ -81,7 +81,7 @@ constexpr LayoutRow kLayout[] = {
 std::vector<uint16_t> ReadPanelOrder() {
   std::vector<uint16_t> order;
   for (const Panel& panel : kPanels) order.push_back(panel.id);
-  const auto stored = ReadArray<uint16_t>(GetVariableAlloc(kPanelOrder).value_or({}));
+  const auto stored = ReadArray<uint16_t>(ReadVariableAlloc(kPanelOrder).value_or({}));
   const bool is_whole =
       std::is_permutation(stored.begin(), stored.end(), order.begin(), order.end());
   return is_whole ? stored : order;

@@ -86,7 +86,7 @@ FanCurveRecord& RecordInUse(FanType type) {
 template <typename Layout>
 const Layout* FindCachedOrDefault() {
   if (const Layout* cached = engine::FindCached<Layout>()) return cached;
-  const Result<Buffer> store = GetVariableAlloc(kStandardStore);
+  const Result<Buffer> store = ReadVariableAlloc(kStandardStore);
   if (!store) return nullptr;
   const std::optional<Bytes> value = FindNvarVariable(store->bytes(), Layout::kName, Layout::kGuid);
   if (!value) return nullptr;

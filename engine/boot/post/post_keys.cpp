@@ -89,7 +89,7 @@ Status UpdateOsIndications() {
       WriteVariable(kOsIndicationsSupported, kVolatileRuntimeVariable, AsBytes(supported)));
 
   uint32_t attributes = 0;
-  Result<Buffer> requests = GetVariableAlloc(kOsIndications, &attributes);
+  Result<Buffer> requests = ReadVariableAlloc(kOsIndications, &attributes);
   if (!requests || requests->size() > sizeof(uint64_t)) {
     return WriteVariable(kOsIndications, kStoredRuntimeVariable, AsBytes(uint64_t{0}));
   }
