@@ -82,7 +82,8 @@ void MarkTab(PageNode& tab, bool current) {
   }
 }
 
-bool AreTransitionsOn() {
+// Pages slide in while the Setup flag that turns the transitions off is clear.
+bool IsSetupFlagClear() {
   const SetupVariable* settings = engine::FindCached<SetupVariable>();
   return settings && !settings->no_page_transitions;
 }
@@ -196,7 +197,7 @@ void AdvancedFrame::ChooseTab(size_t index) {
   std::vector<Step>& trail = tabs_[index].trail;
   if (IsOnFavourites()) trail.erase(trail.begin() + 1, trail.end());
   trail.back().focused_row = kUnnamed;
-  ShowPage(changes && AreTransitionsOn());
+  ShowPage(changes && IsSetupFlagClear());
 }
 
 void AdvancedFrame::SelectTab(size_t index) {
