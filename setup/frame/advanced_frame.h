@@ -78,6 +78,7 @@ class AdvancedFrame : public MainScreen {
   Weak<MenuPage> outgoing_page_;
   std::string language_;  // That the page was built in.
   PageNode* help_ = nullptr;
+  PageNode* help_icon_ = nullptr;
   Ref<ui::CUiObject> deferred_refresh_;
   volatile bool control_refreshed_ = false;  // Set by an event's notification.
 };

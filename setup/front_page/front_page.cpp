@@ -103,11 +103,15 @@ class FrontPage : public Screen {
   bool AllowsSoftKeyboard() const override { return false; }
 
   void OnSettingsEvent(SettingsEvent event) override {
-    if (event != SettingsEvent::SavedAndLeaving) return;
-    boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_));
+    if (event == SettingsEvent::SavedAndLeaving) WriteFPLayoutOrder();
   }
 
  private:
+  // With a save that leaves setup; an unchanged order is not written again.
+  void WriteFPLayoutOrder() const {
+    boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_));
+  }
+
   void AddPanel(const Panel& panel) {
     const LayoutRow face[] = {
         {kUnnamed, kRoot, theme::kPicture, {52, 44, 72, 72}, {}, panel.icon},

@@ -260,7 +260,8 @@ void CEditItem::OnClickedAway(const PointerEvent&) {
 }
 
 void CEditItem::Leave() {
-  if (buffer_.empty()) RestoreBuffer();
+  // An emptied text stays what was typed: its owner may take it. A number cannot be empty.
+  if (buffer_.empty() && (number_type_ || IsPassword() || !edited_)) RestoreBuffer();
   if (commit_on_leave_ && edited_) Commit();
   ShowBuffer();
   UpdateAppearance();
