@@ -202,6 +202,8 @@ Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzi
 
 Status NetworkClient::Unzip(Bytes archive) {
   ASSIGN_OR_RETURN(ZipMember member, UnzipRom(archive));
+  NetDebugPrint("HTTPptr->outFileName = %s, outFileName = %s\n", member.file_name,
+                member.file_name);
   StoreTextInField(AsMutableBytes(file_name_), member.file_name);
   NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s, outFileName = %s\n", file_name_,
                 member.file_name);

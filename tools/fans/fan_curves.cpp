@@ -258,6 +258,17 @@ void ApplyFanTuning(FanType type, FanCurveProfile profile, const FanCurve& manua
   if (header.channel != kNoChannel) ApplyFanProfile(FanChannel(header.channel), record, profile);
 }
 
+void ProgramFansFromSettings() {
+  if (!LoadFanCalibration()) return;
+  for (const Header& header : kHeaders) {
+    const FanCurveRecord& record = RecordInUse(header.type);
+    SetFanHeaderMode(header.drive_pin, record.drive);
+    if (header.channel != kNoChannel) {
+      ApplyFanProfile(FanChannel(header.channel), record, record.profile);
+    }
+  }
+}
+
 void OptimizeAllFans() {
   efi::Handle request = nullptr;
   InstallProtocol(request, kFanOptimisationRequestGuid, nullptr);
