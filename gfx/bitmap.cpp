@@ -1,5 +1,6 @@
 #include "gfx/bitmap.h"
 
+#include <cstring>
 #include <utility>
 
 namespace gfx {
@@ -16,6 +17,22 @@ Bitmap::Bitmap(Buffer memory, int width, int height)
       pixels_(reinterpret_cast<Pixel*>(memory_.data())),
       width_(width),
       height_(height) {}
+
+void Bitmap::MovePixels(const Rect& area, Point by) {
+  const Rect from = area.Intersected(Bounds());
+  const Rect to = from.Moved(by.x, by.y).Intersected(from);
+  if (to.IsEmpty()) return;
+  const size_t row_bytes = to.Width() * sizeof(Pixel);
+  const auto move_row = [&](int y) {
+    std::memmove(Row(y) + to.left, Row(y - by.y) + to.left - by.x, row_bytes);
+  };
+  // Downwards the rows are taken from the bottom, so that none is overwritten before it moves.
+  if (by.y > 0) {
+    for (int y = to.bottom; y-- > to.top;) move_row(y);
+  } else {
+    for (int y = to.top; y < to.bottom; ++y) move_row(y);
+  }
+}
 
 void Bitmap::PremultiplyPixels() {
   opaque_ = true;

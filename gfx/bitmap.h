@@ -35,6 +35,10 @@ class Bitmap : public RefCounted {
   bool IsOpaque() const { return opaque_; }
   void SetOpaque(bool opaque) { opaque_ = opaque; }
 
+  // Moves the pixels of `area` by `by`. Those that leave the area are lost; where none arrive, the
+  // old pixels stay.
+  void MovePixels(const Rect& area, Point by);
+
   // Turns pixels that were filled with straight alpha into premultiplied ones, and finds out
   // whether the bitmap is opaque.
   void PremultiplyPixels();

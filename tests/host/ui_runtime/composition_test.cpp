@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "gfx/canvas.h"
@@ -98,6 +99,69 @@ TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
       ASSERT_EQ(DifferingArea(*incremental, *Screenshot()), gfx::Rect{})
           << "seed " << seed << ", step " << step;
     }
+  }
+}
+
+// A list scrolled in a clipping window, by moving what the screen shows of it. Under the window the
+// page has a stripe, and later a text; over it lies a translucent view, and between the steps other
+// things change.
+TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
+  machine.display().SetModes({{240, 180}}, 0);
+  GetScreen().Attach(*GetScreen().GetOutput());
+  ASSERT_EQ(CreateDesktop(), Status::Success);
+  CTextElement& page_text = Create<CTextElement>(Content());
+  page_text.Style().vertical_alignment = Alignment::Start;
+  page_text.SetText(u"Wq");
+  CWidget& page = page_text.GetView();
+  page.SetSize(240, 180);
+  page.SetBackgroundColor(kBlue);
+  page.SetForegroundColor(gfx::kWhite);
+  AddView(page, {30, 0, 40, 180}, kRed);
+  CWidget& window = AddView(page, {20, 30, 180, 150});
+  window.SetClipChildren(true);
+  CWidget& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
+  CWidget& list = AddView(window, {0, 0, 170, 400});
+  std::vector<CWidget*> rows;
+  for (int row = 0; row < 10; ++row) {
+    CTextElement& element = Create<CTextElement>(list);
+    element.SetText(u"Wq");
+    CWidget& text = element.GetView();
+    text.SetPosition(4 + row * 3, row * 40);
+    text.SetSize(120, 30);
+    text.SetForegroundColor(gfx::kWhite);
+    if (row % 3 == 0) text.SetBackgroundColor(0x80FFFF00);
+    rows.push_back(&text);
+  }
+  CWidget& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
+
+  std::mt19937 random(7);
+  const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
+  for (int step = 0; step < 120; ++step) {
+    if (step == 80) page_text.SetText(u"Wq\nWq\nWq\nWq\nWq");
+    const int reach = step % 17 == 0 ? 300 : 20;  // Now and then further than the window is high.
+    list.SetY(std::clamp(list.GetY() + below(2 * reach + 1) - reach, -250, 0));
+    switch (step % 6) {
+      case 1:
+        thumb.SetY(-list.GetY() / 3);
+        break;
+      case 2:
+        glass.SetPosition(below(200), below(150));
+        break;
+      case 3:
+        rows[below(rows.size())]->SetForegroundColor(0xFF000000 | random());
+        break;
+      case 4:
+        list.SetY(std::min(list.GetY() + 7, 0));
+        break;
+      case 5:
+        list.SetX(-below(11));
+        break;
+    }
+    const Ref<gfx::Bitmap> scrolled = Screenshot();
+    GetDesktop().GetRootView().FreeSurfaces();
+    GetDesktop().GetRootView().Redraw();
+    GetWindowManager().InvalidateScreen();
+    ASSERT_EQ(DifferingArea(*scrolled, *Screenshot()), gfx::Rect{}) << "step " << step;
   }
 }
 

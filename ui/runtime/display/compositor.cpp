@@ -8,12 +8,29 @@ namespace ui {
 Compositor::Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect& screen_bounds)
     : target_(target), canvas_(target), origin_(origin), screen_bounds_(screen_bounds) {}
 
-void Compositor::Compose(CWidget& root, gfx::Surface& screen, const gfx::Rect& area) {
-  Compositor compositor(screen, {}, screen.Bounds());
-  compositor.canvas_.ClipRect(area);
-  CoverPath cover;
-  if (!compositor.FindCover(root, area, cover)) compositor.canvas_.FillAll(gfx::kBlack);
-  compositor.DrawTree(root, gfx::kOpaque, cover);
+void Compositor::Compose(CWidget& root, gfx::Surface& screen, std::span<const gfx::Rect> areas) {
+  if (areas.empty()) return;
+  MeasureExtent(root);
+  for (const gfx::Rect& area : areas) {
+    Compositor compositor(screen, {}, screen.Bounds());
+    compositor.canvas_.ClipRect(area);
+    CoverPath cover;
+    if (!compositor.FindCover(root, area, cover)) compositor.canvas_.FillAll(gfx::kBlack);
+    compositor.DrawTree(root, gfx::kOpaque, cover);
+  }
+}
+
+// Where each subtree draws, so that the walk for each area leaves out those that draw nothing in
+// it. Returns the extent as the parent sees it, after the view's rotation.
+gfx::Rect Compositor::MeasureExtent(CWidget& view) {
+  if (!view.visible_) return view.composed_extent_ = {};
+  gfx::Rect extent = view.GetBounds().Grown(view.shadow_size_);
+  const bool clipped = view.clip_children_ && view.rotation_ == 0;
+  for (CWidget* child = view.first_child_.get(); child; child = child->next_sibling_.get()) {
+    const gfx::Rect child_extent = MeasureExtent(*child);
+    if (!clipped) extent = extent.Joined(child_extent);
+  }
+  return view.composed_extent_ = view.Rotate(extent);
 }
 
 // A view without a pixel on the screen takes its whole subtree with it.
@@ -22,7 +39,7 @@ bool Compositor::IsComposed(const CWidget& view) const {
 }
 
 // A cover that reaches beyond its parent is not looked for: missing one only costs some drawing.
-bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path) const {
+bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path) {
   if (!view.visible_ || !view.GetBounds().Contains(area)) return false;
   if (view.alpha_ != gfx::kOpaque || view.rotation_ != 0 || view.snapshot_mode_) return false;
 
@@ -40,10 +57,10 @@ bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path
 
 // `cover` is empty, or the path from the cover up to this view.
 void Compositor::DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget* const> cover) {
-  const gfx::Rect bounds = OnTarget(view.GetBounds());
-  const bool stays_in_bounds = view.clip_children_ || (!view.first_child_ && view.rotation_ == 0);
-  if (stays_in_bounds && canvas_.IsClippedOut(bounds.Grown(1))) return;  // Smoothing adds a pixel.
   if (!IsComposed(view)) return;
+  // Smoothing may spread the pixels of a rotated view by one more.
+  if (canvas_.IsClippedOut(OnTarget(view.composed_extent_).Grown(1))) return;
+  const gfx::Rect bounds = OnTarget(view.GetBounds());
 
   if (view.blur_background_ && cover.empty() && !canvas_.IsClippedOut(bounds)) {
     if (gfx::Bitmap* bitmap = target_.Touch(target_.Bounds())) gfx::BlurSurface(*bitmap);
@@ -93,6 +110,72 @@ const CSurface& Compositor::GetSnapshot(CWidget& view) const {
         .DrawContents(view, gfx::kOpaque, {});
   }
   return *view.snapshot_;
+}
+
+bool Compositor::FindFixedInk(CWidget& root, const CWidget& moving, const gfx::Rect& window,
+                              const gfx::Rect& screen_bounds, std::vector<gfx::Rect>& fixed) {
+  for (const CWidget* view = &moving; view != nullptr; view = view->parent_) {
+    if (view->rotation_ != 0 || view->snapshot_mode_) return false;
+  }
+  if (!MovesAsOne(moving)) return false;
+  CoverPath cover;
+  FindCover(root, window, cover);
+  FixedInkSearch search{moving, window, screen_bounds, fixed};
+  CollectFixedInk(root, screen_bounds, cover, search);
+  return true;
+}
+
+// A descendant placed from a view outside the subtree stays where it is.
+bool Compositor::MovesAsOne(const CWidget& moving) {
+  for (const CWidget* child = moving.first_child_.get(); child != nullptr;
+       child = child->next_sibling_.get()) {
+    const CWidget* origin = child->origin_view_.get();
+    if (origin != nullptr && !origin->IsWithin(&moving)) return false;
+    if (!MovesAsOne(*child)) return false;
+  }
+  return true;
+}
+
+// Walks the tree in the order of DrawTree, past the moving subtree.
+void Compositor::CollectFixedInk(const CWidget& view, gfx::Rect clip,
+                                 std::span<CWidget* const> cover, FixedInkSearch& search) {
+  if (&view == &search.moving || !view.visible_) return;
+  if (!view.GetBounds().Overlaps(search.screen_bounds)) return;
+  if (view.clip_children_) clip = clip.Intersected(view.GetBounds());
+  if (!clip.Overlaps(search.window)) return;
+  if (view.rotation_ != 0 || view.snapshot_mode_) {
+    // Such a subtree is not looked into: all of it counts.
+    const gfx::Rect extent = view.Rotate(view.SubtreeExtent()).Intersected(clip);
+    search.fixed.push_back(extent.Intersected(search.window));
+    return;
+  }
+
+  const CWidget* child = view.first_child_.get();
+  if (cover.size() > 1) {
+    const auto rest = cover.first(cover.size() - 1);
+    CollectFixedInk(*rest.back(), clip, rest, search);
+    child = rest.back()->next_sibling_.get();
+  } else {
+    CollectFixedSurfaceInk(view, clip, search);
+  }
+  for (; child != nullptr; child = child->next_sibling_.get()) {
+    CollectFixedInk(*child, clip, {}, search);
+  }
+}
+
+void Compositor::CollectFixedSurfaceInk(const CWidget& view, const gfx::Rect& clip,
+                                        FixedInkSearch& search) {
+  const CSurface* surface = view.surface_.get();
+  if (surface == nullptr || surface->Ink().IsEmpty()) return;
+  const gfx::Point place{view.GetScreenX(), view.GetScreenY()};
+  const gfx::Rect ink = surface->Ink().Moved(place.x, place.y).Intersected(clip);
+  const gfx::Rect shown = ink.Intersected(search.window);
+  if (shown.IsEmpty()) return;
+  if (ink.Contains(search.window) &&
+      surface->IsUniformIn(search.window.Moved(-place.x, -place.y))) {
+    return;
+  }
+  search.fixed.push_back(shown);
 }
 
 gfx::Rect Compositor::OnTarget(const gfx::Rect& screen_rect) const {

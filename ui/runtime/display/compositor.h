@@ -11,18 +11,39 @@ namespace ui {
 // Puts the cached surfaces of a view tree together on one surface.
 class Compositor {
  public:
-  // Rebuilds `area` of the screen. Nothing is drawn that an opaque view would hide.
-  static void Compose(CWidget& root, gfx::Surface& screen, const gfx::Rect& area);
+  // Rebuilds these areas of the screen. Nothing is drawn that an opaque view would hide.
+  static void Compose(CWidget& root, gfx::Surface& screen, std::span<const gfx::Rect> areas);
+
+  // For `moving`, a view that fills `window` and is about to move as a whole: adds to `fixed` the
+  // parts of the window where other views show pixels that would be wrong if the window's pixels
+  // moved with it. Views of one colour across the window move with it unchanged. False when the
+  // move cannot be shown by moving pixels.
+  static bool FindFixedInk(CWidget& root, const CWidget& moving, const gfx::Rect& window,
+                           const gfx::Rect& screen_bounds, std::vector<gfx::Rect>& fixed);
 
  private:
   // The topmost view that fills the area with opaque pixels, followed by its ancestors.
   using CoverPath = std::vector<CWidget*>;
 
+  // What FindFixedInk looks for.
+  struct FixedInkSearch {
+    const CWidget& moving;
+    gfx::Rect window;
+    gfx::Rect screen_bounds;
+    std::vector<gfx::Rect>& fixed;
+  };
+
   // `origin` is the screen position of the target's top left corner.
   Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect& screen_bounds);
 
   bool IsComposed(const CWidget& view) const;
-  bool FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path) const;
+  static gfx::Rect MeasureExtent(CWidget& view);
+  static bool FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path);
+  static bool MovesAsOne(const CWidget& moving);
+  static void CollectFixedInk(const CWidget& view, gfx::Rect clip, std::span<CWidget* const> cover,
+                              FixedInkSearch& search);
+  static void CollectFixedSurfaceInk(const CWidget& view, const gfx::Rect& clip,
+                                     FixedInkSearch& search);
   void DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget* const> cover);
   void DrawContents(CWidget& view, uint8_t alpha, std::span<CWidget* const> cover);
   void DrawSurface(const CWidget& view, const CSurface* surface, const gfx::BitmapPaint& paint);

@@ -1,6 +1,7 @@
 #include "ui/runtime/display/window_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/singleton.h"
 #include "ui/runtime/display/compositor.h"
@@ -13,6 +14,28 @@ namespace {
 // With more separate areas than this, one pass over the whole screen is cheaper.
 constexpr size_t kMaxDirtyRects = 40;
 
+int64_t AreaOf(const gfx::Rect& rect) { return int64_t{rect.Width()} * rect.Height(); }
+
+// Where the clips of the view's ancestors and the screen meet.
+gfx::Rect ClipWindow(const CWidget& view, gfx::Rect window) {
+  for (const CWidget* above = view.GetParent(); above != nullptr; above = above->GetParent()) {
+    if (above->ClipsChildren()) window = window.Intersected(above->GetBounds());
+  }
+  return window;
+}
+
+// The parts of the window that its own pixels, moved by `shift`, leave uncovered: whole rows above
+// or below, and the ends of the rows between.
+std::vector<gfx::Rect> UncoveredParts(const gfx::Rect& window, gfx::Point shift) {
+  const gfx::Rect kept = window.Moved(shift.x, shift.y).Intersected(window);
+  std::vector<gfx::Rect> parts{{window.left, window.top, window.right, kept.top},
+                               {window.left, kept.bottom, window.right, window.bottom},
+                               {window.left, kept.top, kept.left, kept.bottom},
+                               {kept.right, kept.top, window.right, kept.bottom}};
+  std::erase_if(parts, [](const gfx::Rect& part) { return part.IsEmpty(); });
+  return parts;
+}
+
 }  // namespace
 
 CWindowManager::CWindowManager() = default;
@@ -24,6 +47,7 @@ void CWindowManager::ReleaseRootView() {
   root_ = nullptr;
   screen_ = nullptr;
   dirty_rects_.clear();
+  moved_rects_.clear();
 }
 
 Status CWindowManager::SetRootView(Ref<CWidget> root) {
@@ -56,7 +80,47 @@ void CWindowManager::InvalidateViewRect(const CWidget& view, gfx::Rect area) {
 }
 
 void CWindowManager::InvalidateScreen() {
-  if (root_) dirty_rects_.assign(1, screen_->Bounds());
+  if (!root_) return;
+  dirty_rects_.assign(1, screen_->Bounds());
+  moved_rects_.clear();
+}
+
+// The screen bitmap is right everywhere but in the dirty rectangles, before and after: what was
+// still to be composed moves along, and so do the pixels of views that stay where they are.
+bool CWindowManager::MoveComposedPixels(const CWidget& view, gfx::Point shift) {
+  if (!root_ || screen_is_blurred_ || IsBlurShown() || !view.IsShown()) return false;
+  const gfx::Rect window = ClipWindow(view, screen_->Bounds());
+  const gfx::Rect bounds = view.GetBounds();
+  if (window.Moved(shift.x, shift.y).Intersected(window).IsEmpty() || !bounds.Contains(window) ||
+      !bounds.Moved(shift.x, shift.y).Contains(window)) {
+    return false;
+  }
+  const auto covers_window = [&window](const gfx::Rect& rect) { return rect.Contains(window); };
+  if (std::any_of(dirty_rects_.begin(), dirty_rects_.end(), covers_window)) return false;
+
+  std::vector<gfx::Rect> fixed;
+  if (!Compositor::FindFixedInk(*root_, view, window, screen_->Bounds(), fixed)) return false;
+  int64_t fixed_area = 0;
+  for (const gfx::Rect& rect : fixed) fixed_area += AreaOf(rect);
+  if (2 * fixed_area > AreaOf(window)) return false;  // Composing it all would cost no more.
+  gfx::Bitmap* pixels = screen_->Touch(window);
+  if (pixels == nullptr) return false;
+
+  pixels->MovePixels(window, shift);
+  std::vector<gfx::Rect> moved_along;
+  for (const gfx::Rect& rect : dirty_rects_) moved_along.push_back(rect.Intersected(window));
+  for (const gfx::Rect& rect : fixed) {
+    moved_along.push_back(rect);
+    AddDirtyRect(rect);
+  }
+  for (const gfx::Rect& rect : moved_along) {
+    AddDirtyRect(rect.Moved(shift.x, shift.y).Intersected(window));
+  }
+  for (const gfx::Rect& part : UncoveredParts(window, shift)) AddDirtyAcross(part, fixed);
+  if (std::none_of(moved_rects_.begin(), moved_rects_.end(), covers_window)) {
+    moved_rects_.push_back(window);
+  }
+  return true;
 }
 
 // Rectangles must not overlap, or translucent views would be blended twice where they do.
@@ -73,6 +137,27 @@ void CWindowManager::AddDirtyRect(gfx::Rect rect) {
   if (dirty_rects_.size() > kMaxDirtyRects) InvalidateScreen();
 }
 
+// Cut where the fixed areas begin and end: a scroll thumb that is invalidated again as it moves
+// then joins only the piece in its own column.
+void CWindowManager::AddDirtyAcross(const gfx::Rect& rect, std::span<const gfx::Rect> fixed) {
+  const bool wide = rect.Width() >= rect.Height();
+  const int start = wide ? rect.left : rect.top;
+  const int end = wide ? rect.right : rect.bottom;
+  std::vector<int> cuts{start, end};
+  for (const gfx::Rect& area : fixed) {
+    for (const int edge :
+         wide ? std::array{area.left, area.right} : std::array{area.top, area.bottom}) {
+      if (start < edge && edge < end) cuts.push_back(edge);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  for (size_t piece = 0; piece + 1 < cuts.size(); ++piece) {
+    AddDirtyRect(wide ? gfx::Rect{cuts[piece], rect.top, cuts[piece + 1], rect.bottom}
+                      : gfx::Rect{rect.left, cuts[piece], rect.right, cuts[piece + 1]});
+  }
+}
+
 bool CWindowManager::Repaint() {
   if (!std::exchange(repaint_pending_, false) || !root_) return false;
   root_->Paint();
@@ -80,14 +165,32 @@ bool CWindowManager::Repaint() {
 }
 
 bool CWindowManager::Flush() {
-  if (dirty_rects_.empty()) return false;
+  if (dirty_rects_.empty() && moved_rects_.empty()) return false;
   const bool was_blurred = std::exchange(screen_is_blurred_, IsBlurShown());
   if (was_blurred || screen_is_blurred_) InvalidateScreen();
 
-  for (const gfx::Rect& rect : dirty_rects_) Compositor::Compose(*root_, *screen_, rect);
-  if (!no_blit_) GetScreen().BlitDirtyRects(dirty_rects_, *screen_->GetBitmap());
+  Compositor::Compose(*root_, *screen_, dirty_rects_);
+  if (!no_blit_) GetScreen().BlitDirtyRects(RectsToSend(), *screen_->GetBitmap());
   dirty_rects_.clear();
+  moved_rects_.clear();
   return true;
+}
+
+// Each area once, where one holds another.
+std::vector<gfx::Rect> CWindowManager::RectsToSend() const {
+  const auto inside_any = [](const gfx::Rect& rect, std::span<const gfx::Rect> others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&rect](const gfx::Rect& other) { return other.Contains(rect); });
+  };
+  std::vector<gfx::Rect> rects;
+  for (const gfx::Rect& rect : moved_rects_) {
+    if (!inside_any(rect, dirty_rects_)) rects.push_back(rect);
+  }
+  const std::vector<gfx::Rect> windows = rects;
+  for (const gfx::Rect& rect : dirty_rects_) {
+    if (!inside_any(rect, windows)) rects.push_back(rect);
+  }
+  return rects;
 }
 
 void CWindowManager::AddBlurView(CWidget& view) {

@@ -38,24 +38,35 @@ class CWindowManager {
   void InvalidateViewRect(const CWidget& view, gfx::Rect area);
   // Has everything sent to the display again, after somebody else drew on it.
   void InvalidateScreen();
+  // For a view that fills the window of its clipping ancestors and is about to move by `shift`,
+  // as a scrolled list does: moves what the screen shows of it, so that only the uncovered edge and
+  // what other views draw there is composed again. False when the move must be invalidated as
+  // usual instead.
+  bool MoveComposedPixels(const CWidget& view, gfx::Point shift);
 
   // The loop's two drawing steps. Each returns whether it had anything to do.
   bool Repaint();
   bool Flush();
-  bool HasPendingWork() const { return repaint_pending_ || !dirty_rects_.empty(); }
+  bool HasPendingWork() const {
+    return repaint_pending_ || !dirty_rects_.empty() || !moved_rects_.empty();
+  }
 
   // While such a view is shown, every flush covers the whole screen.
   void AddBlurView(CWidget& view);
 
  private:
   void AddDirtyRect(gfx::Rect rect);
+  void AddDirtyAcross(const gfx::Rect& rect, std::span<const gfx::Rect> fixed);
   bool IsBlurShown() const;
+  std::vector<gfx::Rect> RectsToSend() const;
 
   Weak<CWidget> default_key_view_;
   Weak<CWidget> cursor_view_;
   std::vector<Weak<CWidget>> blur_views_;
   std::unique_ptr<CSurface> screen_;
   std::vector<gfx::Rect> dirty_rects_;  // Disjoint.
+  // Composed already, by moving pixels, but not yet sent.
+  std::vector<gfx::Rect> moved_rects_;
   bool repaint_pending_ = false;
   bool screen_is_blurred_ = false;
   bool no_blit_ = false;

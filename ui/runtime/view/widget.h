@@ -334,6 +334,7 @@ class CWidget final : public RefCounted {
   Ref<gfx::Bitmap> image_;
   std::unique_ptr<CSurface> surface_;
   std::unique_ptr<CSurface> snapshot_;  // Null while it is stale.
+  gfx::Rect composed_extent_;           // The compositor's, for the areas of one flush.
 
   bool focusable_ = false;
   bool enabled_ = false;

@@ -80,7 +80,13 @@ gfx::Point CWidget::PlaceOnScreen() const {
 }
 
 void CWidget::FollowOrigin() {
-  if (PlaceOnScreen() == screen_position_) return;
+  const gfx::Point place = PlaceOnScreen();
+  if (place == screen_position_) return;
+  const gfx::Point shift{place.x - screen_position_.x, place.y - screen_position_.y};
+  if (GetWindowManager().MoveComposedPixels(*this, shift)) {
+    if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
+    return UpdateScreenPositions();
+  }
   Invalidate();
   UpdateScreenPositions();
   Invalidate();
