@@ -1,6 +1,7 @@
 #include "ui/widgets/controls/clock_item.h"
 
 #include "engine/core/strings/hii_strings.h"
+#include "engine/core/strings/languages.h"
 #include "engine/core/values/calendar.h"
 #include "platform/services.h"
 #include "strings/textui.h"
@@ -86,8 +87,15 @@ void CClockItem::ReadClock() {
   if (IsError(RuntimeServices().GetTime(&now, nullptr))) return;
   ShowIfChanged(date_, *ValueToText(now, ValueType::Date));
   ShowIfChanged(time_, *ValueToText(now, ValueType::ShortTime));
-  ShowIfChanged(week_day_,
-                engine::GetText(kWeekDays[engine::DayOfWeek(now.Year, now.Month, now.Day)]));
+  ShowWeekDay(engine::DayOfWeek(now.Year, now.Month, now.Day));
+}
+
+void CClockItem::ShowWeekDay(int day) {
+  std::string language = engine::CurrentLanguage();
+  if (day == shown_week_day_ && language == week_day_language_) return;
+  shown_week_day_ = day;
+  week_day_language_ = std::move(language);
+  ShowIfChanged(week_day_, engine::GetText(kWeekDays[day]));
 }
 
 void CClockItem::SetItemState(ItemState state) {

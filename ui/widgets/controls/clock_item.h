@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/runtime/time/timer_manager.h"
 #include "ui/widgets/controls/button_item.h"
 
@@ -25,11 +27,15 @@ class CClockItem : public CControlItem {
   CTextElement& CreateLine(int size);
   void PlaceTexts();
   void ReadClock();
+  void ShowWeekDay(int day);
 
   CButtonItem& edit_button_;
   CTextElement& date_;
   CTextElement& time_;
   CTextElement& week_day_;
+  // What the week-day text was made for, so that it is looked up only when one changes.
+  int shown_week_day_ = -1;
+  std::string week_day_language_;
   Timer timer_;
 };
 

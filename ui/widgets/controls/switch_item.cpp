@@ -48,6 +48,10 @@ void CSwitchItem::ApplyAttributes(AttributeList attributes) {
   for (CTextElement* label : labels_) {
     label->GetView().SetVisible(label_style_ != SwitchLabels::None);
   }
+  // A change of language makes the setup rows anew, and with them their switches.
+  if (label_style_ == SwitchLabels::OnOff) {
+    ShowLabels(engine::GetText(strings::On), engine::GetText(strings::Off));
+  }
   if (label_style_ == SwitchLabels::PwmDc) ShowLabels(u"PWM", u"DC");
   UpdateAppearance();
 }
@@ -76,10 +80,6 @@ void CSwitchItem::OnClick(const PointerEvent& event) {
 
 void CSwitchItem::UpdateAppearance() {
   CControlItem::UpdateAppearance();
-  // Asked again each time, so that a change of language shows at the next redraw.
-  if (label_style_ == SwitchLabels::OnOff) {
-    ShowLabels(engine::GetText(strings::On), engine::GetText(strings::Off));
-  }
   const VisualState state = GetVisualState();
   // A state without images of its own keeps the ones shown before, but still follows the position.
   if (on_images_[state].IsSet() && off_images_[state].IsSet()) pictured_state_ = state;
