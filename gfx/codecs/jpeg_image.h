@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/byte_reader.h"
 #include "platform/bytes.h"
 #include "platform/result.h"
+
+class ByteReader;
 
 namespace gfx {
 

@@ -21,8 +21,7 @@ void MakeUpperCase(MutableBytes field) {
 }
 
 SecretBytes PlainField(TextView password, size_t size) {
-  SecretBytes field(size);
-  CopyBytes(field, ElementBytes(password));
+  SecretBytes field = engine::PasswordField(password, size);
   MakeUpperCase(field);
   return field;
 }

@@ -49,6 +49,16 @@ PoolPtr<uint8_t> CaptureScreenToBmp(const Rect& area) {
   return block;
 }
 
+// Shown as long as nothing else draws; Publish gives it its checksum.
+efi::BootGraphicsTable BuildBgrtTable(const uint8_t* image, const Rect& area) {
+  return {.Header = kHeader,
+          .Version = 1,
+          .Status = efi::BootGraphicsTable::kDisplayed,
+          .ImageAddress = reinterpret_cast<uintptr_t>(image),
+          .ImageOffsetX = static_cast<uint32_t>(area.x),
+          .ImageOffsetY = static_cast<uint32_t>(area.y)};
+}
+
 void Publish(LogoTable& logo, efi::AcpiTableProtocol& acpi) {
   efi::BootGraphicsTable& table = logo.storage;
   table.Header.Checksum -= SumOfBytes(AsBytes(table));
@@ -72,12 +82,7 @@ void InstallBgrtTable(const Rect& area) {
   LogoTable& logo = Singleton<LogoTable>();
   logo.image = CaptureScreenToBmp(area);
   if (!logo.image) return;
-  logo.storage = {.Header = kHeader,
-                  .Version = 1,
-                  .Status = efi::BootGraphicsTable::kDisplayed,
-                  .ImageAddress = reinterpret_cast<uintptr_t>(logo.image.get()),
-                  .ImageOffsetX = static_cast<uint32_t>(area.x),
-                  .ImageOffsetY = static_cast<uint32_t>(area.y)};
+  logo.storage = BuildBgrtTable(logo.image.get(), area);
   Publish(logo, *acpi);
 }
 

@@ -10,21 +10,15 @@
 #include "engine/core/variables/current_values.h"
 
 namespace engine {
-namespace {
-
-// The password in the control's width, zero-padded.
-SecretBytes PlainField(const Control& control, TextView password) {
-  SecretBytes field(control.width);
+SecretBytes PasswordField(TextView password, size_t size) {
+  SecretBytes field(size);
   CopyBytes(field, ElementBytes(password));
   return field;
 }
 
-}  // namespace
-
 SecretBytes EncodePasswordField(TextView password, size_t size,
                                 void (*encode_default)(MutableBytes field)) {
-  SecretBytes field(size);
-  CopyBytes(field, ElementBytes(password));
+  SecretBytes field = PasswordField(password, size);
   if (!password.empty()) Hooks().encode_password.RunOr(encode_default, field);
   return field;
 }
@@ -33,7 +27,7 @@ SecretBytes StoredField(const Control& control, TextView text) {
   if (control.kind == ControlKind::Password && IsPasswordStoreControl(control)) {
     return EncodePasswordField(text, control.width);
   }
-  return PlainField(control, text);
+  return PasswordField(text, control.width);
 }
 
 SecretBytes ReadCachedValue(const Control& control) {
@@ -67,7 +61,7 @@ SecretText NormalisePassword(const Control& control, TextView typed) {
 
 Status StorePassword(const Control& control, TextView typed) {
   const SecretText password = NormalisePassword(control, typed);
-  SaveControlNewValue(&control, PlainField(control, password));
+  SaveControlNewValue(&control, PasswordField(password, control.width));
   SaveControlOldValue(&control);
 
   const Status status = IsDrivePassword(control)

@@ -8,6 +8,9 @@ namespace engine {
 
 struct Control;
 
+// The password zero-padded to `size` bytes, or cut to them.
+SecretBytes PasswordField(TextView password, size_t size);
+
 // The password zero-padded to `size` bytes and, unless it is empty, encoded by the encode hook,
 // or by `encode_default` when the hook table leaves that hook out.
 SecretBytes EncodePasswordField(TextView password, size_t size,
