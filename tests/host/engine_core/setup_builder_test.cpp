@@ -10,6 +10,9 @@
 #include "forms/interactive.h"
 #include "forms/plugged_in.h"
 #include "forms/plugged_in_updated.h"
+#include "platform/byte_reader.h"
+#include "platform/format.h"
+#include "platform/pool.h"
 #include "platform/services.h"
 #include "platform/variables/page_variables.h"
 #include "platform/variables/password_record.h"
@@ -121,6 +124,24 @@ TEST_F(SetupBuilderTest, AReferenceFollowsAnotherFormsetAsItComes) {
   EXPECT_EQ(NextHiiHandleWithGuid(kinds::kGuid, occurrence), target.handle());
   EXPECT_EQ(NextHiiHandleWithGuid(kinds::kGuid, occurrence), nullptr);
   EXPECT_EQ(page.id.formset_class, 7);
+}
+
+// Names a forms driver's path after the formset GUID in its only node.
+char16_t* EFIAPI NameFormsDriverPath(const efi::DevicePathProtocol* path, bool, bool) {
+  const auto vendor = ReadAt<efi::HardwareVendorNode>(BytesAt(path + 1, sizeof(Guid)));
+  return CopyToPool(FormatWideString(u"Forms of %g", vendor->Vendor)).release();
+}
+
+TEST_F(SetupBuilderTest, AReferenceByDevicePathLeadsToThatDriversFormset) {
+  const FormsDriver driver(forms::interactive::kPackage, forms::interactive::kStringPackage);
+  const FormsDriver target(kinds::kPackage, kinds::kStringPackage);
+  ASSERT_OK(PrepareSetupData());
+  EXPECT_EQ(Row("By device").destination, Row("By device").page) << "no converter, no target";
+
+  const efi::DevicePathToTextProtocol converter{nullptr, NameFormsDriverPath};
+  ASSERT_OK(InstallProtocol(converter));
+  ASSERT_OK(PrepareSetupData());
+  EXPECT_EQ(Row("By device").destination, PageOf(target, kinds::form::kMain).index);
 }
 
 TEST_F(SetupBuilderTest, AShortPasswordRecordGrowsAndKeepsItsBytes) {
