@@ -113,12 +113,15 @@ TEST_F(SetupBuilderTest, AReferenceFollowsAnotherFormsetAsItComes) {
   const FormsDriver driver(forms::interactive::kPackage, forms::interactive::kStringPackage);
   ASSERT_OK(PrepareSetupData());
   const Control& link = Row("Elsewhere");
+  const Control& by_default = Row("Via default");  // Its target is its default's.
   EXPECT_EQ(link.destination, link.page);
+  EXPECT_EQ(by_default.destination, by_default.page);
 
   const FormsDriver target(kinds::kPackage, kinds::kStringPackage);
   ApplyPackageChanges();
   const Page& page = PageOf(target, kinds::form::kDeep);
   EXPECT_EQ(std::tuple(link.destination, page.parent), std::tuple(page.index, link.page));
+  EXPECT_EQ(by_default.destination, PageOf(target, kinds::form::kInner).index);
 
   size_t occurrence = 0;
   EXPECT_EQ(NextHiiHandleWithGuid(kinds::kGuid, occurrence), target.handle());
