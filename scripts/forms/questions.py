@@ -75,6 +75,8 @@ class ControlCompiler:
         return "Action", self._question_header() + tail
 
     def _goto(self):
+        if self._statement.flag("by_default"):
+            return self._goto_by_default()
         question, formset, device = map(self._statement.setting, ("question", "formset", "device"))
         form = self._formset.form_id(self._statement.take("a form"))
         tail = [
@@ -85,6 +87,18 @@ class ControlCompiler:
         ]
         length = 4 if device else 3 if formset else 2 if question else 1
         return "Ref", self._question_header() + tail[:length]
+
+    def _goto_by_default(self):
+        """A reference without a target of its own: default=(question, form, formset)."""
+        self._value_fields = lambda values: [
+            type_field("Ref"),
+            u16(values[0].text),
+            u16(self._formset.form_id(values[1])),
+            guid(values[2]),
+            u16(0),
+        ]
+        self._compile_defaults()
+        return "Ref", self._question_header()
 
     def _oneof(self):
         self._take_number_field()

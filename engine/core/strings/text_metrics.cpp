@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/strings/hii_strings.h"
+#include "platform/efi/hii.h"
 #include "platform/pool.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
@@ -59,10 +59,6 @@ size_t GetTextWidthInPixels(TextView text) {
 }  // namespace
 
 size_t GetTextWidthInCells(TextView text) { return GetTextWidthInPixels(text) / efi::kGlyphWidth; }
-
-size_t GetStringWidthInCells(efi::HiiHandle handle, StringId id) {
-  return GetTextWidthInCells(GetText(handle, id));
-}
 
 std::vector<TextView> SplitLines(TextView text) {
   std::vector<TextView> lines;

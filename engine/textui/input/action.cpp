@@ -1,13 +1,12 @@
 #include "engine/textui/input/action.h"
 
-#include "engine/core/hooks/hooks.h"
 #include "engine/textui/input/key_actions.h"
 
 namespace textui {
 
 ActionKind Action::Kind() const {
-  if (key()) return engine::Hooks().key_to_action.RunOr(GetKeyActionCode, *key());
-  if (mouse()) return engine::Hooks().mouse_to_action.RunOr(GetMouseActionCode, *mouse());
+  if (key()) return RunKeyHook(*key());
+  if (mouse()) return RunControlHook(*mouse());
   return ActionKind::None;
 }
 

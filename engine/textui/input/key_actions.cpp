@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/hooks/hooks.h"
 #include "platform/event.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -112,6 +113,14 @@ Result<KeyRecord> ReadKeyStroke() {
   while (ReadWaitingKey(*keyboard)) {
   }
   return key;
+}
+
+ActionKind RunKeyHook(const KeyRecord& key) {
+  return engine::Hooks().key_to_action.RunOr(GetKeyActionCode, key);
+}
+
+ActionKind RunControlHook(const engine::MouseRecord& mouse) {
+  return engine::Hooks().mouse_to_action.RunOr(GetMouseActionCode, mouse);
 }
 
 }  // namespace textui

@@ -13,6 +13,10 @@ using engine::ActionKind;
 ActionKind GetKeyActionCode(KeyRecord key);
 ActionKind GetMouseActionCode(engine::MouseRecord mouse);
 
+// What a key or a mouse event means, as the board's hooks say, else as the two above say.
+ActionKind RunKeyHook(const KeyRecord& key);
+ActionKind RunControlHook(const engine::MouseRecord& mouse);
+
 // A wanted state that names both keys of a pair accepts either; state 0 accepts no modifier.
 bool KeyShiftStateMatches(uint32_t key_state, uint32_t wanted_state);
 

@@ -65,6 +65,18 @@ TEST_F(ValueTest, AFieldOutOfRangeKeepsItsStoredValueIfThatIsInRange) {
   EXPECT_EQ(*GetDateTimeControlValue(Row("Alarm")), (efi::Time{.Minute = 59, .Second = 30}));
 }
 
+TEST_F(ValueTest, AClockOrWakeUpValueGoesToTheFirmware) {
+  EnterSetup();
+  const efi::Time alarm{.Year = 2031, .Month = 5, .Day = 6, .Hour = 7, .Minute = 8, .Second = 9};
+  ASSERT_OK(SetDateTimeControlValue(Row("Wake-up"), alarm));
+  EXPECT_EQ(*GetDateTimeControlValue(Row("Wake-up")), alarm);
+
+  ASSERT_OK(SetDateTimeControlValue(Row("Today"), {.Year = 2032, .Month = 2, .Day = 29}));
+  const efi::Time today = *GetDateTimeControlValue(Row("Today"));
+  EXPECT_EQ(std::tuple(today.Year, today.Month, today.Day), std::tuple(2032, 2, 29));
+  EXPECT_OK(ReloadControlValue(Row("Today")));
+}
+
 TEST_F(ValueTest, ANameValueStoreIsWrittenByNameAndTheAdaptersStoreNever) {
   const VariableIndex name = Data().AddVariableRecord(
       {.name = u"Speed", .size = 2, .handle = demo_.handle(), .name_value = true});

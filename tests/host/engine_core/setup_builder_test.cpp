@@ -10,6 +10,9 @@
 #include "forms/interactive.h"
 #include "forms/plugged_in.h"
 #include "forms/plugged_in_updated.h"
+#include "platform/byte_reader.h"
+#include "platform/format.h"
+#include "platform/pool.h"
 #include "platform/services.h"
 #include "platform/variables/page_variables.h"
 #include "platform/variables/password_record.h"
@@ -110,17 +113,38 @@ TEST_F(SetupBuilderTest, AReferenceFollowsAnotherFormsetAsItComes) {
   const FormsDriver driver(forms::interactive::kPackage, forms::interactive::kStringPackage);
   ASSERT_OK(PrepareSetupData());
   const Control& link = Row("Elsewhere");
+  const Control& by_default = Row("Via default");  // Its target is its default's.
   EXPECT_EQ(link.destination, link.page);
+  EXPECT_EQ(by_default.destination, by_default.page);
 
   const FormsDriver target(kinds::kPackage, kinds::kStringPackage);
   ApplyPackageChanges();
   const Page& page = PageOf(target, kinds::form::kDeep);
   EXPECT_EQ(std::tuple(link.destination, page.parent), std::tuple(page.index, link.page));
+  EXPECT_EQ(by_default.destination, PageOf(target, kinds::form::kInner).index);
 
   size_t occurrence = 0;
   EXPECT_EQ(NextHiiHandleWithGuid(kinds::kGuid, occurrence), target.handle());
   EXPECT_EQ(NextHiiHandleWithGuid(kinds::kGuid, occurrence), nullptr);
   EXPECT_EQ(page.id.formset_class, 7);
+}
+
+// Names a forms driver's path after the formset GUID in its only node.
+char16_t* EFIAPI NameFormsDriverPath(const efi::DevicePathProtocol* path, bool, bool) {
+  const auto vendor = ReadAt<efi::HardwareVendorNode>(BytesAt(path + 1, sizeof(Guid)));
+  return CopyToPool(FormatWideString(u"Forms of %g", vendor->Vendor)).release();
+}
+
+TEST_F(SetupBuilderTest, AReferenceByDevicePathLeadsToThatDriversFormset) {
+  const FormsDriver driver(forms::interactive::kPackage, forms::interactive::kStringPackage);
+  const FormsDriver target(kinds::kPackage, kinds::kStringPackage);
+  ASSERT_OK(PrepareSetupData());
+  EXPECT_EQ(Row("By device").destination, Row("By device").page) << "no converter, no target";
+
+  const efi::DevicePathToTextProtocol converter{nullptr, NameFormsDriverPath};
+  ASSERT_OK(InstallProtocol(converter));
+  ASSERT_OK(PrepareSetupData());
+  EXPECT_EQ(Row("By device").destination, PageOf(target, kinds::form::kMain).index);
 }
 
 TEST_F(SetupBuilderTest, AShortPasswordRecordGrowsAndKeepsItsBytes) {

@@ -56,6 +56,20 @@ TEST_F(Services, StartedCodeWaitsForTheTestsKeys) {
   EXPECT_EQ(key.ScanCode, efi::ScanCode::F10);
 }
 
+TEST_F(Services, TheNewerCollationIsPreferredAndTheFirstVersionStandsIn) {
+  for (const auto& collation : LocateHandles<efi::UnicodeCollationProtocol>()) {
+    UninstallProtocol(collation, efi::UnicodeCollationProtocol::kGuid,
+                      HandleProtocol<efi::UnicodeCollationProtocol>(collation));
+  }
+  EXPECT_FALSE(LocateUnicodeCollation());
+  const efi::UnicodeCollationProtocol first{}, newer{};
+  efi::Handle handle = nullptr;
+  ASSERT_OK(InstallProtocol(handle, efi::UnicodeCollationProtocol::kFirstVersionGuid, &first));
+  EXPECT_EQ(LocateUnicodeCollation(), &first);
+  ASSERT_OK(InstallProtocol(newer));
+  EXPECT_EQ(LocateUnicodeCollation(), &newer);
+}
+
 TEST(Decompress, SucceedsOnlyForAWholeStreamOfTheStatedSize) {
   // Both hold 40,000 times the letter a.
   const ByteVector deflated = {

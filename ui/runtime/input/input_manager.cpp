@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/hooks/hooks.h"
 #include "engine/textui/input/key_actions.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
@@ -78,7 +77,7 @@ bool CInputManager::PollKeyboard() {
 
 void CInputManager::DispatchKeyCode(const KeyRecord& key) {
   last_key_ = key;
-  GetFocusDispatcher().OnKey(engine::Hooks().key_to_action.RunOr(textui::GetKeyActionCode, key));
+  GetFocusDispatcher().OnKey(textui::RunKeyHook(key));
 }
 
 bool CInputManager::PollPointer() {
