@@ -38,7 +38,11 @@ void CopyFileToUSB(const Text& name, Bytes contents) {
     NetDebugPrint("QRW #1 found usb device\n");
     Result<File> file = OpenEmpty(volume, name);
     NetDebugPrint("QRW #3 READ file EFI_FILE_MODE_WRITE Status2 = %r\n", file.status());
-    if (file) NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", file->WriteFileAt(0, contents));
+    if (!file) continue;
+    const Status written = file->WriteFileAt(0, contents);
+    NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", written);
+    // A part of the image would pass for the whole of it.
+    if (IsError(written)) std::move(*file).Delete();
   }
 }
 
