@@ -70,8 +70,8 @@ function(finish_firmware)
     ${SCRIPTS}/pack_flash.py ${SCRIPTS}/firmware_volume.py ${FIRMWARE}/files.txt ${STOCK_CODE})
   add_custom_command(OUTPUT ${FIRMWARE}/code.fd ${FIRMWARE}/vars.fd
     COMMAND ${PYTHON} ${SCRIPTS}/pack_flash.py ${STOCK_CODE} ${FIRMWARE}/code.fd ${FIRMWARE}/files.txt
-    COMMAND ${CMAKE_COMMAND} -E copy ${STOCK_VARS} ${FIRMWARE}/vars.fd
-    DEPENDS ${inputs} ${STOCK_VARS}
+    COMMAND ${PYTHON} ${SCRIPTS}/copy_variable_flash.py ${STOCK_VARS} ${FIRMWARE}/vars.fd
+    DEPENDS ${inputs} ${STOCK_VARS} ${SCRIPTS}/copy_variable_flash.py
     COMMENT "Packing the flash")
   math(EXPR next_version "${FirmwareVersion} + 1")
   add_custom_command(OUTPUT ${FIRMWARE}/update.cap

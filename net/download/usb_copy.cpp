@@ -32,7 +32,10 @@ bool WriteCopy(efi::Handle volume, const Text& name, Bytes contents) {
   Result<File> file = OpenEmpty(volume, name);
   NetDebugPrint("QRW #3 READ file EFI_FILE_MODE_WRITE Status2 = %r\n", file.status());
   if (!file) return false;
-  NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", file->WriteFileAt(0, contents));
+  const Status written = file->WriteFileAt(0, contents);
+  NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", written);
+  // A part of the image would pass for the whole of it.
+  if (IsError(written)) std::move(*file).Delete();
   return true;
 }
 

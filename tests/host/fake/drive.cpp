@@ -49,7 +49,7 @@ class Drive::OpenFile : public efi::FileProtocol {
                      Call<&OpenFile::DoSetPosition>,
                      Call<&OpenFile::DoGetInfo>,
                      Call<&OpenFile::DoSetInfo>,
-                     Call<&OpenFile::CheckWritable>},
+                     Call<&OpenFile::DoFlush>},
         drive_(drive),
         node_(node),
         writable_(writable) {}
@@ -73,9 +73,14 @@ class Drive::OpenFile : public efi::FileProtocol {
 
   Status CheckWritable() { return writable_ ? Status::Success : Status::AccessDenied; }
 
+  Status DoFlush() {
+    RETURN_IF_ERROR(CheckWritable());
+    return drive_.SeeWrite(node_.path);
+  }
+
   Status Resize(uint64_t size) {
     RETURN_IF_ERROR(CheckWritable());
-    if (drive_.on_write) RETURN_IF_ERROR(drive_.on_write(node_.path));
+    RETURN_IF_ERROR(drive_.SeeWrite(node_.path));
     if (size > node_.contents.size() + drive_.FreeSpace()) return Status::VolumeFull;
     node_.contents.resize(size);
     return Status::Success;
@@ -95,6 +100,7 @@ class Drive::OpenFile : public efi::FileProtocol {
     if (!node) {
       const Node* parent = drive_.Find(ParentOf(path));
       if (!create || !parent || !parent->is_folder) return Status::NotFound;
+      RETURN_IF_ERROR(drive_.SeeWrite(path));
       node = &drive_.nodes_.emplace_back(Node{path, (attributes & efi::kFileDirectory) != 0});
     }
     *opened = drive_.Open(*node, writable);
@@ -107,7 +113,7 @@ class Drive::OpenFile : public efi::FileProtocol {
   }
 
   Status DoDelete() {
-    const bool deleted = node_.deleted = writable_;
+    const bool deleted = node_.deleted = writable_ && IsOk(drive_.SeeWrite(node_.path));
     DoClose();
     return deleted ? Status::Success : Status::WarnDeleteFailure;
   }
@@ -253,6 +259,10 @@ void Drive::AddFolder(TextView name) {
   nodes_.push_back({path, true});
 }
 
+void Drive::Erase() {
+  for (Node& node : nodes_) node.deleted = !node.path.empty();
+}
+
 std::optional<ByteVector> Drive::File(TextView path) const {
   const Node* node = Find(Resolve(u"", path));
   return node && !node->is_folder ? std::optional(node->contents) : std::nullopt;
@@ -280,6 +290,8 @@ uint64_t Drive::FreeSpace() const {
   for (const Node& node : nodes_) used += node.deleted ? 0 : node.contents.size();
   return capacity - std::min(used, capacity);
 }
+
+Status Drive::SeeWrite(TextView path) const { return on_write ? on_write(path) : Status::Success; }
 
 efi::FileProtocol* Drive::Open(Node& node, bool writable) {
   return &open_files_.emplace_back(*this, node, writable);

@@ -32,6 +32,8 @@ class Drive {
   // Both make the folders on the way.
   void AddFile(TextView path, Bytes contents);
   void AddFolder(TextView path);
+  // Deletes every file and folder.
+  void Erase();
 
   // Nothing when there is no such file.
   std::optional<ByteVector> File(TextView path) const;
@@ -44,7 +46,8 @@ class Drive {
   bool read_only = false;
   uint64_t capacity = 64 * 1024 * 1024;
 
-  // Sees every write first; an error refuses it.
+  // Sees every change first (creating, writing, flushing, renaming and deleting a file); an error
+  // refuses it.
   std::function<Status(TextView path)> on_write;
   // Sees every rename first, with the old path; an error refuses it.
   std::function<Status(TextView path)> on_rename;
@@ -66,6 +69,7 @@ class Drive {
   };
 
   Node* Find(TextView path) const;
+  Status SeeWrite(TextView path) const;
   uint64_t FreeSpace() const;
   efi::FileProtocol* Open(Node& node, bool writable);
 

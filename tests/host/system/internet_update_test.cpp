@@ -8,6 +8,7 @@
 #include "platform/variables/network_stack.h"
 #include "platform/variables/page_variables.h"
 #include "tests/host/net/fake_concentrator.h"
+#include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
 
@@ -202,6 +203,36 @@ TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
   PressTwice(u"DHCP");
   Dismiss(u"Latest BIOS file:");
   WaitFor(kQuestion);
+}
+
+// Whichever write of the copy to the drive, or large allocation of the download, fails: the drive
+// holds the whole image or none, and a failed download is reported.
+TEST_F(InternetUpdateTest, EveryFailedWriteOrAllocationOfADownloadIsSurvived) {
+  for (FaultRounds rounds(usb_); rounds.Next();) {
+    SCOPED_TRACE(rounds.Describe());
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    TrustEveryCapsule();
+    OpenNetworkPage();
+    const SetupVariable stored = StoredSettings();
+    PressTwice(u"DHCP");
+    WaitFor(u"Latest BIOS file:");
+
+    rounds.Begin();
+    Press(Key::Enter);
+    const bool told = RunUntil([] { return Shows(kQuestion) || Shows(u"File not found!"); });
+    rounds.End();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(Shows(kQuestion) || rounds.HasFailed());
+    for (const Text& path : usb_.Files()) {
+      EXPECT_TRUE(path == u"\\" + Text(kMember) && usb_.File(path) == image_)
+          << Narrow(path) << " is half-made";
+    }
+    EXPECT_EQ(usb_.open_files(), 0u);
+    Press(Key::Escape);
+    EXPECT_TRUE(SameBytes(AsBytes(StoredSettings()), AsBytes(stored)));
+  }
 }
 
 TEST_F(InternetUpdateTest, TriesTheSecondControllerAndThePrivateServer) {

@@ -4,6 +4,7 @@
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/screens/features.h"
+#include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
 #include "tools/update/update_utility.h"
@@ -260,6 +261,47 @@ TEST_F(UpdateTest, UpdateBootsFlashTheirCapsuleOrLeaveByBootOrReset) {
   WaitFor(kSuccess);
   EXPECT_EQ(flasher().store, file);
   EXPECT_TRUE(RunToReset());
+}
+
+// Whichever large allocation of reading and checking a capsule fails, the user is told, nothing is
+// flashed, and the running flash driver stays.
+TEST_F(UpdateTest, EveryFailedAllocationOfReadingACapsuleIsReported) {
+  const ByteVector file = MakeCapsule();
+  usb_.AddFile(u"\\A.CAP", file);
+  const SetupVariable stored = StoredSettings();
+  const TextView outcomes[] = {u"Do you really want to update BIOS?", u"Reading failed!",
+                               u"Selected file is not a UEFI BIOS!",
+                               u"Selected file is not a proper BIOS!"};
+  for (FaultRounds rounds(usb_); rounds.Next();) {
+    SCOPED_TRACE(rounds.Describe());
+    Reboot();
+    OpenUtility();
+    const FlashProtocol* running = LocateProtocol<FlashProtocol>();
+    Press(Key::Enter);
+    WaitFor(u"Do you want to read this file?");
+
+    rounds.Begin();
+    Press(Key::Enter);
+    TextView shown;
+    EXPECT_TRUE(RunUntil([&] {
+      for (const TextView outcome : outcomes) {
+        if (Shows(outcome)) shown = outcome;
+      }
+      return !shown.empty();
+    })) << "the user is not told";
+    rounds.End();
+
+    EXPECT_TRUE(shown == outcomes[0] || rounds.HasFailed()) << Narrow(shown);
+    Press(Key::Escape);
+    Settle();
+    EXPECT_TRUE(Shows(kTitle));
+    EXPECT_FALSE(HasReset());
+    EXPECT_TRUE(flasher().store.empty());
+    EXPECT_EQ(LocateHandles<FlashProtocol>().size(), 1u);
+    EXPECT_EQ(LocateProtocol<FlashProtocol>(), running);
+    EXPECT_TRUE(SameBytes(AsBytes(StoredSettings()), AsBytes(stored)));
+    EXPECT_EQ(usb_.open_files(), 0u);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "setup/board/board_info.h"
 #include "setup/model/value_editor.h"
 #include "setup/screens/features.h"
+#include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/update/update_utility.h"
 
@@ -56,6 +57,18 @@ class UsbToolsTest : public SetupTest {
     ClickText(u"Exit");
     Dismiss(u"Do you want to exit Settings Profile?");
     EXPECT_FALSE(Shows(kProfilePage));
+  }
+
+  // The first of these that appears on the screen, or none.
+  Text AwaitAnyOf(std::initializer_list<TextView> messages) {
+    Text shown;
+    static_cast<void>(RunUntil([&] {
+      for (const TextView message : messages) {
+        if (Shows(message)) shown = message;
+      }
+      return !shown.empty();
+    }));
+    return shown;
   }
 
   static ByteVector CurrentProfile() {
@@ -226,6 +239,82 @@ TEST_F(UsbToolsTest, BothBrowsersFitEveryLanguage) {
     look_after(Key::F11, "update_method_");
     look_after(Key::Escape, "update_");
     Press(Key::Escape, Key::Enter);
+  }
+}
+
+// Whichever file write or large allocation fails, the user is told, no file passes for complete
+// unless it is, and neither the stored nor the edited settings change.
+TEST_F(UsbToolsTest, EveryFailedWriteOrAllocationOfASaveIsReported) {
+  fake::Drive& usb = AddUsbDrive();
+  const ByteVector old_profile(9000, 1);
+  const efi::Time time{2023, 1, 5, 9, 7, 3};
+  struct Save {
+    const char* name;
+    Key key;
+    TextView file;
+    TextView saved;
+    TextView failed;
+  };
+  const Save saves[] = {
+      {"screenshot", Key::F12, u"\\230105090703.BMP", u"Image saved in fs2:\\230105090703.BMP",
+       u"USB flash drive is out of resources."},
+      {"profile", Key::F2, u"\\TEST.CMO", u"BIOS settings saved: fs2:\\TEST.CMO",
+       u"Settings Profile failed to save the profile."},
+      {"listing", Key::F2.With(efi::kLeftControl), u"\\TEST_setting.txt",
+       u"BIOS settings saved: fs2:\\TEST_setting.txt",
+       u"Settings Profile failed to save the profile."},
+  };
+  const SetupVariable stored = StoredSettings();
+
+  for (const Save& save : saves) {
+    const bool screenshot = save.file.ends_with(u".BMP");
+    std::optional<ByteVector> complete;
+    for (FaultRounds rounds(usb); rounds.Next();) {
+      SCOPED_TRACE(save.name + (": " + rounds.Describe()));
+      usb.Erase();
+      usb.AddFile(u"\\TEST.CMO", old_profile);
+      Reboot();
+      EnterSetup();
+      EditedSettings().sata_mode = SataMode::Raid;
+      const SetupVariable edited = EditedSettings();
+      if (!screenshot) OpenProfilePage();
+
+      rounds.Begin();
+      clock().SetTime(&time);
+      if (screenshot) {
+        Press(Key::F12);
+        if (RunUntil([] { return Shows(kPicker); })) ClickText(u"fs0:\\ [USB 64 MB]");
+      } else {
+        SaveAs(u"TEST", save.key);
+      }
+      const Text shown =
+          AwaitAnyOf({save.saved, save.failed, kCannotCreate, u"Screen Capture Failed"});
+      rounds.End();
+      Press(Key::Enter);
+
+      const std::optional<ByteVector> file = usb.File(save.file);
+      if (!complete) {
+        ASSERT_EQ(shown, save.saved);
+        complete = file;
+        continue;
+      }
+      // The screen itself may have moved on.
+      const auto whole = [&](const ByteVector& contents) {
+        return screenshot ? contents.size() == complete->size() : contents == *complete;
+      };
+      EXPECT_FALSE(shown.empty()) << "the user is not told";
+      EXPECT_EQ(shown == save.saved, file && whole(*file)) << Narrow(shown);
+      EXPECT_TRUE(shown == save.saved || rounds.HasFailed()) << Narrow(shown);
+      for (const Text& path : usb.Files()) {
+        const ByteVector contents = *usb.File(path);
+        EXPECT_TRUE(contents == old_profile || whole(contents)) << Narrow(path) << " is half-made";
+      }
+      EXPECT_EQ(usb.open_files(), 0u);
+      EXPECT_TRUE(SameBytes(AsBytes(EditedSettings()), AsBytes(edited)));
+      EXPECT_TRUE(SameBytes(AsBytes(StoredSettings()), AsBytes(stored)));
+      EXPECT_NE(Shows(kProfilePage), screenshot);
+      EXPECT_FALSE(Shows(kPicker));
+    }
   }
 }
 
