@@ -15,9 +15,22 @@
 #include "platform/efi/hii.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace driver {
 namespace {
+
+// The tables that the firmware handed over first. The engine keeps working on them should it be
+// entered again with others.
+struct FirstTables {
+  efi::SystemTable* system_table = nullptr;
+};
+
+void KeepFirstSystemTable(efi::Handle image, efi::SystemTable* system_table) {
+  FirstTables& first = Singleton<FirstTables>();
+  if (!first.system_table) first.system_table = system_table;
+  AttachToFirmware(image, first.system_table);
+}
 
 Status LocateHiiProtocols() {
   const bool complete =
@@ -66,19 +79,22 @@ Status StartServices() {
 
 }  // namespace
 
-Status DriverEntry(efi::Handle image, efi::SystemTable* system_table) {
-  AttachToFirmware(image, system_table);
-  RETURN_IF_ERROR(LocateHiiProtocols());
-  InstallHookTable();
-  ConnectPorts();
-  ConnectSetupFeatures();
-
+Status SetupEngineEntry(efi::Handle image, efi::SystemTable* system_table) {
+  KeepFirstSystemTable(image, system_table);
   RegisterStrings();
   ScopeGuard withdraw_strings(WithdrawStrings);
+  RETURN_IF_ERROR(LocateHiiProtocols());
   RETURN_IF_ERROR(LoadSettings());
   RETURN_IF_ERROR(StartServices());
   withdraw_strings.Dismiss();
   return Status::Success;
+}
+
+Status DriverEntry(efi::Handle image, efi::SystemTable* system_table) {
+  InstallHookTable();
+  ConnectPorts();
+  ConnectSetupFeatures();
+  return SetupEngineEntry(image, system_table);
 }
 
 }  // namespace driver

@@ -71,6 +71,7 @@ void AssignBootHooks(engine::HookPoints& hooks) {
 void AssignInputHooks(engine::HookPoints& hooks) {
   hooks.key_to_action.Assign({textui::GetKeyActionCode});
   hooks.mouse_to_action.Assign({textui::GetMouseActionCode});
+  hooks.colour_scheme.Assign({boot::GetPostOptionBytes});
   hooks.encode_password.Assign({boot::EncodePassword});
 
   hooks.key_refused.Assign({});
@@ -85,7 +86,7 @@ void AssignSetupHooks(engine::HookPoints& hooks) {
 
   hooks.value_changed.Assign({});
 
-  hooks.load_defaults.Assign({engine::LoadDefaultValues});
+  hooks.load_defaults.Assign({boot::LoadDefaultsHook});
 
   hooks.after_load_defaults.Assign({boot::CheckSecureBootKeyDatabases, boot::PublishTpmPcrItems});
 

@@ -49,6 +49,7 @@ void ConnectSetupFeatures() {
     tools::LoadFanCalibration();
     setup::PrepareFavourites();
   });
+  features.on_settings_replaced.Connect(tools::ProgramFansFromSettings);
   features.read_cpu_fan_curves.Connect(tools::ReadCpuFanCurves);
   features.open_fan_control.Connect(tools::OpenFanControlPage);
   features.add_slot_panels.Connect(tools::BuildVgaSlotInfo);

@@ -87,7 +87,7 @@ NetworkClient::NetworkClient()
 
 NetworkClient::~NetworkClient() = default;
 
-Status NetworkClient::Install() {
+Status NetworkClient::InstallNetworkClient() {
   if (handle_) return Status::Success;
   const std::pair<const Guid&, void*> interfaces[] = {
       {OrvoDns::kGuid, &dns_},     {OrvoHttp::kGuid, &http_},         {OrvoPppoe::kGuid, &pppoe_},
@@ -202,6 +202,8 @@ Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzi
 
 Status NetworkClient::Unzip(Bytes archive) {
   ASSIGN_OR_RETURN(ZipMember member, UnzipRom(archive));
+  NetDebugPrint("HTTPptr->outFileName = %s, outFileName = %s\n", member.file_name,
+                member.file_name);
   StoreTextInField(AsMutableBytes(file_name_), member.file_name);
   NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s, outFileName = %s\n", file_name_,
                 member.file_name);

@@ -16,7 +16,7 @@ class NetworkClient {
   ~NetworkClient();
 
   // Installs and opens the interfaces on a handle of their own, unless that has been done.
-  Status Install();
+  Status InstallNetworkClient();
 
   OrvoCable& cable() { return cable_; }
   OrvoPppoe& pppoe() { return pppoe_; }

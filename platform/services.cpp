@@ -96,6 +96,12 @@ Status UninstallProtocol(efi::Handle handle, const Guid& guid, const void* inter
   return BootServices().UninstallProtocolInterface(handle, &guid, const_cast<void*>(interface));
 }
 
+efi::UnicodeCollationProtocol* LocateUnicodeCollation() {
+  using Collation = efi::UnicodeCollationProtocol;
+  if (auto* collation = LocateProtocol<Collation>()) return collation;
+  return static_cast<Collation*>(LocateProtocol(Collation::kFirstVersionGuid));
+}
+
 void NotifyProtocolListeners(const Guid& guid) {
   efi::Handle handle = nullptr;
   if (IsOk(InstallProtocol(handle, guid, nullptr))) UninstallProtocol(handle, guid, nullptr);

@@ -4,6 +4,7 @@
 
 #include "platform/bytes.h"
 #include "platform/efi/system_table.h"
+#include "platform/efi/unicode_collation.h"
 #include "platform/result.h"
 
 // The first call of every image: everything else here reaches the firmware through this table.
@@ -38,6 +39,9 @@ std::vector<efi::OpenProtocolEntry> ProtocolOpeners(efi::Handle handle, const Gu
 // A null `handle` is replaced by a new one. The interface must outlive its installation.
 Status InstallProtocol(efi::Handle& handle, const Guid& guid, const void* interface);
 Status UninstallProtocol(efi::Handle handle, const Guid& guid, const void* interface);
+
+// The newer collation protocol, else the first version, whose functions are the same.
+efi::UnicodeCollationProtocol* LocateUnicodeCollation();
 
 // Installs and at once removes a marker, so that every notification registered for it fires.
 void NotifyProtocolListeners(const Guid& guid);

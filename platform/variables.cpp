@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 
-Result<Buffer> GetVariableAlloc(const VariableId& id, uint32_t* attributes) {
+Result<Buffer> ReadVariableAlloc(const VariableId& id, uint32_t* attributes) {
   Buffer value;
   for (;;) {
     size_t size = value.size();
@@ -16,7 +16,7 @@ Result<Buffer> GetVariableAlloc(const VariableId& id, uint32_t* attributes) {
 }
 
 Status ReadVariableInto(const VariableId& id, MutableBytes value, uint32_t* attributes) {
-  ASSIGN_OR_RETURN(const Buffer stored, GetVariableAlloc(id, attributes));
+  ASSIGN_OR_RETURN(const Buffer stored, ReadVariableAlloc(id, attributes));
   if (stored.size() != value.size()) return Status::BadBufferSize;
   CopyBytes(value, stored);
   return Status::Success;

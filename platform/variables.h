@@ -29,7 +29,7 @@ constexpr VariableId IdOf() {
 }
 
 // The whole value, whatever its size.
-Result<Buffer> GetVariableAlloc(const VariableId& id, uint32_t* attributes = nullptr);
+Result<Buffer> ReadVariableAlloc(const VariableId& id, uint32_t* attributes = nullptr);
 
 // Fails unless the value is exactly as large as `value`, which a failure leaves alone.
 Status ReadVariableInto(const VariableId& id, MutableBytes value, uint32_t* attributes = nullptr);

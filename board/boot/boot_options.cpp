@@ -26,7 +26,7 @@ bool IsAmong(const Devices& devices, const LoadOption& option) {
 
 template <typename T>
 std::vector<T> ReadList(const VariableId& id) {
-  return ReadArray<T>(GetVariableAlloc(id).value_or({}));
+  return ReadArray<T>(ReadVariableAlloc(id).value_or({}));
 }
 
 template <typename T>
@@ -69,7 +69,7 @@ class StoredOptions {
       const std::optional<uint16_t> number = OptionNumberOf(kBootOptionPrefix, variable.name);
       if (!number || variable.guid != efi::kGlobalVariableGuid) continue;
       options_.push_back(
-          {*number, LoadOption::Parse(GetVariableAlloc(variable.id()).value_or({})).value_or({})});
+          {*number, LoadOption::Parse(ReadVariableAlloc(variable.id()).value_or({})).value_or({})});
     }
   }
 

@@ -16,11 +16,11 @@ namespace {
 using boot_variable::kLastBoot;
 
 Result<LoadOption> ReadOption(const VariableId& id) {
-  return LoadOption::Parse(GetVariableAlloc(id).value_or({}));
+  return LoadOption::Parse(ReadVariableAlloc(id).value_or({}));
 }
 
 std::optional<uint16_t> FirstNumber() {
-  return ReadAt<uint16_t>(GetVariableAlloc(boot_variable::kBootOrder).value_or({}));
+  return ReadAt<uint16_t>(ReadVariableAlloc(boot_variable::kBootOrder).value_or({}));
 }
 
 Result<LoadOption> FirstOption() {

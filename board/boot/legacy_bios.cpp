@@ -51,7 +51,7 @@ bool HasSameDevices(const LegacyGroup& stored, const LegacyGroup& present) {
 // The user's order survives for each group whose devices are still the same.
 void PublishDeviceOrders() {
   const LegacyDevOrder stored =
-      LegacyDevOrder::Parse(GetVariableAlloc(boot_variable::kLegacyDevOrder).value_or({}));
+      LegacyDevOrder::Parse(ReadVariableAlloc(boot_variable::kLegacyDevOrder).value_or({}));
   ByteVector defaults;
   ByteVector current;
   bool intact = !stored.damaged && stored.groups.size() == std::size(kGroups);

@@ -22,7 +22,7 @@ constexpr BoardItemControl kBoardItems{
     .boot_menu_key = true, .show_post_prompt = true, .internet_update = true};
 
 void StoreIfMissing(const VariableId& id, uint32_t attributes, Bytes value) {
-  if (GetVariableAlloc(id).status() == Status::NotFound) WriteVariable(id, attributes, value);
+  if (ReadVariableAlloc(id).status() == Status::NotFound) WriteVariable(id, attributes, value);
 }
 
 void StoreDefault(const VariableId& id, uint32_t attributes = kStoredRuntimeVariable) {

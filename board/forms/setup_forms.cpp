@@ -46,8 +46,8 @@ const MirroredVariable* FindAddressee(TextView request) {
 void PublishKeyPresence() {
   std::vector<KeyDatabaseState> states;
   for (const VariableId& database : kKeyDatabases) {
-    states.push_back(GetVariableAlloc(database) ? KeyDatabaseState::Custom
-                                                : KeyDatabaseState::Absent);
+    states.push_back(ReadVariableAlloc(database) ? KeyDatabaseState::Custom
+                                                 : KeyDatabaseState::Absent);
   }
   WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
 }

@@ -22,9 +22,16 @@ Ref<Bitmap> DecodeOpaque(const Image& image) {
   return bitmap;
 }
 
-Ref<Bitmap> DecodeJfif(Bytes file) {
-  const Result<JpegImage> image = JpegImage::Parse(file);
-  if (!image || !image->has_jfif_marker() || image->has_restart_interval()) return nullptr;
+// The pictures of the UI are JFIF files without restart intervals: anything else is refused.
+Result<JpegImage> ParseJfifMarkers(Bytes file) {
+  ASSIGN_OR_RETURN(JpegImage image, JpegImage::Parse(file));
+  if (!image.has_jfif_marker() || image.has_restart_interval()) return Status::Unsupported;
+  return image;
+}
+
+Ref<Bitmap> DecodeJfifScan(Bytes file) {
+  const Result<JpegImage> image = ParseJfifMarkers(file);
+  if (!image) return nullptr;
   return DecodeOpaque(*image);
 }
 
@@ -37,7 +44,7 @@ Ref<Bitmap> DecodeBmp(Bytes file) {
 }  // namespace
 
 Ref<Bitmap> DecodeImage(Bytes file) {
-  if (HasJpegSignature(file)) return DecodeJfif(file);
+  if (HasJpegSignature(file)) return DecodeJfifScan(file);
   if (HasPngSignature(file)) return DecodePng(file);
   return DecodeBmp(file);
 }

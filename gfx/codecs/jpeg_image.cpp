@@ -42,6 +42,13 @@ Result<JpegImage> JpegImage::Parse(Bytes file) {
   if (reader.U8() != kMarkerPrefix || reader.U8() != kStartOfImage) return Status::Unsupported;
 
   JpegImage image;
+  RETURN_IF_ERROR(image.ParseJpegMarkers(reader));
+  image.scan_ = reader.TakeRest();
+  if (!image.IsComplete()) return Status::Unsupported;
+  return image;
+}
+
+Status JpegImage::ParseJpegMarkers(ByteReader& reader) {
   for (uint8_t marker = 0; marker != kStartOfScan;) {
     if (reader.U8() != kMarkerPrefix) return Status::Unsupported;
     marker = reader.U8();
@@ -49,11 +56,9 @@ Result<JpegImage> JpegImage::Parse(Bytes file) {
     if (length < sizeof(uint16_t)) return Status::Unsupported;
     const Bytes body = reader.Take(length - sizeof(uint16_t));
     if (!reader.ok()) return Status::Unsupported;
-    RETURN_IF_ERROR(image.ParseSegment(marker, body));
+    RETURN_IF_ERROR(ParseSegment(marker, body));
   }
-  image.scan_ = reader.TakeRest();
-  if (!image.IsComplete()) return Status::Unsupported;
-  return image;
+  return Status::Success;
 }
 
 Status JpegImage::ParseSegment(uint8_t marker, Bytes body) {

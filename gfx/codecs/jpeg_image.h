@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/byte_reader.h"
 #include "platform/bytes.h"
 #include "platform/result.h"
 
@@ -36,6 +37,8 @@ class JpegImage {
 
   JpegImage() = default;
 
+  // The segments up to the start of the scan, which `reader` is then at.
+  Status ParseJpegMarkers(ByteReader& reader);
   Status ParseSegment(uint8_t marker, Bytes body);
   Status ParseFrame(Bytes body);
   Status ParseQuantisationTables(Bytes body);

@@ -149,7 +149,7 @@ class JpegImage::ScanDecoder {
   ScanDecoder(const JpegImage& image, std::span<uint32_t> pixels)
       : image_(image), pixels_(pixels), bits_(image.scan_) {}
 
-  Status Run() {
+  Status DecodeJpegScan() {
     const size_t interval = image_.restart_interval_;
     size_t decoded = 0;
     for (size_t top = 0; top < image_.height_; top += image_.McuSize()) {
@@ -228,7 +228,7 @@ class JpegImage::ScanDecoder {
 
 Status JpegImage::Decode(std::span<uint32_t> pixels) const {
   if (pixels.size() < size_t{width_} * height_) return Status::BufferTooSmall;
-  return ScanDecoder(*this, pixels).Run();
+  return ScanDecoder(*this, pixels).DecodeJpegScan();
 }
 
 }  // namespace gfx

@@ -40,12 +40,12 @@ void Authentication::ReceivePap(const PppPacket& packet) {
 }
 
 void Authentication::ReceiveChap(const PppPacket& packet) {
-  if (packet.code == PppCode::ChapChallenge) AnswerChallenge(packet);
+  if (packet.code == PppCode::ChapChallenge) ChapSendResponse(packet);
   if (packet.code == PppCode::ChapSuccess) verdict_ = Verdict::Accepted;
   if (packet.code == PppCode::ChapFailure) verdict_ = Verdict::Refused;
 }
 
-void Authentication::AnswerChallenge(const PppPacket& challenge) {
+void Authentication::ChapSendResponse(const PppPacket& challenge) {
   ByteReader reader(challenge.data());
   const Bytes value = reader.Take(reader.U8());
   if (!reader.ok()) return;

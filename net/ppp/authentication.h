@@ -34,7 +34,7 @@ class Authentication {
  private:
   void ReceivePap(const PppPacket& packet);
   void ReceiveChap(const PppPacket& packet);
-  void AnswerChallenge(const PppPacket& challenge);
+  void ChapSendResponse(const PppPacket& challenge);
 
   Credentials credentials_;
   PppOutput& output_;

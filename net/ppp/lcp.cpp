@@ -109,7 +109,7 @@ bool Lcp::HandleOtherCode(const PppPacket& packet) {
       GiveUp();
       return true;
     case PppCode::EchoRequest:
-      AnswerEcho(packet);
+      LcpSendEchoReply(packet);
       return true;
     case PppCode::EchoReply:
       return IsOpened();
@@ -118,7 +118,7 @@ bool Lcp::HandleOtherCode(const PppPacket& packet) {
   }
 }
 
-void Lcp::AnswerEcho(const PppPacket& request) {
+void Lcp::LcpSendEchoReply(const PppPacket& request) {
   if (HasEnded() || request.data().size() < sizeof magic_number_) return;
   output_.Send(
       PppProtocol::Lcp, PppCode::EchoReply, request.identifier,

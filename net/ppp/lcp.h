@@ -23,7 +23,7 @@ class Lcp : public Negotiation {
   bool HandleOtherCode(const PppPacket& packet) override;
 
   void CheckAuthentication(const PppOption& option, Objections& objections);
-  void AnswerEcho(const PppPacket& request);
+  void LcpSendEchoReply(const PppPacket& request);
   uint32_t NewMagicNumber() const;
 
   RandomSource random_;

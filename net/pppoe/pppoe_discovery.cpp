@@ -112,7 +112,7 @@ void PppoeDiscovery::PPPOETerminate() {
     NetDebugPrint("PPPOE Current State is IDLE\n");
     return;
   }
-  if (state_ == State::Session) SendPadt();
+  if (state_ == State::Session) PppoeSendPadt();
   Enter(State::Idle);
   NetDebugPrint("PPPOEState set to IDLE\n");
 }
@@ -128,7 +128,7 @@ void PppoeDiscovery::SendRequest() {
   send_(BuildPppoeFrame(address_, is_padi ? PppoeCode::Padi : PppoeCode::Padr, {EncodeTags(tags)}));
 }
 
-void PppoeDiscovery::SendPadt() {
+void PppoeDiscovery::PppoeSendPadt() {
   NetDebugPrint("PPPOE PADT\n");
   send_(BuildPppoeFrame(address_, PppoeCode::Padt, {}));
 }
@@ -138,9 +138,9 @@ void PppoeDiscovery::Receive(const PppoeFrame& frame) {
   if (!reply) return;
   switch (frame.header.code) {
     case PppoeCode::Pado:
-      return ReceivePado(frame.header, *reply);
+      return PppoeReceivePado(frame.header, *reply);
     case PppoeCode::Pads:
-      return ReceivePads(frame.header, *reply);
+      return PppoeReceivePads(frame.header, *reply);
     case PppoeCode::Padt:
       return ReceivePadt(frame.header);
     default:
@@ -165,7 +165,7 @@ bool PppoeDiscovery::IsAcceptableOffer(const Reply& reply) const {
   return reply.offers_our_service || Refuse("CheckPassFlag = %x\n", 0);
 }
 
-void PppoeDiscovery::ReceivePado(const PppoeHeader& header, const Reply& reply) {
+void PppoeDiscovery::PppoeReceivePado(const PppoeHeader& header, const Reply& reply) {
   if (header.session_id != 0) {
     NetDebugPrint("PADO with nonzero session id\n");
     return;
@@ -179,7 +179,7 @@ void PppoeDiscovery::ReceivePado(const PppoeHeader& header, const Reply& reply) 
   SendRequest();
 }
 
-void PppoeDiscovery::ReceivePads(const PppoeHeader& header, const Reply& reply) {
+void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& reply) {
   if (!Expects(header, State::PadrSent, "PADO")) return;
   NetDebugPrint("PPPOE Receive PADS\n");
   if (reply.service_count > 1) NetDebugPrint("more than one service name received\n");

@@ -33,10 +33,10 @@ class PppoeDiscovery {
 
   void Enter(State state);
   void SendRequest();
-  void SendPadt();
+  void PppoeSendPadt();
   bool Expects(const PppoeHeader& header, State state, std::string_view name) const;
-  void ReceivePado(const PppoeHeader& header, const Reply& reply);
-  void ReceivePads(const PppoeHeader& header, const Reply& reply);
+  void PppoeReceivePado(const PppoeHeader& header, const Reply& reply);
+  void PppoeReceivePads(const PppoeHeader& header, const Reply& reply);
   void ReceivePadt(const PppoeHeader& header);
   bool IsAcceptableOffer(const Reply& reply) const;
 

@@ -143,7 +143,6 @@ class SectionWriter {
         .formset_number = FormsetNumber(control.handle),
         .variable = control.variable,
         .question_id = control.question_id,
-        .store_device = control.store_device,
         .extra_default_count = static_cast<uint8_t>(control.extra_defaults.size()),
         .destination_question = control.destination_question,
         .kind = static_cast<uint16_t>(control.kind),

@@ -36,7 +36,7 @@ Status PrepareSettings() {
   engine::Hooks().setup_pages_built.RunOr(boot::HideSetupPagesByFormSet);
   engine::Hooks().graphical_setup_entered.Run();
 
-  if (const auto marker = engine::FindSavedSettingsMarker()) {
+  if (const auto marker = engine::FindVariableByKey(engine::kSavedSettingsMarkerKey)) {
     constexpr uint16_t kNotSaved = 0;
     engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved));
   }

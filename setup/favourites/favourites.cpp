@@ -61,7 +61,7 @@ bool CanBeFavourite(const Control& control) {
 
 void Favourites::LoadFavorites() {
   if (std::exchange(loaded_, true)) return;
-  const Result<Buffer> stored = GetVariableAlloc(kFavouritesVariable);
+  const Result<Buffer> stored = ReadVariableAlloc(kFavouritesVariable);
   if (stored && stored->size() % sizeof(Favourite) == 0) {
     for (const Favourite favourite : ReadArray<Favourite>(*stored)) Append(favourite);
   } else if (ReadVariable<uint8_t>(kFavouritesEmptied).value_or(0) == 0) {

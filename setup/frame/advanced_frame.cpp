@@ -32,7 +32,7 @@ using engine::Page;
 using engine::PageIndex;
 using ui::Attribute;
 
-enum Key : NodeKey { kSetupPage = 1, kTabStrip, kPageArea, kHelpCard, kHelp, kMonitor };
+enum Key : NodeKey { kSetupPage = 1, kTabStrip, kPageArea, kHelpCard, kHelpIcon, kHelp, kMonitor };
 
 constexpr int kTabHeight = 40;
 constexpr Box kPageBox{0, 0, 792, 468};
@@ -66,7 +66,7 @@ constexpr LayoutRow kLayout[] = {
     {kTabStrip,  kSetupPage, kStrip,          {12, 0, 1000, kTabHeight}},
     {kPageArea,  kSetupPage, kArea,           {12, 50, kPageBox.width, kPageBox.height}},
     {kHelpCard,  kRoot,      theme::kCard,    {12, 614, 792, 80}},
-    {kUnnamed,   kHelpCard,  theme::kPicture, {12, 27, 26, 26}, {}, art::HelpIcon},
+    {kHelpIcon,  kHelpCard,  theme::kPicture, {12, 27, 26, 26}, {}, art::HelpIcon},
     {kHelp,      kHelpCard,  kHelpText,       {50, 4, 730, 72}},
     {kMonitor,   kRoot,      theme::kCard,    {816, 138, kMonitorPanelWidth, 556}},
 };
@@ -82,7 +82,8 @@ void MarkTab(PageNode& tab, bool current) {
   }
 }
 
-bool AreTransitionsOn() {
+// Pages slide in while the Setup flag that turns the transitions off is clear.
+bool IsSetupFlagClear() {
   const SetupVariable* settings = engine::FindCached<SetupVariable>();
   return settings && !settings->no_page_transitions;
 }
@@ -117,6 +118,9 @@ AdvancedFrame::AdvancedFrame()
   AddCommand(strings::SimpleModeButton, art::DashboardIcon,
              [] { GetFeatures().show_simple_page(); });
   AddFaqCommand();
+  // Found before any page is added: the rows of a page have keys of their own.
+  help_ = &Node(kHelp);
+  help_icon_ = &Node(kHelpIcon);
   BuildMonitorPanel(Node(kMonitor));
   BuildTabs();
 
@@ -194,7 +198,7 @@ void AdvancedFrame::ChooseTab(size_t index) {
   std::vector<Step>& trail = tabs_[index].trail;
   if (IsOnFavourites()) trail.erase(trail.begin() + 1, trail.end());
   trail.back().focused_row = kUnnamed;
-  ShowPage(changes && AreTransitionsOn());
+  ShowPage(changes && IsSetupFlagClear());
 }
 
 void AdvancedFrame::SelectTab(size_t index) {
@@ -274,7 +278,9 @@ void AdvancedFrame::ShowHelp(Text help) {
   if (help.empty() && page && IsBoardForm(*page, form::kGraphicsSlots)) {
     help = engine::GetText(strings::GraphicsSlotAdvice);
   }
-  Node(kHelp).SetValue(std::move(help));
+  // An icon beside no text looks like a help that failed to load.
+  help_icon_->SetVisible(!help.empty());
+  help_->SetValue(std::move(help));
 }
 
 void AdvancedFrame::Refresh() {

@@ -77,6 +77,8 @@ class AdvancedFrame : public MainScreen {
   Weak<MenuPage> page_;
   Weak<MenuPage> outgoing_page_;
   std::string language_;  // That the page was built in.
+  PageNode* help_ = nullptr;
+  PageNode* help_icon_ = nullptr;
   Ref<ui::CUiObject> deferred_refresh_;
   volatile bool control_refreshed_ = false;  // Set by an event's notification.
 };

@@ -1,5 +1,7 @@
 #include "setup/frame/monitor_panel.h"
 
+#include <span>
+
 #include "art/setup.h"
 #include "engine/core/strings/hii_strings.h"
 #include "setup/board/board_info.h"
@@ -87,6 +89,11 @@ int AddGroup(PageNode& card, const Group& group, int top, std::vector<Reading>& 
   return top + kPadding / 2;
 }
 
+// One reading a tick, in turn; none while the pointer device is busy.
+void RefreshHardwareMonitorPanel(std::span<const Reading> readings, size_t& next) {
+  if (!IsPointerBusy()) readings[next++ % readings.size()].Update();
+}
+
 }  // namespace
 
 void BuildMonitorPanel(PageNode& card) {
@@ -97,7 +104,7 @@ void BuildMonitorPanel(PageNode& card) {
   for (const Reading& reading : readings) reading.Update();
 
   card.OnTick(kTickMilliseconds, [readings, next = size_t{0}]() mutable {
-    if (!IsPointerBusy()) readings[next++ % readings.size()].Update();
+    RefreshHardwareMonitorPanel(readings, next);
   });
 }
 

@@ -81,7 +81,7 @@ constexpr LayoutRow kLayout[] = {
 std::vector<uint16_t> ReadPanelOrder() {
   std::vector<uint16_t> order;
   for (const Panel& panel : kPanels) order.push_back(panel.id);
-  const auto stored = ReadArray<uint16_t>(GetVariableAlloc(kPanelOrder).value_or({}));
+  const auto stored = ReadArray<uint16_t>(ReadVariableAlloc(kPanelOrder).value_or({}));
   const bool is_whole =
       std::is_permutation(stored.begin(), stored.end(), order.begin(), order.end());
   return is_whole ? stored : order;
@@ -103,11 +103,15 @@ class FrontPage : public Screen {
   bool AllowsSoftKeyboard() const override { return false; }
 
   void OnSettingsEvent(SettingsEvent event) override {
-    if (event != SettingsEvent::SavedAndLeaving) return;
-    boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_));
+    if (event == SettingsEvent::SavedAndLeaving) WriteFPLayoutOrder();
   }
 
  private:
+  // With a save that leaves setup; an unchanged order is not written again.
+  void WriteFPLayoutOrder() const {
+    boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_));
+  }
+
   void AddPanel(const Panel& panel) {
     const LayoutRow face[] = {
         {kUnnamed, kRoot, theme::kPicture, {52, 44, 72, 72}, {}, panel.icon},

@@ -95,13 +95,17 @@ void SoftKeyboardHost::UpdateWindow() {
   if (!item_) return;
   const bool wanted = shown_for_edit_ || (toggled_on_ && !suspended_);
   if (wanted && !provider_->Shown) {
-    provider_->Show(provider_);
-    RefreshKeyboardImage();
+    ShowSoftKeyboard();
   } else if (!wanted && provider_->Shown) {
     provider_->Hide(provider_);
   }
   item_->GetView().SetVisible(wanted);
   if (wanted) item_->GetView().Raise();
+}
+
+void SoftKeyboardHost::ShowSoftKeyboard() {
+  provider_->Show(provider_);
+  RefreshKeyboardImage();
 }
 
 void SoftKeyboardHost::RefreshKeyboardImage() {

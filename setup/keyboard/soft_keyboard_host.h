@@ -28,6 +28,7 @@ class SoftKeyboardHost {
   void ShowForEdit(SoftKeyboardLayout layout);
   void HideSoftKeyboard();
   void UpdateWindow();
+  void ShowSoftKeyboard();
   void RefreshKeyboardImage();
   gfx::Rect GetWindow() const;
   bool IsKeyboardAt(gfx::Point point) const;

@@ -25,6 +25,7 @@ constexpr engine::Query kRestoreUserDefaultsQuery{strings::RestoreUserDefaultsTi
 void ShowNewValues(SettingsEvent cause) {
   // The profile and its mode were replaced together, so the new mode is not a customised one.
   ReadOcModeSettings();
+  GetFeatures().on_settings_replaced();
   Screens().Announce(cause);
   Screens().RefreshAllPageRoots();
 }

@@ -33,6 +33,8 @@ struct Features {
   Feature<> on_setup_started;
   Feature<> on_settings_prepared;
   Feature<> on_setup_ending;
+  // A discard or a load of defaults has replaced the cached settings.
+  Feature<> on_settings_replaced;
   Feature<Screen&> on_screen_shown;
 
   Feature<> show_front_page;

@@ -34,22 +34,6 @@ def open_network_page(machine, servers):
     machine.wait_for_text("connection type", POPUP)
 
 
-def connect_by_dhcp(machine, attempts=3):
-    """The firmware allows the server ten seconds, which a busy host can overrun: like a user, try
-    again."""
-    for _ in range(attempts):
-        machine.press("enter", "enter")
-        machine.wait_until(
-            lambda: any(machine.find_text(t, POPUP) for t in ("Latest BIOS", "Connection Failed")),
-            "an answer",
-        )
-        if not machine.find_text("Connection Failed", POPUP):
-            return
-        machine.press("enter")
-        machine.click_text("(Offline)")
-    pytest.fail("no connection by DHCP")
-
-
 def download(machine):
     machine.wait_for_text("Latest BIOS file", POPUP)
     machine.screenshot("note")
@@ -76,7 +60,7 @@ def test_dhcp_update_comes_back_as_the_new_version(machine):
     with start_lab(machine, built_capsule()) as servers:
         open_network_page(machine, servers)
         machine.screenshot("connection_type")
-        connect_by_dhcp(machine)
+        machine.press("enter", "enter")
         download(machine)
         pictures = set()
 
@@ -144,7 +128,7 @@ def test_forged_download_is_refused(machine):
     forged = good[:-1] + bytes([good[-1] ^ 1])
     with start_lab(machine, forged) as servers:
         open_network_page(machine, servers)
-        connect_by_dhcp(machine)
+        machine.press("enter", "enter")
         download(machine)
         machine.wait_for_text("not a proper", POPUP)
         assert "Check CRC32 ok" in machine.log()

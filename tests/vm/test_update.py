@@ -2,20 +2,38 @@
 
 import uuid
 
+import firmware_volume as fv
 import update_key
 from capsule import IMAGE_OFFSET, pack_capsule
 from rig.setup_ui import PAGE, PATH_LINE, POPUP, SWITCH_OFF
 from rig.setup_ui import click_value, enter_setup, open_page, save_and_reset
-from virtual_board import FIRMWARE, built_capsule
+from virtual_board import BUILD, FIRMWARE, built_capsule
 
 BOARD_ITEMS = "0024FD50-3BC1-436C-BDDD-2C92515C1285"
 BOARD_PRIVATE = "C3E1B5A8-47D9-4F02-8B6E-5A90D27F14C6"
-FLASH_DRIVER = uuid.UUID("97AF1D95-203C-42DE-8D6B-D13EB7E5A55A").bytes_le
+FLASH_DRIVER_NAME = "97AF1D95-203C-42DE-8D6B-D13EB7E5A55A"
+FLASH_DRIVER = uuid.UUID(FLASH_DRIVER_NAME).bytes_le
+MODEL = "VELLUM KA9-ONE"
+KEY = BUILD / "update_key.pem"
 MIDDLE_OF_BAR = (512, 660)
 
 
 def with_byte_changed(capsule, offset):
     return capsule[:offset] + bytes([capsule[offset] ^ 0x10]) + capsule[offset + 1 :]
+
+
+def with_flash_driver_packed_by_lzma(capsule):
+    """The same update, signed again, with its flash driver inside a section that only the stock
+    firmware's own decoder unpacks."""
+    image = capsule[IMAGE_OFFSET:]
+    volume = fv.Volume(image)
+    volume.files = [
+        file._replace(data=fv.join_sections([fv.pack_lzma(fv.split_sections(file.data), 1)]))
+        if file.guid == FLASH_DRIVER_NAME
+        else file
+        for file in volume.files
+    ]
+    return pack_capsule(volume.pack() + image[volume.size :], MODEL, KEY)
 
 
 def is_bar_half_full(machine):
@@ -77,7 +95,8 @@ def test_damaged_and_foreign_capsules_leave_the_flash_alone(machine):
         (with_byte_changed(good, good.index(FLASH_DRIVER) + 2000), "not a UEFI"),
         (good[:-1], "not a UEFI"),
         (good[IMAGE_OFFSET:], "not a proper"),
-        (pack_capsule(good[IMAGE_OFFSET:], "VELLUM KA9-ONE", foreign_key), "not a proper"),
+        (pack_capsule(good[IMAGE_OFFSET:], MODEL, foreign_key), "not a proper"),
+        (pack_capsule(good[IMAGE_OFFSET:], "VELLUM KA9-TWO", KEY), "not a proper"),
     ]
     for number, (capsule, _) in enumerate(refusals):
         machine.usb.write(f"{number}.CAP", capsule)
@@ -90,7 +109,7 @@ def test_damaged_and_foreign_capsules_leave_the_flash_alone(machine):
 
 
 def test_protected_flash_is_reported(machine):
-    machine.usb.write("UPDATE.CAP", built_capsule())
+    machine.usb.write("UPDATE.CAP", with_flash_driver_packed_by_lzma(built_capsule()))
     start_setup(machine, extra=["-set", "drive.code.readonly=on"])
     open_usb_drive(machine)
     read_file(machine, "really want to update")

@@ -21,7 +21,7 @@ Status WriteEventLog(const efi::Time& time, std::span<const Text> changes) {
 
 std::vector<Text> ReadEventLog() {
   std::vector<Text> lines;
-  const Result<Buffer> log = GetVariableAlloc(kEventLog);
+  const Result<Buffer> log = ReadVariableAlloc(kEventLog);
   if (!log) return lines;
   for (Bytes rest = *log; rest.size() >= sizeof(char16_t);) {
     lines.push_back(TextFromField(rest));

@@ -86,7 +86,7 @@ FanCurveRecord& RecordInUse(FanType type) {
 template <typename Layout>
 const Layout* FindCachedOrDefault() {
   if (const Layout* cached = engine::FindCached<Layout>()) return cached;
-  const Result<Buffer> store = GetVariableAlloc(kStandardStore);
+  const Result<Buffer> store = ReadVariableAlloc(kStandardStore);
   if (!store) return nullptr;
   const std::optional<Bytes> value = FindNvarVariable(store->bytes(), Layout::kName, Layout::kGuid);
   if (!value) return nullptr;
@@ -256,6 +256,17 @@ void ApplyFanTuning(FanType type, FanCurveProfile profile, const FanCurve& manua
     StoreManualCurve(settings, manual, drive, in_use.minimum_duty);
   }
   if (header.channel != kNoChannel) ApplyFanProfile(FanChannel(header.channel), record, profile);
+}
+
+void ProgramFansFromSettings() {
+  if (!LoadFanCalibration()) return;
+  for (const Header& header : kHeaders) {
+    const FanCurveRecord& record = RecordInUse(header.type);
+    SetFanHeaderMode(header.drive_pin, record.drive);
+    if (header.channel != kNoChannel) {
+      ApplyFanProfile(FanChannel(header.channel), record, record.profile);
+    }
+  }
 }
 
 void OptimizeAllFans() {

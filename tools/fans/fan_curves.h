@@ -21,6 +21,10 @@ void ApplyFanCurveSelection(FanType type, FanDrive drive);
 void ApplyFanTuning(FanType type, FanCurveProfile profile, const FanCurve& manual, FanDrive drive,
                     bool fan_off);
 
+// Reloads the records and programs every fan from them, so that a fan that the user set on the fan
+// page follows the settings again once they are discarded or replaced by the defaults.
+void ProgramFansFromSettings();
+
 // Has the board's fan driver calibrate every fan, and loads the results.
 void OptimizeAllFans();
 

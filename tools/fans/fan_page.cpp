@@ -344,10 +344,14 @@ class FanPage : public Screen {
   // A label has no locked look of its own.
   bool IsDimmed(Key key) const { return key == kFanOffLabel && locked_; }
 
+  // Whether the points were dragged away from the manual curve that the chart keeps.
+  bool ManualCurveChanged() const {
+    return CurveOf(chart().GetPoints()) != CurveOf(chart().GetRecord()[ui::CurveProfile::Manual]);
+  }
+
   void ShowPendingEdits() {
     const ui::CurveRecord& shown = chart().GetRecord();
-    const bool pending = CurveOf(chart().GetPoints()) != CurveOf(shown[ui::CurveProfile::Manual]) ||
-                         shown.fan_off != record().fan_off;
+    const bool pending = ManualCurveChanged() || shown.fan_off != record().fan_off;
     Node(kFanOffToggle).WidgetAs<ui::CToggleItem>()->SetOn(shown.fan_off);
     Node(kUndo).SetEnabled(pending);
     Node(kApply).SetEnabled(pending);

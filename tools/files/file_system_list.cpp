@@ -103,8 +103,19 @@ WriteOutcome FileSystemList::ReplaceFile(TextView path, Bytes contents) const {
     std::move(*draft).Delete();
     return WriteOutcome::NotWritten;
   }
-  const bool in_place = !exists || IsOk(draft->Rename(path.substr(path.rfind(u'\\') + 1)));
-  return in_place ? WriteOutcome::Written : WriteOutcome::NotWritten;
+  if (!exists || IsOk(draft->Rename(path.substr(path.rfind(u'\\') + 1)))) {
+    return WriteOutcome::Written;
+  }
+
+  // The old file is gone already, so the new one is written under its name once more. The draft
+  // is kept only when that fails too, so that the bytes stay on the drive.
+  Result<File> target = OpenFileOnVolume(path, File::kCreate);
+  if (!target || IsError(target->WriteFileAt(0, contents))) {
+    if (target) std::move(*target).Delete();
+    return WriteOutcome::NotWritten;
+  }
+  std::move(*draft).Delete();
+  return WriteOutcome::Written;
 }
 
 }  // namespace tools

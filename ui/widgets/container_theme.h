@@ -10,9 +10,13 @@ namespace ui::theme {
 inline constexpr int kEntryTextSize = 14;
 
 // clang-format off
+// The focus shows in the accent, as on the setup pages.
 inline constexpr auto kTreeNodeStyle = Style({
     {Attribute::FitHeight, true},
     {Attribute::TextSize, kEntryTextSize},
+    {Attribute::TextColour, kText},
+    {Attribute::HotTextColour, kAccent},
+    {Attribute::HoverHotTextColour, kBrightAccent},
     {Attribute::ExpandedImage, art::TreeExpanded},
     {Attribute::CollapsedImage, art::TreeCollapsed},
     {Attribute::AddMarkImage, art::TreeAddMark},
@@ -28,6 +32,8 @@ inline constexpr auto kFavouriteStyle = Join(kLabelStyle, Style({
     {Attribute::HotBackground, 0x55ffffff},
     {Attribute::HoverBackground, 0x33ffffff},
     {Attribute::HoverHotBackground, 0x55ffffff},
+    {Attribute::HotTextColour, kAccent},
+    {Attribute::HoverHotTextColour, kBrightAccent},
     {Attribute::RemoveMarkImage, art::RemoveMark},
     {Attribute::RemoveMarkHoverImage, art::RemoveMarkHover},
 }));

@@ -89,4 +89,10 @@ std::optional<Text> ValueToText(const ItemValue& value, ValueType type,
   return std::nullopt;
 }
 
+std::optional<uint64_t> TextToValue(TextView text, ValueType type, engine::NumberDisplay display) {
+  const std::optional<engine::NumberType> number_type = NumberTypeOf(type);
+  if (!number_type) return std::nullopt;
+  return engine::ParseNumber(text, *number_type, display);
+}
+
 }  // namespace ui

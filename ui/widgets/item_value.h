@@ -71,6 +71,10 @@ std::optional<Text> ValueToText(
     const ItemValue& value, ValueType type,
     engine::NumberDisplay display = engine::NumberDisplay::SignedDecimal);
 
+// The number that `text` gives for a numeric `type`; nothing for another type, or for a text that
+// is no number of that type.
+std::optional<uint64_t> TextToValue(TextView text, ValueType type, engine::NumberDisplay display);
+
 // The format of a text or password, in characters.
 struct TextLimits {
   bool operator==(const TextLimits&) const = default;

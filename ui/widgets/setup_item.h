@@ -77,6 +77,11 @@ class CSetupItem : public CItemBase {
                             int margin, Anchor anchor);
   void StopAlignment() { alignment_.Stop(); }
 
+  // The key now being handled, as the input manager read it.
+  static const KeyRecord& GetLastKeyData() { return GetInputManager().GetLastKey(); }
+  static char16_t GetLastKeyChar() { return GetLastKeyData().character; }
+  static efi::ScanCode GetLastKeyScanCode() { return GetLastKeyData().scan_code; }
+
   // Whether `view` is this item's or lies below it.
   bool Holds(const CWidget* view) const;
 

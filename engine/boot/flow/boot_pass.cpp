@@ -3,6 +3,7 @@
 #include "engine/boot/boot_state.h"
 #include "engine/boot/flow/flow_table.h"
 #include "engine/boot/launch/launch.h"
+#include "engine/boot/legacy/bbs_table.h"
 #include "engine/boot/legacy/legacy_groups.h"
 #include "engine/boot/options/order_variables.h"
 #include "engine/boot/post/console.h"
@@ -65,8 +66,7 @@ void GiveUp() {
   if (State().enter_setup) return;
   State().enter_setup = true;
   if (engine::State().access_level != engine::AccessLevel::User) return;
-  if (auto* bios = LocateProtocol<LegacyBiosProtocol>())
-    bios->LegacyBoot(bios, nullptr, 0, nullptr);
+  if (auto* bios = LocateLegacyBios()) bios->LegacyBoot(bios, nullptr, 0, nullptr);
 }
 
 }  // namespace

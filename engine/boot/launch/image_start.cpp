@@ -4,6 +4,7 @@
 
 #include "engine/boot/health/driver_health.h"
 #include "engine/boot/launch/boot_paths.h"
+#include "engine/boot/legacy/bbs_table.h"
 #include "engine/boot/passwords/drive_passwords.h"
 #include "engine/boot/post/boot_screen_services.h"
 #include "engine/boot/post/console.h"
@@ -177,7 +178,7 @@ Status BootLegacy(const DevicePath& path) {
     InvalidateBootLogoTable();
   }
   PrepareForLegacyBoot();
-  auto* bios = LocateProtocol<LegacyBiosProtocol>();
+  auto* bios = LocateLegacyBios();
   const Status status = bios ? bios->LegacyBoot(bios, path.get(), 0, nullptr) : Status::NotFound;
   if (status == Status::SecurityViolation) ShowSecurityViolation();
   engine::Hooks().after_legacy_boot.Run();

@@ -11,8 +11,10 @@ constexpr uint16_t kSataSpeeds = 0b110;
 
 }  // namespace
 
+LegacyBiosProtocol* LocateLegacyBios() { return LocateProtocol<LegacyBiosProtocol>(); }
+
 Result<BbsTable> BbsTable::Locate() {
-  auto* bios = LocateProtocol<LegacyBiosProtocol>();
+  auto* bios = LocateLegacyBios();
   if (!bios) return Status::NotFound;
   uint16_t channel_count = 0;
   uint16_t entry_count = 0;

@@ -9,6 +9,9 @@
 
 namespace boot {
 
+// The compatibility support module's protocol; null without the module.
+LegacyBiosProtocol* LocateLegacyBios();
+
 // The devices that the compatibility support module knows: a view of its own tables.
 struct BbsTable {
   // Fails without the module.

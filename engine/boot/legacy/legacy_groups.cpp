@@ -28,7 +28,7 @@ ByteVector JoinGroups(const std::vector<OwnedGroup>& groups) {
   return image;
 }
 
-Buffer StoredImage() { return GetVariableAlloc(kLegacyDevOrder).value_or({}); }
+Buffer StoredImage() { return ReadVariableAlloc(kLegacyDevOrder).value_or({}); }
 
 void AnnounceIfChanged(Bytes image) {
   if (!SameBytes(image, StoredImage())) NotifyProtocolListeners(setup_signal::kBootOrderChanged);
@@ -51,7 +51,7 @@ bool MatchLegacyOptionGroup(const BootOption& option, const LegacyGroup& group,
 bool IsDeviceInDisabledDevs(const BbsTable& table, uint8_t index) {
   const Result<DevicePath> device = table.PathOf(index);
   if (!device) return true;
-  const Buffer list = GetVariableAlloc(kDisabledDevs).value_or({});
+  const Buffer list = ReadVariableAlloc(kDisabledDevs).value_or({});
   Bytes rest = list;
   while (const Result<DevicePath> listed = DevicePath::Parse(rest)) {
     if (*listed == *device) return true;
@@ -128,7 +128,7 @@ Order BuildBbsDeviceLists(const Order& boot_order) {
   const Result<BbsTable> table = BbsTable::Locate();
   if (!table) return boot_order;
   uint32_t attributes = 0;
-  const Result<Buffer> image = GetVariableAlloc(kLegacyDevOrder, &attributes);
+  const Result<Buffer> image = ReadVariableAlloc(kLegacyDevOrder, &attributes);
   if (!image || boot_order.empty()) {
     PublishGroupCount(0);
     return boot_order;
@@ -196,7 +196,7 @@ Status SaveBootOrders() {
 
   AnnounceIfChanged(image);
   uint32_t attributes = 0;
-  if (!GetVariableAlloc(kLegacyDevOrder, &attributes)) attributes = kStoredRuntimeVariable;
+  if (!ReadVariableAlloc(kLegacyDevOrder, &attributes)) attributes = kStoredRuntimeVariable;
   RETURN_IF_ERROR(UpdateVariable(kLegacyDevOrder, attributes, image));
   return UpdateVariable(kDisabledDevs, kStoredBootVariable, disabled_paths.bytes());
 }

@@ -20,7 +20,7 @@ constexpr uint32_t kSupportsHotKeys = 0x1;
 
 bool MatchesItsOption(const KeyOption& key) {
   const Text name = OptionVariableName(kBootOptionPrefix, key.option);
-  const uint32_t crc = Crc32(GetVariableAlloc(GlobalVariable(name.c_str())).value_or({}));
+  const uint32_t crc = Crc32(ReadVariableAlloc(GlobalVariable(name.c_str())).value_or({}));
   return crc != 0 && crc == key.option_crc;
 }
 
@@ -52,7 +52,7 @@ std::vector<KeyOption>& HotKeys() { return Singleton<std::vector<KeyOption>>(); 
 void AddKeyOption(const Text& variable_name) {
   if (!OptionNumberOf(kKeyOptionPrefix, variable_name)) return;
   const Result<KeyOption> key =
-      KeyOption::Parse(GetVariableAlloc(GlobalVariable(variable_name.c_str())).value_or({}));
+      KeyOption::Parse(ReadVariableAlloc(GlobalVariable(variable_name.c_str())).value_or({}));
   if (key && MatchesItsOption(*key)) HotKeys().push_back(*key);
 }
 

@@ -24,33 +24,47 @@ struct ChoiceNames {
 
 ChoiceNames& Names() { return Singleton<ChoiceNames>(); }
 
+void AddChoice(engine::Control& control, StringId name, uint64_t value) {
+  control.generated_options->push_back({name, value});
+}
+
 void AddChoice(engine::Control& control, NameStrings& names, size_t slot, TextView name,
                uint64_t value) {
-  control.generated_options->push_back({names.IdOf(control.handle, slot, name), value});
+  AddChoice(control, names.IdOf(control.handle, slot, name), value);
 }
 
 void AddDisabledChoice(engine::Control& control, const OptionTable& table) {
   AddChoice(control, Names().disabled, 0, engine::GetText(strings::Disabled), table.free_number());
 }
 
+using TokenFunction = StringId (*)(efi::HiiHandle package, size_t position);
+
 void BuildPriorityOptions(engine::Control& control, size_t position, OptionTable& table,
-                          NameStrings& names) {
+                          TokenFunction token) {
   control.offset = position * sizeof(uint16_t);
   control.generated_options.emplace();
   for (size_t i = 0; i < table.size(); ++i) {
-    AddChoice(control, names, i, GetBootOptionName(table[i]), table[i].number);
+    AddChoice(control, token(control.handle, i), table[i].number);
   }
   AddDisabledChoice(control, table);
 }
 
 }  // namespace
 
+StringId GetBootOptionToken(efi::HiiHandle package, size_t position) {
+  return Names().boot_options.IdOf(package, position, GetBootOptionName(BootOptions()[position]));
+}
+
+StringId GetDriverOptionToken(efi::HiiHandle package, size_t position) {
+  return Names().driver_options.IdOf(package, position, DriverOptions()[position].description);
+}
+
 void BuildBootPriorityOptions(engine::Control& control, size_t position) {
-  BuildPriorityOptions(control, position, BootOptions(), Names().boot_options);
+  BuildPriorityOptions(control, position, BootOptions(), GetBootOptionToken);
 }
 
 void BuildDriverPriorityOptions(engine::Control& control, size_t position) {
-  BuildPriorityOptions(control, position, DriverOptions(), Names().driver_options);
+  BuildPriorityOptions(control, position, DriverOptions(), GetDriverOptionToken);
 }
 
 void BuildLegacyPriorityOptions(engine::Control& control, size_t position) {
@@ -67,11 +81,11 @@ void BuildLegacyPriorityOptions(engine::Control& control, size_t position) {
 void BuildDeleteOptions(engine::Control& control) {
   const bool drivers = control.variable == engine::variable::kDeleteDriverOption;
   OptionTable& table = drivers ? DriverOptions() : BootOptions();
-  NameStrings& names = drivers ? Names().driver_options : Names().boot_options;
+  const TokenFunction token = drivers ? GetDriverOptionToken : GetBootOptionToken;
   control.generated_options.reset();
   control.generated_options = engine::GetQuestionOptions(control).options;
   for (size_t i = 0; i < table.size(); ++i) {
-    if (!table[i].IsLegacy()) AddChoice(control, names, i, table[i].description, table[i].number);
+    if (!table[i].IsLegacy()) AddChoice(control, token(control.handle, i), table[i].number);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "platform/efi/hii.h"
+#include "platform/string_id.h"
+
 namespace engine {
 struct Control;
 }
@@ -9,6 +12,11 @@ struct Control;
 // The one-of questions whose options exist only at run time. Each function replaces the options
 // of `control`, which must be a copy, and may be called on it again.
 namespace boot {
+
+// The string of the `position`-th option's name in `package`. While no setting has changed, a
+// list built again keeps its ids and only updates their texts.
+StringId GetBootOptionToken(efi::HiiHandle package, size_t position);
+StringId GetDriverOptionToken(efi::HiiHandle package, size_t position);
 
 // Every option by number, then "Disabled". The question is pointed at `position` of the order.
 void BuildBootPriorityOptions(engine::Control& control, size_t position);

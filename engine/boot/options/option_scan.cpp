@@ -12,7 +12,7 @@ void AddOption(const OptionKind& kind, const Text& name) {
   const std::optional<uint16_t> number = OptionNumberOf(kind.prefix, name);
   if (!number) return;
   Result<LoadOption> stored =
-      LoadOption::Parse(GetVariableAlloc(GlobalVariable(name.c_str())).value_or({}));
+      LoadOption::Parse(ReadVariableAlloc(GlobalVariable(name.c_str())).value_or({}));
   if (!stored) return;
 
   BootOption option{*std::move(stored), *number, name};

@@ -24,7 +24,7 @@ Status SetActive(BootOption& option, bool active) {
   if (option.IsHidden() || option.IsActive() == active) return Status::Success;
   const VariableId id = GlobalVariable(option.variable_name.c_str());
   const uint32_t attributes = option.attributes ^ LoadOption::kActive;
-  if (Result<Buffer> value = GetVariableAlloc(id)) {
+  if (Result<Buffer> value = ReadVariableAlloc(id)) {
     WriteAt(*value, 0, attributes);
     RETURN_IF_ERROR(WriteVariable(id, kStoredRuntimeVariable, *value));
   }
@@ -35,7 +35,7 @@ Status SetActive(BootOption& option, bool active) {
 }  // namespace
 
 Order StoredOrder(const OptionKind& kind) {
-  return ReadArray<uint16_t>(GetVariableAlloc(kind.order).value_or({}));
+  return ReadArray<uint16_t>(ReadVariableAlloc(kind.order).value_or({}));
 }
 
 Order CachedOrder(const OptionKind& kind) {
@@ -43,7 +43,7 @@ Order CachedOrder(const OptionKind& kind) {
 }
 
 Status UpdateVariable(const VariableId& id, uint32_t attributes, Bytes value) {
-  if (SameBytes(GetVariableAlloc(id).value_or({}), value)) return Status::Success;
+  if (SameBytes(ReadVariableAlloc(id).value_or({}), value)) return Status::Success;
   return WriteVariable(id, attributes, value);
 }
 

@@ -77,7 +77,7 @@ void AnnounceVerified(const std::vector<efi::Handle>& handles) {
 }
 
 void OnHddSecurityProtocol() {
-  if (!GetVariableAlloc(kRecordId)) StoreRecord({});
+  if (!ReadVariableAlloc(kRecordId)) StoreRecord({});
   const std::vector<efi::Handle> handles = LocateHandles(HddSecurityProtocol::kDrivesReady);
   if (handles.empty()) return;
 

@@ -6,6 +6,7 @@
 #include "engine/boot/post/console.h"
 #include "engine/boot/post/post_keys.h"
 #include "engine/core/strings/hii_strings.h"
+#include "engine/textui/screen/console_mode.h"
 #include "engine/textui/screen/text_layout.h"
 #include "engine/textui/screen/text_screen.h"
 #include "platform/protocols/boot_signals.h"
@@ -90,6 +91,7 @@ void PromptHddPassword(SecureDrive& drive) {
   DrivePrompt(drive).Run();
   NotifyProtocolListeners(boot_signal::kAfterDrivePrompt);
   textui::Screen().CopyFrom(*saved);
+  textui::ResetConsole();
   ClearConsole(textui::kWhite);
 }
 

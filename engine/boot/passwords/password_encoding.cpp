@@ -2,7 +2,7 @@
 
 #include "build_settings.h"
 #include "engine/boot/passwords/system_password.h"
-#include "engine/core/hooks/hooks.h"
+#include "engine/core/values/password_value.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/digest.h"
@@ -45,9 +45,9 @@ void EncodePassword(MutableBytes field) {
 }
 
 ByteVector EncodePasswordCopy(TextView password, size_t size) {
-  SecretBytes field = PlainField(password, size);
-  if (!password.empty()) engine::Hooks().encode_password.RunOr(EncodePassword, field);
-  return ToVector(field);
+  SecretText upper(password);
+  upper.MakeUpperCase();
+  return ToVector(engine::EncodePasswordField(upper, size, EncodePassword));
 }
 
 bool PasswordMatches(TextView typed, Bytes field) {

@@ -131,7 +131,7 @@ void LegacyBootFollowUp() {
   const Result<uint16_t> current = ReadVariable<uint16_t>(boot_variable::kBootCurrent);
   const BootOption* option = current ? FindBootOption(*current) : nullptr;
   if (!option || !BbsTable::Locate()) return;
-  auto* bios = LocateProtocol<LegacyBiosProtocol>();
+  auto* bios = LocateLegacyBios();
   for (size_t device = 1; device < option->devices.size(); ++device) {
     bios->LegacyBoot(bios, option->path.get(), 0, nullptr);
   }

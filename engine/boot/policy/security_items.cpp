@@ -45,7 +45,7 @@ bool IsKnownCertificate(Bytes certificate) {
 }
 
 Result<KeyDatabaseState> ExamineDatabase(const VariableId& id) {
-  const Result<Buffer> database = GetVariableAlloc(id);
+  const Result<Buffer> database = ReadVariableAlloc(id);
   if (!database) return KeyDatabaseState::Absent;
   ASSIGN_OR_RETURN(const std::vector<SignatureList> lists, ValidateSignatureList(*database));
 
@@ -56,7 +56,7 @@ Result<KeyDatabaseState> ExamineDatabase(const VariableId& id) {
     }
   }
   const Text default_name = Text(id.name) + u"Default";
-  const Result<Buffer> defaults = GetVariableAlloc(GlobalVariable(default_name.c_str()));
+  const Result<Buffer> defaults = ReadVariableAlloc(GlobalVariable(default_name.c_str()));
   if (!defaults) return KeyDatabaseState::Custom;
   for (const SignatureList& list : lists) {
     const auto same_length = Slice(database->bytes(), list.offset, defaults->size());

@@ -6,6 +6,7 @@
 #include "engine/boot/post/console.h"
 #include "engine/boot/post/logo.h"
 #include "engine/core/hooks/hooks.h"
+#include "engine/core/saving/save.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/textui/input/key_actions.h"
 #include "engine/textui/screen/post_text.h"
@@ -88,7 +89,7 @@ Status UpdateOsIndications() {
       WriteVariable(kOsIndicationsSupported, kVolatileRuntimeVariable, AsBytes(supported)));
 
   uint32_t attributes = 0;
-  Result<Buffer> requests = GetVariableAlloc(kOsIndications, &attributes);
+  Result<Buffer> requests = ReadVariableAlloc(kOsIndications, &attributes);
   if (!requests || requests->size() > sizeof(uint64_t)) {
     return WriteVariable(kOsIndications, kStoredRuntimeVariable, AsBytes(uint64_t{0}));
   }
@@ -126,6 +127,12 @@ void StopPostKeyTimer() { Singleton<PostKeys>().timer.Close(); }
 void ProcessOsIndications() {
   textui::PostText().Reset();
   UpdateOsIndications();
+}
+
+void GetPostOptionBytes(engine::ColourScheme& colours) { colours = engine::ColourScheme{}; }
+
+void LoadDefaultsHook(const engine::VariableCache& defaults, const engine::Query* query) {
+  engine::LoadDefaultValues(defaults, query);
 }
 
 }  // namespace boot

@@ -2,8 +2,14 @@
 
 #include <vector>
 
+#include "engine/core/input/colour_scheme.h"
 #include "platform/protocols/key_code_input.h"
 #include "platform/status.h"
+
+namespace engine {
+class VariableCache;
+struct Query;
+}  // namespace engine
 
 // The hot keys of POST.
 namespace boot {
@@ -27,5 +33,11 @@ void StopPostKeyTimer();
 
 // At engine start: honours the operating system's request for setup.
 void ProcessOsIndications();
+
+// The built-in colours of the text interface, for the colour-scheme hook.
+void GetPostOptionBytes(engine::ColourScheme& colours);
+
+// The load-defaults hook: loads `defaults`, asking `query` first when there is one.
+void LoadDefaultsHook(const engine::VariableCache& defaults, const engine::Query* query);
 
 }  // namespace boot

@@ -61,6 +61,9 @@ void FitTextScreenToConsole() {
   }
 }
 
+// The password and drive-security step of the sign-on.
+bool RunBootPasswordHook() { return engine::Hooks().sign_on_password.RunOr(CheckPostPassword); }
+
 void ShowQuietScreen() {
   engine::State().boot_phase = BootPhase::QuietPost;
   SetScreenMode(ScreenMode::Graphics);
@@ -88,7 +91,7 @@ void ShowSignOn() {
   State().quiet_boot = LogoMode() != BootLogoMode::Off;
   FitTextScreenToConsole();
   EnumerateKeyOptions();
-  engine::Hooks().sign_on_password.RunOr(CheckPostPassword);
+  RunBootPasswordHook();
 
   if (State().quiet_boot && LocateGop()) {
     ShowQuietScreen();

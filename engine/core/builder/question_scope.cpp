@@ -158,9 +158,6 @@ void ParseQuestionScope(Control& control, bool in_standard_map, const ParseConte
         control.refresh_interval =
             std::min(opcode.As<efi::IfrWithByte>().value * kRefreshTicksPerSecond, UINT8_MAX);
         break;
-      case IfrOp::VarStoreDevice:
-        control.store_device = opcode.As<efi::IfrWithString>().string;
-        break;
       case IfrOp::Map:
       case IfrOp::Read:
       case IfrOp::Write:

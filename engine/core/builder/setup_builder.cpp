@@ -141,8 +141,7 @@ class SetupBuilder {
       const TplGuard guard(efi::Tpl::Callback);
       context.placeholders = RemoveDynamicPage(change.handle);
       if (package) {
-        formsets_.push_back({change.handle, *package});
-        Parse(formsets_.back(), context);
+        AddDynamicPage(change.handle, *package, context);
       } else {
         ReleaseVariables(change.handle);
       }
@@ -158,6 +157,14 @@ class SetupBuilder {
       refresh_groups_.RegisterRefreshEvents(page);
       pages.built.push_back(page.index);
     }
+  }
+
+  // The pages of a formset that has arrived, or of one that has changed: those take the places
+  // that its earlier pages left.
+  void AddDynamicPage(efi::HiiHandle handle, Ref<FormsPackage> package,
+                      const ParseContext& context) {
+    formsets_.push_back({handle, std::move(package)});
+    Parse(formsets_.back(), context);
   }
 
   std::vector<PageIndex> RemoveDynamicPage(efi::HiiHandle handle) {

@@ -35,13 +35,13 @@ class LiveEvaluator final : private ExpressionHost, public ExpressionEvaluator {
   Text GetDevicePathText(efi::HiiHandle handle) override { return DevicePathText(handle); }
 
   Result<Text> ChangeCase(Text text, bool to_upper) override {
-    auto* collation = LocateProtocol<efi::UnicodeCollationProtocol>();
+    auto* collation = LocateUnicodeCollation();
     if (!collation) return Status::NotFound;
     (to_upper ? collation->StrUpr : collation->StrLwr)(collation, text.data());
     return text;
   }
   Result<bool> Matches(const Text& text, const Text& pattern) override {
-    auto* collation = LocateProtocol<efi::UnicodeCollationProtocol>();
+    auto* collation = LocateUnicodeCollation();
     if (!collation) return Status::NotFound;
     return collation->MetaiMatch(collation, text.c_str(), pattern.c_str());
   }

@@ -77,7 +77,6 @@ struct Control {
   bool has_value_expressions = false;  // READ, WRITE or MAP in a standard form map.
   uint8_t refresh_interval = 0;        // Five to the second; 0 for never.
   std::optional<Guid> refresh_group;
-  StringId store_device{};
 
   // Of equal size; empty when the control has no default.
   ByteVector standard_default;

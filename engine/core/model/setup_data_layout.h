@@ -84,7 +84,7 @@ struct Control {
   uint64_t formset_number;
   uint32_t variable;
   uint16_t question_id;
-  StringId store_device;
+  uint16_t reserved0;
   uint8_t extra_default_count;
   uint8_t reserved;
   uint16_t destination_question;

@@ -91,7 +91,6 @@ Control ToControl(const stored::Control& record) {
   control.default_is_expression = record.flags & record.kDefaultExpression;
   control.has_value_expressions = record.flags & record.kValueExpressions;
   control.refresh_interval = static_cast<uint8_t>(record.flags >> record.kRefreshShift);
-  control.store_device = record.store_device;
   return control;
 }
 

@@ -7,8 +7,6 @@ namespace engine {
 
 inline constexpr Query kLoadPreviousQuery{strings::LoadPreviousTitle,
                                           strings::LoadPreviousQuestion};
-inline constexpr Query kLoadFailSafeQuery{strings::LoadFailSafeTitle,
-                                          strings::LoadFailSafeQuestion};
 inline constexpr Query kLoadOptimizedQuery{strings::LoadOptimizedTitle,
                                            strings::LoadOptimizedQuestion};
 inline constexpr Query kSaveAndExitQuery{strings::SaveAndExitTitle, strings::SaveAndExitQuestion};

@@ -35,7 +35,7 @@ bool BreaksFormRules() {
 }
 
 void MarkSavedWithReset() {
-  const auto marker = FindSavedSettingsMarker();
+  const auto marker = FindVariableByKey(kSavedSettingsMarkerKey);
   if (marker && State().reset_required) SetVariableValue(*marker, 0, AsBytes(uint16_t{1}));
 }
 

@@ -171,7 +171,7 @@ StringId AddStringAllLanguages(efi::HiiHandle handle, TextView text) {
   return first_id;
 }
 
-void BlankStringAllLanguages(efi::HiiHandle handle, StringId id) {
+void SetStringAllLanguages(efi::HiiHandle handle, StringId id) {
   if (id != kNewString && id != kNoString) SetHiiStringAllLanguages(handle, id, u"");
 }
 

@@ -36,6 +36,6 @@ StringId SetHiiStringAllLanguages(efi::HiiHandle handle, StringId id, TextView t
 StringId AddStringAllLanguages(efi::HiiHandle handle, TextView text);
 
 // Empties the string in every language, so that a password does not stay in the database.
-void BlankStringAllLanguages(efi::HiiHandle handle, StringId id);
+void SetStringAllLanguages(efi::HiiHandle handle, StringId id);
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct LanguageState {
 };
 
 std::string ReadAsciiVariable(const VariableId& id) {
-  const Result<Buffer> value = GetVariableAlloc(id);
+  const Result<Buffer> value = ReadVariableAlloc(id);
   return value ? std::string(AsciiFromField(value->bytes())) : std::string();
 }
 

@@ -47,7 +47,7 @@ TemporaryString& TemporaryString::operator=(TemporaryString&& other) noexcept {
 TemporaryString::~TemporaryString() {
   SpareStrings* pool = SingletonIfAlive<SpareStrings>();
   if (id_ == kNoString || !pool) return;
-  BlankStringAllLanguages(handle_, id_);
+  SetStringAllLanguages(handle_, id_);
   pool->spares.push_back({handle_, id_});
 }
 

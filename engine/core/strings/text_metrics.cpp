@@ -64,14 +64,19 @@ size_t GetStringWidthInCells(efi::HiiHandle handle, StringId id) {
   return GetTextWidthInCells(GetText(handle, id));
 }
 
-size_t GetMultiLineWidthInCells(efi::HiiHandle handle, StringId id) {
-  const Text text = GetText(handle, id);
-  size_t widest = 0;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find(kLineBreak, start), text.size());
-    widest = std::max(widest, GetTextWidthInCells(TextView(text).substr(start, end - start)));
-    start = end + kLineBreak.size();
+std::vector<TextView> SplitLines(TextView text) {
+  std::vector<TextView> lines;
+  while (!text.empty()) {
+    lines.push_back(text.substr(0, text.find_first_of(kLineBreak)));
+    text.remove_prefix(lines.back().size());
+    if (!text.empty()) text.remove_prefix(text.starts_with(kLineBreak) ? kLineBreak.size() : 1);
   }
+  return lines;
+}
+
+size_t GetMultiLineWidthInCells(TextView text) {
+  size_t widest = 0;
+  for (TextView line : SplitLines(text)) widest = std::max(widest, GetTextWidthInCells(line));
   return widest;
 }
 

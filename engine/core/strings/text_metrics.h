@@ -17,8 +17,11 @@ namespace engine {
 size_t GetTextWidthInCells(TextView text);
 // 0 for a string that does not exist.
 size_t GetStringWidthInCells(efi::HiiHandle handle, StringId id);
-// The widest of the string's CR LF separated lines.
-size_t GetMultiLineWidthInCells(efi::HiiHandle handle, StringId id);
+
+// Splits at CR LF, CR and LF. A break at the very end adds no line.
+std::vector<TextView> SplitLines(TextView text);
+// The widest of the text's lines.
+size_t GetMultiLineWidthInCells(TextView text);
 
 // Forgets the glyph widths measured so far.
 void FreeGlyphWidths();

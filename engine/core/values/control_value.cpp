@@ -125,10 +125,6 @@ Status SetControlText(const Control& control, TextView text) {
   return SetControlValue(control, ElementBytes(text));
 }
 
-bool IsStringControlSet(const Control& control) {
-  return GetFields<char16_t>(control).value_or(0) != 0;
-}
-
 bool IsPasswordStoreControl(const Control& control) {
   return control.variable == variable::kPasswordRecord ||
          control.variable == variable::kDriveSecurity;

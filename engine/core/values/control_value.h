@@ -28,8 +28,6 @@ Status SetControlValue(const Control& control, Bytes value);
 Status SetControlNumber(const Control& control, uint64_t number);
 Status SetControlText(const Control& control, TextView text);
 
-bool IsStringControlSet(const Control& control);
-
 // The control stores into the password record or the drive-security record.
 bool IsPasswordStoreControl(const Control& control);
 

@@ -21,12 +21,19 @@ SecretBytes PlainField(const Control& control, TextView password) {
 
 }  // namespace
 
-SecretBytes StoredField(const Control& control, TextView text) {
-  SecretBytes field = PlainField(control, text);
-  if (!text.empty() && control.kind == ControlKind::Password && IsPasswordStoreControl(control)) {
-    Hooks().encode_password.Run(field);
-  }
+SecretBytes EncodePasswordField(TextView password, size_t size,
+                                void (*encode_default)(MutableBytes field)) {
+  SecretBytes field(size);
+  CopyBytes(field, ElementBytes(password));
+  if (!password.empty()) Hooks().encode_password.RunOr(encode_default, field);
   return field;
+}
+
+SecretBytes StoredField(const Control& control, TextView text) {
+  if (control.kind == ControlKind::Password && IsPasswordStoreControl(control)) {
+    return EncodePasswordField(text, control.width);
+  }
+  return PlainField(control, text);
 }
 
 SecretBytes ReadCachedValue(const Control& control) {

@@ -8,6 +8,11 @@ namespace engine {
 
 struct Control;
 
+// The password zero-padded to `size` bytes and, unless it is empty, encoded by the encode hook,
+// or by `encode_default` when the hook table leaves that hook out.
+SecretBytes EncodePasswordField(TextView password, size_t size,
+                                void (*encode_default)(MutableBytes field) = nullptr);
+
 // What the control's variable holds for this text. For a password, all zeros means there is none.
 SecretBytes StoredField(const Control& control, TextView text);
 

@@ -29,7 +29,7 @@ bool HasSpecialForm(VariableIndex index) {
 }
 
 ByteVector ReadOrEmpty(const VariableId& id) {
-  const Result<Buffer> value = GetVariableAlloc(id);
+  const Result<Buffer> value = ReadVariableAlloc(id);
   return value ? ToVector(value->bytes()) : ByteVector();
 }
 

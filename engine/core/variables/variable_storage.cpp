@@ -14,7 +14,7 @@ VariableId IdOf(const VariableRecord& record) { return {record.name.c_str(), rec
 // The record takes the stored attributes, since a write with any others would be refused.
 ByteVector ReadFromNvram(VariableRecord& record) {
   uint32_t attributes = 0;
-  const Result<Buffer> value = GetVariableAlloc(IdOf(record), &attributes);
+  const Result<Buffer> value = ReadVariableAlloc(IdOf(record), &attributes);
   if (!value) return {};
   record.attributes = attributes;
   return ToVector(value->bytes());
@@ -52,10 +52,10 @@ Status WriteVariableByIndex(VariableIndex index, Bytes value) {
   return Status::Success;
 }
 
-std::optional<VariableIndex> FindSavedSettingsMarker() {
+std::optional<VariableIndex> FindVariableByKey(uint32_t key) {
   const auto& variables = Singleton<SetupData>().variables();
   for (VariableIndex index = 0; index < variables.size(); ++index) {
-    if (variables[index].key == kSavedSettingsMarkerKey) return index;
+    if (variables[index].key == key) return index;
   }
   return std::nullopt;
 }

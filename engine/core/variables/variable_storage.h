@@ -27,7 +27,7 @@ Status StoreVariable(VariableIndex index, Bytes value);
 // The key of the variable that says whether a save came with a reset.
 inline constexpr uint32_t kSavedSettingsMarkerKey = 0xF017;
 
-// That variable, if the setup data has one.
-std::optional<VariableIndex> FindSavedSettingsMarker();
+// The first variable whose formset gave it this store id, if any.
+std::optional<VariableIndex> FindVariableByKey(uint32_t key);
 
 }  // namespace engine

@@ -106,15 +106,19 @@ void CFrame::Draw() {
 
 void CFrame::DrawScrollBar() const {
   const int rows = Capacity();
-  if (HeightBefore(count()) <= rows) return;
+  const int total = HeightBefore(count());
+  if (total <= rows) return;
 
-  // One row more than fits would otherwise give a thumb that cannot move.
-  const int content = std::max(HeightBefore(count()), rows + 2);
   const int track = rows - 2;  // Between the arrows.
-  const int length = std::min((rows * (rows - 1) + content - 1) / content, track - 1);
+  // The thumb is to the track what the frame is to the controls, and always leaves it room to move.
+  const int length = std::max(std::min(track * rows / total, track - 1), 1);
+  const int travel = track - length;
+  const int above = HeightBefore(first_visible_);
   const bool at_end = !FindShown(last_visible_ + 1, kDown);
-  const int offset = at_end ? track : rows * HeightBefore(first_visible_) / content;
-  const int start = area().row + 1 + std::min(offset, track - length);
+  int offset = at_end ? travel : travel * above / (total - rows);
+  // Only the ends of the list bring the thumb to an arrow.
+  if (!at_end && above > 0 && travel >= 2) offset = std::clamp(offset, 1, travel - 1);
+  const int start = area().row + 1 + offset;
   DrawScrollBarCells({area().right(), area().row, 1, rows}, start, start + length, attribute());
 }
 

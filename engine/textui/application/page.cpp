@@ -110,7 +110,7 @@ bool CPage::HandleInFrames(Action& action) {
 
   // An inconsistent question holds the user on its page, but the focus may still move.
   const ActionKind kind = action.Kind();
-  const bool meaningful = kind != ActionKind::None || FindHotKey(*action.key());
+  const bool meaningful = kind != ActionKind::None || IsHotKeyStroke(*action.key());
   if (meaningful && engine::CheckPageInconsistency(record_)) action.Clear();
   return main_.Navigate(kind) || help_.HandleAction(action) || strip_.HandleAction(action);
 }

@@ -16,8 +16,7 @@ void CStringControl::DrawContent() {
 bool CStringControl::HandleInput(Action& action) {
   if (!IsSelect(action)) return false;
 
-  const TextEditor editor(Value(), engine::GetQuestionMaximum(record().opcode), /*password=*/false);
-  const std::optional<SecretText> text = CPopupEdit(Prompt(), editor).Run();
+  const std::optional<SecretText> text = PromptString();
   if (!text) return true;
   if (text->size() < engine::GetQuestionMinimum(record().opcode)) {
     ShowRangeError();
@@ -25,6 +24,11 @@ bool CStringControl::HandleInput(Action& action) {
     Commit(ElementBytes(text->view()));
   }
   return true;
+}
+
+std::optional<SecretText> CStringControl::PromptString() const {
+  const TextEditor editor(Value(), engine::GetQuestionMaximum(record().opcode), /*password=*/false);
+  return CPopupEdit(Prompt(), editor).Run();
 }
 
 }  // namespace textui

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/textui/controls/value_control.h"
+#include "platform/secret.h"
 
 namespace textui {
 
@@ -16,6 +19,8 @@ class CStringControl : public ValueControl {
   bool HandleInput(Action& action) override;
 
   Text Value() const;
+  // The text as the user edited it; empty after Esc.
+  std::optional<SecretText> PromptString() const;
 };
 
 }  // namespace textui

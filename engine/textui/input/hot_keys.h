@@ -24,5 +24,6 @@ enum class HotKey : uint8_t {
 
 // Empty for any other key, and when a modifier is held.
 std::optional<HotKey> FindHotKey(const KeyRecord& key);
+inline bool IsHotKeyStroke(const KeyRecord& key) { return FindHotKey(key).has_value(); }
 
 }  // namespace textui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/strings/text_metrics.h"
 #include "engine/textui/screen/text_layout.h"
 
 namespace textui {
@@ -13,7 +14,7 @@ CPopup::CPopup(Style style, Text title) : style_(style), title_(std::move(title)
 
 void CPopup::SetLegend(TextView legend) {
   legend_.clear();
-  for (TextView line : SplitLines(legend)) legend_.push_back(Text(line));
+  for (TextView line : engine::SplitLines(legend)) legend_.push_back(Text(line));
 }
 
 int CPopup::TitleBarRows() const { return style_ == Style::Extended && !title_.empty() ? 2 : 0; }

@@ -63,16 +63,21 @@ void KeepLastColourEscape(TextView text, Text& escape) {
   }
 }
 
-Text StripEscapes(TextView text) {
+Text StripEscapes(TextView text, const EscapeVisitor& visit) {
   Text plain;
   while (!text.empty()) {
-    size_t consumed = 1;
-    if (text.starts_with(kEscapeStart) || text.starts_with(kSpelledEscapeStart)) {
-      consumed = std::min(text.find(u'm'), text.size() - 1) + 1;
-    } else {
+    const size_t introducer = text.starts_with(kEscapeStart)          ? kEscapeStart.size()
+                              : text.starts_with(kSpelledEscapeStart) ? kSpelledEscapeStart.size()
+                                                                      : 0;
+    if (introducer == 0) {
       plain += text.front();
+      text.remove_prefix(1);
+      continue;
     }
-    text.remove_prefix(consumed);
+    const size_t end = text.find(u'm');
+    if (end == TextView::npos) break;
+    if (visit) visit(plain.size(), text.substr(introducer, end - introducer));
+    text.remove_prefix(end + 1);
   }
   return plain;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/textui/screen/text_attribute.h"
@@ -25,7 +26,12 @@ std::optional<ColourEscape> ParseAnsiColorEscape(TextView text);
 // Replaces `escape` by the last colour escape in `text`, if there is one.
 void KeepLastColourEscape(TextView text, Text& escape);
 
-// Without colour escapes, also those spelled out with a visible "\x1b".
-Text StripEscapes(TextView text);
+// What StripEscapes is told of each escape that an 'm' ends: where it stood in the text that
+// remains, and what lies between its introducer and the 'm'.
+using EscapeVisitor = std::function<void(size_t position, TextView parameters)>;
+
+// Without colour escapes, also those spelled out with a visible "\x1b". An escape that no 'm' ends
+// takes the rest of the text with it.
+Text StripEscapes(TextView text, const EscapeVisitor& visit = {});
 
 }  // namespace textui

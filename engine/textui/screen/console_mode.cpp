@@ -31,6 +31,15 @@ Status SetBestTextMode() {
   return console->SetMode(console, 0);
 }
 
+void ResetConsole() {
+  efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
+  if (!console) return;
+  const int mode = console->Mode->Mode;
+  console->Reset(console, false);
+  if (console->Mode->Mode != mode) console->SetMode(console, mode);
+  Screen().InvalidateConsoleImage();
+}
+
 void ClearGraphicsScreen() {
   auto* display = LocateProtocol<efi::GraphicsOutputProtocol>();
   if (!display) return;

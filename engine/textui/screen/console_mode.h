@@ -8,6 +8,10 @@ namespace textui {
 // Puts the console into the mode that has the screen's size; without one, both become 80 x 24.
 Status SetBestTextMode();
 
+// Resets the console and puts its mode back, since some consoles fall back to mode 0 when they
+// are reset. The text screen rewrites its cells at its next flush.
+void ResetConsole();
+
 // Fills the graphics screen black, if there is one.
 void ClearGraphicsScreen();
 

@@ -31,6 +31,8 @@ TextView TakeLine(TextView& piece, int width) {
 
 int TextColumns(TextView text) { return static_cast<int>(engine::GetTextWidthInCells(text)); }
 
+int WidestLine(TextView text) { return static_cast<int>(engine::GetMultiLineWidthInCells(text)); }
+
 bool IsWideChar(char16_t character) { return CharacterColumns(character) == 2; }
 
 size_t FitTextToWidth(TextView text, int columns) {
@@ -56,26 +58,10 @@ Text Padded(TextView text) { return u' ' + Text(text) + u' '; }
 
 Text Repeated(char16_t character, int count) { return Text(std::max(count, 0), character); }
 
-std::vector<TextView> SplitLines(TextView text) {
-  std::vector<TextView> lines;
-  while (!text.empty()) {
-    lines.push_back(text.substr(0, text.find_first_of(u"\r\n")));
-    text.remove_prefix(lines.back().size());
-    if (!text.empty()) text.remove_prefix(text.starts_with(u"\r\n") ? 2 : 1);
-  }
-  return lines;
-}
-
-int WidestLine(TextView text) {
-  int widest = 0;
-  for (TextView line : SplitLines(text)) widest = std::max(widest, TextColumns(line));
-  return widest;
-}
-
 std::vector<Text> WrapText(TextView text, int width) {
   std::vector<Text> lines;
   Text carried_escape;
-  for (TextView piece : SplitLines(text)) {
+  for (TextView piece : engine::SplitLines(text)) {
     do {
       const TextView line = TakeLine(piece, width);
       lines.push_back(line.starts_with(kEscapeStart) ? Text(line) : carried_escape + Text(line));

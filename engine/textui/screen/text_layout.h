@@ -9,6 +9,9 @@ namespace textui {
 // Columns that the text's glyphs take. The characters of colour escapes count too.
 int TextColumns(TextView text);
 
+// The same for the widest of its lines.
+int WidestLine(TextView text);
+
 bool IsWideChar(char16_t character);
 
 // How many leading characters fit in `columns`.
@@ -23,11 +26,6 @@ Text Padded(TextView text);
 
 // Empty for a negative count.
 Text Repeated(char16_t character, int count);
-
-// Splits at CR LF, CR and LF. A break at the very end adds no line.
-std::vector<TextView> SplitLines(TextView text);
-
-int WidestLine(TextView text);
 
 // Lines of at most `width` columns, broken at spaces where possible; each begins with the colour
 // escape in force. A character wider than `width` gets a line of its own.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/textui/screen/colour_escape.h"
+#include "engine/textui/screen/console_mode.h"
 #include "engine/textui/screen/console_writer.h"
 #include "engine/textui/screen/glyphs.h"
 #include "engine/textui/screen/text_layout.h"
@@ -35,11 +36,8 @@ void TextScreen::ResetTextScreen() { active_.fill(Cell{}); }
 
 void TextScreen::ClearTextScreen() {
   ResetTextScreen();
+  ResetConsole();
   if (auto* console = SystemTable().ConOut) {
-    // Some consoles fall back to mode 0 when they are reset.
-    const int mode = console->Mode->Mode;
-    console->Reset(console, false);
-    if (console->Mode->Mode != mode) console->SetMode(console, mode);
     console->SetAttribute(console, kDefaultAttribute);
     console->ClearScreen(console);
   }

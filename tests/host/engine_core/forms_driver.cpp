@@ -25,9 +25,8 @@ Guid FormsetGuid(Bytes forms) {
 }  // namespace
 
 efi::HiiHandle AddPackageList(const Guid& guid, Bytes packages, efi::Handle driver) {
-  efi::HiiHandle handle = nullptr;
-  const ByteVector list = fake::MakePackageList(guid, packages);
-  EXPECT_OK(Database()->NewPackageList(Database(), AsList(list), driver, &handle));
+  const efi::HiiHandle handle = fake::RegisterPackageList(guid, packages, driver);
+  EXPECT_NE(handle, nullptr);
   return handle;
 }
 

@@ -68,8 +68,7 @@ TEST_F(HiiStringsTest, ATemporaryStringLeavesNoTextAndItsIdIsUsedAgain) {
 
 TEST_F(HiiStringsTest, WidthsAreInCellsAndAPictureHasItsTextsSize) {
   EXPECT_EQ(GetTextWidthInCells(u"ab語"), 4u);
-  const StringId lines = AddStringAllLanguages(EngineHiiHandle(), u"ab\r\nabcd\r\na");
-  EXPECT_EQ(GetMultiLineWidthInCells(EngineHiiHandle(), lines), 4u);
+  EXPECT_EQ(GetMultiLineWidthInCells(u"ab\r\nabcd\na"), 4u);
   EXPECT_EQ(GetStringWidthInCells(EngineHiiHandle(), kNoString), 0u);
 
   const auto picture = RenderStringToImage(u"ab\r\ncdef", 0x989898, 0x000010);

@@ -121,7 +121,6 @@ TEST_F(SavingTest, DefaultsComeFromTheStoreImageAndSpareLanguagePasswordsAndStor
   EXPECT_EQ(ValueOf(Row("Hour")), 11u) << "the driver's own default wins";
   EXPECT_EQ(ValueOf(Row("Minute")), 15u);
   EXPECT_EQ(ValueOf(Row("Language")), kFrench);
-  EXPECT_TRUE(IsStringControlSet(Row("Password")));
   EXPECT_EQ(*GetControlText(Row("Password")), u"new");
   EXPECT_EQ(variables().NonVolatile(), before);
   EXPECT_EQ(signals, 1);

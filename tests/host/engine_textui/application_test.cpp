@@ -323,6 +323,15 @@ TEST_F(TextApplicationTest, ALongPageScrollsAndShrinks) {
             " [Disabled]\n\n");
 }
 
+TEST_F(TextApplicationTest, TheScrollThumbTouchesAnArrowOnlyAtThatEnd) {
+  application_->OpenPage(BenchPage(bench::form::kTall).index);
+  for (int row = 0; row < 30; ++row) {
+    Press(Key::Down);
+    EXPECT_EQ(TextAt(65, 4, 1), console().Shows(u"Row 0 ") ? "█" : "░") << Focused();
+    EXPECT_EQ(TextAt(65, 26, 1), console().Shows(u"Row 29") ? "█" : "░") << Focused();
+  }
+}
+
 TEST_F(TextApplicationTest, OptionsStepAndComeFromAList) {
   Press(u'+');
   EXPECT_EQ(Values().mode, 1);

@@ -61,7 +61,7 @@ void Display::SetModes(std::vector<Size> modes, uint32_t current) {
 }
 
 void Display::SavePng(const std::string& path) const {
-  std::vector<uint32_t> opaque = pixels_;
+  std::vector<uint32_t> opaque = Frame();
   for (uint32_t& pixel : opaque) pixel |= ~kColourMask;
   WriteHostFile(path, {});
   png_image image{.version = PNG_IMAGE_VERSION,
@@ -96,10 +96,14 @@ Status Display::SetMode(uint32_t mode) {
   if (mode >= modes_.size()) return Status::Unsupported;
   mode_.Mode = mode;
   information_ = Describe(mode);
-  pixels_.resize(size_t{width()} * height());
-  std::memset(pixels_.data(), 0, pixels_.size() * sizeof(BltPixel));
+  pixels_.clear();
   texts.clear();
   return Status::Success;
+}
+
+std::vector<BltPixel>& Display::Frame() const {
+  if (pixels_.empty()) pixels_.resize(size_t{width()} * height());
+  return pixels_;
 }
 
 Status Display::Blt(BltPixel* buffer, BltOperation operation, size_t source_x, size_t source_y,
@@ -114,11 +118,12 @@ Status Display::Blt(BltPixel* buffer, BltOperation operation, size_t source_x, s
 
   const size_t buffer_stride = bytes_per_row ? bytes_per_row / sizeof(BltPixel) : columns;
   const size_t target_stride = draws ? width() : buffer_stride;
-  BltPixel* target = (draws ? pixels_.data() : buffer) + y * target_stride + x;
+  std::vector<BltPixel>& frame = Frame();
+  BltPixel* target = (draws ? frame.data() : buffer) + y * target_stride + x;
   size_t source_stride = reads ? width() : buffer_stride;
-  const BltPixel* source = reads ? pixels_.data() : buffer;
+  const BltPixel* source = reads ? frame.data() : buffer;
   std::vector<BltPixel> copy;
-  if (operation == BltOperation::VideoToVideo) source = (copy = pixels_).data();
+  if (operation == BltOperation::VideoToVideo) source = (copy = frame).data();
   if (operation == BltOperation::VideoFill) {
     source = (copy = std::vector(columns, *buffer)).data();
     source_x = source_stride = 0;

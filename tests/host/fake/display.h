@@ -34,8 +34,8 @@ class Display : public Service<Display> {
   uint32_t height() const { return information_.VerticalResolution; }
 
   // 0x00RRGGBB, row by row.
-  const std::vector<efi::BltPixel>& pixels() const { return pixels_; }
-  efi::BltPixel Pixel(size_t x, size_t y) const { return pixels_.at(y * width() + x); }
+  const std::vector<efi::BltPixel>& pixels() const { return Frame(); }
+  efi::BltPixel Pixel(size_t x, size_t y) const { return Frame().at(y * width() + x); }
   void SavePng(const std::string& path) const;
 
   // What was sent to the screen, and what HII Font drew there. A test may clear both.
@@ -47,6 +47,8 @@ class Display : public Service<Display> {
  private:
   efi::GraphicsModeInformation Describe(uint32_t mode) const;
   bool IsOnScreen(size_t x, size_t y, size_t width, size_t height) const;
+  // A mode's black frame is made when it is first used: most machines never draw.
+  std::vector<efi::BltPixel>& Frame() const;
 
   Status QueryMode(uint32_t mode, size_t* size, efi::GraphicsModeInformation** information);
   Status SetMode(uint32_t mode);
@@ -58,7 +60,7 @@ class Display : public Service<Display> {
                   size_t* baseline);
 
   std::vector<Size> modes_;
-  std::vector<efi::BltPixel> pixels_;
+  mutable std::vector<efi::BltPixel> pixels_;
   efi::Handle handle_ = nullptr;
   efi::GraphicsModeInformation information_{};
   efi::GraphicsOutputMode mode_{.Info = &information_, .SizeOfInfo = sizeof information_};

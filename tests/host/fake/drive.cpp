@@ -181,6 +181,7 @@ class Drive::OpenFile : public efi::FileProtocol {
     if (!reader.ok() || info.Size > size) return Status::BadBufferSize;
     if (const Node* other = drive_.Find(path); other && other != &node_)
       return Status::AccessDenied;
+    if (path != node_.path && drive_.on_rename) RETURN_IF_ERROR(drive_.on_rename(node_.path));
     RETURN_IF_ERROR(Resize(info.FileSize));
     node_.path = path;
     return Status::Success;

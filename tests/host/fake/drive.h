@@ -46,6 +46,8 @@ class Drive {
 
   // Sees every write first; an error refuses it.
   std::function<Status(TextView path)> on_write;
+  // Sees every rename first, with the old path; an error refuses it.
+  std::function<Status(TextView path)> on_rename;
 
   // What Block I/O and Disk I/O show; it has nothing to do with the files.
   ByteVector raw_contents = ByteVector(4096);

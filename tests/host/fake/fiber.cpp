@@ -7,8 +7,7 @@ extern "C" {
 [[gnu::weak]] void __sanitizer_start_switch_fiber(void** save, const void* bottom, size_t size);
 [[gnu::weak]] void __sanitizer_finish_switch_fiber(void* save, const void** bottom, size_t* size);
 [[gnu::weak]] void __asan_unpoison_memory_region(const volatile void* address, size_t size);
-[[gnu::weak]] void __lsan_disable();
-[[gnu::weak]] void __lsan_enable();
+[[gnu::weak]] void __lsan_register_root_region(const void* begin, size_t size);
 }
 
 namespace fake {
@@ -49,17 +48,21 @@ Fiber::Fiber(std::function<void()> body)
 
 Fiber::~Fiber() {
   if (__asan_unpoison_memory_region) __asan_unpoison_memory_region(stack_, kStackSize);
+  // What the abandoned frames own stays theirs, as after a reset: their stack is kept for the leak
+  // check to search, so that only what nothing points to counts as leaked.
+  if (!returned_ && __lsan_register_root_region) {
+    __lsan_register_root_region(stack_, kStackSize);
+    return;
+  }
   munmap(stack_, kStackSize);
 }
 
 void Fiber::Resume() {
   entering = this;
   current_ = true;
-  if (__lsan_disable) __lsan_disable();
   StartSwitch(stack_, kStackSize);
   Switch(outside_, inside_);
   FinishSwitch(nullptr, nullptr);
-  if (__lsan_enable) __lsan_enable();
   current_ = false;
 }
 
@@ -78,6 +81,7 @@ void Fiber::Enter() {
   Fiber& self = *entering;
   FinishSwitch(&self.outside_stack_, &self.outside_stack_size_);
   self.body_();
+  self.returned_ = true;
   self.End();
 }
 

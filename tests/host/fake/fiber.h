@@ -6,8 +6,9 @@
 
 namespace fake {
 
-// A function on a stack of its own, which takes turns with the test. Destroying a fiber that has
-// not ended abandons its frames, as a reset does; so what it allocates is not checked for leaks.
+// A function on a stack of its own, which takes turns with the test. Destroying a fiber whose
+// function has not returned, or that ended from inside, abandons its frames as a reset does: what
+// they own is not a leak, but what nothing points to is.
 class Fiber {
  public:
   explicit Fiber(std::function<void()> body);
@@ -35,6 +36,7 @@ class Fiber {
   size_t outside_stack_size_ = 0;
   bool current_ = false;
   bool ended_ = false;
+  bool returned_ = false;
 };
 
 }  // namespace fake

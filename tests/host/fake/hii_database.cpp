@@ -38,6 +38,16 @@ ByteVector MakePackageList(const Guid& guid, Bytes packages) {
   return list.Take();
 }
 
+efi::HiiHandle RegisterPackageList(const Guid& guid, Bytes packages, efi::Handle driver) {
+  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
+  const ByteVector list = MakePackageList(guid, packages);
+  efi::HiiHandle handle = nullptr;
+  const auto* header = reinterpret_cast<const efi::HiiPackageListHeader*>(list.data());
+  return database && !IsError(database->NewPackageList(database, header, driver, &handle))
+             ? handle
+             : nullptr;
+}
+
 void HiiDatabase::Install() {
   database_ = {.NewPackageList = FAKE_MEMBER(HiiDatabase::NewList),
                .RemovePackageList = FAKE_MEMBER(HiiDatabase::RemoveList),

@@ -13,6 +13,9 @@ namespace fake {
 // A package list of the given packages, with its header and end package.
 ByteVector MakePackageList(const Guid& guid, Bytes packages);
 
+// Registers the packages as one list with the installed database; null when it refuses them.
+efi::HiiHandle RegisterPackageList(const Guid& guid, Bytes packages, efi::Handle driver = nullptr);
+
 // HII Database and HII String. An export gives the string packages as they were registered.
 class HiiDatabase : public Service<HiiDatabase> {
  public:

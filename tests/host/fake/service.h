@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/efi/types.h"
+#include "platform/entry.h"
 
 namespace fake {
 
@@ -19,22 +19,8 @@ class Service {
   static inline Service* current_ = nullptr;
 };
 
-template <auto Method>
-struct Entry;
-
-template <typename Class, typename Return, typename... Arguments,
-          Return (Class::*Method)(Arguments...)>
-struct Entry<Method> {
-  static Return EFIAPI Call(Arguments... arguments) { return (Class::Get().*Method)(arguments...); }
-
-  template <typename Protocol>
-  static Return EFIAPI CallDroppingThis(Protocol*, Arguments... arguments) {
-    return Call(arguments...);
-  }
-};
-
 }  // namespace fake
 
 // A method of a Service, for a service table and for a protocol whose members take `This` first.
-#define FAKE_SERVICE(method) ::fake::Entry<&method>::Call
-#define FAKE_MEMBER(method) ::fake::Entry<&method>::CallDroppingThis
+#define FAKE_SERVICE(method) ::MethodEntry<&method, &::MethodOwner<&method>::Get>::Call
+#define FAKE_MEMBER(method) ::MethodEntry<&method, &::MethodOwner<&method>::Get>::CallDroppingThis

@@ -14,7 +14,7 @@ class NetworkTest : public FirmwareTest {
  protected:
   NetworkTest() {
     LocateProtocol<efi::StatusCodeProtocol>()->ReportStatusCode = Listen;
-    EXPECT_OK(client_.Install());
+    EXPECT_OK(client_.InstallNetworkClient());
   }
   // The client must go before the controller.
   ~NetworkTest() override { PowerCycle(); }

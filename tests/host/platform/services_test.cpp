@@ -13,7 +13,7 @@ constexpr VariableId kVolatile = GlobalVariable(u"B");
 TEST_F(Services, VariablesReadBackAndOnlyStoredOnesSurviveAReset) {
   ASSERT_OK(WriteVariable(kStored, kStoredBootVariable, AsBytes(uint32_t{7})));
   ASSERT_OK(WriteVariable(kVolatile, kVolatileBootVariable, ByteVector(5000, 1)));
-  EXPECT_EQ(GetVariableAlloc(kVolatile)->size(), 5000u);
+  EXPECT_EQ(ReadVariableAlloc(kVolatile)->size(), 5000u);
   EXPECT_EQ(ReadVariable<uint16_t>(kStored).status(), Status::BadBufferSize);
   EXPECT_EQ(ListVariables().size(), 2u);
 
@@ -21,7 +21,7 @@ TEST_F(Services, VariablesReadBackAndOnlyStoredOnesSurviveAReset) {
   ASSERT_TRUE(RunToReset());
   PowerCycle();
   EXPECT_EQ(*ReadVariable<uint32_t>(kStored), 7u);
-  EXPECT_EQ(GetVariableAlloc(kVolatile).status(), Status::NotFound);
+  EXPECT_EQ(ReadVariableAlloc(kVolatile).status(), Status::NotFound);
 }
 
 TEST_F(Services, ATimerWaitsForItsPriorityAndMayCloseItself) {

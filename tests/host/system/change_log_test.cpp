@@ -48,7 +48,7 @@ TEST_F(ChangeLogTest, ASaveLogsEachChangeOnceAndLastModifiedShowsIt) {
       u"Overclock Tuner [Auto]->[Manual]\0"
       u"Serial Port Address [3F8]->[200]";
   uint32_t attributes = 0;
-  EXPECT_EQ(ToVector(*GetVariableAlloc(kLog, &attributes)), ToVector(AsBytes(kExpected)));
+  EXPECT_EQ(ToVector(*ReadVariableAlloc(kLog, &attributes)), ToVector(AsBytes(kExpected)));
   EXPECT_EQ(attributes, 7u);
   EnterSetup();
   ClickText(u"Last Modified");

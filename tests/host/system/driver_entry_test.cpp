@@ -67,6 +67,14 @@ TEST_F(DriverEntryTest, PublishesItsProtocolsAndReportsTheSetupKey) {
   EXPECT_EQ(std::pair(setup_requested, flow), std::pair(uint8_t{1}, 0u));
 }
 
+TEST_F(DriverEntryTest, AnotherEntryKeepsTheFirstSystemTable) {
+  efi::SystemTable* const first = &SystemTable();
+  ASSERT_OK(StartDriver());
+  efi::SystemTable other = *first;
+  driver::SetupEngineEntry(ImageHandle(), &other);
+  EXPECT_EQ(&SystemTable(), first);
+}
+
 TEST_F(DriverEntryTest, LeavesNothingBehindWithoutItsSetupData) {
   flash().RemoveFile(build_settings::kDriverFile);
   ExpectNothingLeftAfter(Status::NotFound);

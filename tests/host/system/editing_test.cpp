@@ -317,6 +317,13 @@ TEST_F(EditingTest, TheLanguageRowRedrawsEverythingAtOnce) {
   EXPECT_EQ(engine::GetPlatformLanguage(), "de-DE");
   EXPECT_TRUE(Shows(u"Letzte Änderungen"));
   EXPECT_FALSE(Shows(u"Advanced") || Shows(u"System Language"));
+  // Texts that the widgets make themselves follow too.
+  RunFor(Seconds(1));
+  EXPECT_TRUE(Shows(u"Freitag"));
+  Press(Key::Right);
+  Settle();
+  EXPECT_EQ(ValueOf(u"Kern-Leistungsschub"), u"Aus");
+  Press(Key::Left);
   Press(Key::F2, Key::Enter);
   EXPECT_EQ(FocusedText(), u"System Language");
 }

@@ -102,6 +102,21 @@ TEST_F(FanControlTest, PresetsProgramTheControllerAndReachNvramOnlyOnSave) {
   EXPECT_GT(CpuFanSpeed(), standard_speed + 500);
 }
 
+TEST_F(FanControlTest, DiscardingPutsTheFansBackOnTheStoredSettings) {
+  OpenFanPage();
+  const int start_duty = Register(0, 0x63);
+  const int standard_speed = CpuFanSpeed();
+  ClickText(u"Full Speed");
+  ASSERT_GT(CpuFanSpeed(), standard_speed + 500);
+
+  Press(Key::Escape, Key::F2);
+  WaitFor(u"Load Previous Values?");
+  Press(Key::Enter);
+  EXPECT_EQ(Edited(0).mode, Stored(0).mode);
+  EXPECT_EQ(Register(0, 0x63), start_duty);
+  EXPECT_LT(CpuFanSpeed(), standard_speed + 200);
+}
+
 TEST_F(FanControlTest, ManualEditsWaitForApplyAndUndoTakesThemBack) {
   OpenFanPage();
   EXPECT_FALSE(Shows(u"Fan off"));

@@ -53,7 +53,7 @@ TEST_F(FavouritesTest, AnAddedSettingIsSavedEditedFromItsTabAndReachedWithF4) {
   Press(Key::Enter, Key::Enter);
   Screenshot("tree_map");
   EXPECT_EQ(Listed().size(), defaults + 1);
-  EXPECT_FALSE(GetVariableAlloc(setup::kFavouritesVariable));
+  EXPECT_FALSE(ReadVariableAlloc(setup::kFavouritesVariable));
   SaveAndComeBack();
   ASSERT_EQ(Stored().size(), defaults + 1);
   EXPECT_EQ(Stored().back(), (Favourite{Stored().back().ordinal, 0, 10009}));
@@ -83,7 +83,7 @@ TEST_F(FavouritesTest, AnEmptiedListStaysEmptyUntilTheDefaultsAreRecovered) {
   Press(Key::F3);
   ClickText(u"Delete All");
   SaveAndComeBack();
-  EXPECT_FALSE(GetVariableAlloc(setup::kFavouritesVariable));
+  EXPECT_FALSE(ReadVariableAlloc(setup::kFavouritesVariable));
   EXPECT_EQ(EmptiedFlag(), ByteVector{1});
   Press(Key::F3);
   EXPECT_TRUE(Listed().empty());

@@ -47,7 +47,7 @@ TEST_F(FrontPageTest, PanelsLeadBackIntoSetupToTheShellAndOnToTheBoot) {
 TEST_F(FrontPageTest, DraggedPanelsKeepTheirPlacesAfterASave) {
   OpenFrontPage();
   Drag(Where(u"Setup").x, Where(u"Setup").y, Where(u"UEFI Shell").x, Where(u"Setup").y);
-  EXPECT_FALSE(GetVariableAlloc(setup::kPanelOrder));
+  EXPECT_FALSE(ReadVariableAlloc(setup::kPanelOrder));
   ClickText(u"Setup");
   Press(Key::F10, Key::Enter);
   ASSERT_TRUE(RunToReset());

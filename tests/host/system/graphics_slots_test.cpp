@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "board/chipset/registers.h"
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/languages.h"
 #include "setup/model/value_editor.h"
 #include "setup/screens/screen_stack.h"
+#include "strings/setup.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/slots/slot_scan.h"
 
@@ -42,6 +44,7 @@ TEST_F(GraphicsSlotsTest, MisplacedCardHasAWarningWithAdvice) {
     setup::Screens().RefreshAllPageRoots();
     Settle();
     EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty());
+    EXPECT_TRUE(Shows(engine::GetText(strings::GraphicsSlotAdvice)));
     Screenshot("slots_" + engine::Languages()[language].code);
   }
 }

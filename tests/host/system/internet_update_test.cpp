@@ -123,7 +123,7 @@ TEST_F(InternetUpdateTest, EnablesTheStackByAResetAndComesBack) {
   DeleteVariable(IdOf<SetupVariable>());
   ClickText(u"Internet (Offline)");
   Dismiss(u"The network could not be enabled.");
-  EXPECT_FALSE(GetVariableAlloc(IdOf<SetupVariable>()));
+  EXPECT_FALSE(ReadVariableAlloc(IdOf<SetupVariable>()));
 }
 
 TEST_F(InternetUpdateTest, DownloadsTheNewestImageOverOneConnectionAndFlashesIt) {

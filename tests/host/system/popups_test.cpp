@@ -357,6 +357,11 @@ TEST_F(ServicePopupTest, TheEditBoxFillsTheCallersBufferUnlessCancelled) {
   edit(nullptr);
   Press(Key::Backspace, Key::Enter);
   EXPECT_EQ(TextAt(text), u"abc");
+
+  edit(nullptr);
+  Press(Key::Backspace, Key::Backspace, Key::Backspace);
+  ClickText(u"Ok");
+  EXPECT_EQ(TextAt(text), u"");
 }
 
 class BootMenuTest : public SetupTest {

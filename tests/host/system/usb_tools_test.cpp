@@ -128,6 +128,14 @@ TEST_F(UsbToolsTest, ProfileReplacesALongerFileAndBringsSettingsBack) {
   const ByteVector profile = CurrentProfile();
   ASSERT_EQ(usb.File(u"\\TEST.CMO"), profile);
 
+  // A drive that will not rename the finished draft still gets the profile under its own name.
+  usb.on_rename = [](TextView) { return Status::AccessDenied; };
+  SaveAs(u"TEST");
+  Dismiss(u"BIOS settings saved: fs2:\\TEST.CMO");
+  EXPECT_THAT(usb.Files(), ElementsAre(u"\\TEST.CMO"));
+  EXPECT_EQ(usb.File(u"\\TEST.CMO"), profile);
+  usb.on_rename = {};
+
   const auto altered = [&](size_t offset, bool fix_checksum) {
     ByteVector copy = profile;
     copy[offset] ^= 1;

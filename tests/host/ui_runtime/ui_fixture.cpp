@@ -1,7 +1,10 @@
 #include "tests/host/ui_runtime/ui_fixture.h"
 
 #include "board/images/image_resource.h"
+#include "engine/core/engine_state.h"
 #include "platform/services.h"
+#include "tests/host/fake/hii_database.h"
+#include "tests/host/fake/project_files.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/loop/ui_loop.h"
@@ -36,6 +39,9 @@ Ref<gfx::Bitmap> CaptureDisplay() {
 
 UiFixture::UiFixture() {
   machine.flash().AddBuiltSections();
+  // Some widgets show texts of the driver's own package, such as the labels of a switch.
+  engine::State().hii_handle = fake::RegisterPackageList(
+      Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
   machine.display().SetModes({{CScreen::kDesignWidth, CScreen::kDesignHeight}}, 0);
   EXPECT_EQ(board::InstallImageResource(), Status::Success);
   GetScreen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());

@@ -72,7 +72,7 @@ void StoreLoginText(std::span<char> field, TextView text) {
 
 InternetLink::InternetLink() : client_(Singleton<net::NetworkClient>()) {}
 
-Status InternetLink::ConnectByDhcp() {
+Status InternetLink::ConnectInternet() {
   Begin(Type::Dhcp);
   net::OrvoCable& cable = client_.cable();
   const std::vector<efi::Handle> controllers = Controllers(cable, cable.DeviceHandle);
@@ -82,7 +82,7 @@ Status InternetLink::ConnectByDhcp() {
   return Finish(IsOk(leased) ? ReachServer() : leased);
 }
 
-Status InternetLink::ConnectByPppoe(TextView account, TextView password) {
+Status InternetLink::ConnectInternet(TextView account, TextView password) {
   Begin(Type::Pppoe);
   net::PppoeConfig config{};
   const ScopeGuard wipe([&] { WipeBytes(AsMutableBytes(config)); });
@@ -96,7 +96,7 @@ Status InternetLink::ConnectByPppoe(TextView account, TextView password) {
   return Finish(IsOk(dialled) ? ReachServer() : dialled);
 }
 
-Status InternetLink::ConnectWith(const FixedAddresses& addresses) {
+Status InternetLink::ConnectInternet(const FixedAddresses& addresses) {
   Begin(Type::Fixed);
   station_ = {{addresses.station, addresses.subnet_mask, 1, &station_.default_route},
               {.GatewayAddress = addresses.gateway},
@@ -109,7 +109,7 @@ Status InternetLink::ConnectWith(const FixedAddresses& addresses) {
 
 void InternetLink::Begin(Type type) {
   Stop();
-  client_.Install();
+  client_.InstallNetworkClient();
   type_ = type;
   station_ = {.dns_server = FallbackDnsServer()};
 }

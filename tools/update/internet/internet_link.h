@@ -27,11 +27,12 @@ class InternetLink {
  public:
   InternetLink();
 
-  // Each tries the second of two controllers after the first, and leaves the link stopped if it
-  // cannot reach the server.
-  Status ConnectByDhcp();
-  Status ConnectByPppoe(TextView account, TextView password);
-  Status ConnectWith(const FixedAddresses& addresses);
+  // By DHCP, by PPPoE with this login, or with fixed addresses; then the name server and the
+  // update server. Each tries the second of two controllers after the first, and leaves the link
+  // stopped if it cannot reach the server.
+  Status ConnectInternet();
+  Status ConnectInternet(TextView account, TextView password);
+  Status ConnectInternet(const FixedAddresses& addresses);
 
   bool IsConnected() const { return http_session_; }
   void Stop();

@@ -59,7 +59,7 @@ void AskForPppoeLogin(UpdateUtility& utility) {
   SwitchNetworkPanel<PppoePanel>(
       utility, [&utility] { AskForConnectionType(utility); },
       [&utility](TextView account, TextView password) {
-        FetchIfConnected(utility, Link().ConnectByPppoe(account, password));
+        FetchIfConnected(utility, Link().ConnectInternet(account, password));
       });
 }
 
@@ -68,12 +68,12 @@ void AskForFixedAddresses(UpdateUtility& utility) {
   FixedAddresses& addresses = Singleton<FixedAddresses>();
   SwitchNetworkPanel<FixedAddressPanel>(
       utility, addresses, [&utility] { AskForConnectionType(utility); },
-      [&utility, &addresses] { FetchIfConnected(utility, Link().ConnectWith(addresses)); });
+      [&utility, &addresses] { FetchIfConnected(utility, Link().ConnectInternet(addresses)); });
 }
 
 void AskForConnectionType(UpdateUtility& utility) {
   SwitchNetworkPanel<ConnectionTypePanel>(
-      utility, [&utility] { FetchIfConnected(utility, Link().ConnectByDhcp()); },
+      utility, [&utility] { FetchIfConnected(utility, Link().ConnectInternet()); },
       [&utility] { AskForPppoeLogin(utility); }, [&utility] { AskForFixedAddresses(utility); });
 }
 

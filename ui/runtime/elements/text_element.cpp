@@ -8,8 +8,8 @@ namespace {
 constexpr int kFallbackSize = 12;
 constexpr int kSqueezedPercent = 80;  // The smallest size of a squeezed text.
 constexpr int kFittedHeightExtra = 4;
-constexpr int kShadowInset =
-    2;  // What the shadow margin leaves beyond the shadow's offset and blur.
+// What the shadow margin leaves beyond the shadow's offset and blur.
+constexpr int kShadowInset = 2;
 
 }  // namespace
 

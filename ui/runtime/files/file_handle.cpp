@@ -94,7 +94,13 @@ FileHandlePtr FileOpenByPath(std::string_view name, uint64_t mode,
   if (name.find(':') == name.npos) return nullptr;
   const auto [volume, path] = SplitAtColon(name);
   if (efi::Handle labelled = LabelledVolume(volume)) return FileHandleOpenFs(labelled, path, mode);
+  return FileOpenByNumber(name, mode, default_section);
+}
 
+FileHandlePtr FileOpenByNumber(std::string_view name, uint64_t mode,
+                               efi::SectionType default_section) {
+  if (name.find(':') == name.npos) return nullptr;
+  const auto [volume, path] = SplitAtColon(name);
   const Text form = UpperCaseString(Widen(volume));
   if (form.starts_with(u"FS")) {
     return FileHandleOpenFs(NumberedDevice<efi::SimpleFileSystemProtocol>(name), path, mode);

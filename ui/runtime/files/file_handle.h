@@ -51,4 +51,8 @@ using FileHandlePtr = std::unique_ptr<FileHandle>;
 FileHandlePtr FileOpenByPath(std::string_view name, uint64_t mode = efi::kFileModeRead,
                              efi::SectionType default_section = efi::SectionType::All);
 
+// The same without the search by label: only the numbered forms.
+FileHandlePtr FileOpenByNumber(std::string_view name, uint64_t mode = efi::kFileModeRead,
+                               efi::SectionType default_section = efi::SectionType::All);
+
 }  // namespace ui

@@ -18,22 +18,15 @@ bool StartsWithIgnoringCase(std::string_view text, TextView start) {
   return EqualsIgnoringCase(Widen(text.substr(0, start.size())), start);
 }
 
-struct NumberedPath {
-  uint64_t volume;
-  std::string_view path;
-};
-
-// Reads "fsN:\path".
-std::optional<NumberedPath> ParseNumberedPath(std::string_view text) {
+// "fsN:\path": file system N names itself.
+bool IsNumberedPath(std::string_view text) {
   constexpr TextView kPrefix = u"fs";
   constexpr std::string_view kRoot = ":\\";
   const size_t colon = text.find(kRoot);
   if (!StartsWithIgnoringCase(text, kPrefix) || colon == text.npos || text.ends_with(kRoot)) {
-    return std::nullopt;
+    return false;
   }
-  const auto volume = ParseUnsigned(Widen(text.substr(kPrefix.size(), colon - kPrefix.size())));
-  if (!volume) return std::nullopt;
-  return NumberedPath{*volume, text.substr(colon + 1)};
+  return ParseUnsigned(Widen(text.substr(kPrefix.size(), colon - kPrefix.size()))).has_value();
 }
 
 // Volumes go by their number and never by their label, which a removable drive chooses for itself.
@@ -43,12 +36,8 @@ FileHandlePtr SearchFileSystems(std::string_view rest, uint64_t mode) {
   const efi::Handle own_volume = image != nullptr ? image->DeviceHandle : nullptr;
   if (FileHandlePtr file = FileHandleOpenFs(own_volume, path, mode)) return file;
 
-  const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
-  if (const std::optional<NumberedPath> numbered = ParseNumberedPath(rest)) {
-    if (numbered->volume >= volumes.size()) return nullptr;
-    return FileHandleOpenFs(volumes[numbered->volume], numbered->path, mode);
-  }
-  for (efi::Handle volume : volumes) {
+  if (IsNumberedPath(rest)) return FileOpenByNumber(rest, mode);
+  for (efi::Handle volume : LocateHandles<efi::SimpleFileSystemProtocol>()) {
     if (volume == own_volume) continue;
     if (FileHandlePtr file = FileHandleOpenFs(volume, path, mode)) return file;
   }

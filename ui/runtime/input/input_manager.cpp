@@ -70,8 +70,6 @@ void CInputManager::DropListeners() {
   }
 }
 
-bool CInputManager::HasKeyCodeInput() const { return KeyCodeInput() != nullptr; }
-
 bool CInputManager::PollKeyboard() {
   const std::optional<KeyRecord> key = ReadFirstKey();
   if (key) DispatchKeyCode(*key);
@@ -131,7 +129,5 @@ void CInputManager::CancelPointerPress() {
 }
 
 CInputManager& GetInputManager() { return Singleton<CInputManager>(); }
-
-void ResetPointerCapture() { GetPointerHandler().ResetCapture(); }
 
 }  // namespace ui

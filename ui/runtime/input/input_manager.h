@@ -66,8 +66,6 @@ class CInputManager {
 
   // The key being handled, or handled last. A wheel step counts as a plain Up or Down key.
   const KeyRecord& GetLastKey() const { return last_key_; }
-  // False when keys come from the standard text input instead of the key-code input protocol.
-  bool HasKeyCodeInput() const;
 
   // Each returns whether there was input. Keys queued behind the first are discarded.
   bool PollKeyboard();
@@ -98,7 +96,5 @@ class CInputManager {
 CInputManager& GetInputManager();
 
 inline void CancelPointerPress() { GetInputManager().CancelPointerPress(); }
-// Forgets the pressed view and the hovered view.
-void ResetPointerCapture();
 
 }  // namespace ui

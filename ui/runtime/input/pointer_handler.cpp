@@ -84,11 +84,6 @@ void CPointerHandler::CancelPress() {
   OnLeftRelease({});
 }
 
-void CPointerHandler::ResetCapture() {
-  pressed_ = nullptr;
-  hovered_ = nullptr;
-}
-
 CPointerHandler& GetPointerHandler() { return Singleton<CPointerHandler>(); }
 
 }  // namespace ui

@@ -10,7 +10,6 @@ namespace ui {
 class CPointerHandler {
  public:
   void SetRootView(CWidget* root) { root_ = root; }
-  void SetSuspended(bool suspended) { suspended_ = suspended; }
 
   void OnMove(gfx::Point point);
   void OnLeftPress(gfx::Point point);
@@ -21,18 +20,16 @@ class CPointerHandler {
 
   // The pressed view gets its release, at the screen's origin, and no click.
   void CancelPress();
-  // Forgets the pressed view and the hovered view without telling them.
-  void ResetCapture();
 
  private:
-  bool IsListening() const { return !suspended_ && root_.get() != nullptr; }
+  bool IsListening() const { return root_.get() != nullptr; }
   Ref<CWidget> HitTest(gfx::Point point) const;
 
   Weak<CWidget> root_;
+  // Both forget a view that dies, so a page torn down under a press needs no telling.
   Weak<CWidget> pressed_;
   Weak<CWidget> hovered_;
   std::optional<gfx::Point> press_point_;  // Until the pointer moves.
-  bool suspended_ = false;
 };
 
 CPointerHandler& GetPointerHandler();

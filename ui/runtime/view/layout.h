@@ -18,8 +18,8 @@ class Layout : public RefCounted {
   virtual void OnChildRemoved(CWidget& view, CWidget& /*child*/) { Relayout(view); }
 
   // For layouts that keep an order of their own.
-  virtual void AppendChild(CWidget& /*child*/) {}
-  virtual void ApplyOrder(CWidget& /*view*/) {}
+  virtual void InsertChild(CWidget& /*child*/) {}
+  virtual void ApplyChildOrder(CWidget& /*view*/) {}
 };
 
 }  // namespace ui

@@ -31,7 +31,7 @@ void CContainerItem::LinkAndMarkHotChild() {
 void CContainerItem::RestoreSiblingOrder() {
   CWidget* parent = GetView().GetParent();
   if (!parent || !parent->GetLayout()) return;
-  parent->GetLayout()->ApplyOrder(*parent);
+  parent->GetLayout()->ApplyChildOrder(*parent);
   PassUp(Notify::Rearrange);
 }
 

@@ -65,6 +65,12 @@ constexpr Route RouteOf(NavigationMode mode, Notify code) {
   }
 }
 
+// The list and row modes mark the item where the focus chain ends; the Tab cycle and the modes
+// beyond the named ones do not.
+constexpr bool MarksFocusedItem(NavigationMode mode) {
+  return mode <= NavigationMode::ClosedRow && mode != NavigationMode::TabCycle;
+}
+
 }  // namespace
 
 CPageContainer::CPageContainer(CWidget& parent)
@@ -159,7 +165,7 @@ void CPageContainer::HandleNotify(Notify code) {
   if (navigation_mode_ == NavigationMode::PassThrough) return PassUp(code);
   if (code != Notify::HotOn) return Navigate(code);
   LinkHotChild();
-  if (navigation_mode_ != NavigationMode::TabCycle) GetView().UpdateMarking();
+  if (MarksFocusedItem(navigation_mode_)) GetView().UpdateMarking();
 }
 
 void CPageContainer::Navigate(Notify code) {

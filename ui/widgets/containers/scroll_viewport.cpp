@@ -52,16 +52,25 @@ void CScrollViewport::OnPointerUp(const PointerEvent& event) {
   CUiElement::OnPointerUp(event);
 }
 
+// The viewport only passes on what its list acts on: navigation, scrolling and the focus.
 void CScrollViewport::HandleNotify(Notify code) {
   switch (code) {
-    case Notify::Collapse:
-    case Notify::Expand:
-    case Notify::HoverOn:
-    case Notify::HoverOff:
-    case Notify::DropDownClosed:
-      return;
+    case Notify::Rearrange:
+    case Notify::Left:
+    case Notify::Right:
+    case Notify::Up:
+    case Notify::Down:
+    case Notify::ScrollIntoView:
+    case Notify::Tab:
+    case Notify::PageUp:
+    case Notify::PageDown:
+    case Notify::Home:
+    case Notify::End:
+    case Notify::HotOn:
+    case Notify::HotOff:
+      return GetView().PostNotify(code);
     default:
-      GetView().PostNotify(code);
+      return;
   }
 }
 

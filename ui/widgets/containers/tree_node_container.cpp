@@ -151,6 +151,7 @@ void CTreeNodeContainer::UpdateAppearance() {
   CContainerItem::UpdateAppearance();
   bar_.SetVisible(hot_ || hovered_);
   bar_.SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
+  ShowTextColour(header_.GetView(), GetVisualState());
 
   const ImageSource& expander = expanded_ ? expanded_image_ : collapsed_image_;
   ShowHeaderImage(expander_, collapsible_ ? expander : ImageSource{});

@@ -1,7 +1,9 @@
 #include "ui/widgets/controls/clock_item.h"
 
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/calendar.h"
 #include "platform/services.h"
+#include "strings/textui.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
 
@@ -21,8 +23,9 @@ constexpr int kButtonSize = 18;
 
 constexpr uint32_t kReadingPeriodTicks = 1;
 constexpr TextView kSampleDate = u"20130101";
-constexpr TextView kWeekDays[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
-                                  u"Thursday", u"Friday", u"Saturday"};
+constexpr StringId kWeekDays[] = {strings::Sunday,    strings::Monday,   strings::Tuesday,
+                                  strings::Wednesday, strings::Thursday, strings::Friday,
+                                  strings::Saturday};
 
 void Place(CTextElement& text, int x, int centre_y, int width, int height) {
   text.GetView().SetSize(ScaleX(width), ScaleY(height));
@@ -83,7 +86,8 @@ void CClockItem::ReadClock() {
   if (IsError(RuntimeServices().GetTime(&now, nullptr))) return;
   ShowIfChanged(date_, *ValueToText(now, ValueType::Date));
   ShowIfChanged(time_, *ValueToText(now, ValueType::ShortTime));
-  ShowIfChanged(week_day_, kWeekDays[engine::DayOfWeek(now.Year, now.Month, now.Day)]);
+  ShowIfChanged(week_day_,
+                engine::GetText(kWeekDays[engine::DayOfWeek(now.Year, now.Month, now.Day)]));
 }
 
 void CClockItem::SetItemState(ItemState state) {

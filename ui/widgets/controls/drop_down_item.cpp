@@ -13,7 +13,9 @@
 namespace ui {
 namespace {
 
+// Between the control and its list, when the list opens below it and when above.
 constexpr int kListGap = 2;
+constexpr int kListGapAbove = 6;
 constexpr int kMarginsBesideText = 6;
 constexpr int kMarginsAfterOpener = 3;
 
@@ -259,7 +261,7 @@ void CDropDownItem::PlaceList() {
   const std::optional<gfx::Rect> page = GetPageBounds();
   if (may_open_upwards_ && page && top + height > page->bottom) {
     // Without room above either, it covers the control rather than lose its first rows.
-    top = std::max(control.top - ScaleY(kListGap) - height, page->top);
+    top = std::max(control.top - ScaleY(kListGapAbove) - height, page->top);
   }
   list_.GetView().SetPosition(0, top - control.top);
 }

@@ -18,7 +18,7 @@ constexpr uint64_t kMinusKeyFlag = 1 << 1;
 
 // The character of the key being handled; 0 for a key with a scan code or a control character.
 char16_t TypedCharacter() {
-  const KeyRecord& key = GetInputManager().GetLastKey();
+  const KeyRecord& key = CSetupItem::GetLastKeyData();
   return key.scan_code == efi::ScanCode::None && key.character >= u' ' ? key.character : 0;
 }
 
@@ -184,7 +184,7 @@ void CEditItem::StepNumber(bool up) {
   if (!number_type_) return;
   const engine::NumberType type = *number_type_;
   const auto& [range, display] = number_format_;
-  const std::optional<uint64_t> value = engine::ParseNumber(value_text_, type, display);
+  const std::optional<uint64_t> value = TextToValue(value_text_, GetValueType(), display);
   if (!value) return;
   const std::optional<uint64_t> next =
       up ? range.StepUp(*value, type) : range.StepDown(*value, type);
@@ -225,7 +225,7 @@ void CEditItem::CommitText() {
 void CEditItem::CommitNumber() {
   const engine::NumberType type = *number_type_;
   const auto& [range, display] = number_format_;
-  const std::optional<uint64_t> typed = engine::ParseNumber(buffer_, type, display);
+  const std::optional<uint64_t> typed = TextToValue(buffer_, GetValueType(), display);
   if (!typed || !range.Contains(*typed, type)) {
     RestoreBuffer();
     ShowBuffer();
@@ -260,7 +260,8 @@ void CEditItem::OnClickedAway(const PointerEvent&) {
 }
 
 void CEditItem::Leave() {
-  if (buffer_.empty()) RestoreBuffer();
+  // An emptied text stays what was typed: its owner may take it. A number cannot be empty.
+  if (buffer_.empty() && (number_type_ || IsPassword() || !edited_)) RestoreBuffer();
   if (commit_on_leave_ && edited_) Commit();
   ShowBuffer();
   UpdateAppearance();

@@ -62,7 +62,7 @@ void CIconTextItem::Activate() {
 
 bool CIconTextItem::HandleAction(ActionKind action) {
   if (action == ActionKind::Select) return true;
-  const efi::ScanCode scan_code = GetInputManager().GetLastKey().scan_code;
+  const efi::ScanCode scan_code = GetLastKeyScanCode();
   if (scan_code != efi::ScanCode::F4 && scan_code != efi::ScanCode::Delete) {
     return PostNotification(action);
   }

@@ -20,7 +20,7 @@ void CPopOverItem::EndPopOver() {
   open_ = false;
   GetWidgetContext().page_idle = true;
   CWidget* parent = GetView().GetParent();
-  if (parent && parent->GetLayout()) parent->GetLayout()->ApplyOrder(*parent);
+  if (parent && parent->GetLayout()) parent->GetLayout()->ApplyChildOrder(*parent);
   GetView().PostNotify(Notify::Rearrange);
   GetView().PostNotify(Notify::DropDownClosed);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/calendar.h"
 #include "platform/format.h"
+#include "strings/textui.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
@@ -18,9 +20,7 @@ namespace {
 constexpr int kSpinButtonHeight = 20;
 constexpr int kTextButtonHeight = 28;
 constexpr int kSetButtonWidth = 84;
-constexpr int kSetLabelX = 30;
 constexpr int kCancelButtonWidth = 76;
-constexpr int kCancelLabelX = 15;
 constexpr size_t kLongestField = 4;
 
 constexpr int kFirstYear = 1990;
@@ -118,8 +118,9 @@ void CSpinPickerItem::ApplyAttributes(AttributeList attributes) {
     ApplyPickerAttribute(record);
     if (ConcernsTextButtons(record)) shared.push_back(record);
   }
-  SetUpTextButton(*set_button_, shared, u"Set", kSetLabelX, kSetButtonWidth);
-  SetUpTextButton(*cancel_button_, shared, u"Cancel", kCancelLabelX, kCancelButtonWidth);
+  SetUpTextButton(*set_button_, shared, kSetButtonWidth);
+  SetUpTextButton(*cancel_button_, shared, kCancelButtonWidth);
+  ShowButtonLabels();
 
   for (CTextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
     ApplyFont(*text);
@@ -152,15 +153,26 @@ void CSpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
   }
 }
 
-void CSpinPickerItem::SetUpTextButton(CButtonItem& button, AttributeList shared, TextView label,
-                                      int label_x, int width) {
+// The label is centred, since its length depends on the language.
+void CSpinPickerItem::SetUpTextButton(CButtonItem& button, AttributeList shared, int width) {
   button.GetView().SetSize(ScaleX(width), ScaleY(kTextButtonHeight));
   button.ApplyAttributes(shared);
-  CWidget& label_view = button.GetTextElement().GetView();
-  label_view.SetX(ScaleX(label_x));
-  label_view.SetVerticalAlignment(Alignment::Centre);
-  button.LayoutIconAndText(label);
-  button.UpdateAppearance();
+  CTextElement& label = button.GetTextElement();
+  label.Style().squeeze = true;
+  label.GetView().SetX(0);
+  label.GetView().SetWidth(button.GetView().GetWidth());
+  label.GetView().SetHorizontalAlignment(Alignment::Centre);
+  label.GetView().SetVerticalAlignment(Alignment::Centre);
+}
+
+// In the language of the moment the popup opens.
+void CSpinPickerItem::ShowButtonLabels() {
+  const std::pair<CButtonItem*, StringId> buttons[] = {{set_button_, strings::Set},
+                                                       {cancel_button_, strings::Cancel}};
+  for (const auto& [button, label] : buttons) {
+    button->LayoutIconAndText(engine::GetText(label));
+    button->UpdateAppearance();
+  }
 }
 
 void CSpinPickerItem::SetData(ItemValue value) {
@@ -226,7 +238,7 @@ bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
       return true;
     default:
       // A key that types nothing leads elsewhere: to another row, or to a hot key's screen.
-      if (GetInputManager().GetLastKey().character < u' ') ClosePopup();
+      if (GetLastKeyChar() < u' ') ClosePopup();
       return false;
   }
 }
@@ -275,6 +287,7 @@ void CSpinPickerItem::ShowPopup(bool shown) {
 }
 
 void CSpinPickerItem::Unfold() {
+  ShowButtonLabels();
   ShowPopup(true);
   CWidget& view = GetView();
   view.SetHeight(popup_layout_->GetExtent());

@@ -59,8 +59,8 @@ class CSpinPickerItem : public CPopOverItem {
   CButtonItem* AddButton(std::function<void()> on_activate);
   CTextElement* AddField();
   void ApplyPickerAttribute(const AttributeRecord& record);
-  void SetUpTextButton(CButtonItem& button, AttributeList shared, TextView label, int label_x,
-                       int width);
+  void SetUpTextButton(CButtonItem& button, AttributeList shared, int width);
+  void ShowButtonLabels();
   std::array<CWidget*, kFieldCount> FieldViews() const;
 
   bool Open();

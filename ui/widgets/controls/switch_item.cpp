@@ -1,5 +1,7 @@
 #include "ui/widgets/controls/switch_item.h"
 
+#include "engine/core/strings/hii_strings.h"
+#include "strings/textui.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
 
@@ -46,7 +48,6 @@ void CSwitchItem::ApplyAttributes(AttributeList attributes) {
   for (CTextElement* label : labels_) {
     label->GetView().SetVisible(label_style_ != SwitchLabels::None);
   }
-  if (label_style_ == SwitchLabels::OnOff) ShowLabels(u"On", u"Off");
   if (label_style_ == SwitchLabels::PwmDc) ShowLabels(u"PWM", u"DC");
   UpdateAppearance();
 }
@@ -59,8 +60,8 @@ void CSwitchItem::SetData(ItemValue value) {
 }
 
 void CSwitchItem::ShowLabels(TextView left, TextView right) {
-  labels_.front()->SetText(left);
-  labels_.back()->SetText(right);
+  if (labels_.front()->GetText() != left) labels_.front()->SetText(left);
+  if (labels_.back()->GetText() != right) labels_.back()->SetText(right);
 }
 
 void CSwitchItem::Activate() {
@@ -75,6 +76,10 @@ void CSwitchItem::OnClick(const PointerEvent& event) {
 
 void CSwitchItem::UpdateAppearance() {
   CControlItem::UpdateAppearance();
+  // Asked again each time, so that a change of language shows at the next redraw.
+  if (label_style_ == SwitchLabels::OnOff) {
+    ShowLabels(engine::GetText(strings::On), engine::GetText(strings::Off));
+  }
   const VisualState state = GetVisualState();
   // A state without images of its own keeps the ones shown before, but still follows the position.
   if (on_images_[state].IsSet() && off_images_[state].IsSet()) pictured_state_ = state;

@@ -18,13 +18,13 @@ void ChildArrayLayout::OnChildRemoved(CWidget& view, CWidget& child) {
   Relayout(view);
 }
 
-void ChildArrayLayout::AppendChild(CWidget& child) {
+void ChildArrayLayout::InsertChild(CWidget& child) {
   if (std::find(children_.begin(), children_.end(), &child) == children_.end()) {
     children_.push_back(&child);
   }
 }
 
-void ChildArrayLayout::ApplyOrder(CWidget& view) {
+void ChildArrayLayout::ApplyChildOrder(CWidget& view) {
   view.ReorderChildren(children_);
   Relayout(view);
 }
@@ -33,7 +33,7 @@ void ChildArrayLayout::ApplyOrder(CWidget& view) {
 void ChildArrayLayout::AdoptUnannouncedChildren(CWidget& view) {
   size_t index = 0;
   for (CWidget& child : view.Children()) {
-    if (index >= children_.size() || children_[index] != &child) AppendChild(child);
+    if (index >= children_.size() || children_[index] != &child) InsertChild(child);
     ++index;
   }
 }

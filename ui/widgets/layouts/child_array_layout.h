@@ -13,9 +13,9 @@ class ChildArrayLayout : public Layout {
  public:
   void Relayout(CWidget& view) final;
   void OnChildRemoved(CWidget& view, CWidget& child) override;
-  void AppendChild(CWidget& child) final;
+  void InsertChild(CWidget& child) final;
   // Makes the drawing order the layout's order again.
-  void ApplyOrder(CWidget& view) final;
+  void ApplyChildOrder(CWidget& view) final;
 
   std::span<CWidget* const> Children() const { return children_; }
 

@@ -40,7 +40,7 @@ void ReorderLayout::OnDragged(CWidget& child) {
 void ReorderLayout::OnDragEnded(CWidget& child) {
   MoveView(child, SlotOf(child));
   dragged_ = nullptr;
-  ApplyOrder(*child.GetParent());
+  ApplyChildOrder(*child.GetParent());
 }
 
 // The nearest, if several were passed. Multiplying by `direction` makes every drag a forward one.

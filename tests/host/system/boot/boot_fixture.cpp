@@ -77,7 +77,7 @@ void BootTest::StoreOrder(const Order& order) {
 }
 
 BootTest::Order BootTest::StoredOrder() {
-  return ReadArray<uint16_t>(GetVariableAlloc(boot_variable::kBootOrder).value_or({}));
+  return ReadArray<uint16_t>(ReadVariableAlloc(boot_variable::kBootOrder).value_or({}));
 }
 
 void BootTest::StoreFlow(BootFlow flow) { boot::StoreBootFlow(flow); }

@@ -135,6 +135,7 @@ TEST_F(DrivePasswordsTest, ThePasswordUnlocksTheDriveAndCanBeRemoved) {
   Answer(u"aBc");
   EXPECT_FALSE(IsLocked());
   EXPECT_EQ(display().Pixel(485, 212), 0xF2B700u) << "the logo is back";
+  EXPECT_EQ(console().columns(), 100u) << "the console's reset keeps its mode";
 
   InSetup([&] {
     boot::SelectHddSecurityDrive(0);

@@ -20,20 +20,23 @@ TEST_F(PageTest, NavigationModes) {
     NavigationMode mode;
     // Where Left and Up lead from the first item, then Right, Down and Tab from the last.
     const char* targets;
+    bool marks_focused_item = true;
   };
-  for (const Case& test :
-       std::initializer_list<Case>{{NavigationMode::Wrap, "z z a a z"},
-                                   {NavigationMode::Linear, "before before after after z"},
-                                   {NavigationMode::TabCycle, "before a after z a"},
-                                   {NavigationMode::RowDownLeaves, "z a a after z"},
-                                   {NavigationMode::RowUpLeaves, "z before a z z"},
-                                   {NavigationMode::RowBothLeave, "z before a after z"},
-                                   {NavigationMode::ClosedRow, "a a z z z"},
-                                   {NavigationMode::PassThrough, "after after before before z"}}) {
+  for (const Case& test : std::initializer_list<Case>{
+           {NavigationMode::Wrap, "z z a a z"},
+           {NavigationMode::Linear, "before before after after z"},
+           {NavigationMode::TabCycle, "before a after z a", false},
+           {NavigationMode::RowDownLeaves, "z a a after z"},
+           {NavigationMode::RowUpLeaves, "z before a z z"},
+           {NavigationMode::RowBothLeave, "z before a after z"},
+           {NavigationMode::ClosedRow, "a a z z z"},
+           {NavigationMode::PassThrough, "after after before before z", false},
+           {NavigationMode{8}, "before a after z a", false}}) {
     auto& outer = Add<CPageContainer>(Content(), kScreen);
     AddButton(outer, u"before", kButton);
-    auto& page =
-        Add<CPageContainer>(outer.GetView(), kButton, {{Attribute::NavigationMode, test.mode}});
+    auto& page = Add<CPageContainer>(
+        outer.GetView(), kButton,
+        {{Attribute::NavigationMode, test.mode}, {Attribute::MarksLinkedView, true}});
     for (TextView text : {u"a", u"z"}) AddButton(page, text, kButton);
     AddButton(outer, u"after", kButton);
 
@@ -47,6 +50,8 @@ TEST_F(PageTest, NavigationModes) {
       targets += (targets.empty() ? "" : " ") + Walk({key});
     }
     EXPECT_EQ(targets, test.targets) << static_cast<int>(test.mode);
+    SetFocus(&Find(u"a"));
+    EXPECT_EQ(Find(u"a").IsMarked(), test.marks_focused_item) << static_cast<int>(test.mode);
     outer.GetView().RemoveFromParent();
   }
 }

@@ -78,7 +78,7 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
 TEST_F(DropDownTest, TheListStaysInsideThePage) {
   CDropDownItem& at_foot = MakeDropDown(NumberedOptions(25), 560);
   at_foot.OpenList();
-  EXPECT_EQ(at_foot.GetList().GetView().GetBounds().bottom, at_foot.GetView().GetScreenY() - 2);
+  EXPECT_EQ(at_foot.GetList().GetView().GetBounds().bottom, at_foot.GetView().GetScreenY() - 6);
 
   CDropDownItem& in_middle = MakeDropDown(NumberedOptions(25), 285);
   in_middle.OpenList();

@@ -28,7 +28,7 @@ constexpr int kHeight = 768;
 
 // The journey stores the samples as variables.
 Buffer Sample(const char16_t* name) {
-  return GetVariableAlloc({name, Guid{"D1F0A3B6-7C25-4E88-9B41-6A5E20C7F913"}}).value_or({});
+  return ReadVariableAlloc({name, Guid{"D1F0A3B6-7C25-4E88-9B41-6A5E20C7F913"}}).value_or({});
 }
 
 efi::HiiHandle FindDriverStrings() {
