@@ -143,10 +143,18 @@ void CWindowManager::AddDirtyRect(gfx::Rect rect) {
 // Kept apart from the dirty rectangles, which would join a thin view that moves along the edge of
 // the window (a scroll thumb) with the whole uncovered row. Composing an area twice only costs
 // time.
-void CWindowManager::AddExposedRect(const gfx::Rect& rect) {
+void CWindowManager::AddExposedRect(gfx::Rect rect) {
   if (rect.IsEmpty()) return;
-  const auto holds = [&rect](const gfx::Rect& other) { return other.Contains(rect); };
-  if (std::any_of(exposed_rects_.begin(), exposed_rects_.end(), holds)) return;
+  // The two places of a view that stays put mostly overlap, and are composed as one.
+  const auto joins_cheaply = [&rect](const gfx::Rect& other) {
+    return AreaOf(rect.Joined(other)) <= AreaOf(rect) + AreaOf(other);
+  };
+  const auto other = std::find_if(exposed_rects_.begin(), exposed_rects_.end(), joins_cheaply);
+  if (other != exposed_rects_.end()) {
+    rect = rect.Joined(*other);
+    exposed_rects_.erase(other);
+    return AddExposedRect(rect);
+  }
   exposed_rects_.push_back(rect);
   if (exposed_rects_.size() > kMaxDirtyRects) InvalidateScreen();
 }

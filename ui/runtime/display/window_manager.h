@@ -57,7 +57,7 @@ class CWindowManager {
 
  private:
   void AddDirtyRect(gfx::Rect rect);
-  void AddExposedRect(const gfx::Rect& rect);
+  void AddExposedRect(gfx::Rect rect);
   bool IsBlurShown() const;
   std::vector<gfx::Rect> RectsToSend() const;
 
