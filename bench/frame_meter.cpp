@@ -14,7 +14,7 @@ constexpr size_t kWidth = ui::CScreen::kDesignWidth;
 constexpr size_t kFramePixels = kWidth * ui::CScreen::kDesignHeight;
 constexpr int kCopiesTimed = 50;
 
-using Clock = std::chrono::steady_clock;
+using Clock = FrameMeter::Clock;
 
 struct FramePair {
   void Copy() {
@@ -55,14 +55,17 @@ void FrameMeter::AttachDisplay() {
 }
 
 void FrameMeter::Measure(benchmark::State& state, const std::function<void()>& work) {
-  const Clock::duration unit = FrameCopyTime();
+  frame_copy_time_ = FrameCopyTime();
   pixels_sent_ = 0;
   const auto start = Clock::now();
   for ([[maybe_unused]] auto iteration : state) work();
-  const double frames = static_cast<double>((Clock::now() - start).count()) / unit.count();
-  state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
+  state.counters["frames"] = {InFrames(Clock::now() - start), benchmark::Counter::kAvgIterations};
   state.counters["pixels_sent"] = {static_cast<double>(pixels_sent_),
                                    benchmark::Counter::kAvgIterations};
+}
+
+double FrameMeter::InFrames(Clock::duration time) const {
+  return static_cast<double>(time.count()) / frame_copy_time_.count();
 }
 
 Status FrameMeter::CopyRows(GraphicsOutputProtocol* self, efi::BltPixel* buffer, efi::BltOperation,

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -18,8 +19,13 @@ class FrameMeter : private efi::GraphicsOutputProtocol {
   // Takes the place of the machine's display, whose mode must be 1024 x 768.
   void AttachDisplay();
 
+  using Clock = std::chrono::steady_clock;
+
   // Reports the counters "frames" and "pixels_sent" for one call of `work`.
   void Measure(benchmark::State& state, const std::function<void()>& work);
+  // A time within `work`, in frame copies.
+  double InFrames(Clock::duration time) const;
+  size_t PixelsSent() const { return pixels_sent_; }
 
  private:
   static Status EFIAPI CopyRows(GraphicsOutputProtocol* self, efi::BltPixel* buffer,
@@ -28,6 +34,7 @@ class FrameMeter : private efi::GraphicsOutputProtocol {
 
   std::vector<efi::BltPixel> frame_;
   size_t pixels_sent_ = 0;
+  Clock::duration frame_copy_time_{1};
 };
 
 }  // namespace bench

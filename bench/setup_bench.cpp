@@ -1,7 +1,7 @@
 // What the real screens cost, on the reference board. The targets:
 //
 //   RecomposeAdvancedFrame   8 frames
-//   DownKey                  1.5 frames
+//   DownKey                  1.5 frames (a key that scrolls the list counts each frame of it)
 //   PointerAlongARow         0.1 frames
 //   VisitEveryScreen         a peak of 64 MiB
 //   ChangePagesAndPopups     no growth, but for some bytes of the allocator's rounding
@@ -94,15 +94,20 @@ class RunningSetup : public fake::Machine {
     ExpectNewScreen([&] { Click(place.x, place.y); });
   }
 
-  // Handles the key and draws until nothing moves any more, at 60 frames a second.
-  void PressAndDraw(efi::ScanCode key) {
+  // Handles the key and draws until nothing moves any more, at 60 frames a second. Returns how
+  // many of the animation's frames sent anything.
+  int PressAndDraw(efi::ScanCode key) {
     ui::GetInputManager().DispatchKeyCode({.scan_code = key});
     ui::RepaintOnly();
+    int frames_shown = 0;
     while (ui::GetAnimationManager().IsFramePending()) {
       scheduler().Spend(kFrameTime);
       ui::GetAnimationManager().OnFrame();
+      const size_t sent = frames.PixelsSent();
       ui::RepaintOnly();
+      if (frames.PixelsSent() != sent) ++frames_shown;
     }
+    return frames_shown;
   }
 
   bench::FrameMeter frames;
@@ -126,14 +131,28 @@ void RecomposeAdvancedFrame(benchmark::State& state) {
   });
 }
 
-// Down over so many rows, and up again. The longer way scrolls, which takes several frames a key.
+// Down over so many rows, and up again. The longer way scrolls the list, which draws each frame of
+// its animation; "scrolling_key_frames" is what such a key takes, and "frames_shown" how many
+// frames it shows.
 void DownKey(benchmark::State& state) {
   RunningSetup machine;
   machine.ShowPage(u"Tuning");
   int64_t step = 0;
+  int64_t scrolling_keys = 0;
+  int64_t frames_shown = 0;
+  double scrolling_key_frames = 0;
   machine.frames.Measure(state, [&] {
-    machine.PressAndDraw(step++ / state.range() % 2 == 0 ? efi::ScanCode::Down : efi::ScanCode::Up);
+    const auto start = bench::FrameMeter::Clock::now();
+    const int shown = machine.PressAndDraw(step++ / state.range() % 2 == 0 ? efi::ScanCode::Down
+                                                                           : efi::ScanCode::Up);
+    if (shown == 0) return;
+    scrolling_key_frames += machine.frames.InFrames(bench::FrameMeter::Clock::now() - start);
+    frames_shown += shown;
+    ++scrolling_keys;
   });
+  if (scrolling_keys == 0) return;
+  state.counters["scrolling_key_frames"] = scrolling_key_frames / scrolling_keys;
+  state.counters["frames_shown"] = static_cast<double>(frames_shown) / scrolling_keys;
 }
 
 void PointerAlongARow(benchmark::State& state) {

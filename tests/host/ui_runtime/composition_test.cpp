@@ -138,8 +138,6 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
   for (int step = 0; step < 120; ++step) {
     if (step == 80) page_text.SetText(u"Wq\nWq\nWq\nWq\nWq");
-    const int reach = step % 17 == 0 ? 300 : 20;  // Now and then further than the window is high.
-    list.SetY(std::clamp(list.GetY() + below(2 * reach + 1) - reach, -250, 0));
     switch (step % 6) {
       case 1:
         thumb.SetY(-list.GetY() / 3);
@@ -157,6 +155,9 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
         list.SetX(-below(11));
         break;
     }
+    // What changed before is still to be composed, and moves along.
+    const int reach = step % 17 == 0 ? 300 : 20;  // Now and then further than the window is high.
+    list.SetY(std::clamp(list.GetY() + below(2 * reach + 1) - reach, -250, 0));
     const Ref<gfx::Bitmap> scrolled = Screenshot();
     GetDesktop().GetRootView().FreeSurfaces();
     GetDesktop().GetRootView().Redraw();

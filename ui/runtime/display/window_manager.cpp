@@ -1,7 +1,6 @@
 #include "ui/runtime/display/window_manager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/singleton.h"
 #include "ui/runtime/display/compositor.h"
@@ -47,6 +46,7 @@ void CWindowManager::ReleaseRootView() {
   root_ = nullptr;
   screen_ = nullptr;
   dirty_rects_.clear();
+  exposed_rects_.clear();
   moved_rects_.clear();
 }
 
@@ -82,6 +82,7 @@ void CWindowManager::InvalidateViewRect(const CWidget& view, gfx::Rect area) {
 void CWindowManager::InvalidateScreen() {
   if (!root_) return;
   dirty_rects_.assign(1, screen_->Bounds());
+  exposed_rects_.clear();
   moved_rects_.clear();
 }
 
@@ -96,7 +97,10 @@ bool CWindowManager::MoveComposedPixels(const CWidget& view, gfx::Point shift) {
     return false;
   }
   const auto covers_window = [&window](const gfx::Rect& rect) { return rect.Contains(window); };
-  if (std::any_of(dirty_rects_.begin(), dirty_rects_.end(), covers_window)) return false;
+  if (std::any_of(dirty_rects_.begin(), dirty_rects_.end(), covers_window) ||
+      std::any_of(exposed_rects_.begin(), exposed_rects_.end(), covers_window)) {
+    return false;
+  }
 
   std::vector<gfx::Rect> fixed;
   if (!Compositor::FindFixedInk(*root_, view, window, screen_->Bounds(), fixed)) return false;
@@ -107,23 +111,22 @@ bool CWindowManager::MoveComposedPixels(const CWidget& view, gfx::Point shift) {
   if (pixels == nullptr) return false;
 
   pixels->MovePixels(window, shift);
-  std::vector<gfx::Rect> moved_along;
-  for (const gfx::Rect& rect : dirty_rects_) moved_along.push_back(rect.Intersected(window));
-  for (const gfx::Rect& rect : fixed) {
-    moved_along.push_back(rect);
-    AddDirtyRect(rect);
+  std::vector<gfx::Rect> moved_along = fixed;
+  for (const std::vector<gfx::Rect>* rects : {&dirty_rects_, &exposed_rects_}) {
+    for (const gfx::Rect& rect : *rects) moved_along.push_back(rect.Intersected(window));
   }
+  for (const gfx::Rect& rect : fixed) AddExposedRect(rect);
   for (const gfx::Rect& rect : moved_along) {
-    AddDirtyRect(rect.Moved(shift.x, shift.y).Intersected(window));
+    AddExposedRect(rect.Moved(shift.x, shift.y).Intersected(window));
   }
-  for (const gfx::Rect& part : UncoveredParts(window, shift)) AddDirtyAcross(part, fixed);
+  for (const gfx::Rect& part : UncoveredParts(window, shift)) AddExposedRect(part);
   if (std::none_of(moved_rects_.begin(), moved_rects_.end(), covers_window)) {
     moved_rects_.push_back(window);
   }
   return true;
 }
 
-// Rectangles must not overlap, or translucent views would be blended twice where they do.
+// Rectangles are kept apart, so that no area is composed twice.
 void CWindowManager::AddDirtyRect(gfx::Rect rect) {
   if (rect.IsEmpty()) return;
   const auto overlaps = [&rect](const gfx::Rect& other) { return other.Overlaps(rect); };
@@ -137,25 +140,23 @@ void CWindowManager::AddDirtyRect(gfx::Rect rect) {
   if (dirty_rects_.size() > kMaxDirtyRects) InvalidateScreen();
 }
 
-// Cut where the fixed areas begin and end: a scroll thumb that is invalidated again as it moves
-// then joins only the piece in its own column.
-void CWindowManager::AddDirtyAcross(const gfx::Rect& rect, std::span<const gfx::Rect> fixed) {
-  const bool wide = rect.Width() >= rect.Height();
-  const int start = wide ? rect.left : rect.top;
-  const int end = wide ? rect.right : rect.bottom;
-  std::vector<int> cuts{start, end};
-  for (const gfx::Rect& area : fixed) {
-    for (const int edge :
-         wide ? std::array{area.left, area.right} : std::array{area.top, area.bottom}) {
-      if (start < edge && edge < end) cuts.push_back(edge);
-    }
+// Kept apart from the dirty rectangles, which would join a thin view that moves along the edge of
+// the window (a scroll thumb) with the whole uncovered row. Composing an area twice only costs
+// time.
+void CWindowManager::AddExposedRect(gfx::Rect rect) {
+  if (rect.IsEmpty()) return;
+  // The two places of a view that stays put mostly overlap, and are composed as one.
+  const auto joins_cheaply = [&rect](const gfx::Rect& other) {
+    return AreaOf(rect.Joined(other)) <= AreaOf(rect) + AreaOf(other);
+  };
+  const auto other = std::find_if(exposed_rects_.begin(), exposed_rects_.end(), joins_cheaply);
+  if (other != exposed_rects_.end()) {
+    rect = rect.Joined(*other);
+    exposed_rects_.erase(other);
+    return AddExposedRect(rect);
   }
-  std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-  for (size_t piece = 0; piece + 1 < cuts.size(); ++piece) {
-    AddDirtyRect(wide ? gfx::Rect{cuts[piece], rect.top, cuts[piece + 1], rect.bottom}
-                      : gfx::Rect{rect.left, cuts[piece], rect.right, cuts[piece + 1]});
-  }
+  exposed_rects_.push_back(rect);
+  if (exposed_rects_.size() > kMaxDirtyRects) InvalidateScreen();
 }
 
 bool CWindowManager::Repaint() {
@@ -165,13 +166,16 @@ bool CWindowManager::Repaint() {
 }
 
 bool CWindowManager::Flush() {
-  if (dirty_rects_.empty() && moved_rects_.empty()) return false;
+  if (dirty_rects_.empty() && exposed_rects_.empty() && moved_rects_.empty()) return false;
   const bool was_blurred = std::exchange(screen_is_blurred_, IsBlurShown());
   if (was_blurred || screen_is_blurred_) InvalidateScreen();
 
-  Compositor::Compose(*root_, *screen_, dirty_rects_);
+  std::vector<gfx::Rect> areas = dirty_rects_;
+  areas.insert(areas.end(), exposed_rects_.begin(), exposed_rects_.end());
+  Compositor::Compose(*root_, *screen_, areas);
   if (!no_blit_) GetScreen().BlitDirtyRects(RectsToSend(), *screen_->GetBitmap());
   dirty_rects_.clear();
+  exposed_rects_.clear();
   moved_rects_.clear();
   return true;
 }

@@ -48,7 +48,8 @@ class CWindowManager {
   bool Repaint();
   bool Flush();
   bool HasPendingWork() const {
-    return repaint_pending_ || !dirty_rects_.empty() || !moved_rects_.empty();
+    return repaint_pending_ || !dirty_rects_.empty() || !exposed_rects_.empty() ||
+           !moved_rects_.empty();
   }
 
   // While such a view is shown, every flush covers the whole screen.
@@ -56,7 +57,7 @@ class CWindowManager {
 
  private:
   void AddDirtyRect(gfx::Rect rect);
-  void AddDirtyAcross(const gfx::Rect& rect, std::span<const gfx::Rect> fixed);
+  void AddExposedRect(gfx::Rect rect);
   bool IsBlurShown() const;
   std::vector<gfx::Rect> RectsToSend() const;
 
@@ -65,6 +66,8 @@ class CWindowManager {
   std::vector<Weak<CWidget>> blur_views_;
   std::unique_ptr<CSurface> screen_;
   std::vector<gfx::Rect> dirty_rects_;  // Disjoint.
+  // Inside windows whose pixels were moved: to be composed, and sent with the window.
+  std::vector<gfx::Rect> exposed_rects_;
   // Composed already, by moving pixels, but not yet sent.
   std::vector<gfx::Rect> moved_rects_;
   bool repaint_pending_ = false;
