@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "net/pppoe/pppoe_frame.h"
 #include "net/stack/completion.h"
 #include "net/stack/service_child.h"

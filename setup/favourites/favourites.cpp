@@ -14,7 +14,6 @@ namespace setup {
 namespace {
 
 using engine::Control;
-using engine::ControlKind;
 
 struct DefaultFavourite {
   uint16_t prompt;  // In the board's own strings.
