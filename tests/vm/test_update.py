@@ -1,5 +1,8 @@
 """The firmware update from a drive, with the board's own flash driver and the real flash part."""
 
+import itertools
+import lzma
+import struct
 import uuid
 
 import firmware_volume as fv
@@ -22,18 +25,55 @@ def with_byte_changed(capsule, offset):
     return capsule[:offset] + bytes([capsule[offset] ^ 0x10]) + capsule[offset + 1 :]
 
 
-def with_flash_driver_packed_by_lzma(capsule):
-    """The same update, signed again, with its flash driver inside a section that only the stock
-    firmware's own decoder unpacks."""
+def with_flash_driver_repacked(capsule, repack):
+    """The same update, signed again, with the sections of its flash driver's file repacked."""
     image = capsule[IMAGE_OFFSET:]
     volume = fv.Volume(image)
     volume.files = [
-        file._replace(data=fv.join_sections([fv.pack_lzma(fv.split_sections(file.data), 1)]))
+        file._replace(data=fv.join_sections([repack(fv.split_sections(file.data))]))
         if file.guid == FLASH_DRIVER_NAME
         else file
         for file in volume.files
     ]
     return pack_capsule(volume.pack() + image[volume.size :], MODEL, KEY)
+
+
+def in_stock_lzma(sections):
+    """A section that only the stock firmware's own decoder unpacks."""
+    return fv.pack_lzma(sections, 1)
+
+
+def in_efi_compression(sections):
+    """The driver's code, unwrapped from the build's protection, in a compression section of the
+    standard kind, which the update utility hands to the firmware's decompress protocol."""
+    (checked,) = sections
+    crc_header_size = 24
+    (compressed,) = fv.split_sections(checked.data[crc_header_size:])
+    plain = lzma.decompress(compressed.data[struct.calcsize("<IB") :], lzma.FORMAT_ALONE)
+    standard_compression = 1
+    return fv.Section(
+        fv.COMPRESSION,
+        struct.pack("<IB", len(plain), standard_compression) + efi_compressed(plain),
+    )
+
+
+def efi_compressed(data):
+    """A plain but valid stream of the standard compression: each run of one byte is a block whose
+    code tables are empty, so that its one symbol takes no bits."""
+    longest_block = 0xFFFF
+    fields = []
+    for byte, run in itertools.groupby(data):
+        left = len(list(run))
+        while left:
+            length = min(left, longest_block)
+            left -= length
+            # Block size, then the tables of code lengths, of literals and of positions: all empty.
+            for value, width in ((length, 16), (0, 5), (0, 5), (0, 9), (byte, 9), (0, 4), (0, 4)):
+                fields.append(format(value, f"0{width}b"))
+    bits = "".join(fields)
+    bits += "0" * (-len(bits) % 8)
+    stream = int(bits, 2).to_bytes(len(bits) // 8, "big")
+    return struct.pack("<II", len(stream), len(data)) + stream
 
 
 def is_bar_half_full(machine):
@@ -109,12 +149,16 @@ def test_damaged_and_foreign_capsules_leave_the_flash_alone(machine):
 
 
 def test_protected_flash_is_reported(machine):
-    machine.usb.write("UPDATE.CAP", with_flash_driver_packed_by_lzma(built_capsule()))
+    """With the driver packed as the firmware's own decoders alone unpack it."""
+    for number, repack in enumerate((in_stock_lzma, in_efi_compression)):
+        machine.usb.write(f"{number}.CAP", with_flash_driver_repacked(built_capsule(), repack))
     start_setup(machine, extra=["-set", "drive.code.readonly=on"])
     open_usb_drive(machine)
-    read_file(machine, "really want to update")
-    machine.press("enter")
-    machine.wait_for_text("write-protected", POPUP)
+    for _ in range(2):
+        read_file(machine, "really want to update")
+        machine.press("enter")
+        machine.wait_for_text("write-protected", POPUP)
+        machine.press("enter", "down")
 
 
 def test_update_boot_flashes_without_a_key(machine):
