@@ -129,7 +129,7 @@ void AppendRecord(ByteWriter& image, const NvarVariable& variable, uint8_t guid_
 
 }  // namespace
 
-std::optional<Bytes> FindNvarVariable(Bytes image, TextView name, const Guid& guid) {
+std::optional<Bytes> NvarFindVariable(Bytes image, TextView name, const Guid& guid) {
   size_t position = 0;
   while (const auto header = ReadHeader(image, position)) {
     if ((header->flags & (kValid | kDataOnly)) == kValid) {

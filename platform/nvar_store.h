@@ -16,7 +16,7 @@ inline constexpr VariableId kStandardStore{u"StdDefaults", kDefaultStoreGuid};
 inline constexpr VariableId kManufacturingStore{u"MfgDefaults", kDefaultStoreGuid};
 
 // The latest version of a variable, as a view into `image`. Damaged records are passed over.
-std::optional<Bytes> FindNvarVariable(Bytes image, TextView name, const Guid& guid);
+std::optional<Bytes> NvarFindVariable(Bytes image, TextView name, const Guid& guid);
 
 struct NvarVariable {
   Text name;

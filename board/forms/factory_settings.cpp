@@ -26,7 +26,7 @@ void StoreIfMissing(const VariableId& id, uint32_t attributes, Bytes value) {
 }
 
 void StoreDefault(const VariableId& id, uint32_t attributes = kStoredRuntimeVariable) {
-  const auto value = FindNvarVariable(embedded::StandardDefaults(), id.name, id.guid);
+  const auto value = NvarFindVariable(embedded::StandardDefaults(), id.name, id.guid);
   if (value) StoreIfMissing(id, attributes, *value);
 }
 

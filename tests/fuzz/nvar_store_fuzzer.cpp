@@ -4,7 +4,7 @@ namespace {
 
 void ReadSetup(Bytes image) {
   // Summing the value has the sanitizer check that it lies inside the image.
-  if (const auto value = FindNvarVariable(image, u"Setup", Guid{})) SumOfBytes(*value);
+  if (const auto value = NvarFindVariable(image, u"Setup", Guid{})) SumOfBytes(*value);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ const Layout* FindCachedOrDefault() {
   if (const Layout* cached = engine::FindCached<Layout>()) return cached;
   const Result<Buffer> store = ReadVariableAlloc(kStandardStore);
   if (!store) return nullptr;
-  const std::optional<Bytes> value = FindNvarVariable(store->bytes(), Layout::kName, Layout::kGuid);
+  const std::optional<Bytes> value = NvarFindVariable(store->bytes(), Layout::kName, Layout::kGuid);
   if (!value) return nullptr;
 
   const auto& variables = Singleton<engine::SetupData>().variables();

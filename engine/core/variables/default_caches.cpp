@@ -53,7 +53,7 @@ void ApplyStoreImage(const VariableId& store, VariableCache& defaults) {
   const ByteVector image = ReadOrEmpty(store);
   const auto& variables = Singleton<SetupData>().variables();
   for (VariableIndex index = 0; index < variables.size(); ++index) {
-    const auto value = FindNvarVariable(image, variables[index].name, variables[index].guid);
+    const auto value = NvarFindVariable(image, variables[index].name, variables[index].guid);
     if (!value) continue;
     // Defaults never change a password.
     const size_t kept = index == variable::kPasswordRecord ? PasswordRecord::kPasswordsSize : 0;

@@ -252,7 +252,7 @@ TEST(SetupDataImage, HoldsTheDefaultsAndSurvivesAnyTruncation) {
 
   const VariableRecord& setup = data->variables[variable::kSetup];
   const std::optional<Bytes> stored =
-      FindNvarVariable(images->standard_defaults, setup.name, setup.guid);
+      NvarFindVariable(images->standard_defaults, setup.name, setup.guid);
   ASSERT_TRUE(stored && stored->size() == setup.size);
   EXPECT_FALSE(IsAllZero(*stored));
 

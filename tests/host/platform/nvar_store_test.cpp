@@ -9,7 +9,7 @@ namespace {
 constexpr Guid kVendor{"EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9"};
 
 std::optional<ByteVector> Find(Bytes image, TextView name, const Guid& guid = kVendor) {
-  const auto value = FindNvarVariable(image, name, guid);
+  const auto value = NvarFindVariable(image, name, guid);
   return value ? std::optional(ToVector(*value)) : std::nullopt;
 }
 
