@@ -79,6 +79,15 @@ std::vector<std::string_view> SpokenLanguages(std::string_view supported) {
   return codes;
 }
 
+// The string in the first of the package's languages that has it.
+std::optional<Text> GetStringInAnySupportedLanguage(const StringPackage& package,
+                                                    std::string_view supported, StringId id) {
+  for (const std::string_view code : SplitLanguages(supported)) {
+    if (auto text = package.Get(id, code)) return text;
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> GetInClosestLanguage(const StringPackage& package, StringId id,
                                          std::string_view wanted) {
   const std::string supported = package.SupportedLanguages();
@@ -88,10 +97,7 @@ std::optional<Text> GetInClosestLanguage(const StringPackage& package, StringId 
     if (!code || code == wanted) continue;
     if (auto text = package.Get(id, *code)) return text;
   }
-  for (const std::string_view code : SplitLanguages(supported)) {
-    if (auto text = package.Get(id, code)) return text;
-  }
-  return std::nullopt;
+  return GetStringInAnySupportedLanguage(package, supported, id);
 }
 
 // The first language but `origin` that refuses the string, if any.
