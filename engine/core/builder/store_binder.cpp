@@ -79,12 +79,15 @@ VariableIndex StoreBinder::Add(VariableRecord record) {
   return index;
 }
 
+std::optional<VariableIndex> StoreBinder::FindSetupVarStore() const {
+  return Find([&](VariableIndex, const VariableRecord& record) {
+    return record.guid == formset_ && (record.name == u"Setup" || record.name == u"setup");
+  });
+}
+
 // Nothing is stored in it, but saved snapshots count on the indexes that it shifts.
 void StoreBinder::AddSetupPlaceholder() {
-  const auto is_setup = [&](VariableIndex, const VariableRecord& record) {
-    return record.guid == formset_ && (record.name == u"Setup" || record.name == u"setup");
-  };
-  if (!Find(is_setup)) Add({.guid = formset_, .name = u"Setup"});
+  if (!FindSetupVarStore()) Add({.guid = formset_, .name = u"Setup"});
 }
 
 bool StoreBinder::CanTake(VariableIndex index, const VariableRecord& declared) const {

@@ -25,6 +25,8 @@ class StoreBinder {
     VariableIndex variable;
   };
 
+  // The variable called Setup or setup under the formset's GUID, if there is one.
+  std::optional<VariableIndex> FindSetupVarStore() const;
   void AddSetupPlaceholder();
   void BindVarStore(VariableRecord declared);
   bool CanTake(VariableIndex index, const VariableRecord& declared) const;
