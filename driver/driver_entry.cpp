@@ -5,6 +5,7 @@
 #include "driver/ports.h"
 #include "driver/setup_features.h"
 #include "engine/boot/post/boot_screen_services.h"
+#include "engine/boot/post/post_keys.h"
 #include "engine/boot/post/sign_on.h"
 #include "engine/core/browser/form_browser.h"
 #include "engine/core/builder/setup_builder.h"
@@ -62,7 +63,7 @@ Status LoadSettings() {
 }
 
 Status StartServices() {
-  engine::Hooks().engine_start.Run();
+  engine::Hooks().engine_start.RunOr(boot::ProcessOsIndications);
   efi::Handle services = nullptr;
   if (IsOk(boot::InstallBootScreenServices(&services))) {
     engine::InstallFormBrowser(services);
