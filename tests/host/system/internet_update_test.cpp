@@ -208,7 +208,7 @@ TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
 // Whichever write of the copy to the drive, or large allocation of the download, fails: the drive
 // holds the whole image or none, and a failed download is reported.
 TEST_F(InternetUpdateTest, EveryFailedWriteOrAllocationOfADownloadIsSurvived) {
-  for (FaultRounds rounds(usb_); rounds.Next();) {
+  for (FaultRounds rounds(&usb_); rounds.Next();) {
     SCOPED_TRACE(rounds.Describe());
     usb_.Erase();
     Reboot();

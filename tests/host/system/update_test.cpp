@@ -272,7 +272,7 @@ TEST_F(UpdateTest, EveryFailedAllocationOfReadingACapsuleIsReported) {
   const TextView outcomes[] = {u"Do you really want to update BIOS?", u"Reading failed!",
                                u"Selected file is not a UEFI BIOS!",
                                u"Selected file is not a proper BIOS!"};
-  for (FaultRounds rounds(usb_); rounds.Next();) {
+  for (FaultRounds rounds(&usb_); rounds.Next();) {
     SCOPED_TRACE(rounds.Describe());
     Reboot();
     OpenUtility();

@@ -261,7 +261,7 @@ TEST_F(UsbToolsTest, EveryFailedWriteOrAllocationOfASaveIsReported) {
   for (const Save& save : saves) {
     const bool screenshot = save.file.ends_with(u".BMP");
     std::optional<ByteVector> complete;
-    for (FaultRounds rounds(usb); rounds.Next();) {
+    for (FaultRounds rounds(&usb); rounds.Next();) {
       SCOPED_TRACE(save.name + (": " + rounds.Describe()));
       usb.Erase();
       usb.AddFile(u"\\TEST.CMO", old_profile);
