@@ -59,18 +59,6 @@ class UsbToolsTest : public SetupTest {
     EXPECT_FALSE(Shows(kProfilePage));
   }
 
-  // The first of these that appears on the screen, or none.
-  Text AwaitAnyOf(std::initializer_list<TextView> messages) {
-    Text shown;
-    static_cast<void>(RunUntil([&] {
-      for (const TextView message : messages) {
-        if (Shows(message)) shown = message;
-      }
-      return !shown.empty();
-    }));
-    return shown;
-  }
-
   static ByteVector CurrentProfile() {
     size_t size = 0;
     void* data = nullptr;
