@@ -22,18 +22,19 @@ bool FaultRounds::Next() {
 void FaultRounds::Begin() {
   seen_ = 0;
   failed_ = false;
-  drive_.on_write = [this](TextView) {
+  watch_.emplace(kind_ == Kind::Allocation ? std::optional(index_) : std::nullopt);
+  if (!drive_) return;
+  drive_->on_write = [this](TextView) {
     if (kind_ == Kind::None) ++writes_;
     if (kind_ != Kind::FileWrite || seen_++ != index_) return Status::Success;
     failed_ = true;
     return Status::DeviceError;
   };
-  watch_.emplace(kind_ == Kind::Allocation ? std::optional(index_) : std::nullopt);
 }
 
 void FaultRounds::End() {
   if (!watch_) return;
-  drive_.on_write = {};
+  if (drive_) drive_->on_write = {};
   if (kind_ == Kind::None) allocations_ = watch_->count();
   if (kind_ == Kind::Allocation) failed_ = watch_->HasRefused();
   watch_.reset();

@@ -8,7 +8,7 @@
 // Repeats a journey so that each of its file writes, and then each of its large allocations, fails
 // once. The first round fails nothing and counts them.
 //
-//   for (FaultRounds rounds(usb); rounds.Next();) {
+//   for (FaultRounds rounds(&usb); rounds.Next();) {
 //     SCOPED_TRACE(rounds.Describe());
 //     ...                 // up to the step under test
 //     rounds.Begin();
@@ -18,7 +18,8 @@
 //   }
 class FaultRounds {
  public:
-  explicit FaultRounds(fake::Drive& drive) : drive_(drive) {}
+  // Without a drive, only allocations fail.
+  explicit FaultRounds(fake::Drive* drive = nullptr) : drive_(drive) {}
   ~FaultRounds() { End(); }
 
   bool Next();
@@ -32,7 +33,7 @@ class FaultRounds {
  private:
   enum class Kind { None, FileWrite, Allocation };
 
-  fake::Drive& drive_;
+  fake::Drive* drive_;
   Kind kind_ = Kind::None;
   size_t index_ = 0;
   bool started_ = false;

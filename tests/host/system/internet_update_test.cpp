@@ -208,7 +208,7 @@ TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
 // Whichever write of the copy to the drive, or large allocation of the download, fails: the drive
 // holds the whole image or none, and a failed download is reported.
 TEST_F(InternetUpdateTest, EveryFailedWriteOrAllocationOfADownloadIsSurvived) {
-  for (FaultRounds rounds(usb_); rounds.Next();) {
+  for (FaultRounds rounds(&usb_); rounds.Next();) {
     SCOPED_TRACE(rounds.Describe());
     usb_.Erase();
     Reboot();
@@ -221,10 +221,10 @@ TEST_F(InternetUpdateTest, EveryFailedWriteOrAllocationOfADownloadIsSurvived) {
 
     rounds.Begin();
     Press(Key::Enter);
-    const bool told = RunUntil([] { return Shows(kQuestion) || Shows(u"File not found!"); });
+    const Text shown = AwaitAnyOf({kQuestion, u"File not found!"});
     rounds.End();
-    EXPECT_TRUE(told);
-    EXPECT_TRUE(Shows(kQuestion) || rounds.HasFailed());
+    EXPECT_FALSE(shown.empty()) << "the user is not told";
+    EXPECT_TRUE(shown == kQuestion || rounds.HasFailed());
     for (const Text& path : usb_.Files()) {
       EXPECT_TRUE(path == u"\\" + Text(kMember) && usb_.File(path) == image_)
           << Narrow(path) << " is half-made";

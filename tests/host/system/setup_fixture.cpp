@@ -78,6 +78,17 @@ void SetupTest::WaitFor(TextView text) {
       << Narrow(text) << " is not among: " << DescribeScreen();
 }
 
+Text SetupTest::AwaitAnyOf(std::initializer_list<TextView> texts) {
+  Text shown;
+  static_cast<void>(RunUntil([&] {
+    for (const TextView text : texts) {
+      if (Shows(text)) shown = text;
+    }
+    return !shown.empty();
+  }));
+  return shown;
+}
+
 Text SetupTest::ValueOf(TextView prompt) {
   for (const ui::VisibleText& shown : ui::VisibleTexts()) {
     if (shown.text != prompt) continue;

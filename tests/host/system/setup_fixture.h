@@ -35,6 +35,8 @@ class SetupTest : public BoardTest {
 
   static bool Shows(TextView text) { return ui::IsTextShown(text); }
   void WaitFor(TextView text);
+  // Waits for any of these, and gives the one that appeared, or nothing.
+  Text AwaitAnyOf(std::initializer_list<TextView> texts);
   // The rightmost text of the row with this prompt.
   Text ValueOf(TextView prompt);
   // The first text of the focused widget's setup row, or of the widget itself outside a row.

@@ -269,10 +269,8 @@ TEST_F(UpdateTest, EveryFailedAllocationOfReadingACapsuleIsReported) {
   const ByteVector file = MakeCapsule();
   usb_.AddFile(u"\\A.CAP", file);
   const SetupVariable stored = StoredSettings();
-  const TextView outcomes[] = {u"Do you really want to update BIOS?", u"Reading failed!",
-                               u"Selected file is not a UEFI BIOS!",
-                               u"Selected file is not a proper BIOS!"};
-  for (FaultRounds rounds(usb_); rounds.Next();) {
+  const TextView asked = u"Do you really want to update BIOS?";
+  for (FaultRounds rounds(&usb_); rounds.Next();) {
     SCOPED_TRACE(rounds.Describe());
     Reboot();
     OpenUtility();
@@ -282,16 +280,12 @@ TEST_F(UpdateTest, EveryFailedAllocationOfReadingACapsuleIsReported) {
 
     rounds.Begin();
     Press(Key::Enter);
-    TextView shown;
-    EXPECT_TRUE(RunUntil([&] {
-      for (const TextView outcome : outcomes) {
-        if (Shows(outcome)) shown = outcome;
-      }
-      return !shown.empty();
-    })) << "the user is not told";
+    const Text shown = AwaitAnyOf({asked, u"Reading failed!", u"Selected file is not a UEFI BIOS!",
+                                   u"Selected file is not a proper BIOS!"});
     rounds.End();
 
-    EXPECT_TRUE(shown == outcomes[0] || rounds.HasFailed()) << Narrow(shown);
+    EXPECT_FALSE(shown.empty()) << "the user is not told";
+    EXPECT_TRUE(shown == asked || rounds.HasFailed()) << Narrow(shown);
     Press(Key::Escape);
     Settle();
     EXPECT_TRUE(Shows(kTitle));

@@ -59,18 +59,6 @@ class UsbToolsTest : public SetupTest {
     EXPECT_FALSE(Shows(kProfilePage));
   }
 
-  // The first of these that appears on the screen, or none.
-  Text AwaitAnyOf(std::initializer_list<TextView> messages) {
-    Text shown;
-    static_cast<void>(RunUntil([&] {
-      for (const TextView message : messages) {
-        if (Shows(message)) shown = message;
-      }
-      return !shown.empty();
-    }));
-    return shown;
-  }
-
   static ByteVector CurrentProfile() {
     size_t size = 0;
     void* data = nullptr;
@@ -269,7 +257,7 @@ TEST_F(UsbToolsTest, EveryFailedWriteOrAllocationOfASaveIsReported) {
   for (const Save& save : saves) {
     const bool screenshot = save.file.ends_with(u".BMP");
     std::optional<ByteVector> complete;
-    for (FaultRounds rounds(usb); rounds.Next();) {
+    for (FaultRounds rounds(&usb); rounds.Next();) {
       SCOPED_TRACE(save.name + (": " + rounds.Describe()));
       usb.Erase();
       usb.AddFile(u"\\TEST.CMO", old_profile);
