@@ -103,8 +103,8 @@ TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
 }
 
 // A list scrolled in a clipping window, by moving what the screen shows of it. Under the window the
-// page has a stripe, and later a text; over it lies a translucent view, and between the steps other
-// things change.
+// page has a stripe, and later a text; over it lies a translucent view; later one row is placed
+// from the page; and between the steps other things change.
 TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   machine.display().SetModes({{240, 180}}, 0);
   GetScreen().Attach(*GetScreen().GetOutput());
@@ -137,6 +137,7 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   std::mt19937 random(7);
   const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
   for (int step = 0; step < 120; ++step) {
+    if (step == 60) rows[1]->SetOriginView(&page);  // It stays where it is when the list moves.
     if (step == 80) page_text.SetText(u"Wq\nWq\nWq\nWq\nWq");
     switch (step % 6) {
       case 1:

@@ -117,7 +117,7 @@ bool Compositor::FindFixedInk(CWidget& root, const CWidget& moving, const gfx::R
   for (const CWidget* view = &moving; view != nullptr; view = view->parent_) {
     if (view->rotation_ != 0 || view->snapshot_mode_) return false;
   }
-  if (!MovesAsOne(moving)) return false;
+  if (!MovesWith(moving, moving)) return false;
   CoverPath cover;
   FindCover(root, window, cover);
   FixedInkSearch search{moving, window, screen_bounds, fixed};
@@ -125,13 +125,13 @@ bool Compositor::FindFixedInk(CWidget& root, const CWidget& moving, const gfx::R
   return true;
 }
 
-// A descendant placed from a view outside the subtree stays where it is.
-bool Compositor::MovesAsOne(const CWidget& moving) {
-  for (const CWidget* child = moving.first_child_.get(); child != nullptr;
+// Whether all below `view` moves with `moving`: a view placed from one outside stays where it is.
+bool Compositor::MovesWith(const CWidget& view, const CWidget& moving) {
+  for (const CWidget* child = view.first_child_.get(); child != nullptr;
        child = child->next_sibling_.get()) {
     const CWidget* origin = child->origin_view_.get();
-    if (origin != nullptr && !origin->IsWithin(&moving)) return false;
-    if (!MovesAsOne(*child)) return false;
+    if (origin != nullptr && origin != &view && !origin->IsWithin(&moving)) return false;
+    if (!MovesWith(*child, moving)) return false;
   }
   return true;
 }

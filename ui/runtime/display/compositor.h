@@ -39,7 +39,7 @@ class Compositor {
   bool IsComposed(const CWidget& view) const;
   static gfx::Rect MeasureExtent(CWidget& view);
   static bool FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path);
-  static bool MovesAsOne(const CWidget& moving);
+  static bool MovesWith(const CWidget& view, const CWidget& moving);
   static void CollectFixedInk(const CWidget& view, gfx::Rect clip, std::span<CWidget* const> cover,
                               FixedInkSearch& search);
   static void CollectFixedSurfaceInk(const CWidget& view, const gfx::Rect& clip,

@@ -86,8 +86,9 @@ void CWindowManager::InvalidateScreen() {
   moved_rects_.clear();
 }
 
-// The screen bitmap is right everywhere but in the dirty rectangles, before and after: what was
-// still to be composed moves along, and so do the pixels of views that stay where they are.
+// The screen bitmap is right everywhere but in the areas still to be composed, before and after:
+// those areas move along, and so do the pixels of views that stay where they are, which are
+// composed again in both places.
 bool CWindowManager::MoveComposedPixels(const CWidget& view, gfx::Point shift) {
   if (!root_ || screen_is_blurred_ || IsBlurShown() || !view.IsShown()) return false;
   const gfx::Rect window = ClipWindow(view, screen_->Bounds());
