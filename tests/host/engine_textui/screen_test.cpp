@@ -1,5 +1,6 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/languages.h"
+#include "engine/textui/application/frame_layout.h"
 #include "engine/textui/images/blt_converters.h"
 #include "engine/textui/input/input_poller.h"
 #include "engine/textui/input/key_actions.h"
@@ -126,6 +127,16 @@ TEST_F(TextScreenTest, TheBannerCarriesTheFirmwareVersionInEveryLanguage) {
     };
     EXPECT_TRUE(text(strings::VersionLine).starts_with(u"Version 3.05.0042.")) << language.code;
     EXPECT_TRUE(text(strings::TitleLine).ends_with(u"2026")) << language.code;
+  }
+}
+
+TEST_F(TextScreenTest, TheKeyLegendFitsTheSmallLayoutInEveryLanguage) {
+  const CellRect legend = kSmallLayout.legend;
+  for (const engine::Language& language : engine::Languages()) {
+    const Text text =
+        *engine::GetHiiString(engine::EngineHiiHandle(), strings::KeyLegend, language.code);
+    EXPECT_LE(WidestLine(text), legend.width) << language.code;
+    EXPECT_LE(CountWrappedLines(text, legend.width), legend.height) << language.code;
   }
 }
 
