@@ -86,8 +86,6 @@ Status Event::StartPeriodicTimer(Duration period) {
   return SetTimer(handle_, efi::TimerDelay::Periodic, period);
 }
 
-Status Event::CancelTimer() { return SetTimer(handle_, efi::TimerDelay::Cancel, {}); }
-
 void Event::Signal() { BootServices().SignalEvent(handle_); }
 
 bool Event::Check() { return BootServices().CheckEvent(handle_) == Status::Success; }

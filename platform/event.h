@@ -55,7 +55,6 @@ class Event {
 
   Status StartTimer(Duration delay);
   Status StartPeriodicTimer(Duration period);
-  Status CancelTimer();
   void Signal();
 
   // Whether it was signalled since the last check. Only for events without a function.

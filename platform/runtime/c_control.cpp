@@ -73,9 +73,6 @@ void qsort(void* base, size_t count, size_t size, int (*compare)(const void*, co
   }
 }
 
-// Only compressed web fonts need it; 0 is its answer for bad data.
-int BrotliDecoderDecompress() { return 0; }
-
 // Failed checks, and library features that nothing here turns on: files, error printing, time
 // stamps, and numbers as text.
 #define STOPS_THE_MACHINE(name) [[noreturn, gnu::alias("abort")]] void name();

@@ -268,15 +268,6 @@ TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
   EXPECT_EQ(PixelAt({5, 5}), kRed);
 }
 
-TEST_F(Composition, ASavedScreenIsRestoredAlsoAfterAModeChange) {
-  AddView(Content(), {0, 0, 1024, 768}, kBlue);
-  Draw();
-  GetScreen().Save();
-  machine.display().SetModes({{800, 600}}, 0);
-  GetScreen().Restore();
-  EXPECT_EQ(machine.display().Pixel(799, 599) | gfx::kBlack, kBlue);
-}
-
 TEST_F(Composition, DecorationsDrawLinesAndFadingBands) {
   const struct {
     DecorationStyle style;

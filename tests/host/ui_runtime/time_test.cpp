@@ -107,18 +107,6 @@ TEST_F(Time, AnimationsRunLoopAndTurnRound) {
   }
 }
 
-TEST_F(Time, TheTimeThatAnAnimationStandsStillDoesNotCount) {
-  CAnimation animation(1000);
-  Watch(animation);
-  animation.StartAnimation();
-  Frame(300);
-  animation.Stop();
-  Frame(5000);
-  animation.Resume();
-  Frame(200);
-  EXPECT_EQ(log.Take(), "started 3 5");
-}
-
 TEST_F(Time, CallbacksMayStartRestartAndDestroyAnimations) {
   CAnimation earlier(1000);
   CAnimation starter(100);

@@ -18,26 +18,12 @@ void CScreen::Attach(efi::GraphicsOutputProtocol& output) {
   output_ = &output;
   width_ = ModeBounds().Width();
   height_ = ModeBounds().Height();
-  saved_ = nullptr;
 }
 
 gfx::Rect CScreen::ModeBounds() const {
   const efi::GraphicsModeInformation& mode = *output_->Mode->Info;
   return {0, 0, static_cast<int>(mode.HorizontalResolution),
           static_cast<int>(mode.VerticalResolution)};
-}
-
-void CScreen::Save() {
-  saved_ = nullptr;
-  if (output_ == nullptr) return;
-  const gfx::Rect bounds = ModeBounds();
-  Ref<gfx::Bitmap> copy = gfx::Bitmap::Create(bounds.Width(), bounds.Height());
-  if (copy && !IsError(Blt(*output_, efi::BltOperation::VideoToBuffer, *copy, bounds)))
-    saved_ = copy;
-}
-
-void CScreen::Restore() {
-  if (saved_) BlitDirtyRects(std::array{saved_->Bounds()}, *saved_);
 }
 
 void CScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap& pixels) {

@@ -14,15 +14,12 @@ class CScreen {
   static constexpr int kDesignWidth = 1024;
   static constexpr int kDesignHeight = 768;
 
-  // Takes the size of the current mode and forgets a saved screen.
+  // Takes the size of the current mode.
   void Attach(efi::GraphicsOutputProtocol& output);
 
   efi::GraphicsOutputProtocol* GetOutput() const { return output_; }
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
-
-  void Save();
-  void Restore();  // The saved screen stays, so it can be restored again.
 
   void BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap& pixels);
 
@@ -32,7 +29,6 @@ class CScreen {
   efi::GraphicsOutputProtocol* output_ = nullptr;
   int width_ = kDesignWidth;
   int height_ = kDesignHeight;
-  Ref<gfx::Bitmap> saved_;
 };
 
 CScreen& GetScreen();

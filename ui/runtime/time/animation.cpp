@@ -28,18 +28,7 @@ void CAnimation::StartAnimation() {
   Report(on_started);
 }
 
-void CAnimation::Stop() {
-  if (!running_) return;
-  running_ = false;
-  stop_time_ = NowMilliseconds();
-}
-
-void CAnimation::Resume() {
-  if (running_ || manager_ == nullptr) return;
-  manager_->Register(*this);
-  start_time_ += NowMilliseconds() - stop_time_;
-  running_ = true;
-}
+void CAnimation::Stop() { running_ = false; }
 
 CAnimationManager::~CAnimationManager() {
   for (CAnimation* animation : slots_) {

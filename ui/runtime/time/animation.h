@@ -32,8 +32,6 @@ class CAnimation {
   void StartAnimation();
   // Stops without a last progress or ended call.
   void Stop();
-  // Goes on after Stop; the time in between does not count.
-  void Resume();
   bool IsRunning() const { return running_; }
 
   uint32_t duration;   // Milliseconds.
@@ -56,7 +54,6 @@ class CAnimation {
   CAnimationManager* manager_ = nullptr;
   bool running_ = false;
   uint64_t start_time_ = 0;
-  uint64_t stop_time_ = 0;
   uint64_t started_in_frame_ = 0;
 };
 
