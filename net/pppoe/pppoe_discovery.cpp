@@ -33,7 +33,8 @@ bool Refuse(std::string_view line, const Arguments&... arguments) {
 
 // What the tags of a concentrator's frame say.
 struct PppoeDiscovery::Reply {
-  static std::optional<Reply> Parse(Bytes payload) {
+  // `wrong_length_line` tells of a Host-Uniq that is not four bytes long.
+  static std::optional<Reply> Parse(Bytes payload, std::string_view wrong_length_line) {
     const std::optional<std::vector<Tag>> tags = ParseTags(payload);
     if (!tags) {
       NetDebugPrint("Tags is Invalid\n");
@@ -41,12 +42,12 @@ struct PppoeDiscovery::Reply {
     }
     Reply reply;
     for (const Tag& tag : *tags) {
-      if (!reply.Note(tag)) return std::nullopt;
+      if (!reply.Note(tag, wrong_length_line)) return std::nullopt;
     }
     return reply;
   }
 
-  bool Note(const Tag& tag) {
+  bool Note(const Tag& tag, std::string_view wrong_length_line) {
     switch (tag.type) {
       case TagType::ServiceName:
         ++service_count;
@@ -61,8 +62,7 @@ struct PppoeDiscovery::Reply {
         return true;
       case TagType::HostUniq:
         host_uniq = ReadAt<uint32_t>(tag.value);
-        return tag.value.size() == sizeof(uint32_t) ||
-               Refuse("Host-Uniq tag has wrong length: %x\n", tag.value.size());
+        return tag.value.size() == sizeof(uint32_t) || Refuse(wrong_length_line, tag.value.size());
       default:
         if (const std::string_view name = ErrorName(tag.type); !name.empty()) error = name;
         return true;
@@ -134,7 +134,10 @@ void PppoeDiscovery::PppoeSendPadt() {
 }
 
 void PppoeDiscovery::Receive(const PppoeFrame& frame) {
-  const std::optional<Reply> reply = Reply::Parse(frame.payload);
+  const bool is_pads = frame.header.code == PppoeCode::Pads;
+  const std::optional<Reply> reply =
+      Reply::Parse(frame.payload, is_pads ? "Host-Uniq tag has wrong length: %d\n"
+                                          : "Host-Uniq tag has wrong length: %x\n");
   if (!reply) return;
   switch (frame.header.code) {
     case PppoeCode::Pado:
@@ -183,12 +186,14 @@ void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& re
   if (!Expects(header, State::PadrSent, "PADO")) return;
   NetDebugPrint("PPPOE Receive PADS\n");
   if (reply.service_count > 1) NetDebugPrint("more than one service name received\n");
-  if (!reply.host_uniq || !reply.last_service) return;
+  // A refusal that comes with a session is not ours to read.
+  const bool refused = !reply.error.empty();
+  if (!reply.host_uniq || !reply.last_service || (refused && header.session_id != 0)) return;
   if (reply.host_uniq != host_uniq_) {
     NetDebugPrint("wrong Host-Uniq: 0x%x\n", *reply.host_uniq);
     return;
   }
-  if (!reply.error.empty()) {
+  if (refused) {
     NetDebugPrint("ErrorType: %s\n", reply.error);
     return;
   }

@@ -125,6 +125,7 @@ TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
     PppoeCode request, reply;
     uint16_t session;
     const char* more_tags;
+    std::string_view logged = "", not_logged = "";
   };
   const Case cases[] = {
       {PppoeCode::Padi, PppoeCode::Pado, 0, ""},
@@ -132,7 +133,10 @@ TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
       {PppoeCode::Padi, PppoeCode::Pado, 0, "0102 0001 'a' 0103 0004 01000001"},
       {PppoeCode::Padi, PppoeCode::Pado, 0, "0102 0001 'a' 0203 0000"},
       {PppoeCode::Padi, PppoeCode::Pado, 0, "0102 0009 'a'"},
-      {PppoeCode::Padr, PppoeCode::Pads, 0, "0202 0004 'full'"},
+      {PppoeCode::Padr, PppoeCode::Pads, 0, "0202 0004 'full'", "ErrorType: AC-System-Error"},
+      {PppoeCode::Padr, PppoeCode::Pads, 9, "0202 0004 'full'", "", "ErrorType"},
+      {PppoeCode::Padr, PppoeCode::Pads, 0, "0103 0010 00000000000000000000000000000000",
+       "wrong length: 16\n"},
       {PppoeCode::Padr, PppoeCode::Pado, 0, "0102 0001 'b'"},
   };
   for (const Case& refused : cases) {
@@ -143,7 +147,12 @@ TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
                    ByteWriter().Append(frame.payload).Append(Hex(refused.more_tags)).bytes());
       return true;
     };
+    Log().clear();
     EXPECT_EQ(Discover(), Status::Unsupported);
+    EXPECT_THAT(Log(), HasSubstr(refused.logged));
+    if (!refused.not_logged.empty()) {
+      EXPECT_THAT(Log(), Not(HasSubstr(refused.not_logged)));
+    }
     const std::vector<Frame> requests = server_.Received(refused.request);
     ASSERT_EQ(requests.size(), 6u);
     EXPECT_NEAR(requests[5].time.microseconds - requests[0].time.microseconds, 2'500'000, 10'000);
