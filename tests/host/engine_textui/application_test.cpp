@@ -372,6 +372,12 @@ TEST_F(TextApplicationTest, OptionsStepAndComeFromAList) {
   Focus("Defaults");
   Press(Key::Enter);
   EXPECT_EQ(Values().mode, 1);
+
+  BenchControl(engine::ControlKind::OneOf).standard_default = {7};
+  Values().mode = 9;
+  application_->OpenRebuiltPage(application_->current_page());
+  Settle();
+  EXPECT_EQ(Values().mode, 1) << "neither the value nor the default is an option: the smallest";
 }
 
 TEST_F(TextApplicationTest, NumbersAreTypedSteppedAndChecked) {
