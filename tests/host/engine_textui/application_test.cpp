@@ -247,6 +247,20 @@ TEST_F(TextApplicationTest, APageWithoutAParentLeadsBackTheWayItWasReached) {
   EXPECT_TRUE(hot_keys_.empty());
 }
 
+TEST_F(TextApplicationTest, AReturnOnTheWayForgetsWhatCameAfter) {
+  const engine::Page& b = BenchPage(bench::form::kLong);
+  const engine::Page& c = BenchPage(bench::form::kEmpty);
+  const engine::Page& d = BenchPage(bench::form::kTall);
+  PageHistory history;
+  for (const engine::Page* page : {&b, &c, &d}) history.RecordPageVisit(*page);
+  EXPECT_EQ(history.FindPageInHistory(d), c.index);
+  EXPECT_EQ(history.FindPageInHistory(b), std::nullopt) << "the first was reached from nowhere";
+  history.RecordPageVisit(b);
+  EXPECT_EQ(history.FindPageInHistory(c), std::nullopt);
+  history.RecordPageVisit(c);
+  EXPECT_EQ(history.FindPageInHistory(c), b.index);
+}
+
 TEST_F(TextApplicationTest, ALockKeyIsSwallowedButNotAnUnusedLetter) {
   constexpr uint32_t kCapsLock = 31;
   const std::pair<KeyRecord, bool> keys[] = {
