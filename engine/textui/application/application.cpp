@@ -150,22 +150,18 @@ bool CApplication::HandleMouseRegions(Action& action) {
       Screen().columns() == layout.title.width && Screen().rows() == layout.bottom_line.bottom();
   if (!action.mouse() || !layout_fits || CurrentPage().record().modal) return false;
 
-  const engine::MouseRecord mouse = *action.mouse();
-  if (!action.IsMouseOutside(layout.main_region)) {
-    action.Clear();
-    if (mouse.event == engine::MouseEvent::RightClick) OnMainAreaClick();
-    return true;
-  }
-  if (!action.IsMouseOutside(layout.help_region)) {
-    action.Clear();
-    return true;
-  }
-  if (action.IsMouseOutside(layout.legend_region)) return false;
+  const engine::MouseRecord& mouse = *action.mouse();
   const ActionKind kind = action.Kind();
-  action.Clear();
-  if (kind == ActionKind::MouseClick || kind == ActionKind::Select) {
-    OnLegendAreaClick(mouse.row - layout.legend_region.row);
+  if (!action.IsMouseOutside(layout.main_region)) {
+    if (mouse.event == engine::MouseEvent::RightClick) OnMainAreaClick();
+  } else if (!action.IsMouseOutside(layout.legend_region)) {
+    if (kind == ActionKind::MouseClick || kind == ActionKind::Select) {
+      OnLegendAreaClick(mouse.row - layout.legend_region.row);
+    }
+  } else if (action.IsMouseOutside(layout.help_region)) {
+    return false;
   }
+  action.Clear();
   return true;
 }
 
