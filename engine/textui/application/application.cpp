@@ -81,9 +81,11 @@ void CApplication::OpenRebuiltPage(PageIndex index) {
   OpenPage(index);
 }
 
+// The history begins anew with the page, so that Esc leads back to it from the pages that it opens.
 void CApplication::SelectTopLevelPage(PageIndex index) {
   OpenPage(index);
   history_.Clear();
+  history_.RecordPageVisit(CurrentPage().record());
 }
 
 bool CApplication::LeavePage() {
@@ -141,25 +143,29 @@ bool CApplication::HandleHotKey(Action& action) {
   return true;
 }
 
-bool CApplication::HandleMouseRegions(const Action& action) {
+// A click that an area takes is used up, whatever the area did with it.
+bool CApplication::HandleMouseRegions(Action& action) {
   const FrameLayout& layout = CurrentLayout();
   const bool layout_fits =
       Screen().columns() == layout.title.width && Screen().rows() == layout.bottom_line.bottom();
   if (!action.mouse() || !layout_fits || CurrentPage().record().modal) return false;
 
+  const engine::MouseRecord& mouse = *action.mouse();
+  const ActionKind kind = action.Kind();
   if (!action.IsMouseOutside(layout.main_region)) {
-    if (action.mouse()->event == engine::MouseEvent::RightClick) {
-      exit_requested_ = engine::DiscardAndExit();
+    if (mouse.event == engine::MouseEvent::RightClick) OnMainAreaClick();
+  } else if (!action.IsMouseOutside(layout.legend_region)) {
+    if (kind == ActionKind::MouseClick || kind == ActionKind::Select) {
+      OnLegendAreaClick(mouse.row - layout.legend_region.row);
     }
-    return true;
+  } else if (action.IsMouseOutside(layout.help_region)) {
+    return false;
   }
-  if (action.IsMouseOutside(layout.legend_region))
-    return !action.IsMouseOutside(layout.help_region);
-  if (action.Kind() == ActionKind::MouseClick || action.Kind() == ActionKind::Select) {
-    OnLegendAreaClick(action.mouse()->row - layout.legend_region.row);
-  }
+  action.Clear();
   return true;
 }
+
+void CApplication::OnMainAreaClick() { exit_requested_ = engine::DiscardAndExit(); }
 
 void CApplication::OnLegendAreaClick(int line) {
   if (current_page_ == engine::kRootPage && line < kSaveLine) return;

@@ -62,7 +62,8 @@ class CApplication : public CSetupObject {
   void RebuildPage(engine::PageIndex index);
 
   bool HandleHotKey(Action& action);
-  bool HandleMouseRegions(const Action& action);
+  bool HandleMouseRegions(Action& action);
+  void OnMainAreaClick();
   void OnLegendAreaClick(int line);
   void HandleDynamicPageExit();
 

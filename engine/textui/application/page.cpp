@@ -90,11 +90,15 @@ void CPage::DrawTextFrames() {
   DrawFixedText(layout.title, strings::TitleLine, TextAlignment::Centre, kTitleColours);
   DrawFixedText(layout.legend, strings::KeyLegend, TextAlignment::Left, kPageColours);
   DrawFixedText(layout.bottom_line, strings::VersionLine, TextAlignment::Centre, kBarColours);
+  UpdateHelpFrame();
+  help_.Draw();
+}
 
+// The help of the focused control, else an empty line.
+void CPage::UpdateHelpFrame() {
   const PageControl* focused = main_.focused();
   help_.SetText(focused ? engine::GetText(focused->record().handle, focused->record().help)
                         : engine::GetText(strings::EmptyLine));
-  help_.Draw();
 }
 
 bool CPage::HandleAction(Action& action) {

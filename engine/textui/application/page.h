@@ -22,6 +22,7 @@ class CPage : public CSetupObject {
   void AddControls();
   void DrawBackdrop() const;
   void DrawTextFrames();
+  void UpdateHelpFrame();
   bool HandleInFrames(Action& action);
 
   CApplication& application_;

@@ -104,12 +104,14 @@ bool COptionControl::HandleListInput(Action& action, const QuestionOptions& opti
 }
 
 void COptionControl::Step(const QuestionOptions& options, bool up) const {
-  if (!engine::IsOrderVariable(record().variable)) {
-    const int last = options.options.size() - 1;
-    const int next = engine::StepWrapping(SyncOptionIndex(options), up, 0, last);
-    return CommitNumber(options.options[next].value);
-  }
-  // Choosing the neighbour of a position makes the two change places.
+  if (engine::IsOrderVariable(record().variable)) return MoveOrderEntry(up);
+  const int last = options.options.size() - 1;
+  const int next = engine::StepWrapping(SyncOptionIndex(options), up, 0, last);
+  CommitNumber(options.options[next].value);
+}
+
+// Choosing the neighbour of a position makes the two change places.
+void COptionControl::MoveOrderEntry(bool up) const {
   const auto neighbour =
       engine::BootManager().OrderNeighbour(record().variable, record().offset, up);
   if (neighbour) OnSetValueCallback(AsBytes(*neighbour));

@@ -29,6 +29,8 @@ class COptionControl : public ValueControl {
   size_t SyncOptionIndex(const engine::QuestionOptions& options) const;
   bool HandleListInput(Action& action, const engine::QuestionOptions& options);
   void Step(const engine::QuestionOptions& options, bool up) const;
+  // One place of a boot, driver or legacy device order up or down.
+  void MoveOrderEntry(bool up) const;
 
   std::unique_ptr<CPopupList> list_;
 };

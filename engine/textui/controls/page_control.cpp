@@ -41,7 +41,7 @@ void PageControl::Draw() {
 }
 
 bool PageControl::HandleAction(Action& action) {
-  if (action.ticks()) return !IsEditing() && CountDown() && Refresh();
+  if (action.ticks()) return !RefreshWaits() && CountDown() && Refresh();
   return focused_ && !IsLocked() && HandleInput(action);
 }
 

@@ -40,6 +40,8 @@ class PageControl : public CControl {
   virtual bool HandleInput(Action&) { return false; }
   // The refresh interval has passed. True when the page should be drawn again.
   virtual bool Refresh() { return true; }
+  // While this holds, the refresh interval does not run.
+  virtual bool RefreshWaits() const { return IsEditing(); }
   virtual bool TakesFocus() const { return true; }
   virtual bool IsLocked() const { return false; }
 

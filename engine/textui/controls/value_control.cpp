@@ -12,9 +12,9 @@
 
 namespace textui {
 
-bool ValueControl::Refresh() {
-  return !application().IsEditing() && !IsError(engine::ReloadControlValue(record()));
-}
+bool ValueControl::RefreshWaits() const { return IsEditing() || application().IsEditing(); }
+
+bool ValueControl::Refresh() { return !IsError(engine::ReloadControlValue(record())); }
 
 Status ValueControl::Store(Bytes value) const { return engine::SetControlValue(record(), value); }
 

@@ -13,7 +13,9 @@ class ValueControl : public PageControl {
  protected:
   CellRect PromptArea() const override { return AreaBeforeValue(); }
   bool IsLocked() const override { return record().read_only; }
-  // Reads the value from storage again, unless some control of the page is being edited.
+  // Some control of the page is being edited.
+  bool RefreshWaits() const override;
+  // Reads the value from storage again.
   bool Refresh() override;
 
   // Caches a new value without telling the driver. False when it could not be cached.

@@ -235,6 +235,44 @@ TEST_F(TextApplicationTest, SubPagesOpenAndLeadBack) {
   EXPECT_EQ(hot_keys_, std::vector{HotKey::Exit});
 }
 
+TEST_F(TextApplicationTest, APageWithoutAParentLeadsBackTheWayItWasReached) {
+  engine::Page& empty = BenchPage(bench::form::kEmpty);
+  empty.parent = engine::kRootPage;
+  empty.hidden = true;
+  Focus("Empty");
+  Press(Key::Enter);
+  ASSERT_EQ(application_->current_page(), empty.index);
+  Press(Key::Escape);
+  EXPECT_EQ(Focused(), "Empty") << "the tab shown first is where the way began";
+  EXPECT_TRUE(hot_keys_.empty());
+}
+
+TEST_F(TextApplicationTest, AReturnOnTheWayForgetsWhatCameAfter) {
+  const engine::Page& b = BenchPage(bench::form::kLong);
+  const engine::Page& c = BenchPage(bench::form::kEmpty);
+  const engine::Page& d = BenchPage(bench::form::kTall);
+  PageHistory history;
+  for (const engine::Page* page : {&b, &c, &d}) history.RecordPageVisit(*page);
+  EXPECT_EQ(history.FindPageInHistory(d), c.index);
+  EXPECT_EQ(history.FindPageInHistory(b), std::nullopt) << "the first was reached from nowhere";
+  history.RecordPageVisit(b);
+  EXPECT_EQ(history.FindPageInHistory(c), std::nullopt);
+  history.RecordPageVisit(c);
+  EXPECT_EQ(history.FindPageInHistory(c), b.index);
+}
+
+TEST_F(TextApplicationTest, ALockKeyIsSwallowedButNotAnUnusedLetter) {
+  constexpr uint32_t kCapsLock = 31;
+  const std::pair<KeyRecord, bool> keys[] = {
+      {{.toggle_state = efi::kKeyStateExposed, .physical_key = kCapsLock}, true},
+      {{.character = u'q'}, false},
+  };
+  for (const auto& [key, taken] : keys) {
+    Action action(key);
+    EXPECT_EQ(application_->HandleAction(action), taken) << key.physical_key;
+  }
+}
+
 // Frames pass no mouse action on, so the control gets them directly.
 TEST_F(TextApplicationTest, AnEntryOfAnOrderedListCanBeDragged) {
   const auto control = CreateControl(*application_, BenchControl(engine::ControlKind::OrderedList));
@@ -348,6 +386,12 @@ TEST_F(TextApplicationTest, OptionsStepAndComeFromAList) {
   Focus("Defaults");
   Press(Key::Enter);
   EXPECT_EQ(Values().mode, 1);
+
+  BenchControl(engine::ControlKind::OneOf).standard_default = {7};
+  Values().mode = 9;
+  application_->OpenRebuiltPage(application_->current_page());
+  Settle();
+  EXPECT_EQ(Values().mode, 1) << "neither the value nor the default is an option: the smallest";
 }
 
 TEST_F(TextApplicationTest, NumbersAreTypedSteppedAndChecked) {
@@ -456,6 +500,13 @@ TEST_F(TextApplicationTest, TheLegendAndTheMainAreaAnswerTheMouse) {
   Mouse(70, 20, MouseEvent::LeftClick);
   EXPECT_TRUE(console().Shows(u"─ General Help ─"));
   Press(Key::Enter);
+  Mouse(70, 21, MouseEvent::LeftClick);
+  EXPECT_TRUE(console().Shows(u"Load Previous Values?"));
+  Press(Key::Escape);
+  application_->OpenPage(engine::kRootPage);
+  Settle();
+  Mouse(70, 21, MouseEvent::LeftClick);
+  EXPECT_FALSE(console().Shows(u"Load Previous Values?")) << "the engine's page has no values";
 
   Mouse(66, 10, MouseEvent::RightClick);
   EXPECT_FALSE(console().Shows(u"Quit without saving?"));
