@@ -5,14 +5,20 @@
 
 namespace ui {
 
-Compositor::Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect& screen_bounds)
-    : target_(target), canvas_(target), origin_(origin), screen_bounds_(screen_bounds) {}
+Compositor::Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect& screen_bounds,
+                       bool extents_measured)
+    : target_(target),
+      canvas_(target),
+      origin_(origin),
+      screen_bounds_(screen_bounds),
+      extents_measured_(extents_measured) {}
 
 void Compositor::Compose(CWidget& root, gfx::Surface& screen, std::span<const gfx::Rect> areas) {
-  if (areas.empty()) return;
-  MeasureExtent(root);
+  // For one area the walk costs no more than measuring.
+  const bool measure = areas.size() > 1;
+  if (measure) MeasureExtent(root);
   for (const gfx::Rect& area : areas) {
-    Compositor compositor(screen, {}, screen.Bounds());
+    Compositor compositor(screen, {}, screen.Bounds(), measure);
     compositor.canvas_.ClipRect(area);
     CoverPath cover;
     if (!compositor.FindCover(root, area, cover)) compositor.canvas_.FillAll(gfx::kBlack);
@@ -58,9 +64,14 @@ bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path
 // `cover` is empty, or the path from the cover up to this view.
 void Compositor::DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget* const> cover) {
   if (!IsComposed(view)) return;
-  // Smoothing may spread the pixels of a rotated view by one more.
-  if (canvas_.IsClippedOut(OnTarget(view.composed_extent_).Grown(1))) return;
   const gfx::Rect bounds = OnTarget(view.GetBounds());
+  // Unmeasured, only a subtree that stays in its bounds is known to draw nowhere else.
+  const bool stays_in_bounds = view.clip_children_ || (!view.first_child_ && view.rotation_ == 0);
+  const gfx::Rect reach = extents_measured_ ? OnTarget(view.composed_extent_)
+                          : stays_in_bounds ? bounds
+                                            : gfx::Rect{};
+  // Smoothing may spread the pixels of a rotated view by one more.
+  if (!reach.IsEmpty() && canvas_.IsClippedOut(reach.Grown(1))) return;
 
   if (view.blur_background_ && cover.empty() && !canvas_.IsClippedOut(bounds)) {
     if (gfx::Bitmap* bitmap = target_.Touch(target_.Bounds())) gfx::BlurSurface(*bitmap);
@@ -106,7 +117,7 @@ void Compositor::DrawSurface(const CWidget& view, const CSurface* surface,
 const CSurface& Compositor::GetSnapshot(CWidget& view) const {
   if (!view.snapshot_) {
     view.snapshot_ = std::make_unique<CSurface>(view.width_, view.height_);
-    Compositor(*view.snapshot_, view.screen_position_, screen_bounds_)
+    Compositor(*view.snapshot_, view.screen_position_, screen_bounds_, extents_measured_)
         .DrawContents(view, gfx::kOpaque, {});
   }
   return *view.snapshot_;

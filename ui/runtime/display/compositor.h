@@ -34,7 +34,8 @@ class Compositor {
   };
 
   // `origin` is the screen position of the target's top left corner.
-  Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect& screen_bounds);
+  Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect& screen_bounds,
+             bool extents_measured);
 
   bool IsComposed(const CWidget& view) const;
   static gfx::Rect MeasureExtent(CWidget& view);
@@ -54,6 +55,7 @@ class Compositor {
   gfx::Canvas canvas_;
   gfx::Point origin_;
   gfx::Rect screen_bounds_;
+  bool extents_measured_;  // Each view's composed extent is that of this flush.
 };
 
 }  // namespace ui
