@@ -20,7 +20,7 @@ ROOT = Path(__file__).resolve().parent.parent
 FOLDERS = ["platform", "gfx", "engine", "ui", "setup", "tools", "net", "driver", "board"]
 # Options of g++ that only serve its precompiled headers or that clang does not know.
 DROPPED = {"-Werror", "-fpch-preprocess", "-Winvalid-pch", "-Wno-restrict", "-Wno-stringop-overflow",
-           "-Wno-stringop-overread", "-Wno-array-bounds"}
+           "-Wno-stringop-overread", "-Wno-array-bounds", "-fno-tree-loop-distribute-patterns"}
 
 
 def clang_command(command):
