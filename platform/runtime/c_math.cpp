@@ -68,6 +68,8 @@ void sincos(double x, double* sine, double* cosine) {
   *cosine = cos(x);
 }
 
+// The float functions are the double ones, rounded.
+// NOLINTBEGIN(performance-type-promotion-in-math-fn)
 void sincosf(float x, float* sine, float* cosine) {
   *sine = sin(x);
   *cosine = cos(x);
@@ -84,5 +86,6 @@ float expf(float x) { return exp(x); }
 float powf(float base, float exponent) { return pow(base, exponent); }
 float fmodf(float x, float y) { return fmod(x, y); }
 float hypotf(float x, float y) { return hypot(x, y); }
+// NOLINTEND(performance-type-promotion-in-math-fn)
 
 }  // extern "C"
