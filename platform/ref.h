@@ -85,7 +85,8 @@ class WeakLink {
  public:
   WeakLink() = default;
   WeakLink(const WeakLink& other) { Watch(other.target_); }
-  WeakLink& operator=(const WeakLink& other) {
+  // Watch() leaves a link alone that already watches its target.
+  WeakLink& operator=(const WeakLink& other) {  // NOLINT(bugprone-unhandled-self-assignment)
     Watch(other.target_);
     return *this;
   }

@@ -12,10 +12,13 @@ class [[nodiscard]] Result {
  public:
   Result(Status failure) : status_(IsError(failure) ? failure : Status::DeviceError) {}
 
+  // Constrained so that it never takes a Result's own copy or move.
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <typename U = T>
   requires(std::is_convertible_v<U&&, T> && !std::is_same_v<std::remove_cvref_t<U>, Status> &&
            !std::is_same_v<std::remove_cvref_t<U>, Result>) Result(U&& value)
       : value_(std::forward<U>(value)) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
@@ -57,7 +60,10 @@ Status StatusOf(const Result<T>& result) {
 
 #define RESULT_JOIN(a, b) RESULT_JOIN_EXPANDED(a, b)
 #define RESULT_JOIN_EXPANDED(a, b) a##b
+// `target` may be a declaration, so it stands bare.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ASSIGN_OR_RETURN_VIA(result, target, expression) \
   auto result = (expression);                            \
   if (!result) return result.status();                   \
   target = std::move(*result)
+// NOLINTEND(bugprone-macro-parentheses)

@@ -47,6 +47,8 @@ void* memset(void* destination, int value, size_t size);
 
 [[noreturn]] void abort() { Halt(efi::kDriverIllegalState); }
 
+// The names are the compiler's own.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 void* __memcpy_chk(void* destination, const void* source, size_t size, size_t room) {
   if (size > room) abort();
   return memmove(destination, source, size);
@@ -56,6 +58,7 @@ void* __memset_chk(void* destination, int value, size_t size, size_t room) {
   if (size > room) abort();
   return memset(destination, value, size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 char* getenv(const char*) { return nullptr; }
 

@@ -88,6 +88,8 @@ char* strncpy(char* destination, const char* source, size_t size) {
 }
 
 char* strcat(char* destination, const char* source) {
+  // Unbounded, as the C library's own is.
+  // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.strcpy)
   strcpy(destination + strlen(destination), source);
   return destination;
 }

@@ -36,11 +36,15 @@ void __throw_out_of_range_fmt(const char*, ...) { abort(); }
 }  // namespace std
 
 extern "C" {
+// The names are the compiler's own.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 
 void __cxa_pure_virtual() { abort(); }
 
 // Static objects live until the image goes.
 void* __dso_handle = nullptr;
 int __cxa_atexit(void (*)(void*), void*, void*) { return 0; }
+
+// NOLINTEND(bugprone-reserved-identifier)
 
 }  // extern "C"
