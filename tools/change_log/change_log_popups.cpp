@@ -1,6 +1,7 @@
 #include "tools/change_log/change_log_popups.h"
 
 #include "engine/core/strings/hii_strings.h"
+#include "engine/textui/input/hot_keys.h"
 #include "platform/services.h"
 #include "setup/popups/exit_actions.h"
 #include "setup/screens/popup.h"
@@ -33,10 +34,14 @@ class LinesPopup : public setup::Popup {
     title().SetText(heading);
     AddToBody(theme::kBody, {0, 0, kListWidth, kIntroductionHeight}).SetText(introduction);
     SetBodyHeight(kListTop + theme::ListBoxHeight(lines.size()));
-    AddToBody(kLines, {0, kListTop, kListWidth})
-        .SetFormat(ui::OptionList{std::move(lines)})
-        .SetValue(0);
+    list_ = &AddToBody(kLines, {0, kListTop, kListWidth});
+    list_->SetFormat(ui::OptionList{std::move(lines)}).SetValue(0);
   }
+
+  setup::PageNode& list() const { return *list_; }
+
+ private:
+  setup::PageNode* list_;
 };
 
 class SaveResetPopup : public LinesPopup {
@@ -67,9 +72,21 @@ class SaveResetPopup : public LinesPopup {
 
 class LastModifiedPopup : public LinesPopup {
  public:
-  LastModifiedPopup()
-      : LinesPopup(strings::LastModifiedTitle, strings::LastModifiedHelp, ReadEventLog()) {
+  explicit LastModifiedPopup(std::vector<Text> log)
+      : LinesPopup(strings::LastModifiedTitle, strings::LastModifiedHelp, log) {
+    // Without a log the list only says so: there is nothing in it to choose.
+    list().SetFocusable(!log.empty());
     AddButton(strings::Cancel, [this] { Close(); });
+  }
+
+ private:
+  // It opens only to be read, so nothing stands chosen until a key asks for the focus.
+  void FocusByDefault() override {}
+
+  bool OnKey(const KeyRecord& key) override {
+    if (FocusedNode() || textui::FindHotKey(key)) return false;
+    root().Focus();
+    return true;
   }
 };
 
@@ -77,6 +94,6 @@ class LastModifiedPopup : public LinesPopup {
 
 void OpenSaveResetPopup() { setup::Open<SaveResetPopup>(BuildChangeList()); }
 
-void OpenLastModifiedPopup() { setup::Open<LastModifiedPopup>(); }
+void OpenLastModifiedPopup() { setup::Open<LastModifiedPopup>(ReadEventLog()); }
 
 }  // namespace tools
