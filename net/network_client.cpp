@@ -190,6 +190,7 @@ Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzi
 
   if (unzip) {
     const Status status = Unzip(*archive);
+    NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s\n", file_name_);
     *rom = image_.data();
     *rom_size = image_.size();
     NetDebugPrint("*Rom = %x\n", *rom);
