@@ -85,7 +85,7 @@ Result<size_t> HttpSession::ReceiveSome(MutableBytes space) {
   return count;
 }
 
-Status HttpSession::GetIndex(std::string_view host, std::string_view path) {
+Status HttpSession::GET_Idx(std::string_view host, std::string_view path) {
   index_ = {};
   const Status requested = HTTP_GET(host, path);
   NetDebugPrint("GET_Idx Status = %r\n", requested);
