@@ -30,18 +30,17 @@ class LinesPopup : public setup::Popup {
  protected:
   LinesPopup(StringId heading, StringId introduction, std::vector<Text> lines)
       : Popup(kListWidth, 0) {
-    if (lines.empty()) lines.push_back(engine::GetText(strings::NoChanges));
+    // Without changes the list only says so: there is nothing in it to choose.
+    const bool has_lines = !lines.empty();
+    if (!has_lines) lines.push_back(engine::GetText(strings::NoChanges));
     title().SetText(heading);
     AddToBody(theme::kBody, {0, 0, kListWidth, kIntroductionHeight}).SetText(introduction);
     SetBodyHeight(kListTop + theme::ListBoxHeight(lines.size()));
-    list_ = &AddToBody(kLines, {0, kListTop, kListWidth});
-    list_->SetFormat(ui::OptionList{std::move(lines)}).SetValue(0);
+    AddToBody(kLines, {0, kListTop, kListWidth})
+        .SetFormat(ui::OptionList{std::move(lines)})
+        .SetValue(0)
+        .SetFocusable(has_lines);
   }
-
-  setup::PageNode& list() const { return *list_; }
-
- private:
-  setup::PageNode* list_;
 };
 
 class SaveResetPopup : public LinesPopup {
@@ -72,10 +71,8 @@ class SaveResetPopup : public LinesPopup {
 
 class LastModifiedPopup : public LinesPopup {
  public:
-  explicit LastModifiedPopup(std::vector<Text> log)
-      : LinesPopup(strings::LastModifiedTitle, strings::LastModifiedHelp, log) {
-    // Without a log the list only says so: there is nothing in it to choose.
-    list().SetFocusable(!log.empty());
+  LastModifiedPopup()
+      : LinesPopup(strings::LastModifiedTitle, strings::LastModifiedHelp, ReadEventLog()) {
     AddButton(strings::Cancel, [this] { Close(); });
   }
 
@@ -94,6 +91,6 @@ class LastModifiedPopup : public LinesPopup {
 
 void OpenSaveResetPopup() { setup::Open<SaveResetPopup>(BuildChangeList()); }
 
-void OpenLastModifiedPopup() { setup::Open<LastModifiedPopup>(ReadEventLog()); }
+void OpenLastModifiedPopup() { setup::Open<LastModifiedPopup>(); }
 
 }  // namespace tools

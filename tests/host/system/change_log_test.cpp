@@ -23,8 +23,9 @@ class ChangeLogTest : public SetupTest {
 
 TEST_F(ChangeLogTest, ASaveLogsEachChangeOnceAndLastModifiedShowsIt) {
   EnterSetup();
-  Press(Key::F10);
+  Press(Key::F10, Key::Up);
   EXPECT_TRUE(Shows(kNoChanges));
+  EXPECT_NE(FocusedText(), kNoChanges);
   Press(Key::Escape);
   // Opened to be read: no row stands chosen, and the message is none to choose.
   ClickText(u"Last Modified");
