@@ -44,7 +44,7 @@ Status EFIAPI RunPppSession(OrvoPppoe*, PppoeService* service, efi::Ipv4Address*
   return Status::Success;
 }
 
-Status EFIAPI ConnectDns(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
+Status EFIAPI DNSConnect(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
                          DnsSession* session) {
   return session ? session->Connect(controller, routes) : Status::InvalidParameter;
 }
@@ -55,8 +55,8 @@ Status EFIAPI StrToIp(const char16_t* text, efi::Ipv4Address* address) {
   return Status::Success;
 }
 
-Status EFIAPI GetIndex(OrvoHttp*, HttpSession* session, const char* host, const char* path) {
-  return session ? session->GetIndex(AsciiAt(host), AsciiAt(path)) : Status::InvalidParameter;
+Status EFIAPI GET_Idx(OrvoHttp*, HttpSession* session, const char* host, const char* path) {
+  return session ? session->GET_Idx(AsciiAt(host), AsciiAt(path)) : Status::InvalidParameter;
 }
 
 }  // namespace
@@ -71,17 +71,17 @@ NetworkClient::NetworkClient()
              .Session = RunPppSession,
              .Stop = CallSession<&PppoeService::Stop>},
       dns_{.DNSDeviceHandle = FindControllers<efi::Udp4Protocol, kNoDnsControllers>,
-           .DNSInit = PROTOCOL_MEMBER(NetworkClient::InitDns),
-           .DNSConnect = ConnectDns,
-           .GetIPbyName = PROTOCOL_MEMBER(NetworkClient::GetIpByName),
-           .GetIdxIPbyName = PROTOCOL_MEMBER(NetworkClient::GetIndexServerIp)},
+           .DNSInit = PROTOCOL_MEMBER(NetworkClient::DNSInit),
+           .DNSConnect = DNSConnect,
+           .GetIPbyName = PROTOCOL_MEMBER(NetworkClient::DNS_GetIPbyName),
+           .GetIdxIPbyName = PROTOCOL_MEMBER(NetworkClient::DNS_GetIdxIPbyName)},
       http_{.DeviceHandle = FindControllers<efi::Tcp4Protocol, kNoHttpControllers>,
             .StrToIp = StrToIp,
-            .HTTPInit = PROTOCOL_MEMBER(NetworkClient::InitHttp),
-            .HTTPConnect = PROTOCOL_MEMBER(NetworkClient::ConnectHttp),
-            .GET_Idx = GetIndex,
+            .HTTPInit = PROTOCOL_MEMBER(NetworkClient::HTTPInit),
+            .HTTPConnect = PROTOCOL_MEMBER(NetworkClient::HTTPConnect),
+            .GET_Idx = GET_Idx,
             .Disconnect = CallSession<&HttpSession::Disconnect>},
-      download_{.Download_File = PROTOCOL_MEMBER(NetworkClient::DownloadFile),
+      download_{.Download_File = PROTOCOL_MEMBER(NetworkClient::Download_File),
                 .GetDownloadProgress = PROTOCOL_MEMBER(NetworkClient::GetDownloadProgress),
                 .FileName = file_name_} {}
 
@@ -129,7 +129,7 @@ void NetworkClient::SetDnsAddresses(efi::Ipv4Address server, efi::Ipv4Address st
   dns_station_ = station;
 }
 
-Status NetworkClient::InitDns(DnsSession** session, const efi::Ipv4Address* subnet_mask) {
+Status NetworkClient::DNSInit(DnsSession** session, const efi::Ipv4Address* subnet_mask) {
   NetDebugPrint("DNS Init Start\n");
   if (!session || !subnet_mask) return Status::InvalidParameter;
   dns_session_ = std::make_unique<DnsSession>(Endpoints{dns_station_, *subnet_mask, dns_server_});
@@ -137,11 +137,11 @@ Status NetworkClient::InitDns(DnsSession** session, const efi::Ipv4Address* subn
   return Status::Success;
 }
 
-Status NetworkClient::GetIpByName(DnsSession* session, const char* host) {
+Status NetworkClient::DNS_GetIPbyName(DnsSession* session, const char* host) {
   return Resolve(session, AsciiAt(host), "DNS_GetIPbyName");
 }
 
-Status NetworkClient::GetIndexServerIp(DnsSession* session) {
+Status NetworkClient::DNS_GetIdxIPbyName(DnsSession* session) {
   return Resolve(session, build_settings::kIndexServerHost, "DNS_GetIdxIPbyName");
 }
 
@@ -158,7 +158,7 @@ Status NetworkClient::Resolve(DnsSession* session, std::string_view host,
   return Status::Success;
 }
 
-Status NetworkClient::InitHttp(HttpSession** session, const efi::Ipv4Address* station,
+Status NetworkClient::HTTPInit(HttpSession** session, const efi::Ipv4Address* station,
                                const efi::Ipv4Address* subnet_mask) {
   NetDebugPrint("HTTP Init Start\n");
   if (!session || !station || !subnet_mask) return Status::InvalidParameter;
@@ -170,14 +170,14 @@ Status NetworkClient::InitHttp(HttpSession** session, const efi::Ipv4Address* st
   return Status::Success;
 }
 
-Status NetworkClient::ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
+Status NetworkClient::HTTPConnect(efi::Handle controller, const efi::Ip4IpConfigData* routes,
                                   HttpSession* session) {
   if (!session) return Status::InvalidParameter;
   return session->Connect(controller, resolved_server_, routes);
 }
 
-Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzip, bool copy_to_usb,
-                                   void** rom, size_t* rom_size) {
+Status NetworkClient::Download_File(const char* host, const char* path, bool unzip,
+                                    bool copy_to_usb, void** rom, size_t* rom_size) {
   NetDebugPrint("Download_File\n");
   HttpSession* session = download_.Session;
   if (!session || !path || (unzip && (!rom || !rom_size))) return Status::InvalidParameter;
@@ -190,6 +190,7 @@ Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzi
 
   if (unzip) {
     const Status status = Unzip(*archive);
+    NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s\n", file_name_);
     *rom = image_.data();
     *rom_size = image_.size();
     NetDebugPrint("*Rom = %x\n", *rom);

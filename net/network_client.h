@@ -33,16 +33,16 @@ class NetworkClient {
  private:
   Status StartCable(efi::Handle controller, efi::Ip4IpConfigData* address);
   Status InitPppoe(efi::Handle controller, PppoeService** service, const PppoeConfig* config);
-  Status InitDns(DnsSession** session, const efi::Ipv4Address* subnet_mask);
-  Status GetIpByName(DnsSession* session, const char* host);
-  Status GetIndexServerIp(DnsSession* session);
+  Status DNSInit(DnsSession** session, const efi::Ipv4Address* subnet_mask);
+  Status DNS_GetIPbyName(DnsSession* session, const char* host);
+  Status DNS_GetIdxIPbyName(DnsSession* session);
   Status Resolve(DnsSession* session, std::string_view host, std::string_view log_name);
-  Status InitHttp(HttpSession** session, const efi::Ipv4Address* station,
+  Status HTTPInit(HttpSession** session, const efi::Ipv4Address* station,
                   const efi::Ipv4Address* subnet_mask);
-  Status ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
+  Status HTTPConnect(efi::Handle controller, const efi::Ip4IpConfigData* routes,
                      HttpSession* session);
-  Status DownloadFile(const char* host, const char* path, bool unzip, bool copy_to_usb, void** rom,
-                      size_t* rom_size);
+  Status Download_File(const char* host, const char* path, bool unzip, bool copy_to_usb, void** rom,
+                       size_t* rom_size);
   Status Unzip(Bytes archive);
   Status GetDownloadProgress(uint64_t* content_length, uint64_t* received);
 

@@ -35,6 +35,13 @@ void GetReleaseDate(std::string_view date, IdexData& record) {
   NetDebugPrint("Day=%d    Month=%d    Year=%d\n", record.Day, record.Month, record.Year);
 }
 
+// The folder before the last separator, without it, and the file name after it.
+void SplitRomPath(std::string_view value, char separator, Text& path, Text& name) {
+  const size_t last = value.rfind(separator);
+  path = Widen(value.substr(0, last));
+  name = Widen(value.substr(last + 1));
+}
+
 bool GetPath(std::string_view line, IdexData& record) {
   const char separator = line.find('\\') != line.npos ? '\\' : '/';
   const size_t first = line.find(separator);
@@ -42,10 +49,8 @@ bool GetPath(std::string_view line, IdexData& record) {
     NetDebugPrint("GetPath: can't find symbol\n");
     return false;
   }
-  const size_t last = line.rfind(separator);
   if (line.ends_with(separator) || line.size() > kLongestPath) return false;
-  record.ROMPath = Widen(line.substr(first, last - first));
-  record.Name = Widen(line.substr(last + 1));
+  SplitRomPath(line.substr(first), separator, record.ROMPath, record.Name);
   NetDebugPrint("Rom path is %s\n", record.ROMPath);
   NetDebugPrint("Rom name is %s\n", record.Name);
   return true;

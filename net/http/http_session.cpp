@@ -4,6 +4,16 @@
 #include "net/http/http_message.h"
 
 namespace net {
+namespace {
+
+// What the body begins with, as far as it came with the header.
+void LogFirstBytes(Bytes body) {
+  uint8_t first[4] = {};
+  CopyBytes(first, body);
+  NetDebugPrint("%x %x %x %x\n", first[0], first[1], first[2], first[3]);
+}
+
+}  // namespace
 
 HttpSession::HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask,
                          std::function<void()> on_receiving)
@@ -52,8 +62,10 @@ Result<Buffer> HttpSession::ReceiveResponse() {
   }
   RETURN_IF_ERROR(header);
 
+  const Bytes early_bytes = Bytes(start).first(filled).subspan(header->size);
+  if (header->content_length > 0) LogFirstBytes(early_bytes);
   ASSIGN_OR_RETURN(Buffer body, Buffer::Allocate(header->content_length));
-  const size_t early = CopyBytes(body, Bytes(start).first(filled).subspan(header->size));
+  const size_t early = CopyBytes(body, early_bytes);
   RETURN_IF_ERROR(ReceiveBody(body, early));
   return body;
 }
@@ -73,7 +85,7 @@ Result<size_t> HttpSession::ReceiveSome(MutableBytes space) {
   return count;
 }
 
-Status HttpSession::GetIndex(std::string_view host, std::string_view path) {
+Status HttpSession::GET_Idx(std::string_view host, std::string_view path) {
   index_ = {};
   const Status requested = HTTP_GET(host, path);
   NetDebugPrint("GET_Idx Status = %r\n", requested);

@@ -28,7 +28,7 @@ class HttpSession {
   Result<Buffer> HTTP_RecieveFile();
 
   // Fetches the update index, which index() then holds.
-  Status GetIndex(std::string_view host, std::string_view path);
+  Status GET_Idx(std::string_view host, std::string_view path);
   const UpdateIndex& index() const { return index_; }
 
   const TransferProgress& progress() const { return progress_; }

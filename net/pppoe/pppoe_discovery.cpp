@@ -186,7 +186,7 @@ void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& re
   if (!Expects(header, State::PadrSent, "PADO")) return;
   NetDebugPrint("PPPOE Receive PADS\n");
   if (reply.service_count > 1) NetDebugPrint("more than one service name received\n");
-  // A refusal that comes with a session is not ours to read.
+  // An error tag is read only from a confirmation without a session.
   const bool refused = !reply.error.empty();
   if (!reply.host_uniq || !reply.last_service || (refused && header.session_id != 0)) return;
   if (reply.host_uniq != host_uniq_) {

@@ -1,6 +1,7 @@
 #include "tools/change_log/change_log_popups.h"
 
 #include "engine/core/strings/hii_strings.h"
+#include "engine/textui/input/hot_keys.h"
 #include "platform/services.h"
 #include "setup/popups/exit_actions.h"
 #include "setup/screens/popup.h"
@@ -29,13 +30,16 @@ class LinesPopup : public setup::Popup {
  protected:
   LinesPopup(StringId heading, StringId introduction, std::vector<Text> lines)
       : Popup(kListWidth, 0) {
-    if (lines.empty()) lines.push_back(engine::GetText(strings::NoChanges));
+    // Without changes the list only says so: there is nothing in it to choose.
+    const bool has_lines = !lines.empty();
+    if (!has_lines) lines.push_back(engine::GetText(strings::NoChanges));
     title().SetText(heading);
     AddToBody(theme::kBody, {0, 0, kListWidth, kIntroductionHeight}).SetText(introduction);
     SetBodyHeight(kListTop + theme::ListBoxHeight(lines.size()));
     AddToBody(kLines, {0, kListTop, kListWidth})
         .SetFormat(ui::OptionList{std::move(lines)})
-        .SetValue(0);
+        .SetValue(0)
+        .SetFocusable(has_lines);
   }
 };
 
@@ -70,6 +74,16 @@ class LastModifiedPopup : public LinesPopup {
   LastModifiedPopup()
       : LinesPopup(strings::LastModifiedTitle, strings::LastModifiedHelp, ReadEventLog()) {
     AddButton(strings::Cancel, [this] { Close(); });
+  }
+
+ private:
+  // It opens only to be read, so nothing stands chosen until a key asks for the focus.
+  void FocusByDefault() override {}
+
+  bool OnKey(const KeyRecord& key) override {
+    if (FocusedNode() || textui::FindHotKey(key)) return false;
+    root().Focus();
+    return true;
   }
 };
 

@@ -1,5 +1,7 @@
 #include "tools/wizards/raid_pages.h"
 
+#include <algorithm>
+
 #include "art/wizards.h"
 #include "platform/singleton.h"
 #include "platform/variables.h"
@@ -106,7 +108,7 @@ void RaidPages::ShowStorageConfiguration() {
       .question = SummariseDisks(static_cast<bool>(driver), !disks_.empty(), has_volumes),
       .back = [this] { ShowPortSelection(); },
       .next = [this] { ShowFunctions(); },
-      .next_enabled = disks_.size() >= FewestDisksOf(RaidLevel::Raid0)};
+      .next_enabled = CountEligiblePorts() >= FewestDisksOf(RaidLevel::Raid0)};
   if (has_volumes) step.show_volumes = [driver = *driver] { ShowRaidVolumes(driver); };
   frame_.ShowStep(std::move(step), [this](PageNode& page) {
     BuildRaidDiskList(page.Append(setup::theme::kGroup, {0, WizardFrame::kContentTop,
@@ -137,7 +139,7 @@ void RaidPages::ShowTypes() {
       Choices().function == StorageFunction::SuperSpeed ? kSpeedTypes : kBackupTypes;
   const RaidType& small = types[0];
   const RaidType& large = types[1];
-  const bool large_fits = disks_.size() >= FewestDisksOf(large.level);
+  const bool large_fits = CountEligiblePorts() >= FewestDisksOf(large.level);
   // Never a type that this page does not offer.
   RaidLevel& level = Choices().level;
   if (level != large.level || !large_fits) level = small.level;
@@ -170,11 +172,14 @@ void RaidPages::EnableRaidMode() {
   if (!setup::SaveAndReset()) DeleteVariable(kWizardRaidFlag);
 }
 
+std::span<const RaidDisk> RaidPages::SelectPortsOfMode(RaidLevel level) const {
+  const size_t count = level == RaidLevel::Raid0 ? disks_.size() : FewestDisksOf(level);
+  return std::span(disks_).first(std::min(count, disks_.size()));
+}
+
 void RaidPages::CreateVolume() {
-  // RAID 0 takes every disk, the others the first ones that they need.
   const RaidLevel level = Choices().level;
-  const std::span<const RaidDisk> members =
-      std::span(disks_).first(level == RaidLevel::Raid0 ? disks_.size() : FewestDisksOf(level));
+  const std::span<const RaidDisk> members = SelectPortsOfMode(level);
   if (!ConfirmRaidCreation(strings::RaidFirstWarning, members) ||
       !ConfirmRaidCreation(strings::RaidSecondWarning, members)) {
     return;

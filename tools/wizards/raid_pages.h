@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "tools/wizards/raid_driver.h"
@@ -25,6 +26,11 @@ class RaidPages {
 
   void EnableRaidMode();
   void CreateVolume();
+
+  // The listed disks that a volume of the level could be made of.
+  size_t CountEligiblePorts() const { return disks_.size(); }
+  // All of them for RAID 0; for the others the first that the level needs, in port order.
+  std::span<const RaidDisk> SelectPortsOfMode(RaidLevel level) const;
 
   WizardFrame& frame_;
   // As the storage page last listed them.
