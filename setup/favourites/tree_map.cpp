@@ -252,8 +252,9 @@ class TreeMap : public Screen {
     PageNode& entry = Node(kFavourites).Append(kFavouriteEntry, {.width = kFavouriteWidth});
     return entry.SetValue(TextOf(favourite, &Control::prompt))
         .OnNumber([this, &entry, favourite](uint64_t request) {
-          if (request == ui::CIconTextItem::kRemove)
+          if (request == ui::CIconTextItem::kRemove) {
             return RemoveSelectedFavorite(entry, favourite);
+          }
           if (const Control* control = favourite.FindControl()) Frame().GoToControl(*control);
         });
   }
