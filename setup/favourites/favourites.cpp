@@ -84,15 +84,17 @@ bool Favourites::AddFavorite(Favourite favourite) {
   return true;
 }
 
-void Favourites::Remove(Favourite favourite) { std::erase(records_, favourite); }
+bool Favourites::RemoveFavoriteByControl(Favourite favourite) {
+  return std::erase(records_, favourite) != 0;
+}
 
 void Favourites::DeleteAllFavorites() {
-  for (const Favourite favourite : ListPresent()) Remove(favourite);
+  for (const Favourite favourite : ListPresent()) RemoveFavoriteByControl(favourite);
   NoteEmptied(true);
 }
 
 void Favourites::RecoverDefaultFavorites() {
-  for (const Favourite favourite : ListPresent()) Remove(favourite);
+  for (const Favourite favourite : ListPresent()) RemoveFavoriteByControl(favourite);
   AddDefaults();
   NoteEmptied(false);
 }

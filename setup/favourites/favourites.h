@@ -43,7 +43,8 @@ class Favourites {
 
   // False for one that is listed already.
   bool AddFavorite(Favourite favourite);
-  void Remove(Favourite favourite);
+  // False when it is not listed.
+  bool RemoveFavoriteByControl(Favourite favourite);
   void DeleteAllFavorites();
   void RecoverDefaultFavorites();
 

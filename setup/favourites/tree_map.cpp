@@ -252,13 +252,15 @@ class TreeMap : public Screen {
     PageNode& entry = Node(kFavourites).Append(kFavouriteEntry, {.width = kFavouriteWidth});
     return entry.SetValue(TextOf(favourite, &Control::prompt))
         .OnNumber([this, &entry, favourite](uint64_t request) {
-          if (request == ui::CIconTextItem::kRemove) return RemoveEntry(entry, favourite);
+          if (request == ui::CIconTextItem::kRemove) {
+            return RemoveSelectedFavorite(entry, favourite);
+          }
           if (const Control* control = favourite.FindControl()) Frame().GoToControl(*control);
         });
   }
 
-  void RemoveEntry(PageNode& entry, Favourite favourite) {
-    List().Remove(favourite);
+  void RemoveSelectedFavorite(PageNode& entry, Favourite favourite) {
+    if (!List().RemoveFavoriteByControl(favourite)) return;
     PageNode& list = Node(kFavourites);
     const size_t position =
         std::find(list.children().begin(), list.children().end(), &entry) - list.children().begin();

@@ -246,6 +246,25 @@ TEST_F(SimplePageTest, TheBootMenuSkipsDisabledEntries) {
   EXPECT_EQ(booted_, std::vector<Text>{u"OTHER"});
 }
 
+TEST_F(SimplePageTest, TheFramesOwnKeysRestHereAndTheBootMenuKeyOnTheFrame) {
+  EnterSetup();
+  const setup::Screen* page = setup::Screens().TopScreen();
+  for (const auto& [key, name] : {std::pair{Key::F1, "F1"}, std::pair{Key::F2, "F2"},
+                                  std::pair{Key::F3, "F3"}, std::pair{Key::Escape, "Esc"}}) {
+    Press(key);
+    EXPECT_EQ(setup::Screens().TopScreen(), page) << name;
+  }
+  Press(Key::F5);
+  EXPECT_TRUE(Shows(u"Load Optimized Defaults?"));
+  Press(Key::Escape, Key::F10);
+  EXPECT_NE(setup::Screens().TopScreen(), page) << "the save and reset popup";
+  Press(Key::Escape, Key::F7);
+  const setup::Screen* frame = setup::Screens().TopScreen();
+  ASSERT_NE(frame, page);
+  Press(Key::F8);
+  EXPECT_EQ(setup::Screens().TopScreen(), frame);
+}
+
 TEST_F(SimplePageTest, WithNothingToBootTheButtonSaysSoAndTheKeyCanBeSwitchedOff) {
   constexpr TextView kMessage = u"The system cannot find any bootable devices.";
   SetBootOptions({1}, 1, 0);
