@@ -172,6 +172,39 @@ TEST_F(BootFlowTest, TheOperatingSystemCanAskForSetup) {
   EXPECT_EQ(Services().ShowBootMessage(u"over setup"), Status::Unsupported);
 }
 
+TEST_F(BootFlowTest, TheTimeoutIsCountedInSecondsUpToItsLongestWait) {
+  struct Case {
+    std::optional<uint16_t> stored;
+    // Nothing has booted after the first of these milliseconds, and the option after the second.
+    uint64_t still_waiting, booted;
+    uint16_t stored_after;
+  };
+  const Case cases[] = {
+      {std::nullopt, 2500, 3500, 3},  // The board's default.
+      {0, 0, 0, 0},
+      {7000, 6553300, 6553600, 7000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or(0xDEAD));
+    PowerCycle();
+    started.clear();
+    AddOption(1);
+    if (c.stored) {
+      StoreGlobal(u"Timeout", AsBytes(*c.stored));
+    } else {
+      DeleteVariable(GlobalVariable(u"Timeout"));
+    }
+    PowerOn();  // Runs the first tenth of a second.
+    if (c.still_waiting) {
+      RunFor(Milliseconds(c.still_waiting - 100));
+      EXPECT_EQ(started, Order{});
+      RunFor(Milliseconds(c.booted - c.still_waiting));
+    }
+    EXPECT_EQ(started, Order{1});
+    EXPECT_EQ(Number(u"Timeout"), c.stored_after);
+  }
+}
+
 TEST_F(BootFlowTest, WithNothingToRetryTheMessageRepeatsAfterEachKey) {
   StoreFlow(BootFlow::RetryForEver);
   PowerOn();
