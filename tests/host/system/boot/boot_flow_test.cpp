@@ -59,6 +59,13 @@ TEST_F(BootFlowTest, RepairsTheOrderAndTriesEveryActiveOption) {
   ASSERT_TRUE(RunUntilSetup());
   EXPECT_EQ(started, (Order{4, 2, 4}));
   EXPECT_TRUE(variables().Value(u"BootNext").empty());
+
+  // Only a value of exactly one number names an option.
+  StoreGlobal(u"BootNext", AsBytes(uint32_t{4}));
+  Reboot();
+  ASSERT_TRUE(RunUntilSetup());
+  EXPECT_EQ(started, (Order{2, 4}));
+  EXPECT_EQ(variables().Value(u"BootNext").size(), sizeof(uint32_t));
 }
 
 TEST_F(BootFlowTest, TheBoardOffersEachVolumeOnceAndForgetsAStickThatIsGone) {
