@@ -90,7 +90,6 @@ void ShowSignOn() {
   engine::InitPlatformLanguage();
   State().quiet_boot = LogoMode() != BootLogoMode::Off;
   FitTextScreenToConsole();
-  EnumerateKeyOptions();
   RunBootPasswordHook();
 
   if (State().quiet_boot && LocateGop()) {
@@ -101,6 +100,9 @@ void ShowSignOn() {
   }
   if (SystemTable().ConOut) engine::Hooks().after_sign_on.Run();
   StartPostKeyTimer();
+  AfterSignOn();
 }
+
+void AfterSignOn() { EnumerateKeyOptions(); }
 
 }  // namespace boot

@@ -12,4 +12,7 @@ Status RegisterConsoleNotifications();
 // Only the first call does anything.
 void ShowSignOn();
 
+// Learns the `Key####` hot keys and marks them supported in `BootOptionSupport`.
+void AfterSignOn();
+
 }  // namespace boot

@@ -59,6 +59,13 @@ TEST_F(BootFlowTest, RepairsTheOrderAndTriesEveryActiveOption) {
   ASSERT_TRUE(RunUntilSetup());
   EXPECT_EQ(started, (Order{4, 2, 4}));
   EXPECT_TRUE(variables().Value(u"BootNext").empty());
+
+  // Only a value of exactly one number names an option.
+  StoreGlobal(u"BootNext", AsBytes(uint32_t{4}));
+  Reboot();
+  ASSERT_TRUE(RunUntilSetup());
+  EXPECT_EQ(started, (Order{2, 4}));
+  EXPECT_EQ(variables().Value(u"BootNext").size(), sizeof(uint32_t));
 }
 
 TEST_F(BootFlowTest, TheBoardOffersEachVolumeOnceAndForgetsAStickThatIsGone) {
@@ -170,6 +177,39 @@ TEST_F(BootFlowTest, TheOperatingSystemCanAskForSetup) {
   EXPECT_EQ(Number(u"OsIndications"), 0x40u);
   EXPECT_EQ(Number(u"OsIndicationsSupported"), 5u);
   EXPECT_EQ(Services().ShowBootMessage(u"over setup"), Status::Unsupported);
+}
+
+TEST_F(BootFlowTest, TheTimeoutIsCountedInSecondsUpToItsLongestWait) {
+  struct Case {
+    std::optional<uint16_t> stored;
+    // Nothing has booted after the first of these milliseconds, and the option after the second.
+    uint64_t still_waiting, booted;
+    uint16_t stored_after;
+  };
+  const Case cases[] = {
+      {std::nullopt, 2500, 3500, 3},  // The board's default.
+      {0, 0, 0, 0},
+      {7000, 6553300, 6553600, 7000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or(0xDEAD));
+    PowerCycle();
+    started.clear();
+    AddOption(1);
+    if (c.stored) {
+      StoreGlobal(u"Timeout", AsBytes(*c.stored));
+    } else {
+      DeleteVariable(GlobalVariable(u"Timeout"));
+    }
+    PowerOn();  // Runs the first tenth of a second.
+    if (c.still_waiting) {
+      RunFor(Milliseconds(c.still_waiting - 100));
+      EXPECT_EQ(started, Order{});
+      RunFor(Milliseconds(c.booted - c.still_waiting));
+    }
+    EXPECT_EQ(started, Order{1});
+    EXPECT_EQ(Number(u"Timeout"), c.stored_after);
+  }
 }
 
 TEST_F(BootFlowTest, WithNothingToRetryTheMessageRepeatsAfterEachKey) {

@@ -93,6 +93,14 @@ TEST_F(PasswordsTest, TheBoardMayKeepThePromptForSetup) {
   EXPECT_FALSE(entered);
   Answer(u"admin");
   EXPECT_TRUE(entered);
+
+  // Unasked, a user password alone does not let F8 open the boot menu before the boot.
+  other_drivers = [&settings] { InstallProtocol(settings); };
+  StorePasswords(u"user", {});
+  Reboot();
+  Press(Key::F8);
+  ASSERT_TRUE(RunUntilSetup());
+  EXPECT_EQ(started, Order{1});
 }
 
 class DrivePasswordsTest : public PasswordsTest {
