@@ -34,6 +34,10 @@ std::optional<Text> DescribeChange(const Control& control) {
   return FormatWideString(u"%s [%s]->[%s]", DescribePrompt(control), old_text, new_text);
 }
 
+bool IsDuplicateChange(const std::vector<Text>& lines, const Text& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 }  // namespace
 
 std::vector<Text> BuildChangeList() {
@@ -42,8 +46,7 @@ std::vector<Text> BuildChangeList() {
     if (!IsLogged(page)) continue;
     for (const Control* control : page.controls) {
       std::optional<Text> line = DescribeChange(*control);
-      if (line && std::count(lines.begin(), lines.end(), *line) == 0)
-        lines.push_back(std::move(*line));
+      if (line && !IsDuplicateChange(lines, *line)) lines.push_back(std::move(*line));
     }
   }
   return lines;

@@ -12,20 +12,9 @@ namespace {
 constexpr TextView kDrivePrefix = u"fs";
 constexpr int kMegabyteShift = 20;
 
-// A USB node comes before any other messaging node, and no optical medium after it.
 bool IsOnUsb(efi::Handle volume) {
   const Result<DevicePath> path = DevicePath::OfHandle(volume);
-  if (!path) return false;
-  bool is_usb = false;
-  for (const DevicePathNode& node : path->Nodes()) {
-    if (node.Is(efi::NodeKind::CdRom)) return false;
-    if (node.Is(efi::NodeKind::Usb)) {
-      is_usb = true;
-    } else if (node.type() == efi::NodeType::Messaging || node.type() == efi::NodeType::End) {
-      break;
-    }
-  }
-  return is_usb;
+  return path && LiesOnUsb(*path);
 }
 
 std::optional<uint64_t> ParseVolumeIndex(TextView path) {
@@ -41,6 +30,19 @@ bool IsListed(const File::Info& entry, const NamePatterns& patterns) {
 }
 
 }  // namespace
+
+bool LiesOnUsb(const DevicePath& path) {
+  bool is_usb = false;
+  for (const DevicePathNode& node : path.Nodes()) {
+    if (node.Is(efi::NodeKind::CdRom)) return false;
+    if (node.Is(efi::NodeKind::Usb)) {
+      is_usb = true;
+    } else if (node.type() == efi::NodeType::Messaging || node.type() == efi::NodeType::End) {
+      break;
+    }
+  }
+  return is_usb;
+}
 
 FileSystemList FileSystemList::EnumerateFileSystems() {
   FileSystemList list;

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/device_path.h"
 #include "platform/file.h"
 
 namespace tools {
@@ -18,6 +19,10 @@ using DirectoryListing = std::vector<File::Info>;
 
 // A file is listed when its name contains one of these, anywhere.
 using NamePatterns = std::array<TextView, 2>;
+
+// A USB node comes before any other messaging node, and no optical medium after it: a disc in a
+// USB drive is nowhere to save to.
+bool LiesOnUsb(const DevicePath& path);
 
 enum class WriteOutcome { Written, NotCreated, NotWritten };
 

@@ -72,7 +72,10 @@ class ProfilePage : public BrowserPage {
   }
 
  private:
-  void OnBack() override {
+  void OnBack() override { ConfirmLeaveProfilePage(); }
+  void OnFileChosen(const Text& path) override { LoadOcProfileFile(path); }
+
+  void ConfirmLeaveProfilePage() {
     if (setup::ShowMessageBoxText(GetText(strings::LeaveProfileQuestion), {},
                                   MessageBoxButtons::OkCancel)) {
       Close();
@@ -81,7 +84,7 @@ class ProfilePage : public BrowserPage {
 
   bool OnKey(const KeyRecord& key) override {
     if (key.scan_code == efi::ScanCode::Escape) {
-      OnBack();  // With a modifier held.
+      ConfirmLeaveProfilePage();  // With a modifier held.
     } else if (key.scan_code != efi::ScanCode::F2) {
       return false;
     } else if (key.modifiers() & efi::kEitherControl) {
@@ -92,7 +95,7 @@ class ProfilePage : public BrowserPage {
     return true;
   }
 
-  void OnFileChosen(const Text& path) override {
+  void LoadOcProfileFile(const Text& path) {
     if (!setup::ShowMessageBoxIds(strings::ProfileTitle, strings::LoadProfileQuestion,
                                   MessageBoxButtons::OkCancel)) {
       return;

@@ -158,7 +158,11 @@ void UpdateUtility::Enter() {
   }
 }
 
-void UpdateUtility::OnBack() {
+void UpdateUtility::OnBack() { ConfirmLeaveUtility(); }
+
+void UpdateUtility::OnFileChosen(const Text& path) { FlashFileSelected(path); }
+
+void UpdateUtility::ConfirmLeaveUtility() {
   if (!Ask(strings::LeaveUpdateQuestion)) return;
   Close();
   if (setup::ReadBootMode() == efi::BootMode::Recovery) ResetSystem(efi::ResetType::Cold);
@@ -166,7 +170,7 @@ void UpdateUtility::OnBack() {
   if (setup::IsUpdateBoot()) ui::StopMainLoop();
 }
 
-void UpdateUtility::OnFileChosen(const Text& path) {
+void UpdateUtility::FlashFileSelected(const Text& path) {
   if (WouldLockEncryptedDrive() && !Ask(strings::EncryptionNotice, strings::NoticeTitle)) return;
   if (!Ask(strings::ReadFileQuestion)) return;
   ui::RepaintOnly();

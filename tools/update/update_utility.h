@@ -38,6 +38,8 @@ class UpdateUtility : public BrowserPage {
 
   void OnFileChosen(const Text& path) override;
   void OnBack() override;
+  void ConfirmLeaveUtility();
+  void FlashFileSelected(const Text& path);
 
   void AddSources();
   void AddStatusCard();

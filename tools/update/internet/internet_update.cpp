@@ -21,9 +21,21 @@ void SwitchNetworkPanel(UpdateUtility& utility, Arguments&&... arguments) {
   setup::Open<Panel>(std::forward<Arguments>(arguments)...);
 }
 
-void ShowFileNotFound(UpdateUtility& utility) {
-  Link().Stop();
-  SwitchNetworkPanel<ResultPanel>(utility, strings::FileNotFound, strings::ServerConnectionFailed);
+// A failed connection has stopped the link already.
+enum class NetworkState { ConnectionFailed, FileNotFound, UpToDate };
+
+void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
+  switch (state) {
+    case NetworkState::ConnectionFailed:
+      return SwitchNetworkPanel<ResultPanel>(utility, strings::ConnectionFailed,
+                                             strings::CheckConnection);
+    case NetworkState::FileNotFound:
+      Link().Stop();
+      return SwitchNetworkPanel<ResultPanel>(utility, strings::FileNotFound,
+                                             strings::ServerConnectionFailed);
+    case NetworkState::UpToDate:
+      return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
+  }
 }
 
 Result<Bytes> DownloadWithWaitBox(const net::IdexData& record) {
@@ -34,15 +46,15 @@ Result<Bytes> DownloadWithWaitBox(const net::IdexData& record) {
 void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
   utility.Show();
   const Result<Bytes> image = DownloadWithWaitBox(record);
-  if (!image) return ShowFileNotFound(utility);
+  if (!image) return ShowNetworkState(utility, NetworkState::FileNotFound);
   utility.InstallImage(*image, UpdateUtility::ImageSource::Download);
 }
 
 void FetchUpdateIndex(UpdateUtility& utility) {
   const Result<net::IdexData> newest = Link().FetchNewestRecord();
-  if (!newest) return ShowFileNotFound(utility);
+  if (!newest) return ShowNetworkState(utility, NetworkState::FileNotFound);
   if (newest->Version <= FirmwareVersion()) {
-    return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
+    return ShowNetworkState(utility, NetworkState::UpToDate);
   }
   SwitchNetworkPanel<NotePanel>(
       utility, newest->Name, [&utility, record = *newest] { DownloadAndFlash(utility, record); });
@@ -50,7 +62,7 @@ void FetchUpdateIndex(UpdateUtility& utility) {
 
 void FetchIfConnected(UpdateUtility& utility, Status connected) {
   if (IsOk(connected)) return FetchUpdateIndex(utility);
-  SwitchNetworkPanel<ResultPanel>(utility, strings::ConnectionFailed, strings::CheckConnection);
+  ShowNetworkState(utility, NetworkState::ConnectionFailed);
 }
 
 void AskForConnectionType(UpdateUtility& utility);
