@@ -1,6 +1,7 @@
 #include "engine/core/variables/current_values.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
@@ -11,6 +12,7 @@
 #include "engine/core/variables/variable_storage.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
+#include "platform/result.h"
 
 namespace engine {
 namespace {
@@ -54,12 +56,22 @@ VariableCache& ValuesWith(VariableIndex index) {
   return CurrentValues();
 }
 
-Status SetLanguage(uint16_t position) {
-  const std::span<const Language> languages = Languages();
-  if (position >= languages.size()) return Status::InvalidParameter;
-  CurrentValues().Set(variable::kPlatformLang,
-                      ByteWriter().TerminatedAscii(languages[position].code).bytes());
-  return Status::Success;
+// The language control shows its position in the language table; the variable holds its code.
+void MapLanguageValue(Bytes stored, MutableBytes out) {
+  if (const auto position = FindLanguage(AsciiFromField(stored))) StoreUnsigned(out, *position);
+}
+
+// What a special entry stores for the value that its control edits. Nothing for an entry that is
+// stored as it is edited, and for an order whose option table is empty.
+Result<std::optional<ByteVector>> BuildSpecialValue(VariableIndex index, size_t offset,
+                                                    uint16_t choice) {
+  if (index == variable::kPlatformLang) {
+    const std::span<const Language> languages = Languages();
+    if (choice >= languages.size()) return Status::InvalidParameter;
+    return std::optional(ByteWriter().TerminatedAscii(languages[choice].code).Take());
+  }
+  if (IsOrderVariable(index)) return BootManager().EditOrder(index, offset, choice);
+  return std::optional<ByteVector>();
 }
 
 }  // namespace
@@ -91,24 +103,17 @@ void ReloadCachedVariable(VariableIndex index) {
 Status GetVariableValue(VariableIndex index, size_t offset, MutableBytes out) {
   const VariableCache& values = ValuesWith(index);
   RETURN_IF_ERROR(values.Read(index, offset, out));
-  if (index != variable::kPlatformLang) return Status::Success;
-  if (const auto position = FindLanguage(AsciiFromField(values.Get(index)))) {
-    StoreUnsigned(out, *position);
-  }
+  if (index == variable::kPlatformLang) MapLanguageValue(values.Get(index), out);
   return Status::Success;
 }
 
 Status SetVariableValueCached(VariableIndex index, size_t offset, Bytes value) {
   if (index >= VariableCount() || value.empty()) return Status::InvalidParameter;
-  const auto choice = static_cast<uint16_t>(LoadUnsigned(value));
-  if (index == variable::kPlatformLang) return SetLanguage(choice);
-  if (IsOrderVariable(index)) {
-    if (const auto order = BootManager().EditOrder(index, offset, choice)) {
-      CurrentValues().Set(index, *order);
-      return Status::Success;
-    }
-  }
-  return ValuesWith(index).Write(index, offset, value);
+  ASSIGN_OR_RETURN(const std::optional<ByteVector> stored,
+                   BuildSpecialValue(index, offset, static_cast<uint16_t>(LoadUnsigned(value))));
+  if (!stored) return ValuesWith(index).Write(index, offset, value);
+  CurrentValues().Set(index, *stored);
+  return Status::Success;
 }
 
 Status SetVariableValue(VariableIndex index, size_t offset, Bytes value) {

@@ -49,15 +49,21 @@ void ApplyControlDefaults(const Page& page) {
   }
 }
 
+// The store image's value of one variable, laid over the start of its default.
+void ReadStoreDefault(VariableIndex index, Bytes image, VariableCache& defaults) {
+  const VariableRecord& record = *GetVariableRecord(index);
+  const auto value = NvarFindVariable(image, record.name, record.guid);
+  if (!value) return;
+  // Defaults never change a password.
+  const size_t kept = index == variable::kPasswordRecord ? PasswordRecord::kPasswordsSize : 0;
+  if (value->size() > kept) defaults.Write(index, kept, value->subspan(kept));
+}
+
 void ApplyStoreImage(const VariableId& store, VariableCache& defaults) {
   const ByteVector image = ReadOrEmpty(store);
-  const auto& variables = Singleton<SetupData>().variables();
-  for (VariableIndex index = 0; index < variables.size(); ++index) {
-    const auto value = NvarFindVariable(image, variables[index].name, variables[index].guid);
-    if (!value) continue;
-    // Defaults never change a password.
-    const size_t kept = index == variable::kPasswordRecord ? PasswordRecord::kPasswordsSize : 0;
-    if (value->size() > kept) defaults.Write(index, kept, value->subspan(kept));
+  if (image.empty()) return;
+  for (VariableIndex index = 0; index < defaults.size(); ++index) {
+    ReadStoreDefault(index, image, defaults);
   }
 }
 

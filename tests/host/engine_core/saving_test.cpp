@@ -34,7 +34,17 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
   EXPECT_FALSE(SaveAndRequestReset());
   EXPECT_TRUE(routed_at_signal.empty());
 
+  // A rule that forbids saving stops the save before anything is told or written.
   answer.yes = true;
+  ASSERT_OK(Edit(Row("Apart"), 13));
+  const auto before = variables().NonVolatile();
+  EXPECT_FALSE(SaveAndRequestReset());
+  EXPECT_EQ(SaveAllVariables(), Status::Aborted);
+  EXPECT_TRUE(routed_at_signal.empty());
+  EXPECT_EQ(variables().NonVolatile(), before);
+  EXPECT_FALSE(State().reset_required);
+  ASSERT_OK(Edit(Row("Apart"), 0));
+
   EXPECT_TRUE(SaveAndRequestReset());
   EXPECT_EQ(routed_at_signal, std::vector<size_t>({0, 1}));
   EXPECT_EQ(Narrow(demo_.routed.at(0)),
