@@ -41,6 +41,10 @@ class CTextElement : public CUiElement {
 
   // Copies the text, and sizes the view to it along the axes whose fit flags are set.
   void SetText(TextView text);
+  // The same, but an unchanged text costs no layout and no repaint.
+  void SetTextIfChanged(TextView text) {
+    if (source_ != text) SetText(text);
+  }
   const Text& GetText() const { return source_; }
   const Text& GetDisplayText() const { return text_.Display(); }  // Without the escapes.
 

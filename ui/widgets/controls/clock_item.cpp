@@ -33,11 +33,6 @@ void Place(CTextElement& text, int x, int centre_y, int width, int height) {
   text.GetView().SetPosition(ScaleX(x), centre_y - ScaleY(height) / 2);
 }
 
-// Most readings change nothing and must cost no repaint.
-void ShowIfChanged(CTextElement& element, TextView text) {
-  if (element.GetText() != text) element.SetText(text);
-}
-
 }  // namespace
 
 CClockItem::CClockItem(CWidget& parent)
@@ -82,11 +77,12 @@ void CClockItem::PlaceTexts() {
   Place(time_, kColumnWidth, height / 2 - ScaleY(kTimeRise), kTimeWidth, kTimeHeight);
 }
 
+// Most readings change nothing, and then cost no repaint.
 void CClockItem::ReadClock() {
   efi::Time now{};
   if (IsError(RuntimeServices().GetTime(&now, nullptr))) return;
-  ShowIfChanged(date_, *ValueToText(now, ValueType::Date));
-  ShowIfChanged(time_, *ValueToText(now, ValueType::ShortTime));
+  date_.SetTextIfChanged(*ValueToText(now, ValueType::Date));
+  time_.SetTextIfChanged(*ValueToText(now, ValueType::ShortTime));
   ShowWeekDay(engine::DayOfWeek(now.Year, now.Month, now.Day));
 }
 
@@ -95,7 +91,7 @@ void CClockItem::ShowWeekDay(int day) {
   if (day == shown_week_day_ && language == week_day_language_) return;
   shown_week_day_ = day;
   week_day_language_ = std::move(language);
-  ShowIfChanged(week_day_, engine::GetText(kWeekDays[day]));
+  week_day_.SetTextIfChanged(engine::GetText(kWeekDays[day]));
 }
 
 void CClockItem::SetItemState(ItemState state) {

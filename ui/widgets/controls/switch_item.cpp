@@ -64,8 +64,8 @@ void CSwitchItem::SetData(ItemValue value) {
 }
 
 void CSwitchItem::ShowLabels(TextView left, TextView right) {
-  if (labels_.front()->GetText() != left) labels_.front()->SetText(left);
-  if (labels_.back()->GetText() != right) labels_.back()->SetText(right);
+  labels_.front()->SetTextIfChanged(left);
+  labels_.back()->SetTextIfChanged(right);
 }
 
 void CSwitchItem::Activate() {
