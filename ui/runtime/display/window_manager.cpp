@@ -15,12 +15,13 @@ constexpr size_t kMaxDirtyRects = 40;
 
 int64_t AreaOf(const gfx::Rect& rect) { return int64_t{rect.Width()} * rect.Height(); }
 
-// Where the clips of the view's ancestors and the screen meet.
-gfx::Rect ClipWindow(const CWidget& view, gfx::Rect window) {
+// `area`, on the screen below the view's parent, as its ancestors rotate and clip it.
+gfx::Rect ThroughAncestors(const CWidget& view, gfx::Rect area) {
   for (const CWidget* above = view.GetParent(); above != nullptr; above = above->GetParent()) {
-    if (above->ClipsChildren()) window = window.Intersected(above->GetBounds());
+    area = above->Rotate(area);
+    if (above->ClipsChildren()) area = area.Intersected(above->GetBounds());
   }
-  return window;
+  return area;
 }
 
 // The parts of the window that its own pixels, moved by `shift`, leave uncovered: whole rows above
@@ -71,12 +72,7 @@ void CWindowManager::RequestRepaint(CWidget& view) {
 
 void CWindowManager::InvalidateViewRect(const CWidget& view, gfx::Rect area) {
   if (!root_) return;
-  area = view.Rotate(area);
-  for (const CWidget* above = view.GetParent(); above != nullptr; above = above->GetParent()) {
-    area = above->Rotate(area);
-    if (above->ClipsChildren()) area = area.Intersected(above->GetBounds());
-  }
-  AddDirtyRect(area.Intersected(screen_->Bounds()));
+  AddDirtyRect(ThroughAncestors(view, view.Rotate(area)).Intersected(screen_->Bounds()));
 }
 
 void CWindowManager::InvalidateScreen() {
@@ -91,7 +87,8 @@ void CWindowManager::InvalidateScreen() {
 // composed again in both places.
 bool CWindowManager::MoveComposedPixels(const CWidget& view, gfx::Point shift) {
   if (!root_ || screen_is_blurred_ || IsBlurShown() || !view.IsShown()) return false;
-  const gfx::Rect window = ClipWindow(view, screen_->Bounds());
+  // Where the clips of the view's ancestors and the screen meet.
+  const gfx::Rect window = ThroughAncestors(view, screen_->Bounds());
   const gfx::Rect bounds = view.GetBounds();
   if (window.Moved(shift.x, shift.y).Intersected(window).IsEmpty() || !bounds.Contains(window) ||
       !bounds.Moved(shift.x, shift.y).Contains(window)) {
