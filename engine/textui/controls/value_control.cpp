@@ -12,7 +12,9 @@
 
 namespace textui {
 
-bool ValueControl::RefreshWaits() const { return IsEditing() || application().IsEditing(); }
+bool ValueControl::RefreshWaits() const {
+  return PageControl::RefreshWaits() || application().IsEditing();
+}
 
 bool ValueControl::Refresh() { return !IsError(engine::ReloadControlValue(record())); }
 
