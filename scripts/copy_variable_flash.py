@@ -19,7 +19,7 @@ VOLUME_HEADER = struct.Struct("<16s16sQ4sIH")
 # Kind, size, format, state.
 STORE_HEADER = struct.Struct("<16sIBB6x")
 FORMATTED, HEALTHY = 0x5A, 0xFE
-# As in tests/vm/rig/variable_flash.py.
+# After the volume's header and the store's; the journeys' reader of the flash starts there too.
 FIRST_RECORD = 100
 ERASED = b"\xff\xff"
 

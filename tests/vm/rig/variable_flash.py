@@ -4,11 +4,11 @@ import struct
 from collections import namedtuple
 
 from build_support import align_up, guid_bytes
+from copy_variable_flash import FIRST_RECORD
 
 GLOBAL = "8BE4DF61-93CA-11D2-AA0D-00E098032B8C"
 STORED_RUNTIME = 7
 
-FIRST_RECORD = 100  # After the volume's header and the store's.
 HEADER = struct.Struct("<HBxI28xII16s")
 START_MARK = 0x55AA
 ADDED, BEING_REPLACED, DELETED = 0x3F, 0x3E, 0x3C
