@@ -200,8 +200,10 @@ void StoreManualCurve(FanHeaderSettings& settings, const FanCurve& curve, FanDri
   settings.upper_duty = upper < minimum_duty ? kFullPercent : PercentFromDuty(upper);
 }
 
-void ApplyFanProfile(const FanChannel& channel, const FanCurveRecord& record,
-                     FanCurveProfile profile) {
+// A header without a channel of its own, the pump's, is never programmed.
+void ApplyFanProfile(const Header& header, const FanCurveRecord& record, FanCurveProfile profile) {
+  if (header.channel == kNoChannel) return;
+  const FanChannel channel(header.channel);
   const FanCurve& curve = record.CurveOf(profile);
   const auto point = [&curve](size_t i) {
     return FanPoint{static_cast<uint8_t>(std::min<uint32_t>(curve.temperature[i], UINT8_MAX)),
@@ -255,7 +257,7 @@ void ApplyFanTuning(FanType type, FanCurveProfile profile, const FanCurve& manua
     in_use.manual = record.manual = manual;
     StoreManualCurve(settings, manual, drive, in_use.minimum_duty);
   }
-  if (header.channel != kNoChannel) ApplyFanProfile(FanChannel(header.channel), record, profile);
+  ApplyFanProfile(header, record, profile);
 }
 
 void ProgramFansFromSettings() {
@@ -263,9 +265,7 @@ void ProgramFansFromSettings() {
   for (const Header& header : kHeaders) {
     const FanCurveRecord& record = RecordInUse(header.type);
     SetFanHeaderMode(header.drive_pin, record.drive);
-    if (header.channel != kNoChannel) {
-      ApplyFanProfile(FanChannel(header.channel), record, record.profile);
-    }
+    ApplyFanProfile(header, record, record.profile);
   }
 }
 
