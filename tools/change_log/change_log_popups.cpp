@@ -81,7 +81,7 @@ class LastModifiedPopup : public LinesPopup {
   void FocusByDefault() override {}
 
   bool OnKey(const KeyRecord& key) override {
-    if (FocusedNode() || textui::FindHotKey(key)) return false;
+    if (FocusedNode() || textui::IsHotKeyStroke(key)) return false;
     root().Focus();
     return true;
   }
