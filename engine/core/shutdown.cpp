@@ -16,7 +16,8 @@ namespace {
 // Deeper than this, the text-mode application belongs to an outer boot flow.
 constexpr uint32_t kDeepestOwningBootFlow = 2;
 
-void ResetConsole() {
+// For what runs next: a reset console, blank and without a cursor.
+void BlankConsole() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
   console->Reset(console, false);
@@ -38,7 +39,7 @@ void ShutdownSetupEngine() {
   FreeDefaultCaches();
   FreeDynamicPages();
   FreeGlyphWidths();
-  ResetConsole();
+  BlankConsole();
 }
 
 }  // namespace engine
