@@ -10,14 +10,14 @@ import time
 from rig import setup_ui as ui
 
 SPREAD_SPECTRUM = 70  # Its offset in the Setup variable.
-CUTS = 6
+CUTS = 8
 EVENT_LOG = "BiosEventLog"
 
 
 def comparable(name, value):
     """The change log starts with the time of the save, which differs from save to save."""
     if name == EVENT_LOG and value is not None:
-        return value.split(b"\0\0", 1)[-1]
+        return tuple(value.decode("utf-16-le", "replace").split("\0")[1:])
     return value
 
 
@@ -62,8 +62,10 @@ def test_a_save_cut_short_leaves_each_variable_old_or_new(machine):
     written = {key for key in old.keys() | new.keys() if old.get(key) != new.get(key)}
     setup = next(key for key in new if key[0] == "Setup")
     assert setup in written, "the save did not write the setting"
+    # As parts of the save's length, which varies from run to run; some past its end, when it has
+    # written everything.
     chance = random.Random(seed)
-    moments = sorted(chance.uniform(0, length * 1.2) for _ in range(CUTS))
+    moments = sorted(chance.uniform(0, 1.6) * length for _ in range(CUTS))
     print(f"seed {seed}: the save writes {sorted(name for name, _ in written)} over {length:.3f} s")
     print("cuts after " + ", ".join(f"{moment:.3f}" for moment in moments) + " s")
 
@@ -83,6 +85,8 @@ def test_a_save_cut_short_leaves_each_variable_old_or_new(machine):
             if key in written:
                 allowed.add(comparable(name, new.get(key)))
             assert value in allowed, f"{what}: {name} is neither old nor new"
+        landed = sorted(key[0] for key in written if cut.get(key) == new.get(key))
+        print(f"cut after {moment:.3f} s: new {landed}")
 
         ui.enter_setup(machine)
         damage = machine.variables.damage()
