@@ -16,6 +16,20 @@ constexpr TextView kKeptVariables[] = {u"Setup",        u"PlatformLang",  u"MyFa
                                        u"BiosEventLog", u"FPLayoutOrder", u"OviFan",
                                        u"OviFanConfig"};
 
+// What setup writes the moment the user asks, without a save.
+bool IsWrittenAtOnce(TextView name) {
+  constexpr TextView kWrittenAtOnce[] = {
+      u"PlatformLang",    // The language popup applies and stores its choice.
+      u"CheckFavDelAll",  // Adding a favourite, Delete All and Recover Default mark the list.
+      u"BootOrder",       // The boot order page's "Save & Exit Setup" writes its edited order.
+      // The fan page's optimise button has the board calibrate the fans, which stores the results.
+      u"FanCalibrateData", u"FanCalibrateFlag",
+      u"EnterYvUpdate",  // Opening the update utility clears its request.
+      u"UserDefaults",   // "Save User Defaults" stores the settings snapshot at once.
+  };
+  return std::count(std::begin(kWrittenAtOnce), std::end(kWrittenAtOnce), name) > 0;
+}
+
 unsigned FromEnvironment(const char* name, unsigned fallback) {
   const char* value = std::getenv(name);
   return value ? std::stoul(value) : fallback;
@@ -114,11 +128,38 @@ class RandomUser : public SetupTest {
   std::mt19937 random_{FromEnvironment("RANDOM_USER_SEED", 1)};
 };
 
-TEST_F(RandomUser, NeverBreaksSetupOrChangesASettingUnasked) {
+// The variables that change other than through a save, and what it was. Empty when none did.
+std::string UnaskedChanges(const std::vector<fake::VariableStore::Variable>& before,
+                           const std::vector<fake::VariableStore::Variable>& after) {
+  std::string changes;
+  const auto note = [&](const fake::VariableStore::Variable& variable, const char* what) {
+    if (IsWrittenAtOnce(variable.name)) return;
+    changes += Narrow(variable.name) + " " + what + "; ";
+  };
+  const auto find = [](const auto& list, const fake::VariableStore::Variable& variable) {
+    return std::find_if(list.begin(), list.end(), [&](const auto& other) {
+      return other.name == variable.name && other.guid == variable.guid;
+    });
+  };
+  for (const auto& variable : after) {
+    const auto old = find(before, variable);
+    if (old == before.end()) {
+      note(variable, "created");
+    } else if (*old != variable) {
+      note(variable, "changed");
+    }
+  }
+  for (const auto& variable : before) {
+    if (find(after, variable) == after.end()) note(variable, "deleted");
+  }
+  return changes;
+}
+
+TEST_F(RandomUser, NeverBreaksSetupOrChangesAVariableUnasked) {
   ASSERT_NO_FATAL_FAILURE(Restart());
   for (unsigned event = 0, count = FromEnvironment("RANDOM_USER_EVENTS", 1000); event < count;
        ++event) {
-    const ByteVector stored = variables().Value(SetupVariable::kName);
+    const auto stored = variables().NonVolatile();
     saving_ = false;
     Act();
     RunFor(AnyPause());
@@ -126,10 +167,11 @@ TEST_F(RandomUser, NeverBreaksSetupOrChangesASettingUnasked) {
 
     const bool alive = RunUntil([this] { return keyboard().IsEmpty() || HasLeftSetup(); });
     // Switching the network on stores its one setting directly, and resets.
-    const bool kept = saving_ || HasReset() || variables().Value(SetupVariable::kName) == stored;
-    if (!alive || !kept) Screenshot("random_user");
+    const std::string changes =
+        saving_ || HasReset() ? "" : UnaskedChanges(stored, variables().NonVolatile());
+    if (!alive || !changes.empty()) Screenshot("random_user");
     ASSERT_TRUE(alive) << "no key is taken after event " << event;
-    ASSERT_TRUE(kept) << "Setup changed without a save at event " << event;
+    ASSERT_EQ(changes, "") << "NVRAM changed without a save at event " << event;
     if (HasLeftSetup()) {
       ASSERT_NO_FATAL_FAILURE(Restart());
     }

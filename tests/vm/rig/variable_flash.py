@@ -4,14 +4,18 @@ import struct
 from collections import namedtuple
 
 from build_support import align_up, guid_bytes
-from copy_variable_flash import FIRST_RECORD
+from copy_variable_flash import FIRST_RECORD, FORMATTED, HEALTHY, STORE_HEADER
 
 GLOBAL = "8BE4DF61-93CA-11D2-AA0D-00E098032B8C"
 STORED_RUNTIME = 7
 
+STORE_AT = FIRST_RECORD - STORE_HEADER.size  # After the volume's header.
 HEADER = struct.Struct("<HBxI28xII16s")
 START_MARK = 0x55AA
 ADDED, BEING_REPLACED, DELETED = 0x3F, 0x3E, 0x3C
+# Each step of a record's life clears bits: its header is written, then its value, then it goes.
+HEADER_ONLY = 0x7F
+STATES = {0xFF, HEADER_ONLY, HEADER_ONLY & 0xFE, HEADER_ONLY & 0xFC, ADDED, BEING_REPLACED, DELETED}
 
 Record = namedtuple("Record", "offset end state attributes guid name value")
 
@@ -26,6 +30,37 @@ class VariableFlash:
         return max(records, key=lambda record: record.state).value if records else None
 
     __getitem__ = get
+
+    def all(self):
+        """Every variable's value, by (name, GUID bytes)."""
+        found = {}
+        for record in self._records():
+            if record.state in (ADDED, BEING_REPLACED):
+                key = (record.name, record.guid)
+                if key not in found or record.state == ADDED:
+                    found[key] = record.value
+        return found
+
+    def damage(self):
+        """What the variable driver could not make sense of at the next power-on, or None."""
+        flash = self._path.read_bytes()
+        _, size, format_, state = STORE_HEADER.unpack_from(flash, STORE_AT)
+        if (format_, state) != (FORMATTED, HEALTHY) or STORE_AT + size > len(flash):
+            return f"store header: size {size}, format {format_:#x}, state {state:#x}"
+        end, live = FIRST_RECORD, set()
+        for record in self._records():
+            if record.state not in STATES or record.end > STORE_AT + size:
+                return f"record at {record.offset}: state {record.state:#x}, end {record.end}"
+            if record.state == 0xFF:  # The last write, cut short: the driver skips it.
+                return None
+            if record.state == ADDED:
+                if (record.name, record.guid) in live:
+                    return f"{record.name} is there twice"
+                live.add((record.name, record.guid))
+            end = record.end
+        if flash[end : STORE_AT + size].strip(b"\xff"):
+            return f"bytes that are neither a record nor erased after {end}"
+        return None
 
     def set(self, name, value, guid=GLOBAL, attributes=STORED_RUNTIME):
         """Only while the machine is off."""
