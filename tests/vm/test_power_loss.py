@@ -40,13 +40,13 @@ def whole_save(machine):
     started = last_change = time.monotonic()
     last = machine.variable_flash.read_bytes()
 
-    def has_reset():
+    def reset_yet():
         nonlocal last, last_change
         if (now := machine.variable_flash.read_bytes()) != last:
             last, last_change = now, time.monotonic()
-        return machine._has_reset()
+        return machine.has_reset()
 
-    machine.wait_until(has_reset, "the reset after the save", pause=0)
+    machine.wait_until(reset_yet, "the reset after the save", pause=0)
     return last_change - started
 
 

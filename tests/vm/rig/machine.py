@@ -114,10 +114,11 @@ class Machine(VirtualBoard):
         self.wait_for_log("post done")
 
     def wait_for_reset(self):
-        self.wait_until(self._has_reset, "a reset")
+        self.wait_until(self.has_reset, "a reset")
         self._qmp.events.remove("RESET")
 
-    def _has_reset(self):
+    def has_reset(self):
+        """Whether the machine has reset since the last reset that was waited for."""
         self._qmp.execute("query-status")
         return "RESET" in self._qmp.events
 
@@ -199,4 +200,4 @@ class Machine(VirtualBoard):
         before = self.log().count(idle)
         self._qmp.execute("input-send-event", events=[{"type": t, "data": d} for t, d in events])
         if wait:
-            self.wait_until(lambda: self.log().count(idle) > before or self._has_reset(), idle)
+            self.wait_until(lambda: self.log().count(idle) > before or self.has_reset(), idle)
