@@ -17,6 +17,8 @@ LISTS = CACHE / "apt"
 
 def _apt(program, *arguments, cwd=None):
     options = [f"-oDir::State::Lists={LISTS}", f"-oDir::Cache={LISTS}", "-oAcquire::Retries=3"]
+    # As root, apt would hand the download to a user that cannot write into our folder, and warn.
+    options.append("-oAPT::Sandbox::User=root")
     untranslated = os.environ | {"LC_ALL": "C"}
     command = [program, *options, *arguments]
     return subprocess.check_output(command, cwd=cwd, env=untranslated, text=True)
@@ -32,9 +34,10 @@ def missing_libraries(packages):
     return re.findall(r"^Inst (lib\S+)", plan, re.MULTILINE)
 
 
-def unpacked(name, list_packages):
-    """A cached folder with the files of the packages that `list_packages()` names on first use.
-    Several processes may ask at once: the folder appears only when it is complete."""
+def unpacked(name, list_packages, announce=lambda line: None):
+    """A cached folder with the files of the packages that `list_packages()` names on first use,
+    which `announce` is told of before they are downloaded. Several processes may ask at once:
+    the folder appears only when it is complete."""
     tree = CACHE / name
     if tree.exists():
         return tree
@@ -43,7 +46,9 @@ def unpacked(name, list_packages):
         fcntl.flock(lock, fcntl.LOCK_EX)
         if not tree.exists():
             _apt("apt-get", "update", "-qq")
-            _fetch(list_packages(), tree)
+            packages = list_packages()
+            announce(f"Downloading Debian's {' '.join(packages)} for the guests ({name})")
+            _fetch(packages, tree)
     return tree
 
 

@@ -36,9 +36,9 @@ def _cpio(files):
 
 
 class Guest:
-    def __init__(self):
+    def __init__(self, announce=lambda line: None):
         self._tree = unpacked(
-            "lab", lambda: dependencies(KERNEL) + SERVERS + missing_libraries(SERVERS)
+            "lab", lambda: dependencies(KERNEL) + SERVERS + missing_libraries(SERVERS), announce
         )
         self.kernel = next(self._tree.glob("boot/vmlinuz-*"))
 

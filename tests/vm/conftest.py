@@ -3,8 +3,20 @@ import shutil
 
 import pytest
 
+from lab.guest import Guest
+from rig.linux import linux_kernel
 from rig.machine import Machine
 from virtual_board import BUILD
+
+
+def pytest_sessionstart(session):
+    """Fetches the guests' packages once, before the journeys start, and says so: a worker's own
+    output is only shown when its journey fails."""
+    if hasattr(session.config, "workerinput"):
+        return
+    say = session.config.pluginmanager.get_plugin("terminalreporter").write_line
+    linux_kernel(say)
+    Guest(say)
 
 
 @pytest.hookimpl(hookwrapper=True)
