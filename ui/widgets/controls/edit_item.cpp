@@ -136,7 +136,9 @@ bool CEditItem::TypeKey(ActionKind action) {
   return true;
 }
 
+// A password takes every printable character, the space among them; a number has no use for one.
 bool CEditItem::TypeSpace() {
+  if (IsPassword()) return TypeKey(ActionKind::Space);
   if (GetValueType() != ValueType::Text || IsFull()) return false;
   buffer_.Append(u' ');
   edited_ = true;

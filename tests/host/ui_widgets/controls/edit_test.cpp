@@ -115,8 +115,9 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
   EXPECT_EQ(Shown(), u"**");
 
   SetFocus(&field_->GetView());
-  EXPECT_EQ(Enter(u"ax -"), u"****");
-  EXPECT_EQ(TakeOutcomes(), (Reports{"Key", "Key", "Key a", "Key x", "Key -", "Select pwa-"}));
+  EXPECT_EQ(Enter(u"ax -"), u"*****");
+  EXPECT_EQ(TakeOutcomes(),
+            (Reports{"Key", "Key", "Key a", "Key x", "Key  ", "Key -", "Select pwa -"}));
 }
 
 TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
