@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "board/console/key_font.h"
 #include "board/console/keyboard.h"
-#include "platform/efi/hii.h"
 #include "platform/entry.h"
 #include "platform/services.h"
 
@@ -171,16 +171,11 @@ std::vector<BltPixel> SoftKeyboard::PaintKey(size_t index) const {
   for (const int row : {0, key.height - 1}) {
     pixels[row * key.width] = pixels[(row + 1) * key.width - 1] = kWindowColour;
   }
-  const auto* font = LocateProtocol<efi::HiiFontProtocol>();
-  if (!font || key.label.empty()) return pixels;
-
-  efi::ImageOutput canvas{
-      static_cast<uint16_t>(key.width), static_cast<uint16_t>(key.height), {pixels.data()}};
-  efi::ImageOutput* target = &canvas;
-  const efi::FontDisplayInfo colours{lit ? kWindowColour : kLabelColour, colour};
-  font->StringToImage(font, efi::kHiiOutClip | efi::kHiiIgnoreIfNoGlyph, key.label.c_str(),
-                      &colours, &target, (key.width - key.label.size() * efi::kGlyphWidth) / 2,
-                      (key.height - efi::kGlyphHeight) / 2, nullptr, nullptr, nullptr);
+  const KeyFont& font = KeyFont::Get();
+  if (key.label.empty()) return pixels;
+  const int x = (key.width - font.Measure(key.label)) / 2;
+  const int baseline = (key.height + font.capital_height()) / 2;
+  font.Draw(pixels, key.width, x, baseline, key.label, lit ? kWindowColour : kLabelColour);
   return pixels;
 }
 

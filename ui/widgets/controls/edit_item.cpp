@@ -249,7 +249,7 @@ void CEditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
   if (const auto& show = GetWidgetContext().show_keyboard) {
-    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text);
+    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, GetView().GetBounds());
   }
   UpdateAppearance();
 }

@@ -122,7 +122,9 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
 
 TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
   std::optional<KeyboardLayout> layout;
-  GetWidgetContext().show_keyboard = [&](KeyboardLayout wanted) { layout = wanted; };
+  GetWidgetContext().show_keyboard = [&](KeyboardLayout wanted, const gfx::Rect&) {
+    layout = wanted;
+  };
   GetWidgetContext().hide_keyboard = [&] { layout.reset(); };
   MakeField({ValueType::U8, 1, NumberFormat{{0, 9, 1}}});
   Click(field_->GetView());
