@@ -20,6 +20,7 @@ constexpr BltPixel kPressedColour = 0xF2B700;
 constexpr BltPixel kLabelColour = 0xE8ECF1;
 
 constexpr int kBottomMargin = 2;
+constexpr int kCornerInsets[] = {2, 1};
 
 }  // namespace
 
@@ -168,8 +169,13 @@ std::vector<BltPixel> SoftKeyboard::PaintKey(size_t index) const {
   if (lit) colour = kPressedColour;
 
   std::vector<BltPixel> pixels(key.width * key.height, colour);
-  for (const int row : {0, key.height - 1}) {
-    pixels[row * key.width] = pixels[(row + 1) * key.width - 1] = kWindowColour;
+  // Rounded like setup's buttons: each corner row gives up this many pixels at either end.
+  for (size_t inset = 0; inset < std::size(kCornerInsets); ++inset) {
+    for (const int row : {static_cast<int>(inset), key.height - 1 - static_cast<int>(inset)}) {
+      BltPixel* line = &pixels[row * key.width];
+      std::fill_n(line, kCornerInsets[inset], kWindowColour);
+      std::fill_n(line + key.width - kCornerInsets[inset], kCornerInsets[inset], kWindowColour);
+    }
   }
   const KeyFont& font = KeyFont::Get();
   if (key.label.empty()) return pixels;
