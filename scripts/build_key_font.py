@@ -38,7 +38,8 @@ def main():
     font = ImageFont.truetype(face, size)
     capital = -font.getbbox(CAPITAL, anchor="ls")[1]
     glyphs = [glyph(font, chr(code)) for code in CHARACTERS]
-    write_if_changed(output, b"KEYF" + struct.pack("<HHH", size, capital, len(glyphs)) + b"".join(glyphs))
+    header = b"KEYF" + struct.pack("<HHH", size, capital, len(glyphs))
+    write_if_changed(output, header + b"".join(glyphs))
 
 
 run_main(main)
