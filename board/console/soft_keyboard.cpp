@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "board/console/key_font.h"
 #include "board/console/keyboard.h"
-#include "platform/efi/hii.h"
 #include "platform/entry.h"
 #include "platform/services.h"
 
@@ -20,6 +20,7 @@ constexpr BltPixel kPressedColour = 0xF2B700;
 constexpr BltPixel kLabelColour = 0xE8ECF1;
 
 constexpr int kBottomMargin = 2;
+constexpr int kCornerInsets[] = {2, 1};
 
 }  // namespace
 
@@ -168,19 +169,19 @@ std::vector<BltPixel> SoftKeyboard::PaintKey(size_t index) const {
   if (lit) colour = kPressedColour;
 
   std::vector<BltPixel> pixels(key.width * key.height, colour);
-  for (const int row : {0, key.height - 1}) {
-    pixels[row * key.width] = pixels[(row + 1) * key.width - 1] = kWindowColour;
+  // Rounded like setup's buttons: each corner row gives up this many pixels at either end.
+  for (size_t inset = 0; inset < std::size(kCornerInsets); ++inset) {
+    for (const int row : {static_cast<int>(inset), key.height - 1 - static_cast<int>(inset)}) {
+      BltPixel* line = &pixels[row * key.width];
+      std::fill_n(line, kCornerInsets[inset], kWindowColour);
+      std::fill_n(line + key.width - kCornerInsets[inset], kCornerInsets[inset], kWindowColour);
+    }
   }
-  const auto* font = LocateProtocol<efi::HiiFontProtocol>();
-  if (!font || key.label.empty()) return pixels;
-
-  efi::ImageOutput canvas{
-      static_cast<uint16_t>(key.width), static_cast<uint16_t>(key.height), {pixels.data()}};
-  efi::ImageOutput* target = &canvas;
-  const efi::FontDisplayInfo colours{lit ? kWindowColour : kLabelColour, colour};
-  font->StringToImage(font, efi::kHiiOutClip | efi::kHiiIgnoreIfNoGlyph, key.label.c_str(),
-                      &colours, &target, (key.width - key.label.size() * efi::kGlyphWidth) / 2,
-                      (key.height - efi::kGlyphHeight) / 2, nullptr, nullptr, nullptr);
+  const KeyFont& font = KeyFont::Get();
+  if (key.label.empty()) return pixels;
+  const int x = (key.width - font.Measure(key.label)) / 2;
+  const int baseline = (key.height + font.capital_height()) / 2;
+  font.Draw(pixels, key.width, x, baseline, key.label, lit ? kWindowColour : kLabelColour);
   return pixels;
 }
 

@@ -14,6 +14,10 @@
 namespace setup {
 namespace {
 
+// Between the keyboard's frame and the screen's edges, and the field that it types into.
+constexpr int kScreenMargin = 8;
+constexpr int kFieldGap = 8;
+
 // Empty for what cannot lie on any screen.
 gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
   if (std::max({x, y, width, height}) > size_t{gfx::Bitmap::kMaxSide}) return {};
@@ -24,8 +28,8 @@ gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
 
 void SoftKeyboardHost::Attach() {
   ui::WidgetContext& context = ui::GetWidgetContext();
-  context.show_keyboard = [this](ui::KeyboardLayout layout) {
-    ShowForEdit(static_cast<SoftKeyboardLayout>(layout));
+  context.show_keyboard = [this](ui::KeyboardLayout layout, const gfx::Rect& field) {
+    ShowForEdit(static_cast<SoftKeyboardLayout>(layout), field);
   };
   context.hide_keyboard = [this] { HideSoftKeyboard(); };
   context.is_keyboard_in_use = [this] { return item_ && item_->IsDragMoveOn(); };
@@ -61,6 +65,7 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
   item_->GetView().SetVisible(false);
   item_->on_moved = [this](gfx::Point corner) {
     if (provider_) provider_->Move(provider_, 0, corner.y, corner.x);
+    placed_by_user_ = true;
   };
   return true;
 }
@@ -69,6 +74,7 @@ void SoftKeyboardHost::ToggleSoftKeyboard() {
   if (!InitSoftKeyboardHost()) return;
   toggled_on_ = !provider_->Shown;
   suspended_ = shown_for_edit_ = false;
+  if (toggled_on_) KeepClearOf({});
   UpdateWindow();
 }
 
@@ -77,11 +83,47 @@ void SoftKeyboardHost::OnScreenShown(const Screen& screen) {
   shown_for_edit_ ? HideSoftKeyboard() : UpdateWindow();
 }
 
-void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout) {
+void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field) {
   if (!InitSoftKeyboardHost()) return;
   provider_->SelectLayout(provider_, layout);
   shown_for_edit_ = !toggled_on_ || suspended_;
+  KeepClearOf(field);
   UpdateWindow();
+}
+
+// The keyboard stands at the foot of the screen, clear of its edges, or else just above or below
+// the field. Where the user has put it, it stays while it covers neither.
+void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
+  const gfx::Rect window = GetWindow();
+  const gfx::Rect screen =
+      gfx::Rect::FromSize(0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight())
+          .Grown(-kScreenMargin);
+  const auto fits = [&](const gfx::Rect& place) {
+    const gfx::Rect frame = CSoftKeyboardItem::FrameAround(place);
+    return screen.Contains(frame) && !frame.Overlaps(field);
+  };
+  if (placed_by_user_ && fits(window)) return;
+
+  const gfx::Rect frame = CSoftKeyboardItem::FrameAround(window);
+  const int above_picture = window.top - frame.top;
+  const int below_top = frame.bottom - window.top;
+  const int x = screen.left + (screen.Width() - window.Width()) / 2;
+  const auto at = [&](int top) {
+    return gfx::Rect::FromSize(x, top, window.Width(), window.Height());
+  };
+  const gfx::Rect at_foot = at(screen.bottom - below_top);
+  const gfx::Rect above = at(field.top - kFieldGap - below_top);
+  const gfx::Rect below = at(field.bottom + kFieldGap + above_picture);
+  gfx::Rect chosen = at_foot;
+  for (const gfx::Rect& place : {at_foot, above, below}) {
+    if (fits(place)) {
+      chosen = place;
+      break;
+    }
+  }
+  placed_by_user_ = false;
+  provider_->Move(provider_, 0, chosen.top, chosen.left);
+  if (provider_->Shown) RefreshKeyboardImage();
 }
 
 void SoftKeyboardHost::HideSoftKeyboard() {

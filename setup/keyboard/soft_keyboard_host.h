@@ -25,7 +25,8 @@ class SoftKeyboardHost {
 
  private:
   bool InitSoftKeyboardHost();
-  void ShowForEdit(SoftKeyboardLayout layout);
+  void ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field);
+  void KeepClearOf(const gfx::Rect& field);
   void HideSoftKeyboard();
   void UpdateWindow();
   void ShowSoftKeyboard();
@@ -53,6 +54,7 @@ class SoftKeyboardHost {
   bool toggled_on_ = false;
   bool suspended_ = false;  // By a screen that allows no keyboard.
   bool shown_for_edit_ = false;
+  bool placed_by_user_ = false;  // By its strip: then it stays where it was put while it can.
 };
 
 }  // namespace setup

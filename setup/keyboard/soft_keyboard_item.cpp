@@ -23,12 +23,19 @@ CSoftKeyboardItem::CSoftKeyboardItem(ui::CWidget& parent)
   image_.SetDrawImage(true);
 }
 
-void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
+gfx::Rect CSoftKeyboardItem::FrameAround(const gfx::Rect& window) {
   const int strip = window.Height() / kWindowHeightsPerStrip;
-  ui::MoveView(GetView(), {window.left - kFrameWidth, window.top - strip});
+  return {window.left - kFrameWidth, window.top - strip, window.right + kFrameWidth,
+          window.bottom + kFrameWidth};
+}
+
+void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
+  const gfx::Rect frame = FrameAround(window);
+  const int strip = window.top - frame.top;
+  ui::MoveView(GetView(), frame.TopLeft());
   if (picture_ && picture_->Bounds().Moved(window.left, window.top) == window) return;
 
-  GetView().SetSize(window.Width() + 2 * kFrameWidth, strip + window.Height() + kFrameWidth);
+  GetView().SetSize(frame.Width(), frame.Height());
   grip_.SetPosition((GetView().GetWidth() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
   image_.SetPosition(kFrameWidth, strip);
   image_.SetSize(window.Width(), window.Height());

@@ -13,6 +13,9 @@ class CSoftKeyboardItem : public ui::CSetupItem {
  public:
   explicit CSoftKeyboardItem(ui::CWidget& parent);
 
+  // What the item covers when its picture lies over `window`.
+  static gfx::Rect FrameAround(const gfx::Rect& window);
+
   // Puts the picture over this part of the screen. It is blank after a change of size.
   void PlaceOver(const gfx::Rect& window);
 

@@ -60,6 +60,7 @@ def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):
     machine.wait_for_post()
     machine.press("tab")
     machine.wait_until(lambda: machine.screenshot("text").getpixel((485, 212)) != AMBER)
+    machine.wait_for_text("Please press DEL or F2", (0, 600, 1024, 768))
     machine.press("f8")
     machine.wait_for_text("Enter Setup")
     # The cursor and the selected row would hinder the reading.

@@ -12,16 +12,16 @@ def test_an_administrator_password_is_asked_for_at_the_next_entry(machine):
     ui.enter_setup(machine)
     ui.open_page(machine, "Main", "Security", "Administrator Password")
     machine.wait_for_text("Create New Password", ui.POPUP)
-    machine.press(*"abc", "enter", *"abc")
+    machine.press(*"a bc", "enter", *"a bc")
     machine.screenshot("password")
     machine.press("enter", "enter")
     ui.save_and_reset(machine)
     stored = machine.variables["ZELKVOSetup"][ADMINISTRATOR_FIELD]
-    assert any(stored) and "ABC".encode("utf-16-le") not in stored.upper()
+    assert any(stored) and "A BC".encode("utf-16-le") not in stored.upper()
 
     machine.wait_for_post()
     machine.press("del", wait=False)
-    answer(machine, "ABC")
+    answer(machine, "A BC")
     machine.wait_for_text("Advanced", ui.TABS)
 
 

@@ -9,7 +9,7 @@ from rig.screen_text import ScreenText
 OVERCLOCK_TUNER, BASE_CLOCK, SPREAD_SPECTRUM = 64, 65, 70
 
 # Keys of the on-screen keyboard's numeric layout.
-KEYPAD_0, KEYPAD_1, KEYPAD_4, KEYPAD_ENTER = (480, 748), (417, 716), (417, 684), (575, 748)
+KEYPAD_0, KEYPAD_1, KEYPAD_4, KEYPAD_ENTER = (480, 740), (417, 708), (417, 676), (575, 740)
 
 
 def tuning(machine):

@@ -16,7 +16,8 @@ struct WidgetContext {
   bool page_idle = true;
 
   // What an edit field asks of the screens. Each may be left empty.
-  std::function<void(KeyboardLayout)> show_keyboard;
+  // With the field to be typed into, on the screen: the keyboard must leave it in sight.
+  std::function<void(KeyboardLayout, const gfx::Rect& field)> show_keyboard;
   std::function<void()> hide_keyboard;
   std::function<bool()> is_keyboard_in_use;
   // Shows the "Invalid Input Range" box, then the current screen with the focus on the owner's

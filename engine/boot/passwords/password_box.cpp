@@ -78,8 +78,10 @@ void PasswordBox::DrawPasswordBox(StringId title_id) {
       std::max<int>(width_ + 2 * kMargin, textui::TextColumns(title) + kTitlePadding);
   const int lines = (wanted + widest - 1) / widest;
   const int width = std::min(wanted, widest);
-  const textui::CellRect box = {(widest - width) / 2, (Screen().rows() - 1 - kRowsAroundInput) / 2,
-                                width, lines + kRowsAroundInput};
+  // Centred on the whole console: the margin only keeps a wide box off its edges.
+  const int height = lines + kRowsAroundInput;
+  const textui::CellRect box = {(Screen().columns() - width) / 2, (Screen().rows() - height) / 2,
+                                width, height};
 
   Screen().FillArea(box, kBoxColours);
   Screen().DrawBox(box);

@@ -78,9 +78,9 @@ class LogoScreen {
     }
   }
 
+  // A logo that is missing or cannot be decoded still leaves the user the keys to press.
   void PublishAndPrompt() const {
-    if (!last_succeeded_) return;
-    if (scaled_) InstallBgrtTable(covered_);
+    if (last_succeeded_ && scaled_) InstallBgrtTable(covered_);
     if (!IsUhdScreen()) DrawPrompt(Text(kPrompt));
   }
 
@@ -135,18 +135,27 @@ Position TextAreaOrigin() {
           margin(screen.height, text.rows * kTextCell.height)};
 }
 
+bool IsPromptHidden() {
+  const auto switches = ReadVariable<BoardItemControl>(IdOf<BoardItemControl>());
+  return switches && !switches->show_post_prompt;
+}
+
+// The text screen tells the keys as the logo screen does, on its last row.
+void DrawPromptRow() {
+  if (IsPromptHidden()) return;
+  textui::TextScreen& screen = textui::Screen();
+  screen.DrawTextAligned(0, screen.columns(), screen.rows() - 1, TextAlignment::Centre, kPrompt,
+                         textui::kDefaultAttribute);
+}
+
 void ShowTextBelowSmallLogo() {
   const textui::BltPicture logo = ReadLogo(kSmallLogoFile).value_or({});
   textui::PostText().ReserveTextRows((logo.height + kTextCell.height - 1) / kTextCell.height);
+  DrawPromptRow();
   // The text goes first, because even its blank rows would draw over the logo.
   textui::Screen().MarkAllRowsChanged();
   textui::Screen().FlushScreenRows();
   DrawPicture(logo, TextAreaOrigin(), Fitting::None);
-}
-
-bool IsPromptHidden() {
-  const auto switches = ReadVariable<BoardItemControl>(IdOf<BoardItemControl>());
-  return switches && !switches->show_post_prompt;
 }
 
 }  // namespace
@@ -163,7 +172,13 @@ void ShowPostLogoAndPrompt() {
 
 void ShowUhdLogo() {
   if (!IsUhdScreen()) return;
-  DrawPicture(ReadLogo(kUhdLogoFile).value_or({}), {Placement::BottomCentre}, Fitting::ChangeMode);
+  const Result<textui::BltPicture> logo = ReadLogo(kUhdLogoFile);
+  // This picture carries the prompt; without it, the words stand alone.
+  if (!logo) {
+    if (!IsPromptHidden()) DrawPrompt(Text(kPrompt));
+    return;
+  }
+  DrawPicture(*logo, {Placement::BottomCentre}, Fitting::ChangeMode);
 }
 
 void SIBoardItemLowResHook() {

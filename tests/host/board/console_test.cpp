@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "board/console/key_font.h"
+#include "embedded/KeyFont.h"
 #include "platform/protocols/key_code_input.h"
 #include "platform/protocols/pointer_device.h"
 #include "tests/host/board/board_fixture.h"
@@ -42,6 +46,34 @@ TEST_F(BoardConsole, ClicksAndWheelStepsBetweenTwoPollsAllArrive) {
                                        {102, 199, Code::WheelDown}, {102, 199, Code::None},
                                        {102, 199, Code::WheelDown}, {102, 199, Code::None}};
   EXPECT_EQ(states, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyFont, EveryLabelHasItsGlyphsAndDamagedDataDrawsNothing) {
+  const board::KeyFont& font = board::KeyFont::Get();
+  ASSERT_FALSE(font.empty());
+  for (const TextView label : {u"`~!@#$%^&*()_+{}|:\"<>?", u"EnterPgDnF12", u"←↑→↓"}) {
+    for (const char16_t character : label) {
+      EXPECT_GT(font.Measure({&character, 1}), 0) << Narrow({&character, 1});
+    }
+  }
+
+  // A capital H on a black key: its stems are lit, its counters are not.
+  constexpr int kWidth = 20, kHeight = 20;
+  std::vector<efi::BltPixel> key(kWidth * kHeight);
+  font.Draw(key, kWidth, 2, 16, u"H", 0xFFFFFF);
+  const auto lit = [&](int x, int y) { return key[y * kWidth + x] != 0; };
+  EXPECT_TRUE(std::any_of(key.begin(), key.end(), [](efi::BltPixel pixel) { return pixel; }));
+  EXPECT_FALSE(lit(0, 0) || lit(kWidth - 1, kHeight - 1));
+  EXPECT_FALSE(lit(2 + font.Measure(u"H") / 2, 16 - font.capital_height() / 4));
+
+  const Bytes data = embedded::KeyFont();
+  for (const size_t cut : {size_t{3}, size_t{11}, data.size() - 1}) {
+    EXPECT_TRUE(board::KeyFont(data.first(cut)).empty()) << cut;
+  }
 }
 
 }  // namespace

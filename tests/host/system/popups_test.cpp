@@ -97,13 +97,13 @@ TEST_F(PasswordPopupTest, ShowsOnlyStarsAndRefusesBadEntries) {
 TEST_F(PasswordPopupTest, IsSetCheckedAndCleared) {
   EnterSetup();
   OpenPopup();
-  Submit({u"abc", u"aBC"});
+  Submit({u"a bc", u"A bC"});  // The POST prompt takes a space, so this popup does too.
   EXPECT_TRUE(IsAllZero(StoredField())) << "not before the save";
   Save();
   EXPECT_FALSE(IsAllZero(StoredField()));
-  EXPECT_FALSE(EqualsIgnoringCase(TextFromField(StoredField()).substr(0, 3), u"abc"));
+  EXPECT_FALSE(EqualsIgnoringCase(TextFromField(StoredField()).substr(0, 4), u"a bc"));
 
-  EnterSetupWith(u"abc");
+  EnterSetupWith(u"a bc");
   OpenPopup();
   EXPECT_TRUE(Shows(u"Enter Current Password"));
   Submit({u"", u"new", u"new"});
@@ -112,11 +112,11 @@ TEST_F(PasswordPopupTest, IsSetCheckedAndCleared) {
   Submit({u"abd", u"new", u"new"});
   EXPECT_TRUE(Shows(u"Invalid Current Password. Retry?"));
   Press(Key::Enter);
-  Submit({u"ABC", u"", u""});
+  Submit({u"A BC", u"", u""});
   EXPECT_TRUE(Shows(u"WARNING") && Shows(u"Clear Old Password. Continue?"));
   Press(Key::Escape);
   ASSERT_TRUE(Shows(u"Enter Current Password")) << "Cancel starts again";
-  Submit({u"ABC", u"", u""});
+  Submit({u"A BC", u"", u""});
   Press(Key::Enter);
   Save();
   EXPECT_TRUE(IsAllZero(StoredField()));

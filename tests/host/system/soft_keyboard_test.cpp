@@ -4,6 +4,8 @@
 #include "setup/keyboard/soft_keyboard_item.h"
 #include "tests/host/system/setup_fixture.h"
 #include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/widget_context.h"
 
 namespace {
 
@@ -63,6 +65,38 @@ TEST_F(SoftKeyboardTest, SwitchedOnItOutlastsEditsAndStandsAsideForMessages) {
   EXPECT_TRUE(FindKey(u"q"));
   ClickText(u"Keyboard");
   EXPECT_FALSE(Provider().Shown);
+}
+
+TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
+  const gfx::Point sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
+  for (const gfx::Point size : sizes) {
+    if (size.x != sizes[0].x) Reboot();
+    display().SetModes({{static_cast<uint32_t>(size.x), static_cast<uint32_t>(size.y)}}, 0);
+    EnterSetup();
+    const gfx::Rect screen = gfx::Rect::FromSize(0, 0, size.x, size.y).Grown(-4);
+    const auto expect_clear_of = [&](const gfx::Rect& field, const std::string& what) {
+      ASSERT_TRUE(Provider().Shown) << what;
+      const gfx::Rect frame = setup::CSoftKeyboardItem::FrameAround(Window());
+      EXPECT_TRUE(screen.Contains(frame)) << size.x << " " << what;
+      EXPECT_FALSE(frame.Overlaps(field)) << size.x << " " << what;
+    };
+    for (const TextView prompt : {u"Asset Tag", u"CPU Core Ratio"}) {
+      if (prompt == u"CPU Core Ratio") {
+        OpenPage({u"Tuning"});
+        Choose(u"Overclock Tuner", u"Manual");
+      }
+      Click(size.x * 6 / 10, ui::FindText(prompt).value().bounds.Centre().y);
+      expect_clear_of(ui::GetFocusDispatcher().GetFocusedView()->GetBounds(), Narrow(prompt));
+      Screenshot("keyboard_" + std::to_string(size.x) + "_" + Narrow(prompt));
+      Press(Key::Enter);
+    }
+    // A field at the foot of the screen sends it up above the field.
+    for (const int top : {size.y - 60, size.y / 2}) {
+      const gfx::Rect field = gfx::Rect::FromSize(size.x / 3, top, size.x / 3, 30);
+      ui::GetWidgetContext().show_keyboard(ui::KeyboardLayout::Text, field);
+      expect_clear_of(field, std::to_string(top));
+    }
+  }
 }
 
 TEST_F(SoftKeyboardTest, ItsStripDragsItAndItSnapsBackOntoTheScreen) {

@@ -27,10 +27,10 @@ TEST_F(SpecialPagesTest, TheMonitorPageAsksTheBoardForNewReadings) {
 TEST_F(SpecialPagesTest, TheDateRowSetsTheClockAndLeavesItsTime) {
   EnterSetup();
   Activate(u"System Date");
-  setup::Frame().Refresh();  // It must leave the focus in the picker.
-  Press(Key::Up, Key::Enter);
-  EXPECT_EQ(ValueOf(u"System Date"), u"03/16/2024");
-  EXPECT_EQ(CurrentTime()->Day, 16);
+  setup::Frame().Refresh();    // It must leave the focus in the picker.
+  Press(Key::Up, Key::Enter);  // The month comes first, as in the row.
+  EXPECT_EQ(ValueOf(u"System Date"), u"04/15/2024");
+  EXPECT_EQ(CurrentTime()->Month, 4);
   EXPECT_EQ(CurrentTime()->Hour, 10);
 }
 

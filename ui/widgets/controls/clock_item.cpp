@@ -23,7 +23,6 @@ constexpr int kTimeRise = 2;
 constexpr int kButtonSize = 18;
 
 constexpr uint32_t kReadingPeriodTicks = 1;
-constexpr TextView kSampleDate = u"20130101";
 constexpr StringId kWeekDays[] = {strings::Sunday,    strings::Monday,   strings::Tuesday,
                                   strings::Wednesday, strings::Thursday, strings::Friday,
                                   strings::Saturday};
@@ -66,7 +65,6 @@ void CClockItem::ApplyAttributes(AttributeList attributes) {
   }
   for (CTextElement* text : {&date_, &time_, &week_day_}) text->Style().font = font_;
   ReadClock();
-  date_.SetText(kSampleDate);
   PlaceTexts();
 }
 

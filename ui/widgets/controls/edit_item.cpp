@@ -136,7 +136,9 @@ bool CEditItem::TypeKey(ActionKind action) {
   return true;
 }
 
+// A password takes every printable character, the space among them; a number has no use for one.
 bool CEditItem::TypeSpace() {
+  if (IsPassword()) return TypeKey(ActionKind::Space);
   if (GetValueType() != ValueType::Text || IsFull()) return false;
   buffer_.Append(u' ');
   edited_ = true;
@@ -247,7 +249,7 @@ void CEditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
   if (const auto& show = GetWidgetContext().show_keyboard) {
-    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text);
+    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, GetView().GetBounds());
   }
   UpdateAppearance();
 }

@@ -353,20 +353,20 @@ void CSpinPickerItem::ClosePopup() {
 }
 
 CSpinPickerItem::Fields CDatePickerItem::ReadFields(const efi::Time& time) const {
-  return {time.Day, time.Month, time.Year};
+  return {time.Month, time.Day, time.Year};
 }
 
 void CDatePickerItem::WriteFields(const Fields& fields, efi::Time& time) const {
-  const auto [day, month, year] = fields;
-  time.Day = day;
+  const auto [month, day, year] = fields;
   time.Month = month;
+  time.Day = day;
   time.Year = year;
 }
 
 CSpinPickerItem::Range CDatePickerItem::RangeOf(size_t field, const Fields& fields) const {
-  const auto [day, month, year] = fields;
+  const auto [month, day, year] = fields;
   const Range ranges[] = {
-      {1, engine::DaysInMonth(year, month)}, {1, kLastMonth}, {kFirstYear, kLastYear}};
+      {1, kLastMonth}, {1, engine::DaysInMonth(year, month)}, {kFirstYear, kLastYear}};
   return ranges[field];
 }
 

@@ -89,7 +89,7 @@ class CSpinPickerItem : public CPopOverItem {
   int lift_ = 0;           // How far the open picker was moved up.
 };
 
-// Day, month and year.
+// Month, day and year: the order in which the closed picker and the clock write a date.
 class CDatePickerItem : public CSpinPickerItem {
  public:
   explicit CDatePickerItem(CWidget& parent) : CSpinPickerItem(parent, u"%04d", gfx::kWhite) {}

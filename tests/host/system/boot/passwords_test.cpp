@@ -82,6 +82,29 @@ TEST_F(PasswordsTest, ThreeWrongAnswersStopTheMachine) {
   EXPECT_EQ(started, Order{});
 }
 
+TEST_F(PasswordsTest, ThePromptStandsInTheMiddleOfTheConsole) {
+  StorePasswords(u"user", {});
+  // The driver's own geometry, and a console without it.
+  for (const fake::TextConsole::Size other : {fake::TextConsole::Size{100, 31}, {90, 30}}) {
+    other_drivers = [&] { console().modes = {{80, 25}, {0, 0}, other}; };
+    Reboot();
+    const size_t columns = console().columns(), rows = console().rows();
+    size_t top = 0;
+    while (top < rows && console().Row(top).find(u"Enter Password") == Text::npos) ++top;
+    ASSERT_LT(top, rows) << console().Dump();
+    const Text row = console().Row(top);
+    const size_t left = row.find_first_not_of(u' ');
+    const size_t right = columns - 1 - row.find_last_not_of(u' ');
+    EXPECT_LE(std::max(left, right) - std::min(left, right), 1u) << console().Dump();
+    size_t bottom = top;
+    while (bottom + 1 < rows && console().Row(bottom + 1).find_first_not_of(u' ') == left) {
+      ++bottom;
+    }
+    const size_t below = rows - 1 - bottom;
+    EXPECT_LE(std::max(top, below) - std::min(top, below), 1u) << console().Dump();
+  }
+}
+
 TEST_F(PasswordsTest, TheBoardMayKeepThePromptForSetup) {
   const PasswordSettingsProtocol settings{.setup_only = 1};
   InstallProtocol(settings);

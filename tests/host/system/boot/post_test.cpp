@@ -17,6 +17,7 @@ using boot::Rect;
 using boot::Size;
 
 constexpr Rect kPromptBand = {0, 689, 1024, 19};
+constexpr TextView kPrompt = u"Please press DEL or F2 to enter UEFI BIOS setting";
 
 class PostTest : public BootTest {
  protected:
@@ -74,6 +75,7 @@ TEST_F(PostTest, TabBringsUpTheTextScreenWithWhatWasPrinted) {
   EXPECT_FALSE(small_logo.empty());
   EXPECT_LT(small_logo.y + small_logo.height, 210u);
   EXPECT_TRUE(console().Row(3).starts_with(u"Memory: 16 GB")) << console().Dump();
+  EXPECT_NE(console().Row(console().rows() - 1).find(kPrompt), Text::npos) << console().Dump();
   EXPECT_EQ(Services().SwitchToPostTextScreen(), Status::Unsupported);
   EXPECT_EQ(Services().DrawQuietMessage(u"x", 0, 0, {}, 1, 0), Status::Unsupported);
 }
@@ -85,6 +87,31 @@ TEST_F(PostTest, AFullScreenLogoIsNotPublishedAndThePromptCanBeHidden) {
   EXPECT_GT(Ink({0, 0, 1024, 600}).width, 409u);
   EXPECT_FALSE(LogoTable());
   EXPECT_TRUE(Ink(kPromptBand).empty());
+  Press(Key::Tab);
+  EXPECT_FALSE(console().Shows(kPrompt));
+}
+
+TEST_F(PostTest, WithoutALogoThePromptStillShows) {
+  const ByteVector undecodable = {'B', 'M', 1, 2, 3};
+  for (const bool present : {true, false}) {
+    other_drivers = [&] {
+      flash().RemoveFile(kQuietBootLogoFile);
+      if (present) flash().AddSection(kQuietBootLogoFile, efi::SectionType::Raw, undecodable);
+    };
+    Reboot();
+    EXPECT_TRUE(Ink({0, 0, 1024, 600}).empty()) << present;
+    const Rect prompt = Ink({0, 600, 1024, 168});
+    EXPECT_FALSE(prompt.empty()) << present;
+    EXPECT_EQ(prompt.United(kPromptBand), kPromptBand) << present;
+    EXPECT_FALSE(LogoTable()) << present;
+  }
+
+  other_drivers = [&] {
+    display().SetModes({{3840, 2160}}, 0);
+    flash().RemoveFile(kUhdLogoFile);
+  };
+  Reboot();
+  EXPECT_FALSE(Ink({0, 2000, 3840, 160}).empty());
 }
 
 TEST_F(PostTest, TheMonitorChoosesTheMode) {

@@ -115,13 +115,16 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
   EXPECT_EQ(Shown(), u"**");
 
   SetFocus(&field_->GetView());
-  EXPECT_EQ(Enter(u"ax -"), u"****");
-  EXPECT_EQ(TakeOutcomes(), (Reports{"Key", "Key", "Key a", "Key x", "Key -", "Select pwa-"}));
+  EXPECT_EQ(Enter(u"ax -"), u"*****");
+  EXPECT_EQ(TakeOutcomes(),
+            (Reports{"Key", "Key", "Key a", "Key x", "Key  ", "Key -", "Select pwa -"}));
 }
 
 TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
   std::optional<KeyboardLayout> layout;
-  GetWidgetContext().show_keyboard = [&](KeyboardLayout wanted) { layout = wanted; };
+  GetWidgetContext().show_keyboard = [&](KeyboardLayout wanted, const gfx::Rect&) {
+    layout = wanted;
+  };
   GetWidgetContext().hide_keyboard = [&] { layout.reset(); };
   MakeField({ValueType::U8, 1, NumberFormat{{0, 9, 1}}});
   Click(field_->GetView());

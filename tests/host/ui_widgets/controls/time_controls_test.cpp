@@ -29,14 +29,16 @@ class PickerTest : public WidgetTest {
 
 TEST_F(PickerTest, TheDateWrapsByTheCalendarAndLeavesTheTimeAlone) {
   Open<CDatePickerItem>(ValueType::Date, {2000, 2, 28, 10, 20, 30});
-  EXPECT_EQ(FieldAfter(Key::Up, 0), u" 29 ");
-  EXPECT_EQ(FieldAfter(Key::Up, 0), u" 01 ");
-  Press(Key::Left);
+  EXPECT_EQ(picker_->GetColumn(0).field->GetText(), u" 02 ") << "month first, as the value reads";
+  Press(Key::Right);
+  EXPECT_EQ(FieldAfter(Key::Up, 1), u" 29 ");
+  EXPECT_EQ(FieldAfter(Key::Up, 1), u" 01 ");
+  Press(Key::Left, Key::Left);
   for (int year = 2000; year > 1990; --year) Press(Key::Down);
   EXPECT_EQ(FieldAfter(Key::Down, 2), u"2100");
   EXPECT_EQ(FieldAfter(Key::Up, 2), u"1990");
-  Press(Key::Right);
-  EXPECT_EQ(FieldAfter(Key::Down, 0), u" 28 ");
+  Press(Key::Right, Key::Right);
+  EXPECT_EQ(FieldAfter(Key::Down, 1), u" 28 ");
 
   Press(Key::Enter);
   EXPECT_EQ(TakeReports(), (Reports{"Select 02/28/1990 10:20:30", "PickerClosed"}));
@@ -45,9 +47,10 @@ TEST_F(PickerTest, TheDateWrapsByTheCalendarAndLeavesTheTimeAlone) {
 
 TEST_F(PickerTest, AFieldBeyondItsLimitsComesBackWithOneStep) {
   Open<CDatePickerItem>(ValueType::Date, {1970, 1, 31});
-  Click(picker_->GetColumn(1).up->GetView());
-  EXPECT_EQ(FieldAfter(Key::Up, 0), u" 01 ");
-  Press(Key::Left);
+  Click(picker_->GetColumn(0).up->GetView());
+  Press(Key::Right);
+  EXPECT_EQ(FieldAfter(Key::Up, 1), u" 01 ");
+  Press(Key::Right);
   EXPECT_EQ(FieldAfter(Key::Up, 2), u"1990");
 }
 
@@ -87,8 +90,9 @@ TEST_F(ClockTest, ItFollowsTheRealTimeClockAndRepaintsOnlyForAChange) {
   const efi::Time new_years_eve{2012, 12, 31, 23, 59, 57};
   ASSERT_EQ(machine.clock().SetTime(&new_years_eve), Status::Success);
   CClockItem& item = Make<CClockItem>(Content(), theme::kClockStyle);
-  RunFor(500);
+  Draw();  // The first frame already shows the reading, before any tick of the timer.
   EXPECT_TRUE(IsTextShown(u"12/31/2012") && IsTextShown(u"23:59") && IsTextShown(u"Monday"));
+  RunFor(500);
   machine.display().writes.clear();
   RunFor(500);
   EXPECT_TRUE(machine.display().writes.empty());
