@@ -101,7 +101,7 @@ class InternetUpdateTest : public SetupTest {
   fake::Drive& usb_ = AddDrive(fake::Drive::Bus::Usb);
   ByteVector image_;
   bool driver_ran_ = false;
-  FlashDriverData data_{.major_version = "10", .minor_version = "02"};
+  FlashDriverData data_{.major_version = "10", .minor_version = "02", .model = "VELLUM-KA9-ONE"};
   FlashProtocol flash_{nullptr, &data_, Accept, Accept};
 };
 
@@ -139,7 +139,8 @@ TEST_F(InternetUpdateTest, DownloadsTheNewestImageOverOneConnectionAndFlashesIt)
   EXPECT_THAT(internet_.queries, ElementsAre(To(Internet::kFallbackDns)));
 
   Press(Key::Enter);
-  WaitFor(u"Downloading file from the internet...\nDownloading, please wait…");
+  WaitFor(
+      u"Downloading file from the internet...\nDownloading, please wait…\nPress Esc to cancel.");
   keyboard().Push(Key::F12);
   keyboard().Push(Key::Enter);
   WaitFor(kQuestion);
