@@ -249,7 +249,7 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
   const uint64_t kUsbCapacity = usb_.capacity;
   const Text product_name = u"\\" + Text(kMember);
   const ByteVector notes(100, 'n');
-  ByteVector old_capsule(image_.size(), 'o');
+  ByteVector old_capsule(image_.size() / 2, 'o');
   CopyBytes(old_capsule, AsBytes(UpdateCapsuleHeader::kGuid));
   const auto paced = [&](size_t bytes, Duration pause) {
     return [=, this] { internet_.pages[kArchive].pace = Internet::Pace{bytes, pause}; };
@@ -290,7 +290,7 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
        [&] {
          TrustEveryCapsule();
          usb_.AddFile(product_name, old_capsule);
-         usb_.capacity = old_capsule.size() + image_.size() / 2;
+         usb_.capacity = image_.size() - 1;
        },
        false, kQuestion,
        [&] {
