@@ -76,7 +76,11 @@ Status HttpSession::ReceiveBody(MutableBytes body, size_t received, TransferDead
   for (progress_ = {body.size(), received}; progress_.received < body.size();) {
     ASSIGN_OR_RETURN(const size_t count, ReceiveSome(body.subspan(progress_.received), deadline));
     progress_.received += count;
-    RETURN_IF_ERROR(watch_());
+    // The rest of the response would be taken for the next one's.
+    if (const Status watched = watch_(); IsError(watched)) {
+      connection_.Close();
+      return watched;
+    }
   }
   return Status::Success;
 }
