@@ -165,6 +165,7 @@ Status NetworkClient::HTTPInit(HttpSession** session, const efi::Ipv4Address* st
   http_.Session = download_.Session = nullptr;
   http_session_ = std::make_unique<HttpSession>(*station, *subnet_mask, [this] {
     if (on_receiving) on_receiving();
+    return cancelled && cancelled() ? Status::Aborted : Status::Success;
   });
   *session = http_session_.get();
   return Status::Success;
@@ -182,6 +183,7 @@ Status NetworkClient::Download_File(const char* host, const char* path, bool unz
   HttpSession* session = download_.Session;
   if (!session || !path || (unzip && (!rom || !rom_size))) return Status::InvalidParameter;
   image_ = {};
+  copy_wanted_ = false;
 
   RETURN_IF_ERROR(LogFailure("HTTP_GET File cmd Fail\n", session->HTTP_GET(AsciiAt(host), path)));
   const Result<Buffer> archive = session->HTTP_RecieveFile();
@@ -197,8 +199,13 @@ Status NetworkClient::Download_File(const char* host, const char* path, bool unz
     NetDebugPrint("*RomSize = %d\n", *rom_size);
     RETURN_IF_ERROR(LogFailure("File Unzip fail, Status = %r\n", status));
   }
-  if (copy_to_usb) CopyFileToUSB(file_name_, unzip ? image_ : *archive);
+  // Made once the image has been checked.
+  copy_wanted_ = copy_to_usb && unzip;
   return Status::Success;
+}
+
+void NetworkClient::CopyCheckedDownload(TextView capsule_name) const {
+  if (copy_wanted_) CopyFileToUSB(capsule_name, image_);
 }
 
 Status NetworkClient::Unzip(Bytes archive) {

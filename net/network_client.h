@@ -27,8 +27,16 @@ class NetworkClient {
   // For the next DNSInit.
   void SetDnsAddresses(efi::Ipv4Address server, efi::Ipv4Address station);
 
+  // Keeps a copy of the last download on every USB drive, when Download_File was asked for one,
+  // under this name. The caller names the file, and only after the image has passed the running
+  // firmware's check of capsules: nothing that the server says decides what a drive receives. An
+  // archive that was not unpacked is never copied, as nothing could have checked it.
+  void CopyCheckedDownload(TextView capsule_name) const;
+
   // Called again and again, at the caller's own priority, while a file is being received.
   std::function<void()> on_receiving;
+  // Asked as often; true ends the transfer with Aborted.
+  std::function<bool()> cancelled;
 
  private:
   Status StartCable(efi::Handle controller, efi::Ip4IpConfigData* address);
@@ -59,6 +67,7 @@ class NetworkClient {
   efi::Ipv4Address resolved_server_{};
   char16_t file_name_[ZipMember::kLongestName + 1] = u"\\Download.zip";
   Buffer image_;
+  bool copy_wanted_ = false;
 
   OrvoPppoeData pppoe_data_{};
   std::unique_ptr<PppoeService> pppoe_service_;

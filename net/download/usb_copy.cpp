@@ -1,12 +1,18 @@
 #include "net/download/usb_copy.h"
 
+#include <algorithm>
+
 #include "net/debug_print.h"
 #include "platform/device_path.h"
 #include "platform/file.h"
+#include "platform/replace_file.h"
 #include "platform/services.h"
+#include "platform/update_capsule.h"
 
 namespace net {
 namespace {
+
+constexpr TextView kCapsuleExtension = u".CAP";
 
 bool IsUsbVolume(efi::Handle volume) {
   constexpr efi::NodeKind kStart[] = {efi::NodeKind::Acpi, efi::NodeKind::Pci, efi::NodeKind::Usb};
@@ -18,40 +24,52 @@ bool IsUsbVolume(efi::Handle volume) {
                     [](efi::NodeKind kind, const DevicePathNode& node) { return node.Is(kind); });
 }
 
-Result<File> OpenEmpty(efi::Handle volume, const Text& name) {
-  ASSIGN_OR_RETURN(File file, File::Open(volume, name, File::kCreate));
-  ASSIGN_OR_RETURN(const File::Info info, file.GetInfo());
-  if (info.IsFolder()) return Status::AccessDenied;
-  if (info.FileSize == 0) return file;
-  RETURN_IF_ERROR(std::move(file).Delete());
-  return File::Open(volume, name, File::kCreate);
+// A plain name in the root folder, of the kind that capsules have.
+bool IsCapsuleName(TextView name) {
+  const bool plain = std::none_of(name.begin(), name.end(), [](char16_t c) {
+    return c < u' ' || c == u'\\' || c == u'/' || c == u':';
+  });
+  return plain && name.size() > kCapsuleExtension.size() && name.ends_with(kCapsuleExtension);
 }
 
-// False when no file could be opened.
-bool WriteCopy(efi::Handle volume, const Text& name, Bytes contents) {
-  Result<File> file = OpenEmpty(volume, name);
-  NetDebugPrint("QRW #3 READ file EFI_FILE_MODE_WRITE Status2 = %r\n", file.status());
+// A file of the name that is there already may only be replaced when it is a capsule itself: a
+// user's file that happens to have the name stays as it is.
+bool MayWriteOver(efi::Handle volume, const Text& path) {
+  Result<File> file = File::Open(volume, path);
+  if (file.status() == Status::NotFound) return true;
   if (!file) return false;
-  const Status written = file->WriteFileAt(0, contents);
-  NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", written);
-  // A part of the image would pass for the whole of it.
-  if (IsError(written)) std::move(*file).Delete();
-  return true;
+  const Result<File::Info> info = file->GetInfo();
+  Guid start;
+  return info && !info->IsFolder() && IsOk(file->ReadAt(0, AsMutableBytes(start))) &&
+         start == UpdateCapsuleHeader::kGuid;
+}
+
+void WriteCopy(efi::Handle volume, const Text& path, Bytes contents) {
+  if (!MayWriteOver(volume, path)) {
+    NetDebugPrint("QRW #3 READ file EFI_FILE_MODE_WRITE Status2 = %r\n", Status::AccessDenied);
+    return;
+  }
+  const WriteOutcome outcome = ReplaceFile(volume, path, contents);
+  const Status status = outcome == WriteOutcome::Written      ? Status::Success
+                        : outcome == WriteOutcome::NotCreated ? Status::AccessDenied
+                                                              : Status::VolumeFull;
+  NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", status);
 }
 
 }  // namespace
 
-void CopyFileToUSB(const Text& name, Bytes contents) {
+void CopyFileToUSB(TextView name, Bytes contents) {
   NetDebugPrint("CopyFileToUSB\n");
   NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s\n", name);
-  if (name.empty()) return;
+  if (!IsCapsuleName(name)) return;
+  const Text path = u'\\' + Text(name);
   const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
   NetDebugPrint("QRW LocateHandleBuffer gEfiPartTypeSystemPartGuid1\n");
   for (const efi::Handle volume : volumes) {
     NetDebugPrint("QRW  usb count\n");
     if (!IsUsbVolume(volume)) continue;
     NetDebugPrint("QRW #1 found usb device\n");
-    if (!WriteCopy(volume, name, contents)) continue;
+    WriteCopy(volume, path, contents);
     // The file is closed by now, which never fails.
     NetDebugPrint("QRW #5 FileHandleClose Status = %r\n", Status::Success);
   }

@@ -26,7 +26,8 @@ struct [[gnu::packed]] LocalHeader {
 };
 static_assert(sizeof(LocalHeader) == 30);
 
-// The name comes from the server, and must not lead out of the folder that it is opened in.
+// The name comes from the server: it is cut to its last part, in case another driver takes it for
+// a path.
 Text FileNameIn(std::string_view path) {
   const std::string_view name =
       path.substr(path.find_last_of("/\\") + 1).substr(0, ZipMember::kLongestName);

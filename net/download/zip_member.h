@@ -8,7 +8,9 @@ namespace net {
 struct ZipMember {
   static constexpr size_t kLongestName = 127;
 
-  Text file_name;  // Without any folder; empty when the member's name is no file's.
+  // Without any folder; empty when the member's name is no file's. Shown and logged only: the
+  // server's name for a file never names one on a drive.
+  Text file_name;
   Buffer contents;
 };
 

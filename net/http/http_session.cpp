@@ -16,8 +16,8 @@ void LogFirstBytes(Bytes body) {
 }  // namespace
 
 HttpSession::HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask,
-                         std::function<void()> on_receiving)
-    : endpoints_{station, subnet_mask}, on_receiving_(std::move(on_receiving)) {}
+                         std::function<Status()> watch)
+    : endpoints_{station, subnet_mask}, watch_(std::move(watch)) {}
 
 Status HttpSession::Connect(efi::Handle controller, efi::Ipv4Address server,
                             const efi::Ip4IpConfigData* routes) {
@@ -47,16 +47,18 @@ Result<Buffer> HttpSession::HTTP_RecieveFile() {
   Result<Buffer> body = ReceiveResponse();
   NetDebugPrint("ReceiveFile fin, Status = %r\n", body.status());
   progress_ = {};
-  if (body || body.status() == efi::kConnectionFin) return body;
+  if (body || body.status() == efi::kConnectionFin || body.status() == Status::Aborted) return body;
   return kHttpFailure;
 }
 
 Result<Buffer> HttpSession::ReceiveResponse() {
+  ASSIGN_OR_RETURN(TransferDeadline deadline, TransferDeadline::Start());
   ByteVector start(HttpResponseHeader::kLargest);
   size_t filled = 0;
   Result<HttpResponseHeader> header = Status::NotReady;
   while (header.status() == Status::NotReady) {
-    ASSIGN_OR_RETURN(const size_t count, ReceiveSome(MutableBytes(start).subspan(filled)));
+    ASSIGN_OR_RETURN(const size_t count,
+                     ReceiveSome(MutableBytes(start).subspan(filled), deadline));
     filled += count;
     header = HttpResponseHeader::Parse(AsText(Bytes(start).first(filled)));
   }
@@ -66,22 +68,30 @@ Result<Buffer> HttpSession::ReceiveResponse() {
   if (header->content_length > 0) LogFirstBytes(early_bytes);
   ASSIGN_OR_RETURN(Buffer body, Buffer::Allocate(header->content_length));
   const size_t early = CopyBytes(body, early_bytes);
-  RETURN_IF_ERROR(ReceiveBody(body, early));
+  RETURN_IF_ERROR(ReceiveBody(body, early, deadline));
   return body;
 }
 
-Status HttpSession::ReceiveBody(MutableBytes body, size_t received) {
+Status HttpSession::ReceiveBody(MutableBytes body, size_t received, TransferDeadline& deadline) {
   for (progress_ = {body.size(), received}; progress_.received < body.size();) {
-    ASSIGN_OR_RETURN(const size_t count, ReceiveSome(body.subspan(progress_.received)));
+    ASSIGN_OR_RETURN(const size_t count, ReceiveSome(body.subspan(progress_.received), deadline));
     progress_.received += count;
-    on_receiving_();
+    // The rest of the response would be taken for the next one's.
+    if (const Status watched = watch_(); IsError(watched)) {
+      connection_.Close();
+      return watched;
+    }
   }
   return Status::Success;
 }
 
-Result<size_t> HttpSession::ReceiveSome(MutableBytes space) {
-  const Result<size_t> count = connection_.Receive(space, on_receiving_);
+Result<size_t> HttpSession::ReceiveSome(MutableBytes space, TransferDeadline& deadline) {
+  const Result<size_t> count = connection_.Receive(space, [&] {
+    RETURN_IF_ERROR(watch_());
+    return deadline.HasPassed() ? Status::Timeout : Status::Success;
+  });
   LogFailure("HTTP Receive Fail: %r\n", count.status());
+  if (count) deadline.Count(*count);
   return count;
 }
 

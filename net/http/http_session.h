@@ -2,6 +2,7 @@
 
 #include "net/download/update_index.h"
 #include "net/http/tcp_connection.h"
+#include "net/http/transfer_deadline.h"
 #include "platform/buffer.h"
 
 namespace net {
@@ -15,15 +16,18 @@ struct TransferProgress {
 // Fetches files, one after the other, over one connection that stays open.
 class HttpSession {
  public:
-  // `on_receiving` is called again and again while a response is awaited or arrives.
+  // `watch` is called again and again while a response is awaited or arrives; an error from it
+  // ends the transfer with that error.
   HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask,
-              std::function<void()> on_receiving);
+              std::function<Status()> watch);
 
   Status Connect(efi::Handle controller, efi::Ipv4Address server,
                  const efi::Ip4IpConfigData* routes);
   Status Disconnect();
 
-  // Both fail with kHttpFailure, or with efi::kConnectionFin when the server closes too early.
+  // Both fail with kHttpFailure, or with efi::kConnectionFin when the server closes too early; a
+  // response that takes longer than TransferDeadline allows fails with kHttpFailure, and one that
+  // the watch ends, with the watch's error. Either drops the connection.
   Status HTTP_GET(std::string_view host, std::string_view path);
   Result<Buffer> HTTP_RecieveFile();
 
@@ -35,11 +39,11 @@ class HttpSession {
 
  private:
   Result<Buffer> ReceiveResponse();
-  Status ReceiveBody(MutableBytes body, size_t received);
-  Result<size_t> ReceiveSome(MutableBytes space);
+  Status ReceiveBody(MutableBytes body, size_t received, TransferDeadline& deadline);
+  Result<size_t> ReceiveSome(MutableBytes space, TransferDeadline& deadline);
 
   Endpoints endpoints_;
-  std::function<void()> on_receiving_;
+  std::function<Status()> watch_;
   TcpConnection connection_;
   TransferProgress progress_;
   UpdateIndex index_;

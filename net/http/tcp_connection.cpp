@@ -103,14 +103,14 @@ Status TcpConnection::HttpTransmit(Bytes data) {
   return sent;
 }
 
-Result<size_t> TcpConnection::Receive(MutableBytes space, const std::function<void()>& idle) {
+Result<size_t> TcpConnection::Receive(MutableBytes space, const std::function<Status()>& watch) {
   const efi::FragmentData fragment =
       FragmentOf(space.first(std::min(space.size(), kLargestSegment)));
   efi::Tcp4ReceiveData packet{false, fragment.FragmentLength, 1, {fragment}};
   efi::IoToken<efi::Tcp4ReceiveData> token{.Packet = &packet};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   RETURN_IF_ERROR(tcp_.Call(&Tcp4::Receive, &token));
-  RETURN_IF_ERROR(Await(token.Completion, kIdleLimit, idle));
+  RETURN_IF_ERROR(Await(token.Completion, kIdleLimit, watch));
   return std::min(packet.DataLength, fragment.FragmentLength);
 }
 
@@ -126,10 +126,10 @@ Status TcpConnection::Close() {
 
 // The driver no longer holds the token when this returns. Not every driver can cancel one.
 Status TcpConnection::Await(const efi::CompletionToken& token, Duration limit,
-                            const std::function<void()>& idle) {
-  const Status waited = completion_.Wait(limit, [&] {
+                            const std::function<Status()>& watch) {
+  const Status waited = completion_.WaitUnless(limit, [&] {
     tcp_.Call(&Tcp4::Poll);
-    if (idle) idle();
+    return watch ? watch() : Status::Success;
   });
   if (IsOk(waited)) return token.Status;
   tcp_.Destroy();

@@ -17,8 +17,9 @@ class TcpConnection {
 
   Status HttpTransmit(Bytes data);
 
-  // The number of bytes stored, or efi::kConnectionFin. Calls `idle` while it waits.
-  Result<size_t> Receive(MutableBytes space, const std::function<void()>& idle);
+  // The number of bytes stored, or efi::kConnectionFin. Calls `watch` while it waits: an error
+  // from it ends the wait, and the connection, with that error.
+  Result<size_t> Receive(MutableBytes space, const std::function<Status()>& watch);
 
   // Says goodbye to the server if it can; the child is gone either way.
   Status Close();
@@ -27,7 +28,7 @@ class TcpConnection {
   Status Configure(const Endpoints& endpoints);
   Status Connect();
   Status Await(const efi::CompletionToken& token, Duration limit,
-               const std::function<void()>& idle = {});
+               const std::function<Status()>& watch = {});
 
   Completion completion_;
   ServiceChild<efi::Tcp4Protocol> tcp_;

@@ -17,12 +17,19 @@ Result<efi::CompletionToken> Completion::Arm() {
 }
 
 Status Completion::Wait(Duration limit, const std::function<void()>& poll) const {
+  return WaitUnless(limit, [&] {
+    poll();
+    return Status::Success;
+  });
+}
+
+Status Completion::WaitUnless(Duration limit, const std::function<Status()>& poll) const {
   if (done()) return Status::Success;
   Result<Event> deadline = Event::After(limit);
   RETURN_IF_ERROR(LogFailure("Create Time Event fail = %r\n", deadline.status()));
   while (!done()) {
     if (deadline->Check()) return Status::Timeout;
-    poll();
+    RETURN_IF_ERROR(poll());
   }
   return Status::Success;
 }

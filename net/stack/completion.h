@@ -22,6 +22,8 @@ class Completion {
 
   // Calls `poll` until the operation has ended; Timeout when the limit passes first.
   Status Wait(Duration limit, const std::function<void()>& poll) const;
+  // The same, and ends early with the error that `poll` returns.
+  Status WaitUnless(Duration limit, const std::function<Status()>& poll) const;
 
  private:
   volatile bool done_ = false;

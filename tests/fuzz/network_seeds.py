@@ -13,24 +13,46 @@ def archive():
     return file.getvalue()
 
 
-def dial_up(login_option, *login):
-    """See ppp_fuzzer.cpp for the steps."""
+def session(*packets):
+    """See ppp_fuzzer.cpp for the steps: discovery, then these PPP packets, then a tick."""
     service = "0101 0004 42494f53"
     steps = [
         (0x07, f"{service} 0102 0001 61 0104 0001 63 0103 0004 01000000"),
         (0x65, f"{service} 0103 0004 02000000"),
-        (0, f"c021 01 41 0012 01 04 05d4 05 06 55667788 03 04 {login_option}"),
-        (0, "c021 02 01 0004"),
-        *((0, packet) for packet in login),
-        (0, "8021 01 51 000a 03 06 0a400001"),
-        *((0, f"8021 03 {identifier} 000a 03 06 0a400064") for identifier in ("02", "03")),
-        (0, "8021 02 04 0004"),
-        (0, "c021 09 42 0008 55667788"),
+        *((0, packet) for packet in packets),
         (1, ""),
     ]
     payloads = [(step, bytes.fromhex(text)) for step, text in steps]
     return b"".join(bytes([step]) + len(data).to_bytes(2, "big") + data for step, data in payloads)
 
+
+def dial_up(login_option, *login):
+    """A peer that agrees to everything, after one suggestion for our address."""
+    return session(
+        f"c021 01 41 0012 01 04 05d4 05 06 55667788 03 04 {login_option}",
+        "c021 02 01 0004",
+        *login,
+        "8021 01 51 000a 03 06 0a400001",
+        *(f"8021 03 {identifier} 000a 03 06 0a400064" for identifier in ("02", "03")),
+        "8021 02 04 0004",
+        "c021 09 42 0008 55667788",
+    )
+
+
+# A peer that suggests other values for our options and then refuses them, before it agrees. Our
+# identifiers count up from 1 across LCP, PAP and IPCP.
+HAGGLING = session(
+    "c021 03 01 000e 01 04 05c8 05 06 01020304",
+    "c021 04 02 000e 01 04 05c8 05 06 01020304",
+    "c021 01 41 0008 03 04 c023",
+    "c021 02 03 0004",
+    "c023 02 04 0005 00",
+    "8021 04 05 0010 81 06 00000000 83 06 00000000",
+    "8021 03 06 000a 03 06 0a400064",
+    "8021 01 51 000a 03 06 0a400001",
+    "8021 02 07 000a 03 06 0a400064",
+    "c021 02 03 0004",
+)
 
 SEEDS = {
     "dns/alias": bytes.fromhex(
@@ -45,6 +67,14 @@ SEEDS = {
     "zip/one_member": archive(),
     "ppp/pap": dial_up("c023", "c023 02 02 0005 00"),
     "ppp/chap": dial_up("c223", "c223 01 07 0007 02 aabb", "c223 03 07 0004"),
+    "ppp/haggling": HAGGLING,
+    # A peer that answers before it asks, then refuses to give us an address, which ends the link.
+    "ppp/no_address": session(
+        "c021 02 01 0004",
+        "c021 01 41 0008 03 04 c023",
+        "c023 02 02 0005 00",
+        "8021 04 03 000a 03 06 00000000",
+    ),
 }
 
 for name, contents in SEEDS.items():

@@ -7,7 +7,7 @@ from capsule import IMAGE_OFFSET
 from rig.setup_ui import PAGE, POPUP, enter_setup, open_page
 from virtual_board import FIRMWARE, built_capsule
 
-COPY = "VELLUM-KA9-ONE-1001.CAP"
+COPY = "VELLUM KA9-ONE-ORVO-1001.CAP"
 INDEX_REQUEST = "GET /firmware/index/public/VELLUM-KA9-ONE.idx HTTP/1.1"
 ETHER_TYPE_IPV4 = b"\x08\x00"
 
@@ -132,4 +132,5 @@ def test_forged_download_is_refused(machine):
         download(machine)
         machine.wait_for_text("not a proper", POPUP)
         assert "Check CRC32 ok" in machine.log()
+        assert not [name for name in machine.usb.files() if name.upper().endswith(".CAP")]
         assert machine.code_flash.read_bytes() == (FIRMWARE / "code.fd").read_bytes()

@@ -63,12 +63,17 @@ FileSystemList FileSystemList::EnumerateFileSystems() {
   return list;
 }
 
-Result<File> FileSystemList::OpenFileOnVolume(TextView path, uint64_t mode) const {
+Result<FileSystemList::Place> FileSystemList::Find(TextView path) const {
   const std::optional<uint64_t> index = ParseVolumeIndex(path);
   const size_t root = path.find(u'\\');
   if (!index || *index >= drives_.size() || root == TextView::npos) return Status::NotFound;
   if (path.size() >= kPathCapacity) return Status::BadBufferSize;
-  return File::Open(drives_[*index].handle, Text(path.substr(root)), mode);
+  return Place{drives_[*index].handle, path.substr(root)};
+}
+
+Result<File> FileSystemList::OpenFileOnVolume(TextView path, uint64_t mode) const {
+  ASSIGN_OR_RETURN(const Place place, Find(path));
+  return File::Open(place.volume, Text(place.path), mode);
 }
 
 Result<Buffer> FileSystemList::ReadWholeFile(TextView path) const {
@@ -89,35 +94,9 @@ Result<DirectoryListing> FileSystemList::ListDirectory(TextView folder,
 }
 
 WriteOutcome FileSystemList::ReplaceFile(TextView path, Bytes contents) const {
-  const auto remove = [this](TextView doomed) {
-    Result<File> file = OpenFileOnVolume(doomed, efi::kFileModeRead | efi::kFileModeWrite);
-    return file ? std::move(*file).Delete() : file.status();
-  };
-
-  // A file that cannot be opened just now may still be there.
-  const bool exists = OpenFileOnVolume(path).status() != Status::NotFound;
-  const Text draft_path = Text(path) + (exists ? u"~" : u"");
-  remove(draft_path);
-  Result<File> draft = OpenFileOnVolume(draft_path, File::kCreate);
-  if (!draft) return WriteOutcome::NotCreated;
-
-  if (IsError(draft->WriteFileAt(0, contents)) || (exists && IsError(remove(path)))) {
-    std::move(*draft).Delete();
-    return WriteOutcome::NotWritten;
-  }
-  if (!exists || IsOk(draft->Rename(path.substr(path.rfind(u'\\') + 1)))) {
-    return WriteOutcome::Written;
-  }
-
-  // The old file is gone already, so the new one is written under its name once more. The draft
-  // is kept only when that fails too, so that the bytes stay on the drive.
-  Result<File> target = OpenFileOnVolume(path, File::kCreate);
-  if (!target || IsError(target->WriteFileAt(0, contents))) {
-    if (target) std::move(*target).Delete();
-    return WriteOutcome::NotWritten;
-  }
-  std::move(*draft).Delete();
-  return WriteOutcome::Written;
+  const Result<Place> place = Find(path);
+  if (!place) return WriteOutcome::NotCreated;
+  return ::ReplaceFile(place->volume, place->path, contents);
 }
 
 }  // namespace tools

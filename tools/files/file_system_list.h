@@ -5,6 +5,7 @@
 
 #include "platform/device_path.h"
 #include "platform/file.h"
+#include "platform/replace_file.h"
 
 namespace tools {
 
@@ -23,8 +24,6 @@ using NamePatterns = std::array<TextView, 2>;
 // A USB node comes before any other messaging node, and no optical medium after it: a disc in a
 // USB drive is nowhere to save to.
 bool LiesOnUsb(const DevicePath& path);
-
-enum class WriteOutcome { Written, NotCreated, NotWritten };
 
 // The machine's file systems at one moment. Each tool has a list of its own. Paths are a drive's
 // name and a path inside it: "fs2:\DIR\FILE".
@@ -49,6 +48,12 @@ class FileSystemList {
   WriteOutcome ReplaceFile(TextView path, Bytes contents) const;
 
  private:
+  struct Place {
+    efi::Handle volume;
+    TextView path;  // From the volume's root.
+  };
+  Result<Place> Find(TextView path) const;
+
   std::vector<Drive> drives_;
   std::vector<Drive> usb_drives_;
 };

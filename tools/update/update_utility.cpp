@@ -179,7 +179,7 @@ void UpdateUtility::FlashFileSelected(const Text& path) {
   InstallImage(*image, ImageSource::File);
 }
 
-void UpdateUtility::InstallImage(Bytes image, ImageSource source) {
+void UpdateUtility::InstallImage(Bytes image, ImageSource source, const OnChecked& on_checked) {
   Show();
   FlashDriver driver(image);
   if (source == ImageSource::Download && IsError(driver.CheckWithRunningDriver())) {
@@ -193,6 +193,9 @@ void UpdateUtility::InstallImage(Bytes image, ImageSource source) {
                             DriverText(data.major_version) + DriverText(data.minor_version),
                             DriverText(data.date)};
   ShowNewImageInfo(texts);
+  // The name under which such an image is published.
+  const Text file_name = FormatWideString(u"%s-ORVO-%s.CAP", texts.model, texts.version);
+  if (on_checked) on_checked(file_name);
   Text details =
       FormatWideString(GetText(strings::ImageDetails), texts.model, texts.version, texts.date);
   if (source == ImageSource::Download) details.insert(0, GetText(strings::Downloaded) + u'\n');
@@ -201,10 +204,7 @@ void UpdateUtility::InstallImage(Bytes image, ImageSource source) {
     return;
   }
 
-  // The name under which such an image is published.
-  if (source == ImageSource::File) {
-    ShowPath(FormatWideString(u"%s%s-ORVO-%s.CAP", folder(), texts.model, texts.version));
-  }
+  if (source == ImageSource::File) ShowPath(folder() + file_name);
   const bool driver_gone = FlashAndReset(driver) == Status::NotFound;
   setup::ShowMessageBoxText(
       GetText(strings::UpdateFailedTitle),

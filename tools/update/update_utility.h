@@ -29,9 +29,13 @@ class UpdateUtility : public BrowserPage {
   // Shows the page, flashes a capsule that this boot was given, and else asks for the method.
   void Enter();
 
+  // Given the name under which an image is published ("MODEL-ORVO-VERSION.CAP"), once the image
+  // has passed every check and before the user is asked.
+  using OnChecked = std::function<void(const Text& file_name)>;
+
   // Closes whatever covers the page; validates and checks the image, asks, flashes and resets.
   // Returns only after a refusal or a failure, which the user has been told of.
-  void InstallImage(Bytes image, ImageSource source);
+  void InstallImage(Bytes image, ImageSource source, const OnChecked& on_checked = {});
 
  private:
   enum OwnKey : setup::NodeKey { kStatusCard = kFirstFreeKey, kProgressBar };

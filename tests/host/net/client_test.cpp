@@ -1,5 +1,6 @@
 #include "net/http/http_message.h"
 #include "net/http/http_session.h"
+#include "platform/update_capsule.h"
 #include "tests/host/net/network_fixture.h"
 
 namespace net {
@@ -116,28 +117,82 @@ TEST_F(ClientTest, ASilentServerIsGivenUpOn) {
   EXPECT_EQ(length + received, 0u);
 }
 
-TEST_F(ClientTest, EveryUsbDriveGetsOneWholeFileInItsRoot) {
-  const TextView loader = u"\\EFI\\BOOT\\BOOTX64.EFI";
+// However slowly it comes, a response has a minute, and a second more for each kilobyte: one that
+// keeps moving at that rate finishes, one that trickles or stops is given up, and the connection
+// with it.
+TEST_F(ClientTest, AResponseHasTimeInProportionToWhatArrives) {
+  const std::string body(200 * 1024, 'b');
+  const std::pair<fake::Internet::Pace, Status> cases[] = {
+      {{2048, Seconds(1)}, Status::Success},
+      {{1, Seconds(1)}, kHttpFailure},
+      {{1, Seconds(29)}, kHttpFailure},
+  };
+  for (const auto& [pace, status] : cases) {
+    SCOPED_TRACE(pace.pause.microseconds);
+    Connect();
+    internet_.Publish("/file", body);
+    internet_.pages["/file"].pace = pace;
+    const size_t children = controller_.child_count();
+    const Duration start = scheduler().now();
+    EXPECT_EQ(Download(false), status);
+    const uint64_t seconds = Since(start).microseconds / 1'000'000;
+    if (IsOk(status)) {
+      EXPECT_GT(seconds, 60u);
+    } else {
+      EXPECT_THAT(seconds, testing::AllOf(testing::Ge(60u), testing::Le(89u)));
+      EXPECT_EQ(controller_.child_count(), children - 1);
+    }
+    http_.Disconnect(&http_, download_.Session);
+  }
+}
+
+TEST_F(ClientTest, TheWatchEndsATransferAtOnce) {
+  Connect();
+  internet_.pages["/file"] = {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n012"}};
+  const size_t children = controller_.child_count();
+  const Duration start = scheduler().now();
+  client_.cancelled = [&] { return Since(start) > Seconds(2); };
+  EXPECT_EQ(Download(true), Status::Aborted);
+  EXPECT_LT(Since(start), Seconds(3));
+  EXPECT_EQ(controller_.child_count(), children - 1);
+}
+
+// The copy is only made once the caller has checked the image, and then under the caller's
+// capsule name, never over a file that is no capsule, and whole or not at all.
+TEST_F(ClientTest, AUsbCopyIsAWholeCapsuleUnderTheCallersName) {
   const ByteVector image(3000, 'i');
-  AddDrive(fake::Drive::Bus::Usb).capacity = 100;
+  ByteVector old_capsule(50, 'o');
+  CopyBytes(old_capsule, AsBytes(UpdateCapsuleHeader::kGuid));
+  constexpr TextView kName = u"\\A-ORVO-1002.CAP";
+  fake::Drive& small = AddDrive(fake::Drive::Bus::Usb);
+  small.capacity = 1000;
+  small.AddFile(kName, old_capsule);
   fake::Drive& usb = AddDrive(fake::Drive::Bus::Usb);
+  usb.AddFile(u"\\NOTES.CAP", Hex("'notes'"));
   fake::Drive& disk = AddDrive(fake::Drive::Bus::Sata);
-  usb.AddFile(loader, Hex("'loader'"));
-  usb.AddFile(u"\\BOOTX64.EFI", ByteVector(9000));
-  const std::string archive = fake::Zip(Narrow(loader), image);
-  internet_.Publish("/file", archive);
+  internet_.Publish("/file", fake::Zip("NOTES.TXT", image));
   Connect();
 
   ASSERT_OK(Download(false));
-  EXPECT_EQ(usb.File(u"\\Download.zip"), ToVector(ElementBytes(archive)));
+  client_.CopyCheckedDownload(kName.substr(1));
   ASSERT_OK(Download(true));
-  EXPECT_EQ(TextAt(download_.FileName), u"BOOTX64.EFI");
-  EXPECT_EQ(usb.File(u"\\BOOTX64.EFI"), image);
-  internet_.Publish("/file", fake::Zip("EFI", image));
-  ASSERT_OK(Download(true));
-  EXPECT_EQ(usb.File(loader), Hex("'loader'"));
+  EXPECT_EQ(TextAt(download_.FileName), u"NOTES.TXT");
+  EXPECT_THAT(usb.Files(), testing::ElementsAre(u"\\NOTES.CAP"));
+  for (const TextView refused : {u"NOTES.TXT", u"NOTES.CAP", u"..\\A.CAP", u".CAP"}) {
+    client_.CopyCheckedDownload(refused);
+  }
+  EXPECT_THAT(usb.Files(), testing::ElementsAre(u"\\NOTES.CAP"));
+  EXPECT_EQ(usb.File(u"\\NOTES.CAP"), Hex("'notes'"));
+
+  client_.CopyCheckedDownload(kName.substr(1));
+  EXPECT_EQ(usb.File(kName), image);
+  EXPECT_THAT(small.Files(), testing::ElementsAre(kName));
+  EXPECT_EQ(small.File(kName), old_capsule);
   EXPECT_TRUE(disk.Files().empty());
-  EXPECT_EQ(usb.open_files(), 0u);
+  small.capacity = 1 << 20;
+  client_.CopyCheckedDownload(kName.substr(1));
+  EXPECT_EQ(small.File(kName), image);
+  EXPECT_EQ(usb.open_files() + small.open_files(), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/efi/tcp4.h"
 #include "platform/efi/udp4.h"
 #include "platform/services.h"
+#include "tests/host/fake/scheduler.h"
 
 namespace fake {
 
@@ -201,12 +202,19 @@ struct TcpChild : efi::Tcp4Protocol, Child {
       if (response.then_closes) pending.Finish(efi::kConnectionFin);
       return Status::NotReady;
     }
+    const Duration now = Scheduler::Get().now();
+    if (now < next_bytes_due) return Status::NotReady;
+    const std::string& current = response.segments[segment];
+    Bytes rest = ElementBytes(current).subspan(offset);
+    if (response.pace) {
+      rest = rest.first(std::min(rest.size(), response.pace->bytes));
+      next_bytes_due = {now.microseconds + response.pace->pause.microseconds};
+    }
     efi::Tcp4ReceiveData& data = *pending.get()->Packet;
-    const Bytes rest = ElementBytes(response.segments[segment]).subspan(offset);
     const auto& [room, buffer] = data.FragmentTable[0];
     data.DataLength = CopyBytes(MutableBytesAt(buffer, room), rest);
     offset += data.DataLength;
-    if (data.DataLength == rest.size()) ++segment, offset = 0;
+    if (offset == current.size()) ++segment, offset = 0;
     pending.Finish(Status::Success);
     return Status::Success;
   }
@@ -216,6 +224,7 @@ struct TcpChild : efi::Tcp4Protocol, Child {
   Internet::Response response;
   size_t segment = 0;
   size_t offset = 0;
+  Duration next_bytes_due{};
   PendingToken<efi::Tcp4ReceiveData> pending;
 };
 

@@ -19,9 +19,15 @@ struct Internet {
     ByteVector datagram;
     Duration time;
   };
+  // A slow server: at most so many bytes at a time, and the next ones after the pause.
+  struct Pace {
+    size_t bytes;
+    Duration pause;
+  };
   struct Response {
     std::vector<std::string> segments;
     bool then_closes = false;
+    std::optional<Pace> pace;
   };
 
   // Every name is an alias of the web server. Empty when nobody answers.

@@ -4,6 +4,7 @@
 
 #include "board/forms/factory_settings.h"
 #include "platform/services.h"
+#include "platform/update_capsule.h"
 #include "platform/variables/factory_test_mode.h"
 #include "platform/variables/network_stack.h"
 #include "platform/variables/page_variables.h"
@@ -25,6 +26,12 @@ constexpr TextView kMember = u"VELLUM-KA9-ONE-ORVO-1002.CAP";
 constexpr TextView kQuestion = u"Do you really want to update BIOS?";
 
 uint64_t EFIAPI Accept(const void*, FlashProtocol::Progress, size_t) { return 0; }
+
+int& FlashCount() { return Singleton<int>(); }
+uint64_t EFIAPI Flash(const void*, FlashProtocol::Progress, size_t) {
+  ++FlashCount();
+  return 0;
+}
 
 auto To(const efi::Ipv4Address& server) { return Field(&Internet::Query::server, server); }
 
@@ -101,8 +108,8 @@ class InternetUpdateTest : public SetupTest {
   fake::Drive& usb_ = AddDrive(fake::Drive::Bus::Usb);
   ByteVector image_;
   bool driver_ran_ = false;
-  FlashDriverData data_{.major_version = "10", .minor_version = "02"};
-  FlashProtocol flash_{nullptr, &data_, Accept, Accept};
+  FlashDriverData data_{.major_version = "10", .minor_version = "02", .model = "VELLUM-KA9-ONE"};
+  FlashProtocol flash_{nullptr, &data_, Flash, Accept};
 };
 
 TEST_F(InternetUpdateTest, EnablesTheStackByAResetAndComesBack) {
@@ -139,7 +146,8 @@ TEST_F(InternetUpdateTest, DownloadsTheNewestImageOverOneConnectionAndFlashesIt)
   EXPECT_THAT(internet_.queries, ElementsAre(To(Internet::kFallbackDns)));
 
   Press(Key::Enter);
-  WaitFor(u"Downloading file from the internet...\nDownloading, please wait…");
+  WaitFor(
+      u"Downloading file from the internet...\nDownloading, please wait…\nPress Esc to cancel.");
   keyboard().Push(Key::F12);
   keyboard().Push(Key::Enter);
   WaitFor(kQuestion);
@@ -232,6 +240,97 @@ TEST_F(InternetUpdateTest, EveryFailedWriteOrAllocationOfADownloadIsSurvived) {
     EXPECT_EQ(usb_.open_files(), 0u);
     Press(Key::Escape);
     EXPECT_TRUE(SameBytes(AsBytes(StoredSettings()), AsBytes(stored)));
+  }
+}
+
+// A hostile server, row by row: how long until the user is told, what the drive holds afterwards,
+// and that nothing is flashed. The user answers Cancel to any question about flashing.
+TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) {
+  const uint64_t kUsbCapacity = usb_.capacity;
+  const Text product_name = u"\\" + Text(kMember);
+  const ByteVector notes(100, 'n');
+  ByteVector old_capsule(image_.size() / 2, 'o');
+  CopyBytes(old_capsule, AsBytes(UpdateCapsuleHeader::kGuid));
+  const auto paced = [&](size_t bytes, Duration pause) {
+    return [=, this] { internet_.pages[kArchive].pace = Internet::Pace{bytes, pause}; };
+  };
+  struct Row {
+    const char* server;
+    std::function<void()> arrange;
+    bool press_escape;
+    TextView message;
+    std::function<void()> check_drive;
+  };
+  const Row rows[] = {
+      {"one byte a second", paced(1, Seconds(1)), false, u"File not found!",
+       [&] { EXPECT_TRUE(usb_.Files().empty()); }},
+      {"one byte a second, and Esc", paced(1, Seconds(1)), true, u"Download cancelled.",
+       [&] { EXPECT_TRUE(usb_.Files().empty()); }},
+      {"a stall",
+       [&] {
+         std::string& response = internet_.pages[kArchive].segments[0];
+         response.resize(response.size() / 2);
+       },
+       false, u"File not found!", [&] { EXPECT_TRUE(usb_.Files().empty()); }},
+      {"a refused image", [] {}, false, u"Selected file is not a proper BIOS!",
+       [&] { EXPECT_TRUE(usb_.Files().empty()); }},
+      {"a member named like a user's file",
+       [&] {
+         TrustEveryCapsule();
+         usb_.AddFile(u"\\NOTES.TXT", notes);
+         internet_.Publish(kArchive, fake::Zip("NOTES.TXT", image_));
+       },
+       false, kQuestion,
+       [&] {
+         EXPECT_THAT(usb_.Files(), testing::UnorderedElementsAre(u"\\NOTES.TXT", product_name));
+         EXPECT_EQ(usb_.File(u"\\NOTES.TXT"), notes);
+         EXPECT_EQ(usb_.File(product_name), image_);
+       }},
+      {"a drive too small",
+       [&] {
+         TrustEveryCapsule();
+         usb_.AddFile(product_name, old_capsule);
+         usb_.capacity = image_.size() - 1;
+       },
+       false, kQuestion,
+       [&] {
+         EXPECT_THAT(usb_.Files(), testing::ElementsAre(product_name));
+         EXPECT_EQ(usb_.File(product_name), old_capsule);
+       }},
+  };
+  const auto good_pages = internet_.pages;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.server);
+    usb_.Erase();
+    usb_.capacity = kUsbCapacity;
+    Reboot();
+    controller_.Plug();
+    internet_.pages = good_pages;
+    FlashCount() = 0;
+    OpenNetworkPage();
+    PressTwice(u"DHCP");
+    WaitFor(u"Latest BIOS file:");
+    row.arrange();
+
+    const Duration start = scheduler().now();
+    Duration asked = start;
+    Press(Key::Enter);
+    if (row.press_escape) {
+      ASSERT_TRUE(RunUntil([] { return Shows(u"Progress: 0%"); }));
+      RunFor(Seconds(20));
+      asked = scheduler().now();
+      Press(Key::Escape);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Shows(row.message); }, Seconds(300)));
+    const double seconds = (scheduler().now().microseconds - asked.microseconds) / 1e6;
+    RecordProperty(row.server, std::to_string(seconds) + " s to \"" + Narrow(row.message) + "\"");
+    EXPECT_LT(seconds, 120);
+    if (row.message == kQuestion) Press(Key::Escape);
+    Settle();
+    row.check_drive();
+    EXPECT_EQ(usb_.open_files(), 0u);
+    EXPECT_EQ(FlashCount(), 0);
+    EXPECT_FALSE(HasReset());
   }
 }
 

@@ -9,14 +9,17 @@ namespace tools {
 namespace {
 
 constexpr Duration kRedrawPause = Milliseconds(100);
+constexpr Duration kKeyPause = Milliseconds(50);
 constexpr size_t kComplete = 100;
 
 }  // namespace
 
-DownloadWaitBox::DownloadWaitBox() : redraw_due_(Event::After({}).value_or({})) {
+DownloadWaitBox::DownloadWaitBox()
+    : redraw_due_(Event::After({}).value_or({})), keys_due_(Event::After({}).value_or({})) {
   using engine::GetText;
-  const Text message =
-      GetText(strings::DownloadingFile) + u'\n' + GetText(strings::PleaseWaitForDownload);
+  const Text message = GetText(strings::DownloadingFile) + u'\n' +
+                       GetText(strings::PleaseWaitForDownload) + u'\n' +
+                       GetText(strings::EscCancelsDownload);
   setup::PaintProgressPopup(GetText(strings::DownloadTitle), message, 0);
 }
 
@@ -33,6 +36,17 @@ void DownloadWaitBox::Update(size_t percent) {
   setup::PaintProgressPopup({}, {}, percent);
   // Counted from here, so that slow drawing cannot starve the download.
   redraw_due_.StartTimer(kRedrawPause);
+}
+
+bool DownloadWaitBox::CancelRequested() {
+  if (cancel_requested_ || !keys_due_.Check()) return cancel_requested_;
+  keys_due_.StartTimer(kKeyPause);
+  auto* input = SystemTable().ConIn;
+  efi::InputKey key{};
+  while (!cancel_requested_ && input && IsOk(input->ReadKeyStroke(input, &key))) {
+    cancel_requested_ = key.ScanCode == efi::ScanCode::Escape;
+  }
+  return cancel_requested_;
 }
 
 }  // namespace tools

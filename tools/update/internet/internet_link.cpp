@@ -202,8 +202,10 @@ Result<net::IdexData> InternetLink::FetchNewestRecord() {
 }
 
 Result<Bytes> InternetLink::Download(const net::IdexData& record,
-                                     std::function<void(size_t)> on_progress) {
+                                     std::function<void(size_t)> on_progress,
+                                     std::function<bool()> cancelled) {
   net::OrvoDownload& download = client_.download();
+  const ScopedValue canceller(client_.cancelled, std::move(cancelled));
   const ScopedValue watcher(client_.on_receiving, [&] {
     uint64_t length = 0;
     uint64_t received = 0;
@@ -217,5 +219,7 @@ Result<Bytes> InternetLink::Download(const net::IdexData& record,
                                          /*copy_to_usb=*/true, &image, &size));
   return BytesAt(image, size);
 }
+
+void InternetLink::KeepCopy(TextView capsule_name) { client_.CopyCheckedDownload(capsule_name); }
 
 }  // namespace tools

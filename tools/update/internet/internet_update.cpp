@@ -22,7 +22,7 @@ void SwitchNetworkPanel(UpdateUtility& utility, Arguments&&... arguments) {
 }
 
 // A failed connection has stopped the link already.
-enum class NetworkState { ConnectionFailed, FileNotFound, UpToDate };
+enum class NetworkState { ConnectionFailed, FileNotFound, DownloadCancelled, UpToDate };
 
 void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
   switch (state) {
@@ -33,6 +33,11 @@ void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
       Link().Stop();
       return SwitchNetworkPanel<ResultPanel>(utility, strings::FileNotFound,
                                              strings::ServerConnectionFailed);
+    case NetworkState::DownloadCancelled:
+      // The transfer was cut off in the middle, which leaves the connection of no further use.
+      Link().Stop();
+      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadCancelled,
+                                             strings::NothingChanged);
     case NetworkState::UpToDate:
       return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
   }
@@ -40,14 +45,20 @@ void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
 
 Result<Bytes> DownloadWithWaitBox(const net::IdexData& record) {
   DownloadWaitBox box;
-  return Link().Download(record, [&](size_t percent) { box.Update(percent); });
+  return Link().Download(
+      record, [&](size_t percent) { box.Update(percent); }, [&] { return box.CancelRequested(); });
 }
 
 void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
   utility.Show();
   const Result<Bytes> image = DownloadWithWaitBox(record);
+  if (image.status() == Status::Aborted) {
+    return ShowNetworkState(utility, NetworkState::DownloadCancelled);
+  }
   if (!image) return ShowNetworkState(utility, NetworkState::FileNotFound);
-  utility.InstallImage(*image, UpdateUtility::ImageSource::Download);
+  // Only an image that has passed the checks is kept on the drives, under the product's name.
+  utility.InstallImage(*image, UpdateUtility::ImageSource::Download,
+                       [](const Text& file_name) { Link().KeepCopy(file_name); });
 }
 
 void FetchUpdateIndex(UpdateUtility& utility) {
