@@ -39,11 +39,12 @@ void MarkSavedWithReset() {
   if (marker && State().reset_required) SetVariableValue(*marker, 0, AsBytes(uint16_t{1}));
 }
 
-// Whether the driver was told of the question's value through its callback, which took it.
-bool ReachedDriver(const Control& control, Bytes value, Bytes unedited) {
+// Whether the question's bytes were edited without its driver hearing of it through a callback.
+bool IsEditedUnheard(const Control& control, Bytes value, Bytes unedited) {
+  if (control.has_callback) return false;
   const auto now = Slice(value, control.offset, control.width);
   const auto before = Slice(unedited, control.offset, control.width);
-  return control.has_callback || !now || !before || SameBytes(*now, *before);
+  return now && before && !SameBytes(*now, *before);
 }
 
 // A store that cannot be read was cached with its defaults, so what differs from them was edited.
@@ -55,7 +56,7 @@ bool HasUnstoredEdits(VariableIndex index, Bytes value) {
     if (!page.IsPresent()) continue;
     for (const Control* control : page.controls) {
       if (control->variable == index && control->HasStorage() &&
-          !ReachedDriver(*control, value, unedited)) {
+          IsEditedUnheard(*control, value, unedited)) {
         return true;
       }
     }
