@@ -1,6 +1,7 @@
 #include "board/devices.h"
 
 #include "platform/device_path.h"
+#include "platform/efi/deferred_image_load.h"
 #include "platform/efi/graphics_output.h"
 #include "platform/efi/pci_io.h"
 #include "platform/efi/text_input.h"
@@ -35,6 +36,29 @@ void EnableIsaBridge() {
   }
 }
 
+// Drivers from the cards' option ROMs, which the security policy held back until End of DXE.
+// Images meant to boot wait for the boot flow, which loads them itself.
+void StartDeferredDrivers() {
+  for (const efi::Handle handle : LocateHandles<efi::DeferredImageLoadProtocol>()) {
+    auto* deferred = HandleProtocol<efi::DeferredImageLoadProtocol>(handle);
+    const efi::DevicePathProtocol* path = nullptr;
+    void* image = nullptr;
+    size_t size = 0;
+    bool boot_option = false;
+    for (size_t index = 0;
+         IsOk(deferred->GetImageInfo(deferred, index, &path, &image, &size, &boot_option));
+         ++index) {
+      efi::Handle driver = nullptr;
+      if (boot_option ||
+          IsError(BootServices().LoadImage(false, ImageHandle(), path, image, size, &driver))) {
+        continue;
+      }
+      // A driver that fails is unloaded by the firmware; the others are still worth starting.
+      BootServices().StartImage(driver, nullptr, nullptr);
+    }
+  }
+}
+
 // The stock console drivers take only the devices that a variable lists.
 void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
   DevicePath list;
@@ -61,6 +85,7 @@ void ConnectDevices() {
   EnableIsaBridge();
   SignalEventGroup(kRootBridgesConnectedGroup);
   SignalEventGroup(efi::kEndOfDxeGroup);
+  StartDeferredDrivers();
   Connect(AllHandles(), true);
 }
 

@@ -9,6 +9,8 @@ BUILD = Path(__file__).resolve().parent.parent / "build"
 FIRMWARE = BUILD / "firmware"
 DEFAULT_LOADER = "EFI/BOOT/BOOTX64.EFI"
 DEBUG_CONSOLE_PORT = 0x402
+# A network card whose option ROM carries its own driver, with a settings page of its own.
+OPTION_ROM_CARD = "e1000,romfile=/usr/lib/ipxe/qemu/efi-e1000.rom"
 
 
 def built_capsule():
@@ -38,7 +40,7 @@ class VirtualBoard:
         self.disk.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
         FatDrive.create(self.usb.path, "USB DRIVE")
 
-    def command(self, kvm=False, disk=True, usb=True, network=None):
+    def command(self, kvm=False, disk=True, usb=True, network=None, option_rom_card=False):
         """QEMU's command line, less the display. `network` is a -netdev value that stays closed."""
         options = [
             ("-M", "q35,accel=" + ("kvm" if kvm else "tcg")),
@@ -71,5 +73,10 @@ class VirtualBoard:
             options += [
                 ("-netdev", f"{network},id=wire"),
                 ("-device", "virtio-net-pci,netdev=wire,romfile="),
+            ]
+        if option_rom_card:
+            options += [
+                ("-netdev", "user,id=card,restrict=on"),
+                ("-device", f"{OPTION_ROM_CARD},netdev=card"),
             ]
         return ["qemu-system-x86_64", "-nodefaults", *(word for pair in options for word in pair)]

@@ -4,6 +4,7 @@
 
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
+#include "engine/core/variables/variable_index.h"
 #include "platform/format.h"
 #include "platform/singleton.h"
 #include "platform/variables/secure_boot_setup.h"
@@ -34,6 +35,15 @@ std::optional<Text> DescribeChange(const Control& control) {
   return FormatWideString(u"%s [%s]->[%s]", DescribePrompt(control), old_text, new_text);
 }
 
+// A variable that a formset brought after setup was entered has no entry value to differ from.
+bool HasChanged(const Control& control) {
+  if (!control.HasStorage() || control.variable == engine::variable::kPlatformLang ||
+      setup::EntryValues().Get(control.variable).empty()) {
+    return false;
+  }
+  return ValueIn(setup::EntryValues(), control) != ValueIn(engine::CurrentValues(), control);
+}
+
 bool IsDuplicateChange(const std::vector<Text>& lines, const Text& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -50,6 +60,16 @@ std::vector<Text> BuildChangeList() {
     }
   }
   return lines;
+}
+
+bool HasUnlistedChanges() {
+  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    if (!page.IsPresent()) continue;
+    for (const Control* control : page.controls) {
+      if (HasChanged(*control) && !(IsLogged(page) && MayDescribe(*control))) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace tools

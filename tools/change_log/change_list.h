@@ -10,4 +10,9 @@ namespace tools {
 // when setup was entered. In page order, and no line twice.
 std::vector<Text> BuildChangeList();
 
+// Whether a setting that that list leaves out differs from how it stood when setup was entered:
+// on any formset's pages, a password among them. The language is not one, since it is stored at
+// once.
+bool HasUnlistedChanges();
+
 }  // namespace tools

@@ -43,10 +43,18 @@ class LinesPopup : public setup::Popup {
   }
 };
 
+// Changes that the list cannot name are saved as well, and the list must not claim that there are
+// none.
+std::vector<Text> SaveResetLines(std::vector<Text> changes, bool unlisted) {
+  if (unlisted) changes.push_back(engine::GetText(strings::UnlistedChanges));
+  return changes;
+}
+
 class SaveResetPopup : public LinesPopup {
  public:
-  explicit SaveResetPopup(const std::vector<Text>& changes)
-      : LinesPopup(strings::SaveAndResetTitle, strings::SaveAndResetQuestion, changes),
+  SaveResetPopup(const std::vector<Text>& changes, bool unlisted)
+      : LinesPopup(strings::SaveAndResetTitle, strings::SaveAndResetQuestion,
+                   SaveResetLines(changes, unlisted)),
         changes_(changes),
         listed_at_(CurrentTime().value_or({})),
         ok_(AddButton(strings::Ok, [this] { SaveResetOk(); })) {
@@ -89,7 +97,7 @@ class LastModifiedPopup : public LinesPopup {
 
 }  // namespace
 
-void OpenSaveResetPopup() { setup::Open<SaveResetPopup>(BuildChangeList()); }
+void OpenSaveResetPopup() { setup::Open<SaveResetPopup>(BuildChangeList(), HasUnlistedChanges()); }
 
 void OpenLastModifiedPopup() { setup::Open<LastModifiedPopup>(); }
 

@@ -39,14 +39,38 @@ void MarkSavedWithReset() {
   if (marker && State().reset_required) SetVariableValue(*marker, 0, AsBytes(uint16_t{1}));
 }
 
-// Every variable is written, edited or not, and drivers refuse stores that they do not keep: one
-// that is handled wholly in callbacks, or whose formset has gone. Nothing is lost by that.
-bool LosesEdits(VariableIndex index, Bytes value, Status failure) {
+// Whether the question's bytes were edited without its driver hearing of it through a callback.
+bool IsEditedUnheard(const Control& control, Bytes value, Bytes unedited) {
+  if (control.has_callback) return false;
+  const auto now = Slice(value, control.offset, control.width);
+  const auto before = Slice(unedited, control.offset, control.width);
+  return now && before && !SameBytes(*now, *before);
+}
+
+// A store that cannot be read was cached with its defaults, so what differs from them was edited.
+// Only what went to the driver's callbacks has reached it some other way.
+bool HasUnstoredEdits(VariableIndex index, Bytes value) {
+  const Bytes unedited = StandardDefaults().Get(index);
+  if (SameBytes(unedited, value)) return false;
+  for (const Page& page : Singleton<SetupData>().pages()) {
+    if (!page.IsPresent()) continue;
+    for (const Control* control : page.controls) {
+      if (control->variable == index && control->HasStorage() &&
+          IsEditedUnheard(*control, value, unedited)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Every variable is written, edited or not, and drivers refuse stores that they do not keep. That
+// loses nothing unless the value differs from what the store holds, whatever the refusal says: a
+// driver that has nowhere to keep its settings refuses them as unsupported.
+bool LosesEdits(VariableIndex index, Bytes value) {
   const ByteVector stored = ReadVariableByIndex(index);
   if (!stored.empty()) return !SameBytes(stored, value);
-  if (IsNvramVariable(index)) return true;
-  return failure != Status::NotFound && failure != Status::Unsupported &&
-         !SameBytes(StandardDefaults().Get(index), value);
+  return IsNvramVariable(index) || HasUnstoredEdits(index, value);
 }
 
 Status SaveVariable(VariableIndex index) {
@@ -54,7 +78,7 @@ Status SaveVariable(VariableIndex index) {
   const ByteVector value = ToVector(CurrentValues().Get(index));
   if (value.empty()) return Status::Success;
   const Status status = WriteVariableByIndex(index, value);
-  return IsError(status) && LosesEdits(index, value, status) ? status : Status::Success;
+  return IsError(status) && LosesEdits(index, value) ? status : Status::Success;
 }
 
 Status WriteEveryVariable() {

@@ -66,6 +66,7 @@ FormsDriver& FormsDriver::From(Self* self) {
 Status EFIAPI FormsDriver::OnExtract(Self* self, const char16_t* request, const char16_t** progress,
                                      char16_t** results) {
   const ByteVector& store = From(self).store;
+  if (IsError(From(self).refusal)) return From(self).refusal;
   if (store.empty()) return Status::NotFound;
   return Routing()->BlockToConfig(Routing(), request, store.data(), store.size(), results,
                                   progress);
@@ -75,6 +76,7 @@ Status EFIAPI FormsDriver::OnRoute(Self* self, const char16_t* configuration,
                                    const char16_t** progress) {
   FormsDriver& driver = From(self);
   driver.routed.push_back(configuration);
+  if (IsError(driver.refusal)) return driver.refusal;
   size_t size = driver.store.size();
   return Routing()->ConfigToBlock(Routing(), configuration, driver.store.data(), &size, progress);
 }

@@ -30,6 +30,9 @@ class FormsDriver : private efi::HiiConfigAccessProtocol {
   std::vector<efi::BrowserAction> TakeActions(efi::QuestionId question);
 
   ByteVector store;
+  // An error here is the answer to every read and write, as from a driver that has nowhere to keep
+  // its settings.
+  Status refusal = Status::Success;
   std::vector<Text> routed;  // Every configuration that it was sent.
   std::function<Status(const Call&)> on_callback = [](const Call&) { return Status::Unsupported; };
 

@@ -1,6 +1,9 @@
 // The list in "Save & reset", and the log that it leaves.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+
 #include "forms/add_in_card.h"
 #include "platform/variables/tool_requests.h"
 #include "tests/host/engine_core/forms_driver.h"
@@ -15,6 +18,7 @@ using testing::IsEmpty;
 
 constexpr VariableId kLog{u"BiosEventLog", kBoardToolsGuid};
 constexpr TextView kNoChanges = u"You have not made any changes to the BIOS settings.";
+constexpr TextView kUnlisted = u"Other changes, which this list does not name, will be saved too.";
 
 class ChangeLogTest : public SetupTest {
  protected:
@@ -90,6 +94,61 @@ TEST_F(ChangeLogTest, ListsOnlyWhatTheBoardsPagesShowAsChanged) {
               testing::UnorderedElementsAre(u"Asset Tag []->[A]", u"CPU Core Ratio [36]->[40]",
                                             u"Spread Spectrum [Enabled]->[Disabled]",
                                             u"Thermal Limit Offset (°C) [0]->[-5]"));
+}
+
+TEST_F(ChangeLogTest, ChangesThatTheListCannotNameStillCountAndAPasswordIsNeverShown) {
+  std::optional<FormsDriver> card;
+  const auto plug_in = [&] {
+    card.emplace(forms::add_in_card::kPackage, forms::add_in_card::kStringPackage,
+                 AsBytes(forms::add_in_card::CardStore{}));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"another driver's form",
+       [&] {
+         OpenPage({u"Advanced", u"Add-in Card"});
+         Choose(u"Lanes", u"Four");
+       }},
+      {"a password",
+       [&] {
+         OpenPage({u"Main", u"Security", u"Administrator Password"});
+         for (const TextView entry : {u"Sesame1", u"Sesame1"}) {
+           Type(entry);
+           Press(Key::Enter);
+         }
+         Press(Key::Enter);
+       }},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.name);
+    plug_in();
+    EnterSetup();
+    change.change();
+    Press(Key::F10);
+    EXPECT_TRUE(Shows(kUnlisted));
+    EXPECT_FALSE(Shows(kNoChanges));
+    EXPECT_FALSE(Shows(u"Sesame1") || Shows(u"SESAME1"));
+    Press(Key::Escape);
+    card.reset();
+    Reboot();
+  }
+
+  plug_in();
+  EnterSetup();
+  cases[0].change();
+  OpenPage({u"Tuning"});
+  Choose(u"Overclock Tuner", u"Manual");
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(u"Overclock Tuner [Auto]->[Manual]") && Shows(kUnlisted));
+  Press(Key::Enter);
+  ASSERT_TRUE(RunToReset());
+  card.reset();
+  Reboot();
+  EXPECT_THAT(tools::ReadEventLog(), ElementsAre(testing::_, u"Overclock Tuner [Auto]->[Manual]"))
+      << "only what the list names is logged";
 }
 
 TEST_F(ChangeLogTest, TheLogStaysAfterARefusedSaveAndAfterOneWithoutChanges) {

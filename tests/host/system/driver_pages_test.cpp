@@ -99,6 +99,34 @@ TEST_F(DriverPagesTest, ValuesAreRepairedReadFromTheirOwnStorageAndKeptFresh) {
   EXPECT_EQ(Stored().lanes + 0, 0x10000);
 }
 
+TEST_F(DriverPagesTest, AnEditThatTheDriverDoesNotStoreIsReportedWhateverItsRefusal) {
+  for (const Status refusal : {Status::Unsupported, Status::NotFound, Status::DeviceError}) {
+    SCOPED_TRACE(testing::PrintToString(refusal));
+    PlugIn();
+    card_->refusal = refusal;
+    EnterSetup();
+    OpenPage({u"Advanced", u"Add-in Card"});
+    Choose(u"Lanes", u"Four");
+    Press(Key::F10, Key::Enter);
+    EXPECT_TRUE(Shows(u"Some settings could not be saved."));
+    Press(Key::Enter);
+    EXPECT_EQ(ValueOf(u"Lanes"), u"Four") << "the edit is kept";
+    card_.reset();
+    Reboot();
+  }
+}
+
+TEST_F(DriverPagesTest, ADriverWithoutAStoreLosesNothingUnedited) {
+  PlugIn();
+  card_->refusal = Status::Unsupported;
+  EnterSetup();
+  OpenPage({u"Tuning"});
+  Choose(u"Overclock Tuner", u"Manual");
+  Press(Key::F10, Key::Enter);
+  EXPECT_TRUE(RunToReset());
+  EXPECT_EQ(card_->routed.size(), 1u) << "it was asked all the same";
+}
+
 TEST_F(DriverPagesTest, ActionRequestsApplyDropOrAsk) {
   OpenCardPage();
   BrowserActionRequest request = BrowserActionRequest::FormApply;

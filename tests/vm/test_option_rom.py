@@ -1,0 +1,40 @@
+"""A card's option ROM: its driver starts during POST, and its settings page is one more page."""
+
+from rig import setup_ui as ui
+
+# The card's driver has nowhere on this card to keep its settings, and refuses every one.
+CARD_PAGE = "iPXE"
+
+
+def open_card_page(machine):
+    ui.open_page(machine, "Advanced")
+    # The card's page is near the end of a list longer than the screen.
+    machine.wait_until(
+        lambda: machine.find_text(CARD_PAGE, ui.PAGE) or machine.press("down"), "the card's page"
+    )
+    ui.wait_until_still(machine)
+    machine.click_text(CARD_PAGE, ui.PAGE)
+    machine.wait_for_text("MTU", ui.PAGE)
+    ui.wait_until_still(machine)
+
+
+def test_the_cards_driver_runs_and_a_setting_that_it_refuses_is_not_lost_unsaid(machine):
+    ui.enter_setup(machine, option_rom_card=True)
+    open_card_page(machine)
+    ui.click_value(machine, "MTU")
+    machine.type("1400")
+    machine.press("enter")
+    machine.press("f10")
+    machine.wait_for_text("which this list does not name", ui.POPUP)
+    machine.screenshot("save_reset")
+    machine.press("enter")
+    machine.wait_for_text("could not be saved", ui.POPUP)
+    machine.screenshot("refused")
+    machine.press("enter")
+    assert machine.wait_for_text("1400", ui.PAGE), "the edit is still there to be saved"
+
+    machine.reset()
+    ui.enter_setup(machine, power_on=False)
+    open_card_page(machine)
+    machine.screenshot("reread")
+    assert not machine.find_text("1400", ui.PAGE), "the page shows what the driver holds"
