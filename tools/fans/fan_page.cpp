@@ -272,7 +272,10 @@ class FanPage : public Screen {
     FocusPresetButton();
   }
 
+  // The focus comes back to the preset in use after every choice, and looking at a fan chooses
+  // nothing either: only another profile is applied.
   void OnPresetSelected(FanCurveProfile profile) {
+    if (profile == record().profile) return;
     if (profile == FanCurveProfile::Manual) ApplyFanCurveSelection(record().type, record().drive);
     chart().RestorePoints();
     ApplyCurrentFan(profile);
@@ -293,9 +296,11 @@ class FanPage : public Screen {
     FocusPresetButton();
   }
 
+  // The calibration changes the lowest duty, so the fan shown is programmed again.
   void OnOptimizeAll() {
     OptimizeAllFans();
-    ShowRecord();
+    LoadChart();
+    ApplyCurrentFan(record().profile);
     FocusPresetButton();
   }
 
