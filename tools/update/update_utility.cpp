@@ -45,7 +45,7 @@ class MethodPopup : public setup::Popup {
                  Close();
                  use_internet();
                });
-    AddButton(strings::NextChoice, [this] { tiles_.ActOnMarked(); });
+    tiles_.ControlNext(AddButton(strings::NextChoice, [this] { tiles_.ActOnMarked(); }));
   }
 
  private:
@@ -176,10 +176,10 @@ void UpdateUtility::FlashFileSelected(const Text& path) {
   ui::RepaintOnly();
   const Result<Buffer> image = file_systems().ReadWholeFile(path);
   if (!image) return Tell(strings::ReadingFailed);
-  InstallImage(*image, ImageSource::File);
+  InstallImage(*image, ImageSource::File, path);
 }
 
-void UpdateUtility::InstallImage(Bytes image, ImageSource source) {
+void UpdateUtility::InstallImage(Bytes image, ImageSource source, TextView path) {
   Show();
   FlashDriver driver(image);
   if (source == ImageSource::Download && IsError(driver.CheckWithRunningDriver())) {
@@ -201,10 +201,7 @@ void UpdateUtility::InstallImage(Bytes image, ImageSource source) {
     return;
   }
 
-  // The name under which such an image is published.
-  if (source == ImageSource::File) {
-    ShowPath(FormatWideString(u"%s%s-ORVO-%s.CAP", folder(), texts.model, texts.version));
-  }
+  if (!path.empty()) ShowPath(path);
   const bool driver_gone = FlashAndReset(driver) == Status::NotFound;
   setup::ShowMessageBoxText(
       GetText(strings::UpdateFailedTitle),

@@ -30,8 +30,9 @@ class UpdateUtility : public BrowserPage {
   void Enter();
 
   // Closes whatever covers the page; validates and checks the image, asks, flashes and resets.
-  // Returns only after a refusal or a failure, which the user has been told of.
-  void InstallImage(Bytes image, ImageSource source);
+  // Returns only after a refusal or a failure, which the user has been told of. `path` names the
+  // file that the image was read from.
+  void InstallImage(Bytes image, ImageSource source, TextView path = {});
 
  private:
   enum OwnKey : setup::NodeKey { kStatusCard = kFirstFreeKey, kProgressBar };
