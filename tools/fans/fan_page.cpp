@@ -318,6 +318,12 @@ class FanPage : public Screen {
     chart().SetRecord(curves);
     chart().SetPoints(curves[ui::CurveProfile::Manual]);
     chart().SetMode(curves.profile);
+    // The arrows move the inner points of a manual curve, which Tab reaches.
+    const auto points = Node(kChart).children();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const bool inner = i != 0 && i + 1 != points.size();
+      points[i]->SetFocusable(inner && record().profile == FanCurveProfile::Manual);
+    }
   }
 
   void ShowRecord() {
@@ -339,15 +345,12 @@ class FanPage : public Screen {
   void UpdateFanOffControls() {
     for (const Key key : {kFanOffToggle, kFanOffLabel}) {
       if (record().offers_fan_off) {
-        Node(key).SetEnabled(record().profile == FanCurveProfile::Manual && !IsDimmed(key));
+        Node(key).SetEnabled(record().profile == FanCurveProfile::Manual);
       } else {
         Node(key).SetVisible(false);
       }
     }
   }
-
-  // A label has no locked look of its own.
-  bool IsDimmed(Key key) const { return key == kFanOffLabel && locked_; }
 
   // Whether the points were dragged away from the manual curve that the chart keeps.
   bool ManualCurveChanged() const {
@@ -362,22 +365,11 @@ class FanPage : public Screen {
     Node(kApply).SetEnabled(pending);
   }
 
-  // While the user is choosing a fan, the controls still show the one chosen before.
+  // While the user is choosing a fan, the controls still show the one chosen before, and still
+  // take the pointer: the bars say which side the keys are on.
   void SetFanPageLocked(bool locked) {
-    locked_ = locked;
     Node(kListActive).SetVisible(locked);
     Node(kCurveActive).SetVisible(!locked);
-    for (const Key key : {kDriveSwitch, kFanOffToggle, kUndo, kApply}) Lock(Node(key));
-    for (const Key key : {kPresetBar, kChart}) {
-      for (const Ref<PageNode>& child : Node(key).children()) Lock(*child);
-    }
-    UpdateFanOffControls();
-  }
-
-  void Lock(PageNode& node) const {
-    node.widget()->SetLocked(locked_);
-    node.widget()->UpdateAppearance();
-    node.view()->SetTakesPointerInput(!locked_);
   }
 
   // ---- The focus
@@ -407,7 +399,6 @@ class FanPage : public Screen {
 
   size_t fan_ = 0;
   bool preset_covered_ = false;
-  bool locked_ = false;
 };
 
 }  // namespace

@@ -174,10 +174,11 @@ TEST_F(FanControlTest, KeysGoRoundThePageWithoutChangingTheProfile) {
 
   Press(Key::Up, Key::Up, Key::Down, Key::Down);
   EXPECT_EQ(FocusedText(), u"CHA2 FAN");
-  Screenshot("fans_locked");
-  ClickText(u"Silent");  // Locked while a fan is being chosen.
-  EXPECT_EQ(Edited(0).profile, FanProfile::Turbo);
-  Press(Key::Enter);
+  Screenshot("fans_choosing");
+  ClickText(u"Silent");  // For the fan shown, while another is being chosen.
+  EXPECT_EQ(Edited(0).profile, FanProfile::Silent);
+  EXPECT_EQ(FocusedText(), u"Silent");
+  Press(Key::Up, Key::Up, Key::Enter);
   EXPECT_EQ(FocusedText(), u"Standard");
 }
 
@@ -190,6 +191,26 @@ TEST_F(FanControlTest, LookingAtTheFansChangesNothing) {
   EXPECT_THAT(tools::BuildChangeList(), testing::IsEmpty());
   for (size_t fan = 0; fan < 3; ++fan) EXPECT_EQ(Edited(fan).mode, Stored(fan).mode);
   EXPECT_THAT(Writes(), testing::IsEmpty());
+}
+
+TEST_F(FanControlTest, TheManualCurveIsShapedByKeysAndWaitsForApply) {
+  OpenFanPage();
+  Press(Key::Left);
+  ASSERT_EQ(Edited(0).profile, FanProfile::Manual);
+  Press(Key::Tab, Key::Tab, Key::Tab);  // Exit, then the first two inner points.
+  Press(Key::Right, Key::Right, Key::Right, Key::Up, Key::Up);
+  WaitFor(u"Temperature: 48   \nFan Power Duty: 62%");
+  Screenshot("fans_keys");
+  EXPECT_EQ(Edited(0).middle_temperature.dc, 45);
+  EXPECT_TRUE(IsEnabled(u"Apply"));
+
+  Press(Key::Tab, Key::Down, Key::Down, Key::Down, Key::Down);  // Stays on the last point.
+  for (int steps = 0; FocusedText() != u"Apply" && steps < 12; ++steps) Press(Key::Tab);
+  Press(Key::Enter);
+  EXPECT_EQ(Edited(0).middle_temperature.dc, 48);
+  EXPECT_EQ(Edited(0).middle_duty.dc, 62);
+  EXPECT_LT(Edited(0).upper_duty, 100);
+  EXPECT_FALSE(IsEnabled(u"Apply"));
 }
 
 TEST_F(FanControlTest, KeysStillWorkAfterADragAndDuringOne) {
