@@ -1,13 +1,16 @@
 #include "tools/fans/fan_page.h"
 
+#include "engine/core/strings/hii_strings.h"
 #include "platform/format.h"
 #include "platform/rescale.h"
+#include "setup/board/board_info.h"
 #include "setup/frame/main_screen.h"
 #include "setup/popups/message_box.h"
 #include "setup/screens/screen_stack.h"
 #include "setup/theme.h"
 #include "setup/tree/tooltip.h"
 #include "strings/fans.h"
+#include "strings/setup.h"
 #include "tools/fans/fan_curves.h"
 #include "tools/fans/fan_plot.h"
 #include "ui/runtime/display/screen.h"
@@ -29,11 +32,12 @@ using ui::WidgetType;
 struct FanInfo {
   FanType type;
   StringId name;
+  BoardText speed;
 };
 
-constexpr FanInfo kFans[] = {{FanType::Cpu, strings::FanPageCpu},
-                             {FanType::Chassis1, strings::FanPageChassis1},
-                             {FanType::Chassis2, strings::FanPageChassis2}};
+constexpr FanInfo kFans[] = {{FanType::Cpu, strings::FanPageCpu, BoardText::CpuFan},
+                             {FanType::Chassis1, strings::FanPageChassis1, BoardText::ChassisFan1},
+                             {FanType::Chassis2, strings::FanPageChassis2, BoardText::ChassisFan2}};
 
 struct Preset {
   FanCurveProfile profile;
@@ -65,6 +69,8 @@ enum Key : NodeKey {
   kUndo,
   kApply,
   kExit,
+  kLiveTemperature,
+  kLiveSpeed,
 };
 
 constexpr Box kFanButtonBox{0, 0, 200, 56};
@@ -74,6 +80,8 @@ constexpr Box kFirstFanMark{28, 92, 3, 32};
 constexpr Box kPresetBox{0, 0, 138, 44};
 constexpr int kPresetPitch = 146;
 constexpr Box kFirstPresetMark{313, 489, 58, 3};
+
+constexpr int kReadingMilliseconds = 1000;
 
 constexpr gfx::Point kChartOrigin{128, 108};
 constexpr int kPlotInset = 10;
@@ -105,6 +113,7 @@ constexpr Style kChartStyle{.widget = WidgetType::FanChart, .toolkit = theme::kF
 constexpr Style kPointStyle{.widget = WidgetType::Button, .toolkit = theme::kChartPointStyle};
 constexpr Style kCentredCaption{.base = &theme::kCaption,
                                 .attributes = {{Attribute::TextAlignment, Alignment::Centre}}};
+constexpr Style kLiveFigure{.base = &theme::kFigure, .attributes = {{Attribute::TextSize, 24}}};
 constexpr Style kRightCaption{.base = &theme::kCaption,
                               .attributes = {{Attribute::TextAlignment, Alignment::End}}};
 
@@ -116,6 +125,11 @@ constexpr LayoutRow kLayout[] = {
     {kListCard,     kPage,      theme::kCard,      {12, 0, 232, 656}},
     {kListActive,   kListCard,  theme::kAccentBar, {16, 0, 200, 2}},
     {kUnnamed,      kListCard,  theme::kRule,      {1, 64, 230, 1}},
+    {kUnnamed,      kListCard,  theme::kRule,      {1, 280, 230, 1}},
+    {kUnnamed,      kListCard,  theme::kCaption,   {16, 298, 200, 18},  strings::FanLiveTemperature},
+    {kLiveTemperature, kListCard, kLiveFigure,     {16, 318, 200, 34}},
+    {kUnnamed,      kListCard,  theme::kCaption,   {16, 366, 200, 18},  strings::FanLiveSpeed},
+    {kLiveSpeed,    kListCard,  kLiveFigure,       {16, 386, 200, 34}},
 
     {kCurveCard,    kPage,      theme::kCard,      {256, 0, 756, 656}},
     {kCurveActive,  kCurveCard, theme::kAccentBar, {16, 0, 724, 2}},
@@ -188,6 +202,7 @@ class FanPage : public Screen {
     UnscaleChart();
     ShowRecord();
     SetFanPageLocked(false);
+    root().OnTick(kReadingMilliseconds, [this] { ShowReadings(); });
   }
 
  private:
@@ -330,9 +345,19 @@ class FanPage : public Screen {
     LoadChart();
     Node(kFanName).SetText(kFans[fan_].name);
     Node(kDriveSwitch).SetValue(record().drive == FanDrive::Pwm);
+    ShowReadings();
     MoveMarks();
     UpdateFanOffControls();
     ShowPendingEdits();
+  }
+
+  // The sensors of the board, for the fan shown.
+  void ShowReadings() {
+    const auto reading = [](BoardText item) {
+      return setup::GetBoardInfoText(item).value_or(engine::GetText(strings::NotAvailable));
+    };
+    Node(kLiveTemperature).SetValue(reading(BoardText::ProcessorTemperature));
+    Node(kLiveSpeed).SetValue(reading(kFans[fan_].speed));
   }
 
   void MoveMarks() {

@@ -10,8 +10,9 @@ namespace ui {
 namespace {
 
 constexpr float kLineWidth = 2;
-constexpr gfx::Color kSavedCurveColour = 0xffcccccc;
-constexpr gfx::Color kLiveCurveColour = 0xffff0000;
+// The curve being shaped is drawn like every other curve, over the one that it will replace.
+constexpr gfx::Color kSavedCurveColour = 0xff6e6e6e;
+constexpr gfx::Color kLiveCurveColour = kCurveColour;
 
 constexpr gfx::Point kTooltipClearance{115, 57};  // From the screen's right and bottom edges.
 constexpr gfx::Point kTooltipSize{140, 25};
