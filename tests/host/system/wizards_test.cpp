@@ -223,7 +223,9 @@ TEST_F(WizardTest, NoTextIsCutShortInAnyLanguage) {
     check("fan");
     RunFor(Seconds(2));
     check("overview");
-    for (const char* name : {"scenario", "cooler", "estimate"}) step(strings::WizardNext, name);
+    step(strings::WizardNext, "scenario");
+    ClickText(engine::GetText(strings::OcGaming));
+    for (const char* name : {"cooler", "estimate"}) step(strings::WizardNext, name);
     step(strings::RaidTitle, "enable");
 
     ClickText(engine::GetText(strings::Yes));
