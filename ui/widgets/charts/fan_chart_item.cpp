@@ -137,15 +137,16 @@ void CFanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
   GetPlot().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
 }
 
-void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point pointer) {
+// Below `at`: the pointer while a point is dragged, the point while the keys move it.
+void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point at) {
   const CDesktop& desktop = GetDesktop();
-  if (pointer.x + kTooltipClearance.x >= desktop.GetWidth() ||
-      pointer.y + kTooltipClearance.y >= desktop.GetHeight()) {
+  if (at.x + kTooltipClearance.x >= desktop.GetWidth() ||
+      at.y + kTooltipClearance.y >= desktop.GetHeight()) {
     return;
   }
   CWidget& view = desktop.GetTooltip().GetView();
   tooltip_ = &view;
-  view.SetPosition(pointer.x, pointer.y + kTooltipBelowPointer);
+  view.SetPosition(at.x, at.y + kTooltipBelowPointer);
   view.SetSize(kTooltipSize.x, kTooltipSize.y);
   view.SetVisible(true);
   view.Raise();

@@ -44,7 +44,7 @@ class CFanChartItem : public CContainerItem {
 
  private:
   void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Color colour) const;
-  void ShowPointTooltip(const CWidget& point, gfx::Point near);
+  void ShowPointTooltip(const CWidget& point, gfx::Point at);
   void HideTooltip();
   Plot GetPlot() const;
 
