@@ -89,6 +89,7 @@ constexpr int kFullScale = 100;
 constexpr int kScaleStep = 10;
 constexpr Box kDegreeLabel{-20, 8, 40, 16};  // From a point on the axis.
 constexpr Box kDutyLabel{-48, -8, 36, 16};
+constexpr Box kTemperatureAxisLabel{-ui::kFanPlotSize.x / 2, 28, ui::kFanPlotSize.x, 18};
 
 constexpr Style kFocusRing{.widget = WidgetType::SlidePage};
 constexpr Style kDescription{
@@ -136,7 +137,6 @@ constexpr LayoutRow kLayout[] = {
     {kFanName,      kCurveCard, theme::kTitle,     {17, 0, 400, 64}},
     {kUnnamed,      kCurveCard, theme::kRule,      {1, 64, 754, 1}},
     {kUnnamed,      kCurveCard, theme::kCaption,   {100, 84, 300, 18},  strings::FanDutyAxis},
-    {kUnnamed,      kCurveCard, kCentredCaption,   {138, 392, 495, 18}, strings::FanTemperatureAxis},
     {kChart,        kCurveCard, kChartStyle,       {kChartOrigin.x, kChartOrigin.y}},
     {kUnnamed,      kCurveCard, theme::kRule,      {1, 588, 754, 1}},
 
@@ -166,6 +166,9 @@ Box BesidePlot(gfx::Point in_plot, Box label) {
 }
 
 void AddScales(PageNode& card) {
+  card.Append(kCentredCaption,
+              BesidePlot({ui::kFanPlotSize.x / 2, ui::kFanPlotSize.y}, kTemperatureAxisLabel))
+      .SetText(strings::FanTemperatureAxis);
   for (int mark = 0; mark <= kFullScale; mark += kScaleStep) {
     const Text text = FormatWideString(u"%d", mark);
     const int x = ui::XOfTemperature(mark);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/format.h"
+#include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 
@@ -147,7 +148,7 @@ void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point at) {
   CWidget& view = desktop.GetTooltip().GetView();
   tooltip_ = &view;
   view.SetPosition(at.x, at.y + kTooltipBelowPointer);
-  view.SetSize(kTooltipSize.x, kTooltipSize.y);
+  view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.
   view.SetVisible(true);
   view.Raise();
   desktop.GetTooltip().SetTooltipText(FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%",
