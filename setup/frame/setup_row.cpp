@@ -246,6 +246,8 @@ void SetupRow::FitTexts() {
 void SetupRow::StartPeriodicRefresh() {
   const int seconds = RefreshSeconds(control());
   if (seconds == 0) return;
+  // A reading would otherwise show what it was at the last visit until the first tick.
+  if (IsPolled(control())) CallBack(control());
   OnTick(seconds * kSecond, [this] {
     if (!ui::GetWidgetContext().page_idle) return;
     RefreshDynamicItem();

@@ -147,7 +147,10 @@ PageNode& PageNode::SetStateSource(std::function<ItemState()> source) {
 
 PageNode& PageNode::SetFocusable(bool focusable) {
   focusable_ = focusable;
-  if (widget_) widget_->SetFocusable(focusable);
+  if (!widget_) return *this;
+  widget_->SetFocusable(focusable);
+  // A node that becomes focusable on a screen that is shown must be listed to take the focus.
+  if (focusable && IsOnTop()) RegisterFocus(IsParentReachable());
   return *this;
 }
 

@@ -8,7 +8,7 @@ MANUAL = 3
 
 PRESETS = (256, 540, 1024, 600)
 BUTTONS = (256, 695, 1024, 750)
-CURVE_COLOUR = (0xFF, 0, 0)
+CURVE_COLOUR = (0xF2, 0xB7, 0x00)  # Of the curve that the points shape.
 
 
 def on_chart(degrees, percent):

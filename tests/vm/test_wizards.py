@@ -22,7 +22,7 @@ def test_the_tuned_clock_shows_after_the_reset(machine):
     machine.press("right", "right", "right", "enter")
     machine.wait_for_text("CPU performance", PAGE)
     machine.screenshot("estimate")
-    machine.press("right", "enter", "enter")
+    machine.press("enter", "enter")  # A step without choices starts on Next.
     machine.wait_for_reset()
     assert machine.variables["Setup"][SCENARIO : COOLER + 1] == bytes([2, 2])
 
@@ -45,9 +45,9 @@ def test_raid_is_enabled_and_a_new_volume_shows_in_the_viewer(machine):
     machine.press("right", "enter", "right", "enter")
     machine.wait_for_text("These disks are available", PAGE)
     machine.screenshot("disks")
-    machine.press("right", "enter", *["right", "right", "right", "enter"] * 2)
+    machine.press("enter", *["right", "right", "right", "enter"] * 2)
     machine.wait_for_text("The following drives", ui.POPUP)
-    machine.press("enter", "enter")
+    machine.press("left", "enter", "left", "enter")  # Each question starts on Cancel.
     machine.wait_for_text("Congratulations", ui.POPUP)
     machine.screenshot("result")
     machine.press("enter", "enter")
@@ -56,6 +56,6 @@ def test_raid_is_enabled_and_a_new_volume_shows_in_the_viewer(machine):
     ui.enter_setup(machine, power_on=False)
     machine.press("f11")
     machine.click_text("RAID", TABS)
-    machine.press("right", "right", "enter", "enter")
+    machine.press("right", "right", "enter", "left", "left", "enter")
     machine.wait_for_text("Level: RAID 1", PAGE)
     machine.screenshot("viewer")

@@ -1,13 +1,16 @@
 #include "tools/fans/fan_page.h"
 
+#include "engine/core/strings/hii_strings.h"
 #include "platform/format.h"
 #include "platform/rescale.h"
+#include "setup/board/board_info.h"
 #include "setup/frame/main_screen.h"
 #include "setup/popups/message_box.h"
 #include "setup/screens/screen_stack.h"
 #include "setup/theme.h"
 #include "setup/tree/tooltip.h"
 #include "strings/fans.h"
+#include "strings/setup.h"
 #include "tools/fans/fan_curves.h"
 #include "tools/fans/fan_plot.h"
 #include "ui/runtime/display/screen.h"
@@ -29,11 +32,12 @@ using ui::WidgetType;
 struct FanInfo {
   FanType type;
   StringId name;
+  BoardText speed;
 };
 
-constexpr FanInfo kFans[] = {{FanType::Cpu, strings::FanPageCpu},
-                             {FanType::Chassis1, strings::FanPageChassis1},
-                             {FanType::Chassis2, strings::FanPageChassis2}};
+constexpr FanInfo kFans[] = {{FanType::Cpu, strings::FanPageCpu, BoardText::CpuFan},
+                             {FanType::Chassis1, strings::FanPageChassis1, BoardText::ChassisFan1},
+                             {FanType::Chassis2, strings::FanPageChassis2, BoardText::ChassisFan2}};
 
 struct Preset {
   FanCurveProfile profile;
@@ -65,6 +69,8 @@ enum Key : NodeKey {
   kUndo,
   kApply,
   kExit,
+  kLiveTemperature,
+  kLiveSpeed,
 };
 
 constexpr Box kFanButtonBox{0, 0, 200, 56};
@@ -75,12 +81,15 @@ constexpr Box kPresetBox{0, 0, 138, 44};
 constexpr int kPresetPitch = 146;
 constexpr Box kFirstPresetMark{313, 489, 58, 3};
 
+constexpr int kReadingMilliseconds = 1000;
+
 constexpr gfx::Point kChartOrigin{128, 108};
 constexpr int kPlotInset = 10;
 constexpr int kFullScale = 100;
 constexpr int kScaleStep = 10;
 constexpr Box kDegreeLabel{-20, 8, 40, 16};  // From a point on the axis.
 constexpr Box kDutyLabel{-48, -8, 36, 16};
+constexpr Box kTemperatureAxisLabel{-ui::kFanPlotSize.x / 2, 28, ui::kFanPlotSize.x, 18};
 
 constexpr Style kFocusRing{.widget = WidgetType::SlidePage};
 constexpr Style kDescription{
@@ -105,6 +114,7 @@ constexpr Style kChartStyle{.widget = WidgetType::FanChart, .toolkit = theme::kF
 constexpr Style kPointStyle{.widget = WidgetType::Button, .toolkit = theme::kChartPointStyle};
 constexpr Style kCentredCaption{.base = &theme::kCaption,
                                 .attributes = {{Attribute::TextAlignment, Alignment::Centre}}};
+constexpr Style kLiveFigure{.base = &theme::kFigure, .attributes = {{Attribute::TextSize, 24}}};
 constexpr Style kRightCaption{.base = &theme::kCaption,
                               .attributes = {{Attribute::TextAlignment, Alignment::End}}};
 
@@ -116,13 +126,17 @@ constexpr LayoutRow kLayout[] = {
     {kListCard,     kPage,      theme::kCard,      {12, 0, 232, 656}},
     {kListActive,   kListCard,  theme::kAccentBar, {16, 0, 200, 2}},
     {kUnnamed,      kListCard,  theme::kRule,      {1, 64, 230, 1}},
+    {kUnnamed,      kListCard,  theme::kRule,      {1, 280, 230, 1}},
+    {kUnnamed,      kListCard,  theme::kCaption,   {16, 298, 200, 18},  strings::FanLiveTemperature},
+    {kLiveTemperature, kListCard, kLiveFigure,     {16, 318, 200, 34}},
+    {kUnnamed,      kListCard,  theme::kCaption,   {16, 366, 200, 18},  strings::FanLiveSpeed},
+    {kLiveSpeed,    kListCard,  kLiveFigure,       {16, 386, 200, 34}},
 
     {kCurveCard,    kPage,      theme::kCard,      {256, 0, 756, 656}},
     {kCurveActive,  kCurveCard, theme::kAccentBar, {16, 0, 724, 2}},
     {kFanName,      kCurveCard, theme::kTitle,     {17, 0, 400, 64}},
     {kUnnamed,      kCurveCard, theme::kRule,      {1, 64, 754, 1}},
     {kUnnamed,      kCurveCard, theme::kCaption,   {100, 84, 300, 18},  strings::FanDutyAxis},
-    {kUnnamed,      kCurveCard, kCentredCaption,   {138, 392, 495, 18}, strings::FanTemperatureAxis},
     {kChart,        kCurveCard, kChartStyle,       {kChartOrigin.x, kChartOrigin.y}},
     {kUnnamed,      kCurveCard, theme::kRule,      {1, 588, 754, 1}},
 
@@ -152,6 +166,9 @@ Box BesidePlot(gfx::Point in_plot, Box label) {
 }
 
 void AddScales(PageNode& card) {
+  card.Append(kCentredCaption,
+              BesidePlot({ui::kFanPlotSize.x / 2, ui::kFanPlotSize.y}, kTemperatureAxisLabel))
+      .SetText(strings::FanTemperatureAxis);
   for (int mark = 0; mark <= kFullScale; mark += kScaleStep) {
     const Text text = FormatWideString(u"%d", mark);
     const int x = ui::XOfTemperature(mark);
@@ -188,6 +205,7 @@ class FanPage : public Screen {
     UnscaleChart();
     ShowRecord();
     SetFanPageLocked(false);
+    root().OnTick(kReadingMilliseconds, [this] { ShowReadings(); });
   }
 
  private:
@@ -272,7 +290,10 @@ class FanPage : public Screen {
     FocusPresetButton();
   }
 
+  // The focus comes back to the preset in use after every choice, and looking at a fan chooses
+  // nothing either: only another profile is applied.
   void OnPresetSelected(FanCurveProfile profile) {
+    if (profile == record().profile) return;
     if (profile == FanCurveProfile::Manual) ApplyFanCurveSelection(record().type, record().drive);
     chart().RestorePoints();
     ApplyCurrentFan(profile);
@@ -293,9 +314,11 @@ class FanPage : public Screen {
     FocusPresetButton();
   }
 
+  // The calibration changes the lowest duty, so the fan shown is programmed again.
   void OnOptimizeAll() {
     OptimizeAllFans();
-    ShowRecord();
+    LoadChart();
+    ApplyCurrentFan(record().profile);
     FocusPresetButton();
   }
 
@@ -313,15 +336,31 @@ class FanPage : public Screen {
     chart().SetRecord(curves);
     chart().SetPoints(curves[ui::CurveProfile::Manual]);
     chart().SetMode(curves.profile);
+    // The arrows move the inner points of a manual curve, which Tab reaches.
+    const auto points = Node(kChart).children();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const bool inner = i != 0 && i + 1 != points.size();
+      points[i]->SetFocusable(inner && record().profile == FanCurveProfile::Manual);
+    }
   }
 
   void ShowRecord() {
     LoadChart();
     Node(kFanName).SetText(kFans[fan_].name);
     Node(kDriveSwitch).SetValue(record().drive == FanDrive::Pwm);
+    ShowReadings();
     MoveMarks();
     UpdateFanOffControls();
     ShowPendingEdits();
+  }
+
+  // The sensors of the board, for the fan shown.
+  void ShowReadings() {
+    const auto reading = [](BoardText item) {
+      return setup::GetBoardInfoText(item).value_or(engine::GetText(strings::NotAvailable));
+    };
+    Node(kLiveTemperature).SetValue(reading(BoardText::ProcessorTemperature));
+    Node(kLiveSpeed).SetValue(reading(kFans[fan_].speed));
   }
 
   void MoveMarks() {
@@ -334,15 +373,12 @@ class FanPage : public Screen {
   void UpdateFanOffControls() {
     for (const Key key : {kFanOffToggle, kFanOffLabel}) {
       if (record().offers_fan_off) {
-        Node(key).SetEnabled(record().profile == FanCurveProfile::Manual && !IsDimmed(key));
+        Node(key).SetEnabled(record().profile == FanCurveProfile::Manual);
       } else {
         Node(key).SetVisible(false);
       }
     }
   }
-
-  // A label has no locked look of its own.
-  bool IsDimmed(Key key) const { return key == kFanOffLabel && locked_; }
 
   // Whether the points were dragged away from the manual curve that the chart keeps.
   bool ManualCurveChanged() const {
@@ -357,22 +393,11 @@ class FanPage : public Screen {
     Node(kApply).SetEnabled(pending);
   }
 
-  // While the user is choosing a fan, the controls still show the one chosen before.
+  // While the user is choosing a fan, the controls still show the one chosen before, and still
+  // take the pointer: the bars say which side the keys are on.
   void SetFanPageLocked(bool locked) {
-    locked_ = locked;
     Node(kListActive).SetVisible(locked);
     Node(kCurveActive).SetVisible(!locked);
-    for (const Key key : {kDriveSwitch, kFanOffToggle, kUndo, kApply}) Lock(Node(key));
-    for (const Key key : {kPresetBar, kChart}) {
-      for (const Ref<PageNode>& child : Node(key).children()) Lock(*child);
-    }
-    UpdateFanOffControls();
-  }
-
-  void Lock(PageNode& node) const {
-    node.widget()->SetLocked(locked_);
-    node.widget()->UpdateAppearance();
-    node.view()->SetTakesPointerInput(!locked_);
   }
 
   // ---- The focus
@@ -402,7 +427,6 @@ class FanPage : public Screen {
 
   size_t fan_ = 0;
   bool preset_covered_ = false;
-  bool locked_ = false;
 };
 
 }  // namespace

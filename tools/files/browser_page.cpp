@@ -31,6 +31,9 @@ constexpr setup::Style kList{.base = &theme::kListBox,
                              .attributes = {{Attribute::ListFitsRows, false},
                                             {Attribute::TextSize, 14},
                                             {Attribute::ListFillColour, theme::kField}}};
+// A click marks an entry, as the arrows do; Enter or a second click opens it.
+constexpr setup::Style kFileListStyle{.base = &kList,
+                                      .attributes = {{Attribute::ChooseOnSecondClick, true}}};
 constexpr setup::Style kFooter{.base = &theme::kGroup,
                                .attributes = {{Attribute::Background, theme::kPanel}}};
 
@@ -71,7 +74,7 @@ BrowserPage::BrowserPage(const Description& description, FileSystemList file_sys
       {kDriveCard,   kRoot,       theme::kCard,    {12, 232, 280, 346}},
       {kDriveList,   kDriveCard,  kList,           {kPadding, kListTop, 248, kListHeight}},
       {kFolderCard,  kRoot,       theme::kCard,    {304, 232, 708, 346}},
-      {kFileList,    kFolderCard, kList,           {kPadding, kListTop, 676, kListHeight}},
+      {kFileList,    kFolderCard, kFileListStyle,  {kPadding, kListTop, 676, kListHeight}},
       {kHelpCard,    kRoot,       theme::kCard,    {12, 590, 1000, 106}},
       {kHelpText,    kHelpCard,   theme::kHint,    {kPadding, 40, 968, 60}},
       {kUnnamed,     kRoot,       kFooter,         {0, 708, 1024, 60}},

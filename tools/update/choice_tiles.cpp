@@ -37,8 +37,14 @@ void ChoiceTiles::ActOnMarked() {
   }
 }
 
+void ChoiceTiles::ControlNext(setup::PageNode& next) {
+  next_ = &next;
+  Mark(marked_);
+}
+
 void ChoiceTiles::Mark(const setup::PageNode* tile) {
   marked_ = tile;
+  if (next_) next_->SetEnabled(tile != nullptr);
   for (const Choice& choice : choices_) {
     for (const Attribute fill : {Attribute::FillColour, Attribute::HotFillColour,
                                  Attribute::HoverFillColour, Attribute::HoverHotFillColour}) {

@@ -19,6 +19,8 @@ class ChoiceTiles {
 
   // What a Next button does: nothing while no tile is marked.
   void ActOnMarked();
+  // Keeps the Next button disabled while no tile is marked, so that it never looks like a way on.
+  void ControlNext(setup::PageNode& next);
   void ClearMark() { Mark(nullptr); }
 
  private:
@@ -31,6 +33,7 @@ class ChoiceTiles {
 
   std::vector<Choice> choices_;
   const setup::PageNode* marked_ = nullptr;
+  setup::PageNode* next_ = nullptr;
 };
 
 }  // namespace tools

@@ -45,7 +45,7 @@ class MethodPopup : public setup::Popup {
                  Close();
                  use_internet();
                });
-    AddButton(strings::NextChoice, [this] { tiles_.ActOnMarked(); });
+    tiles_.ControlNext(AddButton(strings::NextChoice, [this] { tiles_.ActOnMarked(); }));
   }
 
  private:
@@ -176,10 +176,11 @@ void UpdateUtility::FlashFileSelected(const Text& path) {
   ui::RepaintOnly();
   const Result<Buffer> image = file_systems().ReadWholeFile(path);
   if (!image) return Tell(strings::ReadingFailed);
-  InstallImage(*image, ImageSource::File);
+  InstallImage(*image, ImageSource::File, path);
 }
 
-void UpdateUtility::InstallImage(Bytes image, ImageSource source, const OnChecked& on_checked) {
+void UpdateUtility::InstallImage(Bytes image, ImageSource source, TextView path,
+                                 const OnChecked& on_checked) {
   Show();
   FlashDriver driver(image);
   if (source == ImageSource::Download && IsError(driver.CheckWithRunningDriver())) {
@@ -204,7 +205,7 @@ void UpdateUtility::InstallImage(Bytes image, ImageSource source, const OnChecke
     return;
   }
 
-  if (source == ImageSource::File) ShowPath(folder() + file_name);
+  if (!path.empty()) ShowPath(path);
   const bool driver_gone = FlashAndReset(driver) == Status::NotFound;
   setup::ShowMessageBoxText(
       GetText(strings::UpdateFailedTitle),

@@ -34,8 +34,10 @@ class UpdateUtility : public BrowserPage {
   using OnChecked = std::function<void(const Text& file_name)>;
 
   // Closes whatever covers the page; validates and checks the image, asks, flashes and resets.
-  // Returns only after a refusal or a failure, which the user has been told of.
-  void InstallImage(Bytes image, ImageSource source, const OnChecked& on_checked = {});
+  // Returns only after a refusal or a failure, which the user has been told of. `path` names the
+  // file that the image was read from.
+  void InstallImage(Bytes image, ImageSource source, TextView path = {},
+                    const OnChecked& on_checked = {});
 
  private:
   enum OwnKey : setup::NodeKey { kStatusCard = kFirstFreeKey, kProgressBar };

@@ -147,7 +147,8 @@ void OcSteps::ShowScenarios() {
                    .place = kScenario,
                    .heading = strings::OcScenarioStep,
                    .question = strings::OcScenarioQuestion,
-                   .next = [this] { ShowCoolers(); }},
+                   .next = [this] { ShowCoolers(); },
+                   .next_enabled = [] { return State().scenario != PcScenario::NotChosen; }},
                   [this](PageNode&) {
                     PcScenario& scenario = State().scenario;
                     frame_.AddChoices({

@@ -108,7 +108,8 @@ void RaidPages::ShowStorageConfiguration() {
       .question = SummariseDisks(static_cast<bool>(driver), !disks_.empty(), has_volumes),
       .back = [this] { ShowPortSelection(); },
       .next = [this] { ShowFunctions(); },
-      .next_enabled = CountEligiblePorts() >= FewestDisksOf(RaidLevel::Raid0)};
+      .next_enabled = [enough = CountEligiblePorts() >=
+                                FewestDisksOf(RaidLevel::Raid0)] { return enough; }};
   if (has_volumes) step.show_volumes = [driver = *driver] { ShowRaidVolumes(driver); };
   frame_.ShowStep(std::move(step), [this](PageNode& page) {
     BuildRaidDiskList(page.Append(setup::theme::kGroup, {0, WizardFrame::kContentTop,

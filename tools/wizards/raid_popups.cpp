@@ -63,12 +63,15 @@ class ConfirmPopup : public setup::Popup {
       confirmed_ = true;
       Close();
     });
-    AddButton(strings::Cancel, [this] { Close(); });
+    cancel_ = &AddButton(strings::Cancel, [this] { Close(); });
   }
 
   bool confirmed() const { return confirmed_; }
 
  private:
+  // The disks are erased on Yes, so a hasty Enter must not be it.
+  void FocusByDefault() override { cancel_->Focus(); }
+
   static constexpr int kWidth = 740;
   static constexpr Box kSign{0, 0, 44, 44};
   static constexpr int kTextLeft = 62;
@@ -76,6 +79,7 @@ class ConfirmPopup : public setup::Popup {
   static constexpr int kGap = 20;
 
   bool confirmed_ = false;
+  PageNode* cancel_ = nullptr;
 };
 
 constexpr int kResultWidth = 600;

@@ -95,13 +95,14 @@ WizardFrame::WizardFrame()
 
   AddStepButton(strings::RaidVolumeInfo, &WizardStep::show_volumes);
   AddStepButton(strings::WizardBack, &WizardStep::back);
-  AddButton(strings::WizardNext, [this] { std::function(step_.next)(); })
-      .SetValueSource([this] {
-        const bool renamed = step_.next_text != StringId::None;
-        return engine::GetText(renamed ? step_.next_text : strings::WizardNext);
-      })
-      .SetStateSource(
-          [this] { return step_.next_enabled ? ItemState::Normal : ItemState::Disabled; });
+  next_ = &AddButton(strings::WizardNext, [this] { std::function(step_.next)(); })
+               .SetValueSource([this] {
+                 const bool renamed = step_.next_text != StringId::None;
+                 return engine::GetText(renamed ? step_.next_text : strings::WizardNext);
+               })
+               .SetStateSource([this] {
+                 return step_.next_enabled() ? ItemState::Normal : ItemState::Disabled;
+               });
   AddButton(strings::Cancel, [this] { Close(); });
 }
 
@@ -133,6 +134,10 @@ void WizardFrame::ShowStep(WizardStep step, const std::function<void(PageNode&)>
   fill(page_);
   Refresh();
   FocusByDefault();
+}
+
+void WizardFrame::FocusByDefault() {
+  if (!page_.Focus() && !next_->Focus()) Popup::FocusByDefault();
 }
 
 void WizardFrame::ListSteps() {

@@ -21,7 +21,8 @@ struct WizardStep {
   std::function<void()> back = {};
   std::function<void()> next = {};
   StringId next_text = StringId::None;  // In place of "Next".
-  bool next_enabled = true;
+  // Asked again after every choice on the page.
+  std::function<bool()> next_enabled = [] { return true; };
 };
 
 struct WizardChoice {
@@ -63,6 +64,8 @@ class WizardFrame : public setup::Popup {
   void AddTab(StringId text, std::function<bool()> is_current, std::function<void()> select);
 
  private:
+  // The page's first control, or else the way on: Back is never where a step starts.
+  void FocusByDefault() override;
   void AddStepButton(StringId text, std::function<void()> WizardStep::*action);
   void ListSteps();
   void AddTile(const WizardChoice& choice, setup::Box box);
@@ -70,6 +73,7 @@ class WizardFrame : public setup::Popup {
   WizardStep step_;
   setup::PageNode& steps_;
   setup::PageNode& page_;
+  setup::PageNode* next_ = nullptr;
   int tab_count_ = 0;
 };
 

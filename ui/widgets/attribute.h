@@ -154,7 +154,8 @@ enum class Attribute {
   ListFitsRows = 390,
   MayOpenUpwards = 391,
   CloseOnClickAway = 408,
-  RowHeight = 413,  // Without it a row is as high as its text.
+  RowHeight = 413,            // Without it a row is as high as its text.
+  ChooseOnSecondClick = 416,  // A click selects a row, and a click on that row chooses it.
   OpenerHeight = 512,
   OpenerWidth = 513,
   ListTextColour = 1010,

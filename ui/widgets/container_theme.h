@@ -53,6 +53,8 @@ inline constexpr auto kChartPointStyle = Style({
     {Attribute::Height, 21},
     {Attribute::Image, art::ChartPoint},
     {Attribute::HoverImage, art::ChartPointHover},
+    {Attribute::HotImage, art::ChartPointHover},  // The arrow keys move the focused one.
+    {Attribute::HoverHotImage, art::ChartPointHover},
     {Attribute::DisabledImage, art::ChartPointDisabled},
 });
 

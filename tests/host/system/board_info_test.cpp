@@ -89,6 +89,17 @@ TEST_F(BoardInfoTest, TheReferenceBoardDescribesItselfAndItsReadingsMove) {
   EXPECT_TRUE(RunUntil([&] { return ValueOf(u"CPU Fan") != first; }));
 }
 
+TEST_F(BoardInfoTest, TheMonitorTabShowsLiveReadingsFromTheFirstFrame) {
+  TakeOverSensors();
+  Readings()[Sensor::CpuFan] = 1174;
+  OpenPage({u"Monitor"});
+  EXPECT_EQ(ValueOf(u"CPU Fan"), u"1174 RPM");
+  OpenPage({u"Main"});
+  Readings()[Sensor::CpuFan] = 660;
+  OpenPage({u"Monitor"});
+  EXPECT_EQ(ValueOf(u"CPU Fan"), u"660 RPM");
+}
+
 TEST_F(BoardInfoTest, TheMonitorPanelAndTheReadoutsFollowTheBoard) {
   TakeOverSensors();
   Readings()[Sensor::CoreVoltage] = 1630;

@@ -10,6 +10,7 @@
 #include "setup/model/value_editor.h"
 #include "setup/tree/page_node.h"
 #include "tests/host/system/setup_fixture.h"
+#include "tools/change_log/change_list.h"
 #include "tools/fans/fan_channel.h"
 #include "tools/fans/fan_curves.h"
 
@@ -73,14 +74,12 @@ class FanControlTest : public SetupTest {
 TEST_F(FanControlTest, PresetsProgramTheControllerAndReachNvramOnlyOnSave) {
   Writes();
   OpenFanPage();
-  EXPECT_THAT(Writes(),
-              ElementsAre(0x21100, 0x06080, 0x06114, 0x06246, 0x06333, 0x06428, 0x06500, 0x21028,
-                          0x21300, 0x211F3, 0x21500, 0x21900, 0x01580, 0x00A80, 0x00A00));
-  EXPECT_EQ(Edited(0).mode, FanControlMode::Dc);
+  EXPECT_THAT(Writes(), testing::IsEmpty());
   const int standard_speed = CpuFanSpeed();
 
   Press(Key::Right);
   EXPECT_EQ(Edited(0).profile, FanProfile::Silent);
+  EXPECT_EQ(Edited(0).mode, FanControlMode::Dc);
   EXPECT_EQ(Register(0, 0x61), 35);
   EXPECT_LT(CpuFanSpeed(), standard_speed - 200);
 
@@ -104,6 +103,8 @@ TEST_F(FanControlTest, PresetsProgramTheControllerAndReachNvramOnlyOnSave) {
 
 TEST_F(FanControlTest, DiscardingPutsTheFansBackOnTheStoredSettings) {
   OpenFanPage();
+  ClickText(u"Silent");
+  ClickText(u"Standard");  // Programs the stored profile.
   const int start_duty = Register(0, 0x63);
   const int standard_speed = CpuFanSpeed();
   ClickText(u"Full Speed");
@@ -173,12 +174,43 @@ TEST_F(FanControlTest, KeysGoRoundThePageWithoutChangingTheProfile) {
 
   Press(Key::Up, Key::Up, Key::Down, Key::Down);
   EXPECT_EQ(FocusedText(), u"CHA2 FAN");
-  Screenshot("fans_locked");
-  ClickText(u"Silent");  // Locked while a fan is being chosen.
-  EXPECT_EQ(Edited(0).profile, FanProfile::Turbo);
-  Press(Key::Enter);
+  Screenshot("fans_choosing");
+  ClickText(u"Silent");  // For the fan shown, while another is being chosen.
+  EXPECT_EQ(Edited(0).profile, FanProfile::Silent);
+  EXPECT_EQ(FocusedText(), u"Silent");
+  Press(Key::Up, Key::Up, Key::Enter);
   EXPECT_EQ(FocusedText(), u"Standard");
-  EXPECT_EQ(Edited(2).mode, FanControlMode::Dc);
+}
+
+TEST_F(FanControlTest, LookingAtTheFansChangesNothing) {
+  Writes();
+  OpenFanPage();
+  for (const TextView fan : {u"CHA1 FAN", u"CHA2 FAN", u"CPU FAN"}) ClickText(fan);
+  Press(Key::Up, Key::Up, Key::Down, Key::Enter);
+  Press(Key::Escape);
+  EXPECT_THAT(tools::BuildChangeList(), testing::IsEmpty());
+  for (size_t fan = 0; fan < 3; ++fan) EXPECT_EQ(Edited(fan).mode, Stored(fan).mode);
+  EXPECT_THAT(Writes(), testing::IsEmpty());
+}
+
+TEST_F(FanControlTest, TheManualCurveIsShapedByKeysAndWaitsForApply) {
+  OpenFanPage();
+  Press(Key::Left);
+  ASSERT_EQ(Edited(0).profile, FanProfile::Manual);
+  Press(Key::Tab, Key::Tab, Key::Tab);  // Exit, then the first two inner points.
+  Press(Key::Right, Key::Right, Key::Right, Key::Up, Key::Up);
+  WaitFor(u"Temperature: 48   \nFan Power Duty: 62%");
+  Screenshot("fans_keys");
+  EXPECT_EQ(Edited(0).middle_temperature.dc, 45);
+  EXPECT_TRUE(IsEnabled(u"Apply"));
+
+  Press(Key::Tab, Key::Down, Key::Down, Key::Down, Key::Down);  // Stays on the last point.
+  for (int steps = 0; FocusedText() != u"Apply" && steps < 12; ++steps) Press(Key::Tab);
+  Press(Key::Enter);
+  EXPECT_EQ(Edited(0).middle_temperature.dc, 48);
+  EXPECT_EQ(Edited(0).middle_duty.dc, 62);
+  EXPECT_LT(Edited(0).upper_duty, 100);
+  EXPECT_FALSE(IsEnabled(u"Apply"));
 }
 
 TEST_F(FanControlTest, KeysStillWorkAfterADragAndDuringOne) {

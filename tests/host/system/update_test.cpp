@@ -4,6 +4,7 @@
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/screens/features.h"
+#include "setup/tree/page_node.h"
 #include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
@@ -91,6 +92,10 @@ class UpdateTest : public SetupTest {
     for (size_t x = 0; x < display().width(); ++x) length += IsAccent(x, 660);
     return length;
   }
+  static bool IsEnabled(TextView text) {
+    return setup::PageNode::Of(&ui::FindText(text)->element->GetView())->state() ==
+           ui::ItemState::Normal;
+  }
   bool IsAccent(size_t x, size_t y) { return (display().Pixel(x, y) & 0xFFFFFF) == 0xF2B700; }
 
   fake::Drive& usb_ = AddDrive(fake::Drive::Bus::Usb);
@@ -130,6 +135,27 @@ TEST_F(UpdateTest, FlashesFromASubfolderUndisturbedAndResetsByItself) {
   EXPECT_FALSE(HasReset());
   RunFor(Seconds(1));
   EXPECT_TRUE(HasReset());
+}
+
+TEST_F(UpdateTest, AClickMarksAnEntryAndThePathNamesThePickedFile) {
+  usb_.AddFile(u"\\usb\\update.cap", MakeCapsule());
+  OpenUtility();
+  const auto click = [this](TextView part) {
+    const gfx::Point centre = ui::FindTextContaining(part).value().bounds.Centre();
+    Click(centre.x, centre.y);
+    Settle();
+  };
+  click(u"<DIR>");
+  Press(Key::Enter);
+  WaitFor(u"File Path: fs1:\\usb\\");
+  click(u"update.cap");
+  EXPECT_FALSE(Shows(u"Do you want to read this file?"));
+  click(u"update.cap");
+  Answer(u"Do you want to read this file?");
+  Answer(u"BIOS information:\n  Model: NEW-BOARD\n  Ver. 1234\n  Date: 02/03/2027");
+  WaitFor(u"Processing...");
+  EXPECT_TRUE(Shows(u"File Path: fs1:\\usb\\update.cap"));
+  WaitFor(kSuccess);
 }
 
 TEST_F(UpdateTest, StaysUsableAfterEveryRefusal) {
@@ -231,10 +257,12 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
         {[&] { return may_use_network; }, [&](auto&) { ++starts; }, [] { return false; }});
   });
   OpenPage({u"Tool", u"BIOS Update Utility"});
+  EXPECT_FALSE(IsEnabled(u"Next")) << "until a method is marked";
   for (const TextView button : {u"Next", u"via Storage Devices(s)", u"via Internet", u"Next"}) {
     ClickText(button);
     EXPECT_TRUE(Shows(u"YV Flash Update")) << Narrow(button);
   }
+  EXPECT_TRUE(IsEnabled(u"Next"));
   EXPECT_EQ(starts, 0);
   may_use_network = true;
   ClickText(u"via Internet");

@@ -58,7 +58,9 @@ TEST_F(WizardTest, TuningEstimatesThenSavesAndTheNextBootRunsFaster) {
   EXPECT_FALSE(ShowsPart(u"Freq: 3600 MHz")) << "the fan turns first";
   EXPECT_TRUE(RunUntil([] { return ShowsPart(u"Freq: 3600 MHz\n    Ratio: 36x"); }, Seconds(3)));
 
-  ClickAll({u"Next", u"Gaming/Media Editing", u"Next", u"Next"});
+  ClickAll({u"Next", u"Next"});
+  EXPECT_TRUE(Shows(u"Select your computer usage.")) << "Next waits for a scenario";
+  ClickAll({u"Gaming/Media Editing", u"Next", u"Next"});
   EXPECT_TRUE(Shows(u"8% up") && Shows(u"22% up")) << "the box cooler is the default";
   ClickAll({u"Back", u"Water cooler", u"Next"});
   EXPECT_TRUE(Shows(u"19% up") && Shows(u"33% up"));
@@ -109,7 +111,7 @@ TEST_F(WizardTest, TuningFromTheSimplePageKeepsAFasterMemoryProfile) {
 
 TEST_F(WizardTest, AFailedWriteIsReportedAndNeitherResetsNorAsksForRaid) {
   OpenWizard();
-  ClickAll({u"Next", u"Next", u"Next"});
+  ClickAll({u"Next", u"Daily Computing", u"Next", u"Next"});
   const auto expect_failure = [&](TextView button, TextView refused) {
     variables().on_write = [refused](TextView name) {
       return name == refused ? Status::DeviceError : Status::Success;
@@ -221,7 +223,9 @@ TEST_F(WizardTest, NoTextIsCutShortInAnyLanguage) {
     check("fan");
     RunFor(Seconds(2));
     check("overview");
-    for (const char* name : {"scenario", "cooler", "estimate"}) step(strings::WizardNext, name);
+    step(strings::WizardNext, "scenario");
+    ClickText(engine::GetText(strings::OcGaming));
+    for (const char* name : {"cooler", "estimate"}) step(strings::WizardNext, name);
     step(strings::RaidTitle, "enable");
 
     ClickText(engine::GetText(strings::Yes));
@@ -318,6 +322,24 @@ TEST_F(RaidCallsTest, AMirrorTakesTheFirstTwoDisksAndOnlyAfterTwoConfirmations) 
                                    {0x8132, kChanged, 2},
                                    {0x8124}};
   EXPECT_EQ(spy().calls, expected);
+}
+
+TEST_F(RaidCallsTest, NextLeadsOnAndTheErasingQuestionsStartOnCancel) {
+  ClickAll({u"SATA mode", u"Next"});
+  EXPECT_EQ(FocusedText(), u"Next");
+  Press(Key::Enter);
+  EXPECT_EQ(FocusedText(), u"Easy Backup");
+  Press(Key::Enter);
+  ClickAll({u"Next", u"Next"});
+  WaitFor(u"Yes");
+  EXPECT_EQ(FocusedText(), u"Cancel");
+  Press(Key::Enter);
+  ClickText(u"Next");
+  Press(Key::Left, Key::Enter);
+  EXPECT_EQ(FocusedText(), u"Cancel");
+  Press(Key::Enter);
+  EXPECT_THAT(spy().calls, IsEmpty());
+  EXPECT_EQ(RaidArray::Read().ExistingVolumes(), 0);
 }
 
 TEST_F(RaidCallsTest, ADiskThatWasNotListedIsNeverErased) {

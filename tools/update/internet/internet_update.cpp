@@ -57,7 +57,7 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
   }
   if (!image) return ShowNetworkState(utility, NetworkState::FileNotFound);
   // Only an image that has passed the checks is kept on the drives, under the product's name.
-  utility.InstallImage(*image, UpdateUtility::ImageSource::Download,
+  utility.InstallImage(*image, UpdateUtility::ImageSource::Download, {},
                        [](const Text& file_name) { Link().KeepCopy(file_name); });
 }
 

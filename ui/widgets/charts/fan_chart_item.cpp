@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "platform/format.h"
+#include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/input/focus_dispatcher.h"
 
 namespace ui {
 namespace {
 
 constexpr float kLineWidth = 2;
-constexpr gfx::Color kSavedCurveColour = 0xffcccccc;
-constexpr gfx::Color kLiveCurveColour = 0xffff0000;
+// The curve being shaped is drawn like every other curve, over the one that it will replace.
+constexpr gfx::Color kSavedCurveColour = 0xff6e6e6e;
+constexpr gfx::Color kLiveCurveColour = kCurveColour;
 
 constexpr gfx::Point kTooltipClearance{115, 57};  // From the screen's right and bottom edges.
 constexpr gfx::Point kTooltipSize{140, 25};
@@ -24,7 +27,7 @@ CFanChartItem::CFanChartItem(CWidget& parent)
       layout_(AttachLayout<CFanPointLayout>(host_)) {
   layout_.on_point_dragged = [this](const CWidget& point) {
     GetView().Redraw();
-    ShowPointTooltip(point);
+    ShowPointTooltip(point, GetInputManager().GetPointerPosition());
   };
 }
 
@@ -88,7 +91,28 @@ void CFanChartItem::RestorePoints() {
   changed_ = false;
 }
 
-void CFanChartItem::HandleNotify(Notify code) { PassUp(code); }
+// The arrows move a point that has the focus, and Tab goes on to the next point, then out.
+void CFanChartItem::HandleNotify(Notify code) {
+  CWidget* focused = GetFocusDispatcher().GetFocusedView();
+  const std::span<CWidget* const> points = layout_.Children();
+  const auto point = std::find(points.begin(), points.end(), focused);
+  if (point == points.end()) return PassUp(code);
+  // The chart stands for its points above it, so that what comes back in is the chart.
+  if (code == Notify::HotOn) return LinkHotChild();
+  if (code == Notify::Tab) {
+    const auto next = std::find_if(point + 1, points.end(), [](const CWidget* other) {
+      return other->IsVisible() && other->IsFocusable();
+    });
+    if (next != points.end()) return SetFocus(*next);
+    GetView().SetCurrentChild(nullptr);  // So that Tab comes back in at the first point.
+    return PassUp(code);
+  }
+  if (!layout_.Nudge(*focused, code)) return PassUp(code);
+  const gfx::Rect bounds = focused->GetBounds();
+  ShowPointTooltip(*focused, {bounds.right, bounds.bottom});
+  changed_ = true;
+  if (GetOwnerData()) ReportAlways({ChangeKind::Select});
+}
 
 void CFanChartItem::OnPointerUp(const PointerEvent&) {
   HideTooltip();
@@ -114,17 +138,17 @@ void CFanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
   GetPlot().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
 }
 
-void CFanChartItem::ShowPointTooltip(const CWidget& point) {
+// Below `at`: the pointer while a point is dragged, the point while the keys move it.
+void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point at) {
   const CDesktop& desktop = GetDesktop();
-  const gfx::Point pointer = GetInputManager().GetPointerPosition();
-  if (pointer.x + kTooltipClearance.x >= desktop.GetWidth() ||
-      pointer.y + kTooltipClearance.y >= desktop.GetHeight()) {
+  if (at.x + kTooltipClearance.x >= desktop.GetWidth() ||
+      at.y + kTooltipClearance.y >= desktop.GetHeight()) {
     return;
   }
   CWidget& view = desktop.GetTooltip().GetView();
   tooltip_ = &view;
-  view.SetPosition(pointer.x, pointer.y + kTooltipBelowPointer);
-  view.SetSize(kTooltipSize.x, kTooltipSize.y);
+  view.SetPosition(at.x, at.y + kTooltipBelowPointer);
+  view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.
   view.SetVisible(true);
   view.Raise();
   desktop.GetTooltip().SetTooltipText(FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%",

@@ -8,7 +8,8 @@ namespace ui {
 
 // The chart of a fan's curves. Its owner adds five items as the points of the manual curve; a
 // point's position is its place in the plot, so with a plot offset of half its size the line runs
-// through its middle. Every release of the pointer over the chart reports Select.
+// through its middle. Every release of the pointer over the chart reports Select, and so does every
+// step of a focused point that the arrow keys move.
 class CFanChartItem : public CContainerItem {
  public:
   explicit CFanChartItem(CWidget& parent);
@@ -43,7 +44,7 @@ class CFanChartItem : public CContainerItem {
 
  private:
   void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Color colour) const;
-  void ShowPointTooltip(const CWidget& point);
+  void ShowPointTooltip(const CWidget& point, gfx::Point at);
   void HideTooltip();
   Plot GetPlot() const;
 

@@ -29,12 +29,46 @@ void CFanPointLayout::OnChildAdded(CWidget& view, CWidget& child) {
   child.SetVisible(false);
 }
 
+bool CFanPointLayout::Nudge(CWidget& point, Notify direction) {
+  if (!drag_enabled || !point.IsVisible() ||
+      std::find(children_.begin(), children_.end(), &point) == children_.end()) {
+    return false;
+  }
+  const int degrees = TemperatureOf(point);
+  const int percent = DutyPercentAt(point.GetY());
+  const auto y_of_percent = [](int value) {
+    return Rescale(kFullScale - value, kFullScale, kFanPlotSize.y);
+  };
+  switch (direction) {
+    case Notify::Left:
+      point.SetX(XOfTemperature(std::max(degrees - 1, 0)));
+      break;
+    case Notify::Right:
+      point.SetX(XOfTemperature(std::min(degrees + 1, kFullScale)));
+      break;
+    case Notify::Up:
+      point.SetY(y_of_percent(std::min(percent + 1, kFullScale)));
+      break;
+    case Notify::Down:
+      point.SetY(y_of_percent(std::max(percent - 1, 0)));
+      break;
+    default:
+      return false;
+  }
+  KeepCurveValid(point);
+  return true;
+}
+
 void CFanPointLayout::OnDragged(CWidget& point) {
   if (!drag_enabled) return;
+  KeepCurveValid(point);
+  if (on_point_dragged) on_point_dragged(point);
+}
+
+void CFanPointLayout::KeepCurveValid(CWidget& point) {
   const size_t index = std::find(children_.begin(), children_.end(), &point) - children_.begin();
   MoveView(point, {ConstrainX(index), ConstrainY(index)});
   CarryNeighbours(index);
-  if (on_point_dragged) on_point_dragged(point);
 }
 
 // A point may share its temperature with the curve's ends, but keeps clear of other inner points.

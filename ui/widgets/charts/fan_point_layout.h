@@ -19,12 +19,17 @@ class CFanPointLayout : public DraggableLayout {
  public:
   void OnChildAdded(CWidget& view, CWidget& child) override;
 
+  // Moves a point by a degree or a percent of duty, under the rules of a drag. False when the
+  // point is not one of the layout's or cannot move now.
+  bool Nudge(CWidget& point, Notify direction);
+
   bool drag_enabled = true;
   std::function<void(const CWidget& point)> on_point_dragged;
 
  private:
   void Arrange(CWidget&) override {}
   void OnDragged(CWidget& point) override;
+  void KeepCurveValid(CWidget& point);
   int ConstrainX(size_t index) const;
   int ConstrainY(size_t index) const;
   void CarryNeighbours(size_t index);

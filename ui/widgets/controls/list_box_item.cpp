@@ -74,6 +74,7 @@ void CListBoxItem::ApplyListAttribute(const AttributeRecord& record) {
   if (id == Attribute::RowHeight) row_height_ = value.AsInt();
   if (id == Attribute::ListFitsRows) fits_rows_ = value.AsBool();
   if (id == Attribute::CloseOnClickAway) close_on_click_away_ = value.AsBool();
+  if (id == Attribute::ChooseOnSecondClick) choose_on_second_click_ = value.AsBool();
   if (id == Attribute::ListFillColour) panel_.fill = value.AsColour();
   if (id == Attribute::ListFrameColour) panel_.frame = value.AsColour();
   for (const ColourAttributes& ids : kColourAttributes) {
@@ -88,6 +89,7 @@ void CListBoxItem::SetAttachment(ItemFormat format) {
   const OptionList* options = std::get_if<OptionList>(&format);
   if (!options) return;
   row_count_ = CountRows(*options);
+  clicked_row_.reset();
   if (value_ >= row_count_) value_ = 0;
   if (selected_ >= row_count_) selected_ = value_;
   CSetupItem::SetAttachment(std::move(format));
@@ -143,9 +145,7 @@ void CListBoxItem::UpdateRows() {
 
 void CListBoxItem::AddRow() {
   CTextBlockItem& row = Create<CTextBlockItem>(rows_view_, rows_view_.GetWidth());
-  row.SetCallbackObject([this, index = rows_.size()] {
-    if (GetView().IsFocusable()) Choose(index);
-  });
+  row.SetCallbackObject([this, index = rows_.size()] { OnRowClicked(index); });
   row.SetValueType(ValueType::Text);
   CTextElement& text = row.GetTextElement();
   ApplyFont(text);
@@ -218,6 +218,7 @@ void CListBoxItem::OnClickedAway(const PointerEvent& event) {
 
 bool CListBoxItem::HandleAction(ActionKind action) {
   const KeepAlive keep_alive(GetView());
+  clicked_row_.reset();
   switch (action) {
     case ActionKind::Up:
     case ActionKind::Down:
@@ -320,6 +321,15 @@ void CListBoxItem::Step(bool forwards) {
   if (row_count_ == 0) return;
   value_ = selected_ = (selected_ + (forwards ? 1 : row_count_ - 1)) % row_count_;
   Choose(selected_);
+}
+
+void CListBoxItem::OnRowClicked(size_t index) {
+  if (!GetView().IsFocusable()) return;
+  if (!choose_on_second_click_ || std::exchange(clicked_row_, index) == index) {
+    clicked_row_.reset();
+    return Choose(index);
+  }
+  Select(index);
 }
 
 void CListBoxItem::Choose(size_t index) {

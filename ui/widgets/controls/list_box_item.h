@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/widgets/setup_item.h"
@@ -54,6 +55,7 @@ class CListBoxItem : public CSetupItem {
   void StopScrolling();
   void JumpToSelection();
 
+  void OnRowClicked(size_t index);
   void Step(bool forwards);
   void Choose(size_t index);
   void Cancel();
@@ -73,6 +75,8 @@ class CListBoxItem : public CSetupItem {
   int fixed_height_ = 0;
   bool fits_rows_ = true;
   bool close_on_click_away_ = false;
+  bool choose_on_second_click_ = false;
+  std::optional<size_t> clicked_row_;  // Selected by the last click, with no key since.
 };
 
 }  // namespace ui

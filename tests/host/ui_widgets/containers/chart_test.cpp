@@ -44,8 +44,8 @@ TEST_F(FanChartTest, DragShowsATooltipAndUndoRestores) {
   EXPECT_FALSE(chart_.IsChanged());
 
   DragPoint(1, {150, 150});
-  EXPECT_EQ(PixelAt(OnScreen({30, 150})), 0xffff0000);
-  EXPECT_EQ(PixelAt(OnScreen({30, 180})), 0xffcccccc);
+  EXPECT_EQ(PixelAt(OnScreen({30, 150})), kCurveColour);  // The live curve, over the saved one.
+  EXPECT_EQ(PixelAt(OnScreen({30, 180})), 0xff6e6e6e);
   chart_.SavePoints();
   chart_.RestorePoints();
   EXPECT_EQ(chart_.GetPoints()[1], (gfx::Point{150, 150}));
