@@ -2,26 +2,15 @@
 
 #include "board/flash/code_flash.h"
 #include "build_settings.h"
-#include "platform/byte_writer.h"
-#include "platform/update_capsule.h"
 #include "tests/host/board/board_fixture.h"
+#include "tests/host/tools/capsule_builder.h"
 
 namespace {
 
 constexpr size_t kHeaderArea = 0x800;
-constexpr size_t kModelOffset = 32;
 
-// The start of a capsule for this board, whose header claims `claimed` bytes, cut at `length`.
 ByteVector CutCapsule(size_t claimed, size_t length) {
-  ByteWriter file;
-  file.Write(UpdateCapsuleHeader{
-      {UpdateCapsuleHeader::kGuid, kHeaderArea, 0, static_cast<uint32_t>(claimed)}, kHeaderArea});
-  file.Fill(kModelOffset - file.size());
-  const TextView model = build_settings::kBoardModel;
-  for (const char16_t c : model) file.U16(c);
-  ByteVector bytes = file.Fill(kHeaderArea - file.size()).Take();
-  bytes.resize(length, 0x5A);
-  return bytes;
+  return capsule::BoardFile(claimed, length, build_settings::kBoardModel);
 }
 
 using FlashDriverTest = BoardTest;
