@@ -20,6 +20,7 @@ FLASH_DRIVER = uuid.UUID(FLASH_DRIVER_NAME).bytes_le
 MODEL = "VELLUM KA9-ONE"
 KEY = BUILD / "update_key.pem"
 MIDDLE_OF_BAR = (512, 660)
+POST_BOX = (300, 250, 724, 500)  # A message box of POST, below the logo.
 
 
 def with_byte_changed(capsule, offset):
@@ -167,7 +168,7 @@ def test_update_boot_flashes_without_a_key(machine):
     machine.usb.write("UPDATE.CAP", built_capsule())
     machine.variables.set("NextBootMode", b"\x12", BOARD_PRIVATE, attributes=STORED_RUNTIME)
     machine.power_on()
-    machine.wait_for_text("Update Boot Refused")
+    machine.wait_for_text("Update Boot Refused", POST_BOX)
     machine.press("enter")
     machine.wait_for_log("Booted from the disk.")
     machine.power_off()
