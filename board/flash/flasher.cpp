@@ -16,8 +16,8 @@ constexpr char kNotForThisBoard[] = "The file is not signed firmware for this bo
 
 Result<Bytes> VerifiedImage(const void* file) {
   const auto* policy = LocateProtocol<UpdatePolicyProtocol>();
-  if (!policy) return Status::Unsupported;
-  return VerifyCapsule(file, *policy, code_flash::kSize);
+  if (!policy || !file) return Status::Unsupported;
+  return VerifyCapsule(CapsuleAt(file), *policy, code_flash::kSize);
 }
 
 }  // namespace

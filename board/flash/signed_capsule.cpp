@@ -35,22 +35,27 @@ bool IsSignedBy(const UpdatePolicyProtocol& policy, const Signature& signature,
 
 }  // namespace
 
-Result<Bytes> VerifyCapsule(const void* file, const UpdatePolicyProtocol& policy,
-                            size_t image_size) {
+Result<Bytes> VerifyCapsule(Bytes file, const UpdatePolicyProtocol& policy, size_t image_size) {
   const size_t file_size = sizeof(HeaderArea) + image_size;
-  const auto header = ReadAt<UpdateCapsuleHeader>(BytesAt(file, sizeof(UpdateCapsuleHeader)));
-  if (!header || header->capsule.CapsuleGuid != UpdateCapsuleHeader::kGuid ||
+  const auto header = ReadAt<UpdateCapsuleHeader>(file);
+  if (!header || file.size() != file_size ||
+      header->capsule.CapsuleGuid != UpdateCapsuleHeader::kGuid ||
       header->capsule.CapsuleImageSize != file_size || header->image_offset != sizeof(HeaderArea)) {
     return Status::Unsupported;
   }
 
-  ByteReader reader(BytesAt(file, file_size));
+  ByteReader reader(file);
   const auto area = reader.Read<HeaderArea>();
   const Bytes image = reader.TakeRest();
   if (TextFromField(AsBytes(area.model)) != policy.model) return Status::IncompatibleVersion;
   const Sha256Digest digest = Sha256({AsBytes(area).first(offsetof(HeaderArea, signature)), image});
   if (!IsSignedBy(policy, area.signature, digest)) return Status::SecurityViolation;
   return image;
+}
+
+Bytes CapsuleAt(const void* file) {
+  const auto* header = static_cast<const efi::CapsuleHeader*>(file);
+  return BytesAt(file, header->CapsuleImageSize);
 }
 
 }  // namespace board

@@ -1,8 +1,12 @@
 #include "board/flash/update_boot.h"
 
+#include "board/forms/form_package.h"
+#include "board/forms/setup_forms.h"
+#include "board_strings/update_boot.h"
 #include "platform/byte_writer.h"
 #include "platform/efi/hand_off.h"
 #include "platform/file.h"
+#include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
 #include "platform/variables/boot_flow.h"
@@ -23,6 +27,22 @@ Buffer ReadCapsule() {
   return {};
 }
 
+bool IsUpdateBootMode(efi::BootMode mode) {
+  return mode == efi::BootMode::FlashUpdate || mode == efi::BootMode::Recovery;
+}
+
+// Waits for the user, who should know that something tried to flash the machine.
+void TellRefused() {
+  const auto* services = LocateProtocol<BootScreenServicesProtocol>();
+  if (!services) return;
+  const efi::HiiHandle strings = Singleton<SetupForms>().package();
+  const Text title = GetText(strings, board_strings::UpdateBootRefusedTitle);
+  const Text message = GetText(strings, board_strings::UpdateBootRefused);
+  uint8_t choice = 0;
+  services->ShowPostMessageBox(title.c_str(), message.c_str(),
+                               static_cast<uint8_t>(MessageBoxButtons::Ok), &choice);
+}
+
 template <typename Block>
 constexpr efi::HobHeader HeaderOf(efi::HobType type) {
   return {type, sizeof(Block)};
@@ -31,11 +51,14 @@ constexpr efi::HobHeader HeaderOf(efi::HobType type) {
 }  // namespace
 
 void BeginUpdateBootIfAsked() {
-  const Result<uint8_t> request = ReadVariable<uint8_t>(kNextBootMode);
+  uint32_t attributes = 0;
+  const Result<uint8_t> request = ReadVariable<uint8_t>(kNextBootMode, &attributes);
   if (!request) return;
   DeleteVariable(kNextBootMode);
   const efi::BootMode mode{*request};
-  if (mode != efi::BootMode::FlashUpdate && mode != efi::BootMode::Recovery) return;
+  if (!IsUpdateBootMode(mode)) return;
+  // Only the firmware may ask: an operating system could otherwise have any file flashed.
+  if (attributes & efi::kVariableRuntimeAccess) return TellRefused();
 
   // The stock drivers have read their blocks by now, so the new list need not repeat them.
   HandOff& hand_off = Singleton<HandOff>();

@@ -1,8 +1,12 @@
 #include "board/forms/form_package.h"
 
+#include <string>
+
 #include "board/forms/factory_settings.h"
+#include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/services.h"
+#include "platform/variables/page_variables.h"
 
 namespace board {
 
@@ -32,6 +36,26 @@ void SetText(efi::HiiHandle package, StringId id, const Text& value) {
   for (const char* language : kPlatformLanguages) {
     strings->SetString(strings, package, id, language, value.c_str(), nullptr);
   }
+}
+
+Text GetText(efi::HiiHandle package, StringId id) {
+  auto* strings = LocateProtocol<efi::HiiStringProtocol>();
+  if (!strings) return {};
+  const Result<Buffer> chosen = ReadVariableAlloc(page_variable::kPlatformLang);
+  const std::string language(chosen ? ByteReader(chosen->bytes()).TerminatedAscii() : "");
+  for (const char* wanted : {language.c_str(), kPlatformLanguages[0]}) {
+    size_t size = 0;
+    char16_t probe = 0;
+    if (strings->GetString(strings, wanted, package, id, &probe, &size, nullptr) !=
+        Status::BufferTooSmall) {
+      continue;
+    }
+    Text text(size / sizeof(char16_t), u'\0');
+    if (IsOk(strings->GetString(strings, wanted, package, id, text.data(), &size, nullptr))) {
+      return text.c_str();
+    }
+  }
+  return {};
 }
 
 }  // namespace board

@@ -13,4 +13,7 @@ Result<efi::HiiHandle> PublishForms(efi::Handle driver, const Guid& guid, Bytes 
 // In every language.
 void SetText(efi::HiiHandle package, StringId id, const Text& value);
 
+// In the language that the user has chosen, or in the first of the board's when that has none.
+Text GetText(efi::HiiHandle package, StringId id);
+
 }  // namespace board

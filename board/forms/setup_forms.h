@@ -9,6 +9,8 @@ namespace board {
 class SetupForms {
  public:
   Status Install();
+  // That of the board's strings too.
+  efi::HiiHandle package() const { return package_; }
 
  private:
   Status ExtractConfig(const char16_t* request, const char16_t** progress, char16_t** results);

@@ -29,10 +29,15 @@ struct Header {
 #pragma pack(pop)
 static_assert(sizeof(Header) == 54);
 
+constexpr size_t kFileHeaderSize = offsetof(Header, info_size);
+// The smaller, older info header has its fields in other places.
+constexpr uint32_t kSmallestInfoSize = sizeof(Header) - kFileHeaderSize;
+
 bool IsSupported(const Header& header) {
   const unsigned depth = header.bits_per_pixel;
-  return header.signature == kSignature && header.compression == 0 && header.width > 0 &&
-         header.height > 0 && static_cast<uint64_t>(header.width) * header.height < kPixelLimit &&
+  return header.signature == kSignature && header.info_size >= kSmallestInfoSize &&
+         header.compression == 0 && header.width > 0 && header.height > 0 &&
+         static_cast<uint64_t>(header.width) * header.height < kPixelLimit &&
          (depth == 1 || depth == 4 || depth == 8 || depth == 24 || depth == 32);
 }
 
@@ -56,8 +61,10 @@ Result<BmpImage> BmpImage::Parse(Bytes file) {
       Slice(file, header->pixel_offset, image.stride_ * image.height_);
   if (!rows) return Status::Unsupported;
   image.rows_ = *rows;
-  // Whatever size the file gives its info header.
-  image.palette_ = file.subspan(sizeof(Header));
+  // The palette follows the info header, whose newer forms are longer.
+  const size_t palette_start = kFileHeaderSize + header->info_size;
+  if (palette_start > file.size()) return Status::Unsupported;
+  image.palette_ = file.subspan(palette_start);
   return image;
 }
 
@@ -102,7 +109,7 @@ ByteVector MakeBmpHeader(uint32_t width, uint32_t height, uint16_t bits_per_pixe
   return ToVector(AsBytes(Header{.signature = kSignature,
                                  .file_size = kHeaderSize + image_size,
                                  .pixel_offset = kHeaderSize,
-                                 .info_size = kHeaderSize - offsetof(Header, info_size),
+                                 .info_size = kSmallestInfoSize,
                                  .width = static_cast<int32_t>(width),
                                  .height = static_cast<int32_t>(height),
                                  .planes = 1,

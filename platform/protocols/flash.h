@@ -35,7 +35,8 @@ struct FlashProtocol {
   static constexpr size_t kOptions = 16;
 
   using Progress = void(EFIAPI*)();
-  // `file` is the whole update file, with its capsule header. Zero means success.
+  // `file` is the whole update file, with its capsule header, whose size field the caller has
+  // checked against the file's true length. Zero means success.
   using Operation = uint64_t(EFIAPI*)(const void* file, Progress progress, size_t options);
 
   void* reserved;

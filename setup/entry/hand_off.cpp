@@ -32,7 +32,7 @@ Bytes Unwrap(Bytes capsule, const Guid& wrapper) {
 bool IsUpdateCapsule(Bytes capsule) {
   const auto header = ReadAt<efi::CapsuleHeader>(capsule);
   return header && header->CapsuleGuid == UpdateCapsuleHeader::kGuid &&
-         header->CapsuleImageSize <= capsule.size();
+         header->CapsuleImageSize >= sizeof(*header) && header->CapsuleImageSize <= capsule.size();
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ def bitmap(depth, width=5, height=3):
     return header + palette + rows
 
 
+def palette_bitmaps():
+    """Indexed files as a common writer makes them: its newest info header (124 bytes), and the
+    same cut down to the one before it (108 bytes)."""
+    for colours, depth in ((2, 1), (16, 4), (200, 8)):
+        newest = run(f"/usr/bin/convert png:- -colors {colours} -type Palette -compress None bmp:-",
+                     encoded(scene(9, 6), "PNG"))
+        info_size, bits = struct.unpack_from("<I10xH", newest, 14)
+        assert (info_size, bits) == (124, depth), (info_size, bits)
+        older = bytearray(newest[:14 + 108] + newest[14 + 124:])
+        struct.pack_into("<I4xI", older, 2, len(older), struct.unpack_from("<I", newest, 10)[0] - 16)
+        struct.pack_into("<I", older, 14, 108)
+        yield f"{depth}-v5.bmp", newest
+        yield f"{depth}-v4.bmp", bytes(older)
+
+
 def run(command, data):
     return subprocess.run(command.split(), input=data, stdout=subprocess.PIPE, check=True).stdout
 
@@ -58,6 +73,9 @@ def main(out):
         write(f"seeds/bmp/{depth}.bmp", bitmap(depth))
         write_reference(f"{depth}.bmp", bitmap(depth))
     write("seeds/bmp/16.bmp", bitmap(16))
+    for name, file in palette_bitmaps():
+        write(f"seeds/bmp/{name}", file)
+        write_reference(name, file)
 
     for mode in ("1", "L", "P", "RGB"):
         file = encoded(scene(21, 11).convert(mode), "PNG")

@@ -10,6 +10,7 @@ import update_key
 from capsule import IMAGE_OFFSET, pack_capsule
 from rig.setup_ui import PAGE, PATH_LINE, POPUP, SWITCH_OFF
 from rig.setup_ui import click_value, enter_setup, open_page, save_and_reset
+from rig.variable_flash import STORED_BOOT, STORED_RUNTIME
 from virtual_board import BUILD, FIRMWARE, built_capsule
 
 BOARD_ITEMS = "0024FD50-3BC1-436C-BDDD-2C92515C1285"
@@ -19,6 +20,7 @@ FLASH_DRIVER = uuid.UUID(FLASH_DRIVER_NAME).bytes_le
 MODEL = "VELLUM KA9-ONE"
 KEY = BUILD / "update_key.pem"
 MIDDLE_OF_BAR = (512, 660)
+POST_BOX = (300, 250, 724, 500)  # A message box of POST, below the logo.
 
 
 def with_byte_changed(capsule, offset):
@@ -162,8 +164,17 @@ def test_protected_flash_is_reported(machine):
 
 
 def test_update_boot_flashes_without_a_key(machine):
+    """The firmware asks for it; a request that the operating system could write is refused."""
     machine.usb.write("UPDATE.CAP", built_capsule())
-    machine.variables.set("NextBootMode", b"\x12", BOARD_PRIVATE)
+    machine.variables.set("NextBootMode", b"\x12", BOARD_PRIVATE, attributes=STORED_RUNTIME)
+    machine.power_on()
+    machine.wait_for_text("Update Boot Refused", POST_BOX)
+    machine.press("enter")
+    machine.wait_for_log("Booted from the disk.")
+    machine.power_off()
+    assert machine.code_flash.read_bytes() != built_capsule()[IMAGE_OFFSET:]
+
+    machine.variables.set("NextBootMode", b"\x12", BOARD_PRIVATE, attributes=STORED_BOOT)
     machine.power_on()
     machine.wait_for_reset()
     assert machine.code_flash.read_bytes() == built_capsule()[IMAGE_OFFSET:]

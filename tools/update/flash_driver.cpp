@@ -44,11 +44,7 @@ std::vector<FlashDriver::Instance> FlashDriver::UninstallAll() {
   return removed;
 }
 
-Status FlashDriver::CheckWithRunningDriver() {
-  const auto header = ReadAt<efi::CapsuleHeader>(file_);
-  if (!header || header->CapsuleImageSize != file_.size()) return Status::Unsupported;
-  return CheckUpdateImage();
-}
+Status FlashDriver::CheckWithRunningDriver() { return CheckUpdateImage(); }
 
 Status FlashDriver::ValidateUpdateImage() {
   ASSIGN_OR_RETURN(const Buffer code,
@@ -75,6 +71,9 @@ Status FlashDriver::FlashUpdateImage(Progress progress) {
 Status FlashDriver::Call(FlashProtocol::Operation FlashProtocol::*operation, Progress progress) {
   const auto* protocol = LocateProtocol<FlashProtocol>();
   if (!protocol || !protocol->data) return Status::NotFound;
+  // The driver learns the file's length only from its header.
+  const auto header = ReadAt<efi::CapsuleHeader>(file_);
+  if (!header || header->CapsuleImageSize != file_.size()) return Status::Unsupported;
   if (protocol->data->mode) *protocol->data->mode = FlashDriverData::kUpdateMode;
 
   const uint32_t* left = protocol->data->progress;

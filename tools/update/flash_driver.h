@@ -20,13 +20,14 @@ class FlashDriver {
   FlashDriver(const FlashDriver&) = delete;
   ~FlashDriver();
 
-  // For a file that nobody vouches for, before the three steps: it must be a whole capsule that the
-  // running firmware's own driver accepts. None of the file's code runs.
+  // For a file that nobody vouches for, before the three steps: the running firmware's own driver
+  // must accept it. None of the file's code runs.
   Status CheckWithRunningDriver();
 
   // Finds, loads and starts the driver, under the platform's policy for loading images.
   Status ValidateUpdateImage();
   Status CheckUpdateImage();
+  // Check and Flash refuse, without calling the driver, a file that is not a whole capsule.
   // NotFound when the driver has gone; any other failure has its text in data().error.
   Status FlashUpdateImage(Progress progress);
 

@@ -40,7 +40,11 @@ std::vector<efi::HiiHandle> ListAllHiiHandles(efi::HiiPackageType type) {
 
 Result<Ref<FormsPackage>> ReadFormsetFromHii(efi::HiiHandle handle) {
   ASSIGN_OR_RETURN(const Buffer list, ExportPackageList(handle));
-  ByteReader reader(list.bytes());
+  return FindFormsPackage(list.bytes());
+}
+
+Result<Ref<FormsPackage>> FindFormsPackage(Bytes package_list) {
+  ByteReader reader(package_list);
   reader.Skip(sizeof(efi::HiiPackageListHeader));
   while (const auto header = ReadAt<efi::HiiPackageHeader>(reader.PeekRest())) {
     if (header->Type == efi::HiiPackageType::Forms) return FormsPackage::Parse(reader.PeekRest());

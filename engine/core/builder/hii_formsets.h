@@ -17,6 +17,9 @@ std::vector<efi::HiiHandle> ListAllHiiHandles(efi::HiiPackageType type = efi::Hi
 // The handle's first forms package. Fails when there is none, or it is not a well-formed formset.
 Result<Ref<FormsPackage>> ReadFormsetFromHii(efi::HiiHandle handle);
 
+// The same, in an exported package list, with its header.
+Result<Ref<FormsPackage>> FindFormsPackage(Bytes package_list);
+
 // The package list with this GUID that is number `occurrence`, from 0, which then advances. Null
 // when there are no more.
 efi::HiiHandle NextHiiHandleWithGuid(const Guid& package_list, size_t& occurrence);

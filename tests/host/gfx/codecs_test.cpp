@@ -34,7 +34,9 @@ size_t FindMarker(const ByteVector& file, uint8_t marker) {
 }
 
 TEST(Bmp, EveryDepthMatchesAnIndependentDecoderAndNoTruncationIsAccepted) {
-  for (std::string name : {"1.bmp", "4.bmp", "8.bmp", "24.bmp", "32.bmp"}) {
+  // The -v4 and -v5 files have the longer info headers, before their palettes.
+  for (std::string name : {"1.bmp", "4.bmp", "8.bmp", "24.bmp", "32.bmp", "1-v4.bmp", "4-v4.bmp",
+                           "8-v4.bmp", "1-v5.bmp", "4-v5.bmp", "8-v5.bmp"}) {
     SCOPED_TRACE(name);
     const ByteVector file = Generated("seeds/bmp/" + name);
     EXPECT_EQ(Decode<BmpImage>(file).value_or({}),
@@ -56,6 +58,8 @@ TEST(Bmp, RefusesWhatItCannotRead) {
       {"huge", Patched(good, 18, {0, 0, 0, 0x40})},
       {"pixels beyond the end", Patched(good, 10, {0xF0, 0xFF, 0xFF, 0xFF})},
       {"palette beyond the end", short_palette},
+      {"info header beyond the end", Patched(good, 14, {0xF0, 0xFF, 0xFF, 0})},
+      {"the oldest, shorter info header", Patched(good, 14, {12, 0, 0, 0})},
   };
   for (const auto& [name, file] : cases) {
     EXPECT_EQ(Decode<BmpImage>(file).status(), Status::Unsupported) << name;

@@ -1,5 +1,8 @@
+#include "board/board.h"
 #include "board/flash/update_boot.h"
+#include "driver/driver_entry.h"
 #include "platform/entry.h"
+#include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/tool_requests.h"
@@ -289,6 +292,26 @@ TEST_F(UpdateTest, UpdateBootsFlashTheirCapsuleOrLeaveByBootOrReset) {
   WaitFor(kSuccess);
   EXPECT_EQ(flasher().store, file);
   EXPECT_TRUE(RunToReset());
+}
+
+// As on the machine, where POST ends once every driver has started.
+TEST_F(UpdateTest, AnUpdateBootThatTheOperatingSystemAskedForIsRefusedAndSaidSo) {
+  usb_.AddFile(u"\\UPDATE.CAP", MakeCapsule());
+  WriteVariable(board::kNextBootMode, kStoredRuntimeVariable, AsBytes(uint8_t{0x12}));
+  PowerCycle();
+  board::InstallStandIns();
+  Start([] {
+    ASSERT_EQ(driver::DriverEntry(ImageHandle(), &SystemTable()), Status::Success);
+    board::RunPost();
+    LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow();
+  });
+  ASSERT_TRUE(RunUntil([this] { return console().Shows(u"Update Boot Refused"); }))
+      << console().Dump();
+  EXPECT_FALSE(ReadVariable<uint8_t>(board::kNextBootMode));
+  Press(Key::Enter);
+  EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
+  EXPECT_FALSE(Shows(kTitle));
+  EXPECT_TRUE(flasher().store.empty());
 }
 
 // Whichever large allocation of reading and checking a capsule fails, the user is told, nothing is

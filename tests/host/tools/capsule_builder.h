@@ -85,6 +85,21 @@ inline ByteVector Capsule(Bytes image, uint16_t offset = 0x800) {
   return file.Fill(offset - file.size()).Append(image).Take();
 }
 
+// An unsigned update file for the reference board, of `length` bytes, whose header claims
+// `claimed`.
+inline ByteVector BoardFile(size_t claimed, size_t length, TextView model) {
+  constexpr size_t kHeaderArea = 0x800;
+  constexpr size_t kModelOffset = 0x20;
+  ByteWriter file;
+  file.Write(UpdateCapsuleHeader{
+      {UpdateCapsuleHeader::kGuid, kHeaderArea, 0, static_cast<uint32_t>(claimed)}, kHeaderArea});
+  file.Fill(kModelOffset - file.size());
+  for (const char16_t c : model) file.U16(c);
+  ByteVector bytes = file.Fill(kHeaderArea - file.size()).Take();
+  bytes.resize(length, 0x5A);
+  return bytes;
+}
+
 // The driver in an LZMA section of a nested volume.
 inline ByteVector Carrying(Bytes driver) {
   const ByteVector code = Section(efi::SectionType::Pe32, driver);

@@ -7,6 +7,7 @@ from build_support import align_up, guid_bytes
 from copy_variable_flash import FIRST_RECORD, FORMATTED, HEALTHY, STORE_HEADER
 
 GLOBAL = "8BE4DF61-93CA-11D2-AA0D-00E098032B8C"
+STORED_BOOT = 3
 STORED_RUNTIME = 7
 
 STORE_AT = FIRST_RECORD - STORE_HEADER.size  # After the volume's header.
