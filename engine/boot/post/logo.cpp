@@ -158,7 +158,6 @@ void ShowPostLogoAndPrompt() {
     screen.DrawBadges(*HandleProtocol<OemBadgingProtocol>(handle));
   }
   screen.PublishAndPrompt();
-  LastDrawnScreenSize() = GetScreenResolution();
 }
 
 void ShowUhdLogo() {
