@@ -62,8 +62,9 @@ void AssignBootHooks(engine::HookPoints& hooks) {
 
   hooks.after_legacy_boot.Assign({boot::DeleteLastBootVariable, boot::LegacyBootFollowUp});
 
-  hooks.before_boot_image.Assign({boot::SelectGraphicsMode, boot::CopyTablesToLegacyRegion,
-                                  boot::NotifyPlatformBeforeStart, boot::LaunchWindowsBootManager});
+  // Not the logo's choice of mode: an image gets the console's own (boot::ConsoleModes).
+  hooks.before_boot_image.Assign({boot::CopyTablesToLegacyRegion, boot::NotifyPlatformBeforeStart,
+                                  boot::LaunchWindowsBootManager});
 
   hooks.after_boot_image.Assign({boot::NotifyPlatformAfterStart});
 }

@@ -9,7 +9,14 @@ import sys
 
 import lab
 from build_support import BuildError, run_main
-from virtual_board import BUILD, FIRMWARE, VirtualBoard, built_capsule
+from virtual_board import (
+    BUILD,
+    FIRMWARE,
+    QEMU_DISPLAY,
+    VirtualBoard,
+    built_capsule,
+    parse_display,
+)
 
 FIRST_VNC_PORT = 5900
 
@@ -23,6 +30,14 @@ def display_options():
                 print(f"No display: connect a VNC viewer to 127.0.0.1:{FIRST_VNC_PORT + number}")
                 return ["-vnc", f"127.0.0.1:{number}"]
     raise BuildError("no free VNC port")
+
+
+def display_size(text):
+    try:
+        parse_display(text)
+    except ValueError as error:
+        raise argparse.ArgumentTypeError(str(error)) from None
+    return text
 
 
 def prepare(board, fresh):
@@ -59,9 +74,16 @@ def main():
     parser.add_argument("--fresh", action="store_true")
     parser.add_argument("--kvm", action="store_true")
     parser.add_argument("--lab", action="store_true")
+    parser.add_argument(
+        "--display",
+        default=QEMU_DISPLAY,
+        type=display_size,
+        metavar="WIDTHxHEIGHT",
+        help="the size that the monitor prefers, e.g. 1920x1080; by default QEMU's own (1280x800)",
+    )
     arguments = parser.parse_args()
 
-    board = VirtualBoard(BUILD / "machine")
+    board = VirtualBoard(BUILD / "machine", arguments.display)
     prepare(board, arguments.fresh)
     try:
         if arguments.lab:

@@ -12,6 +12,26 @@ DEBUG_CONSOLE_PORT = 0x402
 # A network card whose option ROM carries its own driver, with a settings page of its own.
 OPTION_ROM_CARD = "e1000,romfile=/usr/lib/ipxe/qemu/efi-e1000.rom"
 
+# The size that the monitor prefers, as "WIDTHxHEIGHT"; QEMU's own choice is 1280 x 800.
+QEMU_DISPLAY = "qemu"
+DISPLAYS = ("1024x768", QEMU_DISPLAY, "1920x1080")
+
+
+def parse_display(text):
+    """(width, height) of "WIDTHxHEIGHT", or None for QEMU's own choice; ValueError otherwise."""
+    if text == QEMU_DISPLAY:
+        return None
+    width, _, height = text.partition("x")
+    if not (width.isdigit() and height.isdigit() and 640 <= int(width) and 480 <= int(height)):
+        raise ValueError(f"not a display size: {text!r} (say, for example, 1920x1080)")
+    return int(width), int(height)
+
+
+def graphics_card(display):
+    """The card, with a monitor that prefers the size of `display`."""
+    size = parse_display(display)
+    return "VGA" if size is None else "VGA,xres={},yres={}".format(*size)
+
 
 def built_capsule():
     """The whole image as an update file, one version above the built one."""
@@ -19,8 +39,9 @@ def built_capsule():
 
 
 class VirtualBoard:
-    def __init__(self, folder):
+    def __init__(self, folder, display="1024x768"):
         self.folder = Path(folder)
+        self.display = display
         self.code_flash = self.folder / "code.fd"
         self.variable_flash = self.folder / "vars.fd"
         self.debug_log = self.folder / "debug.log"
@@ -47,7 +68,7 @@ class VirtualBoard:
             ("-m", "1024"),
             ("-drive", f"if=pflash,id=code,format=raw,file={self.code_flash}"),
             ("-drive", f"if=pflash,format=raw,file={self.variable_flash}"),
-            ("-device", "VGA,xres=1024,yres=768"),
+            ("-device", graphics_card(self.display)),
             ("-device", "qemu-xhci"),
             ("-device", "usb-kbd"),
             ("-device", "usb-tablet"),

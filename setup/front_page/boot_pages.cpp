@@ -50,7 +50,7 @@ constexpr LayoutRow kLayout[] = {
 // clang-format on
 
 void BootAndReturn(size_t entry) {
-  BootFromSetup([entry] { return boot::BootListEntry(entry, kListOrder); });
+  BootEntryFromSetup(entry, kListOrder);
   Screens().ShowCurrentScreen();
 }
 

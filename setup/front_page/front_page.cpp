@@ -27,7 +27,7 @@ constexpr Style kPageTitle{
 namespace {
 
 void StartShell() {
-  BootFromSetup([] {
+  StartShellFromSetup([] {
     const Status status = boot::BootFromFirmwareVolumeFile(page_variable::kFirmwareShell.guid);
     return IsError(status) ? boot::BootFileFromFileSystems(u"shell.efi") : status;
   });

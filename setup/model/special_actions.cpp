@@ -28,13 +28,12 @@ bool MayBootNow() {
 
 void BootFile(const engine::SpecialControl& special) {
   if (!MayBootNow()) return;
-  const Status status = BootFromSetup([&] { return boot::BootFiles(special); });
-  if (IsError(status)) ShowMessageBoxIds(strings::WarningTitle, strings::ShellBlockedBySecureBoot);
+  StartShellFromSetup([&] { return boot::BootFiles(special); });
 }
 
 void BootEntry(size_t entry) {
   if (!MayBootNow()) return;
-  BootFromSetup([entry] { return boot::BootListEntry(entry, boot::ListOrder::BootOrder); });
+  BootEntryFromSetup(entry, boot::ListOrder::BootOrder);
 }
 
 }  // namespace
@@ -65,6 +64,20 @@ Status BootFromSetup(const std::function<Status()>& launch) {
   screen.PutBack();
   Screens().RefreshAllPageRoots();
   return status;
+}
+
+void StartShellFromSetup(const std::function<Status()>& launch) {
+  if (IsError(BootFromSetup(launch))) {
+    ShowMessageBoxIds(strings::WarningTitle, strings::ShellBlockedBySecureBoot);
+  }
+}
+
+void BootEntryFromSetup(size_t entry, boot::ListOrder order) {
+  const Status status = BootFromSetup([=] { return boot::BootListEntry(entry, order); });
+  // The launch has explained a refusal by Secure Boot already.
+  if (IsError(status) && status != Status::SecurityViolation && status != Status::AccessDenied) {
+    ShowMessageBoxIds(strings::WarningTitle, strings::BootDeviceNotStarted);
+  }
 }
 
 }  // namespace setup

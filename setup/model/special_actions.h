@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/boot/options/boot_list.h"
 #include "engine/core/model/control.h"
 #include "platform/status.h"
 
@@ -14,5 +15,10 @@ bool HandleControlSpecialAction(engine::Control& control);
 // Hands the display and the pointer over to whatever `launch` starts, and takes them back should it
 // return.
 Status BootFromSetup(const std::function<Status()>& launch);
+
+// The same, and should the image not start, or return a failure, the user is told and is back
+// where they were.
+void StartShellFromSetup(const std::function<Status()>& launch);
+void BootEntryFromSetup(size_t entry, boot::ListOrder order);
 
 }  // namespace setup

@@ -29,10 +29,12 @@ def pytest_runtest_makereport(item, call):
 @pytest.fixture
 def machine(request):
     """A new reference board, switched off. Its screenshots and logs stay in build/journeys/NAME/,
-    and after a failure also its last screen, flash and drives."""
+    and after a failure also its last screen, flash and drives. Its monitor prefers 1024 x 768,
+    unless a journey names another size (see DISPLAYS) with
+    @pytest.mark.parametrize("machine", [...], indirect=True)."""
     folder = BUILD / "journeys" / re.sub(r"\W+", "_", request.node.name)
     shutil.rmtree(folder, ignore_errors=True)
-    machine = Machine(folder)
+    machine = Machine(folder, getattr(request, "param", "1024x768"))
     yield machine
     failed = getattr(request.node, "failed", True)
     try:

@@ -8,9 +8,9 @@
 #include "engine/boot/passwords/drive_passwords.h"
 #include "engine/boot/post/boot_screen_services.h"
 #include "engine/boot/post/console.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/boot/post/logo.h"
 #include "engine/boot/post/logo_table.h"
-#include "engine/boot/post/pictures.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/strings/hii_strings.h"
@@ -128,7 +128,7 @@ class ShellWatch {
 
 void PrepareForImage() {
   engine::Hooks().before_boot_image.Run();
-  RestoreResolution(LastDrawnScreenSize());
+  Singleton<ConsoleModes>().Restore();
   NotifyProtocolListeners(boot_signal::kBeforeImageStart);
 }
 

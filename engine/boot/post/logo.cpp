@@ -167,7 +167,6 @@ void ShowPostLogoAndPrompt() {
     screen.DrawBadges(*HandleProtocol<OemBadgingProtocol>(handle));
   }
   screen.PublishAndPrompt();
-  LastDrawnScreenSize() = GetScreenResolution();
 }
 
 void ShowUhdLogo() {

@@ -2,17 +2,12 @@
 
 #include "engine/boot/post/graphics.h"
 #include "platform/byte_reader.h"
-#include "platform/singleton.h"
 
 namespace boot {
 namespace {
 
 constexpr uint16_t kBmpMagic = 0x4D42;
 constexpr uint16_t kJpegMagic = 0xD8FF;
-
-struct LastDrawn {
-  Size screen;
-};
 
 Result<Rect> DrawScaled(const textui::BltPicture& picture, Size screen, Position position) {
   const Size source = {picture.width, picture.height};
@@ -42,7 +37,7 @@ Rect DrawPicture(const textui::BltPicture& picture, Position position, Fitting f
   if (fitting == Fitting::ChangeMode && !size.FitsInto(GetScreenResolution())) {
     FindClosestGraphicsMode(size);
   }
-  const Size screen = LastDrawnScreenSize() = GetScreenResolution();
+  const Size screen = GetScreenResolution();
 
   if (fitting == Fitting::Scale) {
     const Result<Rect> drawn = DrawScaled(picture, screen, position);
@@ -55,7 +50,5 @@ Result<Rect> DrawImageAt(Bytes file, const Position& position, Fitting fitting) 
   ASSIGN_OR_RETURN(const textui::BltPicture picture, DecodePicture(file));
   return DrawPicture(picture, position, fitting);
 }
-
-Size& LastDrawnScreenSize() { return Singleton<LastDrawn>().screen; }
 
 }  // namespace boot

@@ -22,7 +22,4 @@ Result<textui::BltPicture> DecodePicture(Bytes file);
 Rect DrawPicture(const textui::BltPicture& picture, Position position, Fitting fitting);
 Result<Rect> DrawImageAt(Bytes file, const Position& position, Fitting fitting);
 
-// The screen's size when the last picture was drawn. Boot images are started in it.
-Size& LastDrawnScreenSize();
-
 }  // namespace boot

@@ -7,6 +7,7 @@
 #include "engine/boot/passwords/password_record.h"
 #include "engine/boot/passwords/system_password.h"
 #include "engine/boot/post/console.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/boot/post/logo.h"
 #include "engine/boot/post/post_keys.h"
 #include "engine/boot/post/progress_bar.h"
@@ -86,6 +87,7 @@ Status RegisterConsoleNotifications() {
 
 void ShowSignOn() {
   if (std::exchange(Singleton<SignOn>().done, true)) return;
+  Singleton<ConsoleModes>().Remember();
   FindKeyboard();
   engine::InitPlatformLanguage();
   State().quiet_boot = LogoMode() != BootLogoMode::Off;

@@ -102,4 +102,26 @@ TEST_F(FrontPageTest, TheBbsMenuBootsTheChosenDevice) {
   EXPECT_EQ(booted_, std::vector<Text>{u"STICK"});
 }
 
+TEST_F(FrontPageTest, AStartThatFailsIsReportedAndTheUserStaysWhereTheyWere) {
+  const auto failing = [this](Status status) {
+    return images().MakeExecutable([status](efi::Handle) { return status; });
+  };
+  AddDrive(fake::Drive::Bus::Usb).AddFile(u"\\shell.efi", failing(Status::InvalidParameter));
+  AddDrive(fake::Drive::Bus::Sata, u"BROKEN")
+      .AddFile(kDefaultBootFile, failing(Status::Unsupported));
+  Reboot();
+  OpenFrontPage();
+  ClickText(u"UEFI Shell");
+  WaitFor(u"The EFI shell was not found, or Secure Boot prevents launching it.");
+  Press(Key::Enter);
+  WaitFor(u"Start");
+
+  ClickText(u"BBS Menu");
+  Press(Key::Down, Key::Down, Key::Enter);
+  WaitFor(u"The boot device could not be started.");
+  Press(Key::Enter);
+  WaitFor(u"BBS Menu");
+  EXPECT_TRUE(booted_.empty());
+}
+
 }  // namespace

@@ -43,8 +43,8 @@ def _key_codes(key):
 
 
 class Machine(VirtualBoard):
-    def __init__(self, folder):
-        super().__init__(folder)
+    def __init__(self, folder, display="1024x768"):
+        super().__init__(folder, display)
         self.create()
         self.variables = VariableFlash(self.variable_flash)
         self._process = None

@@ -139,6 +139,23 @@ TEST_F(PostTest, TheMonitorChoosesTheMode) {
   }
 }
 
+// The console lays out its text for the mode that it found, and fails to clear a screen of
+// another size; only the logo and setup may show in their own.
+TEST_F(PostTest, ABootImageGetsTheModesThatTheConsoleHad) {
+  other_drivers = [&] { display().SetModes({{1024, 768}, {1280, 800}}, 1); };
+  const int32_t text_mode = SystemTable().ConOut->Mode->Mode;
+  std::vector<std::pair<uint32_t, int32_t>> seen;
+  in_program = [&](efi::Handle) {
+    seen.emplace_back(display().width(), SystemTable().ConOut->Mode->Mode);
+  };
+  AddOption(1);
+  PowerOn();
+  EXPECT_EQ(display().width(), 1024u);
+  Press(Key::Tab);
+  ASSERT_TRUE(RunUntilSetup());
+  EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, int32_t>>{{1280, text_mode}}));
+}
+
 TEST_F(PostTest, A4kScreenGetsAPictureForItsPrompt) {
   other_drivers = [&] { display().SetModes({{3840, 2160}}, 0); };
   PowerOn();

@@ -1,0 +1,122 @@
+"""Monitors that prefer other sizes: setup keeps to its own mode while it shows, and the shell,
+GRUB and Linux get the console in the mode that the firmware gave it."""
+
+import struct
+import time
+
+import pytest
+from PIL import ImageChops
+from rig import setup_ui as ui
+from rig.grub import grub_image
+from rig.linux import linux_kernel
+from virtual_board import DEFAULT_LOADER, DISPLAYS, QEMU_DISPLAY, parse_display
+
+SETUP_SCREEN = (1024, 768)
+# QEMU's monitor, unless it is told otherwise.
+QEMU_PREFERRED = (1280, 800)
+FRONT_PAGE_TITLE = (0, 100, 600, 260)
+FRONT_PAGE_SHELL = (128 + 192 * 2, 408)
+# The boot menu lists the disk, then the USB drive, then the shell.
+MENU_PLACES = {"disk": 0, "usb": 1, "shell": 2}
+
+
+def preferred_size(machine):
+    return parse_display(machine.display) or QEMU_PREFERRED
+
+
+def open_boot_menu(machine, choice):
+    """F8 at POST, then the entry, still unchosen."""
+    machine.variables.set("Timeout", struct.pack("<H", 0xFFFF))
+    machine.power_on()
+    machine.wait_for_post()
+    machine.press("f8")
+    machine.wait_for_text("Enter Setup")
+    assert machine.screenshot("boot_menu").size == SETUP_SCREEN
+    machine.move(10, 10)
+    machine.press("home", *["down"] * MENU_PLACES[choice])
+
+
+def wait_for_shell_prompt(machine):
+    """Skips the start-up script's count-down; returns the seconds from now to the prompt."""
+    started = time.monotonic()
+    line = machine.wait_for_text("any other key to continue")
+    machine.press("esc", wait=False)
+    width, height = preferred_size(machine)
+    machine.wait_for_text("Shell>", (0, line[1] + 8, width, height))
+    seconds = time.monotonic() - started
+    assert machine.screenshot("shell").size == preferred_size(machine)
+    return seconds
+
+
+@pytest.mark.parametrize("machine", DISPLAYS, indirect=True)
+def test_the_shell_starts_from_the_boot_menu_at_every_display(machine):
+    machine.make_usb_bootable()
+    open_boot_menu(machine, "shell")
+    machine.press("enter", wait=False)
+    seconds = wait_for_shell_prompt(machine)
+    print(f"{machine.display}: the shell's prompt {seconds:.1f} s after the choice")
+    assert "status 80000002 03051003" not in machine.log()
+
+
+@pytest.mark.parametrize("machine", [QEMU_DISPLAY, "1920x1080"], indirect=True)
+def test_setup_keeps_its_mode_and_its_front_page_starts_the_shell(machine):
+    ui.enter_setup(machine)
+    ui.wait_until_still(machine)
+    assert machine.screenshot("setup").size == SETUP_SCREEN
+    machine.press("esc")
+    machine.wait_for_text("Quit without saving?", ui.POPUP)
+    machine.press("enter")
+    machine.wait_for_text("Start", FRONT_PAGE_TITLE)
+    front_page = machine.screenshot("front_page")
+
+    machine.click(*FRONT_PAGE_SHELL, wait=False)
+    wait_for_shell_prompt(machine)
+    # The shell reads the keys itself, so the board cannot say when it has taken one.
+    machine.press(*"exit", "enter", wait=False)
+    machine.wait_for_text("Start", FRONT_PAGE_TITLE)
+    back = machine.screenshot("back")
+    assert back.size == SETUP_SCREEN
+    assert not ImageChops.difference(front_page, back).crop(FRONT_PAGE_TITLE).getbbox()
+
+
+def menu_fits(screen):
+    """GRUB's menu box stands as far from the left edge as from the right: a console laid out for
+    a wider screen would push it off to the right."""
+    band = screen.crop((0, screen.height // 8, screen.width, screen.height // 2)).convert("L")
+    left, _, right, _ = band.point(lambda level: 255 * (level > 80)).getbbox()
+    return abs(left - (screen.width - right)) <= 16
+
+
+# Each drive and each way once, and each display.
+GRUB_BOOTS = [
+    ("1024x768", "disk", "default"),
+    (QEMU_DISPLAY, "usb", "menu"),
+    ("1920x1080", "disk", "menu"),
+    ("1920x1080", "usb", "default"),
+]
+
+
+@pytest.mark.parametrize(
+    "machine, drive, way", GRUB_BOOTS, indirect=["machine"], ids=["-".join(b) for b in GRUB_BOOTS]
+)
+def test_grub_shows_its_menu_in_the_consoles_mode_and_starts_linux(machine, drive, way):
+    volume = {"disk": machine.disk, "usb": machine.usb}[drive]
+    volume.write(DEFAULT_LOADER, grub_image())
+    volume.write("linux.efi", linux_kernel().read_bytes())
+    if way == "menu":
+        open_boot_menu(machine, drive)
+        machine.press("enter", wait=False)
+    else:
+        machine.variables.set("Timeout", struct.pack("<H", 0))
+        # Without the disk and its loader, the USB drive is what boots by default.
+        machine.power_on(disk=drive == "disk")
+
+    machine.wait_for_text("GNU GRUB")
+    machine.wait_for_text("Say hello")
+    screen = machine.screenshot("grub")
+    assert screen.size == preferred_size(machine)
+    assert menu_fits(screen)
+
+    machine.press("enter", wait=False)
+    line = "journey=grub"
+    machine.wait_until(lambda: line in machine.serial_log.read_text(errors="replace"), line)
