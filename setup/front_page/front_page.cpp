@@ -77,14 +77,24 @@ constexpr LayoutRow kLayout[] = {
 };
 // clang-format on
 
-// The table's order, unless the stored one names every panel once.
+bool IsPanel(uint16_t id) {
+  return std::any_of(std::begin(kPanels), std::end(kPanels),
+                     [id](const Panel& panel) { return panel.id == id; });
+}
+
+// The stored order as far as it names panels, each once; then the others in the table's order.
 std::vector<uint16_t> ReadPanelOrder() {
   std::vector<uint16_t> order;
-  for (const Panel& panel : kPanels) order.push_back(panel.id);
-  const auto stored = ReadArray<uint16_t>(ReadVariableAlloc(kPanelOrder).value_or({}));
-  const bool is_whole =
-      std::is_permutation(stored.begin(), stored.end(), order.begin(), order.end());
-  return is_whole ? stored : order;
+  const auto place = [&order](uint16_t id) {
+    if (IsPanel(id) && std::find(order.begin(), order.end(), id) == order.end()) {
+      order.push_back(id);
+    }
+  };
+  for (const uint16_t id : ReadArray<uint16_t>(ReadVariableAlloc(kPanelOrder).value_or({}))) {
+    place(id);
+  }
+  for (const Panel& panel : kPanels) place(panel.id);
+  return order;
 }
 
 class FrontPage : public Screen {
