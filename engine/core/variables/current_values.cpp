@@ -41,15 +41,11 @@ void KeepDynamicPageCount(ByteVector& stored) {
   if (count) WriteAt(stored, 0, *count);
 }
 
-// A settings record of the wrong size is kept as far as it fits; the next save stores its size.
-void FitStoredValue(VariableIndex index, ByteVector& value, Bytes defaults) {
-  if (FitToDeclaredSize(index, value, defaults)) State().settings_repaired = true;
-}
-
 void LoadEntry(VariableIndex index, const VariableCache* fallback) {
   ByteVector value;
   if (!GetVariableRecord(index)->never_read) value = ReadVariableByIndex(index);
-  FitStoredValue(index, value, fallback ? fallback->Get(index) : Bytes());
+  // A settings record of the wrong size is kept as far as it fits; the next save stores its size.
+  FitToDeclaredSize(index, value, fallback ? fallback->Get(index) : Bytes());
   if (index == variable::kDynamicPageCount) KeepDynamicPageCount(value);
   if (value.empty() && fallback) value = ToVector(fallback->Get(index));
   if (IsOrderVariable(index)) BootManager().MarkDisabledPositions(index, value);
@@ -103,7 +99,7 @@ void FreeVariableCache() { Singleton<CurrentCache>() = {}; }
 
 void ReloadCachedVariable(VariableIndex index) {
   ByteVector stored = ReadVariableByIndex(index);
-  FitStoredValue(index, stored, CurrentValues().Get(index));
+  FitToDeclaredSize(index, stored, CurrentValues().Get(index));
   if (!stored.empty()) CurrentValues().Set(index, stored);
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/model/control.h"
 #include "engine/core/model/setup_data.h"
@@ -147,7 +146,6 @@ void ResizeVariableCache(efi::HiiHandle formset, size_t previous_count) {
       CurrentValues().Set(index, StandardDefaults().Get(index));
     } else if (FitToDeclaredSize(index, value, StandardDefaults().Get(index))) {
       CurrentValues().Set(index, value);
-      State().settings_repaired = true;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/config/driver_storage.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
 #include "platform/singleton.h"
@@ -55,6 +56,7 @@ bool FitToDeclaredSize(VariableIndex index, ByteVector& value, Bytes defaults) {
   if (defaults.size() > kept) {
     CopyBytes(MutableBytes(value).subspan(kept), defaults.subspan(kept));
   }
+  State().settings_repaired = true;
   return true;
 }
 

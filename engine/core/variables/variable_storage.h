@@ -30,7 +30,7 @@ bool HasFixedSize(VariableIndex index);
 
 // Brings a stored value of a fixed-size variable to its declared size: the bytes that fit are
 // kept, the rest comes from `defaults` as far as it reaches, else zeros. Answers whether the
-// value had to be changed. An empty value stays empty.
+// value had to be changed, and then notes that settings were repaired. An empty value stays empty.
 bool FitToDeclaredSize(VariableIndex index, ByteVector& value, Bytes defaults = {});
 
 // The key of the variable that says whether a save came with a reset.
