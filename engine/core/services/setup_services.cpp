@@ -1,5 +1,6 @@
 #include "engine/core/services/setup_services.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -145,6 +146,14 @@ constexpr SetupServicesProtocol kSetupServices{
 };
 
 }  // namespace
+
+void WithdrawVariableCacheTables() {
+  PublishedTables& published = Singleton<PublishedTables>();
+  if (published.current) published.replaced.push_back(std::move(published.current));
+  for (const std::unique_ptr<Tables>& tables : published.replaced) {
+    std::fill(tables->cache.begin(), tables->cache.end(), VariableCacheTables::Entry{});
+  }
+}
 
 void InstallSetupServices() {
   // At a later entry into setup it is there already, and the installation fails harmlessly.

@@ -149,6 +149,10 @@ TEST_F(SetupServicesTest, AKeptAnswerStaysValidAndIsBroughtUpToDate) {
   EXPECT_EQ(first.cache[variable::kPlatformLang].value,
             CurrentValues().Get(variable::kPlatformLang).data());
   EXPECT_EQ(first.cache[variable::kPlatformLang].size, 32u);
+
+  ShutdownSetupEngine();
+  EXPECT_EQ(first.cache[variable::kSetup].value, nullptr);
+  EXPECT_EQ(first.cache[variable::kSetup].size, 0u);
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ TEST_F(SetupEntryTest, SettingsOfTheWrongSizeAreRepairedTheUserToldOnceAndSavedW
     Reboot();
     EnterSetup();
     WaitFor(u"Settings Repaired");
+    Screenshot("settings_repaired");
     Press(Key::Enter);
     EXPECT_FALSE(Shows(u"Settings Repaired"));
     EXPECT_EQ(EditedSettings().sata_enabled, 1);
