@@ -46,6 +46,10 @@ struct EngineState {
   bool reset_required = false;
   // Defaults are being copied into the current values.
   bool loading_defaults = false;
+  // A stored settings record had the wrong size and the cache holds it at its own; the user is
+  // told once, when setup opens.
+  bool settings_repaired = false;
+  bool repair_told = false;
   // A driver's action request reloaded the page, so its callback's value is not written back.
   bool values_reloaded = false;
 

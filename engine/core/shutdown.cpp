@@ -4,6 +4,7 @@
 #include "engine/core/callbacks/driver_callbacks.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/ports/text_ui_port.h"
+#include "engine/core/services/setup_services.h"
 #include "engine/core/strings/text_metrics.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/default_caches.h"
@@ -35,6 +36,7 @@ void ShutdownSetupEngine() {
   }
   CloseRefreshEvents();
   SendFormCallbackToAll(CallbackRequest::FormClose);
+  WithdrawVariableCacheTables();
   FreeVariableCache();
   FreeDefaultCaches();
   FreeDynamicPages();

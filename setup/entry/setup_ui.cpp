@@ -4,6 +4,7 @@
 #include "engine/boot/flow/setup_entry.h"
 #include "engine/core/builder/setup_builder.h"
 #include "engine/core/hooks/hooks.h"
+#include "engine/core/services/messages.h"
 #include "engine/core/shutdown.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/variable_storage.h"
@@ -59,6 +60,7 @@ bool TakeRaidWizardRequest() {
 Status EnterSetupUi() {
   if (!Singleton<EntryState>().prepared) RETURN_IF_ERROR(PrepareSettings());
   Frame().ShowStartPage();
+  engine::TellOfRepairedSettings();
   const SetupVariable* settings = engine::FindCached<SetupVariable>();
   if (settings && settings->start_in_simple_mode) GetFeatures().show_simple_page();
   if (TakeRaidWizardRequest()) GetFeatures().resume_raid_wizard();

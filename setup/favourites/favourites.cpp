@@ -60,8 +60,9 @@ bool CanBeFavourite(const Control& control) {
 
 void Favourites::LoadFavorites() {
   if (std::exchange(loaded_, true)) return;
+  // A list cut short keeps its whole records: only the broken tail is lost.
   const Result<Buffer> stored = ReadVariableAlloc(kFavouritesVariable);
-  if (stored && stored->size() % sizeof(Favourite) == 0) {
+  if (stored && stored->size() >= sizeof(Favourite)) {
     for (const Favourite favourite : ReadArray<Favourite>(*stored)) Append(favourite);
   } else if (ReadVariable<uint8_t>(kFavouritesEmptied).value_or(0) == 0) {
     AddDefaults();

@@ -50,6 +50,11 @@ constexpr Panel kPanels[] = {
     {9, art::BbsMenuPanel, strings::BbsMenuTitle, strings::PanelBbsMenuHint, OpenBbsMenu},
 };
 
+bool IsPanel(uint16_t id) {
+  return std::any_of(std::begin(kPanels), std::end(kPanels),
+                     [id](const Panel& panel) { return panel.id == id; });
+}
+
 enum Key : NodeKey { kPanelRow = 1 };
 
 constexpr Box kPanelBox{0, 0, 176, 232};
@@ -76,16 +81,6 @@ constexpr LayoutRow kLayout[] = {
     {kUnnamed,  kRoot, theme::kHint,      {40, 720, 944, 40}, strings::FrontPageFooter},
 };
 // clang-format on
-
-// The table's order, unless the stored one names every panel once.
-std::vector<uint16_t> ReadPanelOrder() {
-  std::vector<uint16_t> order;
-  for (const Panel& panel : kPanels) order.push_back(panel.id);
-  const auto stored = ReadArray<uint16_t>(ReadVariableAlloc(kPanelOrder).value_or({}));
-  const bool is_whole =
-      std::is_permutation(stored.begin(), stored.end(), order.begin(), order.end());
-  return is_whole ? stored : order;
-}
 
 class FrontPage : public Screen {
  public:
@@ -127,6 +122,20 @@ class FrontPage : public Screen {
 };
 
 }  // namespace
+
+std::vector<uint16_t> ReadPanelOrder() {
+  std::vector<uint16_t> order;
+  const auto place = [&order](uint16_t id) {
+    if (IsPanel(id) && std::find(order.begin(), order.end(), id) == order.end()) {
+      order.push_back(id);
+    }
+  };
+  for (const uint16_t id : ReadArray<uint16_t>(ReadVariableAlloc(kPanelOrder).value_or({}))) {
+    place(id);
+  }
+  for (const Panel& panel : kPanels) place(panel.id);
+  return order;
+}
 
 void ShowFrontPage() { Screens().Shared<FrontPage>().Show(); }
 

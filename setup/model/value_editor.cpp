@@ -193,8 +193,9 @@ class OrderedList final : public ValueEditor {
     const size_t width = engine::GetOrderedListElementWidth(control.opcode);
     Text order;
     for (ByteReader entries(value); width != 0 && entries.remaining() >= width;) {
+      // An entry that names no option, such as the padding after the last, is passed over.
       const auto index = Find(question.options, LoadUnsigned(entries.Take(width)));
-      if (!index) break;
+      if (!index) continue;
       if (!order.empty()) order += u", ";
       order += engine::GetText(question.handle, question.options[*index].text);
     }

@@ -82,7 +82,7 @@ FanCurveRecord& RecordInUse(FanType type) {
 
 // ---- From the variables to the records
 
-// A variable that was stored too short gives way to its default, which the next save stores.
+// A variable that is not stored gives way to its default, which the next save stores.
 template <typename Layout>
 const Layout* FindCachedOrDefault() {
   if (const Layout* cached = engine::FindCached<Layout>()) return cached;

@@ -1,5 +1,8 @@
 #include "engine/core/services/messages.h"
 
+#include <utility>
+
+#include "engine/core/engine_state.h"
 #include "engine/core/strings/hii_strings.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
@@ -23,6 +26,11 @@ bool ShowMessage(TextView title, TextView message) {
 
 void ShowSaveFailure() {
   ShowMessage(GetText(strings::SaveFailedTitle), GetText(strings::SaveFailedMessage));
+}
+
+void TellOfRepairedSettings() {
+  if (!State().settings_repaired || std::exchange(State().repair_told, true)) return;
+  ShowMessage(GetText(strings::SettingsRepairedTitle), GetText(strings::SettingsRepairedMessage));
 }
 
 }  // namespace engine

@@ -18,4 +18,7 @@ std::optional<uint8_t> ShowMessageBox(TextView title, TextView message, uint8_t 
 // Says that some settings could not be stored.
 void ShowSaveFailure();
 
+// Says, the first time only, that stored settings of the wrong size were repaired.
+void TellOfRepairedSettings();
+
 }  // namespace engine

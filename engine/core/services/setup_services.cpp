@@ -1,5 +1,7 @@
 #include "engine/core/services/setup_services.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/engine_state.h"
@@ -21,9 +23,16 @@ namespace engine {
 namespace {
 
 // The engine's tables in the form in which the protocol hands them out.
-struct PublishedTables {
+struct Tables {
   std::vector<VariableCacheTables::Entry> cache;
   ByteVector variable_list;
+};
+
+// Drivers may keep an answer, so tables are refreshed in place while the variable list stays the
+// same, and those that a changed list replaced live on with the engine.
+struct PublishedTables {
+  std::unique_ptr<Tables> current;
+  std::vector<std::unique_ptr<Tables>> replaced;
 };
 
 VariableListRecord Describe(const VariableRecord& variable) {
@@ -61,13 +70,21 @@ Status EFIAPI GetVariableCacheTables(VariableCacheTables* tables) {
   if (!IsVariableCacheLoaded()) return Status::NotFound;
 
   PublishedTables& published = Singleton<PublishedTables>();
-  published.variable_list = DescribeVariableList();
-  published.cache.clear();
-  for (VariableIndex index = 0; index < CurrentValues().size(); ++index) {
-    const MutableBytes value = CurrentValues().GetMutable(index);
-    published.cache.push_back({value.empty() ? nullptr : value.data(), value.size()});
+  const ByteVector list = DescribeVariableList();
+  const size_t count = CurrentValues().size();
+  if (!published.current || published.current->variable_list.size() != list.size() ||
+      published.current->cache.size() != count) {
+    if (published.current) published.replaced.push_back(std::move(published.current));
+    published.current = std::make_unique<Tables>(
+        Tables{std::vector<VariableCacheTables::Entry>(count), ByteVector(list.size())});
   }
-  *tables = {published.cache.data(), published.variable_list.data()};
+  Tables& current = *published.current;
+  CopyBytes(current.variable_list, list);
+  for (VariableIndex index = 0; index < count; ++index) {
+    const MutableBytes value = CurrentValues().GetMutable(index);
+    current.cache[index] = {value.empty() ? nullptr : value.data(), value.size()};
+  }
+  *tables = {current.cache.data(), current.variable_list.data()};
   return Status::Success;
 }
 
@@ -129,6 +146,14 @@ constexpr SetupServicesProtocol kSetupServices{
 };
 
 }  // namespace
+
+void WithdrawVariableCacheTables() {
+  PublishedTables& published = Singleton<PublishedTables>();
+  if (published.current) published.replaced.push_back(std::move(published.current));
+  for (const std::unique_ptr<Tables>& tables : published.replaced) {
+    std::fill(tables->cache.begin(), tables->cache.end(), VariableCacheTables::Entry{});
+  }
+}
 
 void InstallSetupServices() {
   // At a later entry into setup it is there already, and the installation fails harmlessly.

@@ -44,6 +44,8 @@ void KeepDynamicPageCount(ByteVector& stored) {
 void LoadEntry(VariableIndex index, const VariableCache* fallback) {
   ByteVector value;
   if (!GetVariableRecord(index)->never_read) value = ReadVariableByIndex(index);
+  // A settings record of the wrong size is kept as far as it fits; the next save stores its size.
+  FitToDeclaredSize(index, value, fallback ? fallback->Get(index) : Bytes());
   if (index == variable::kDynamicPageCount) KeepDynamicPageCount(value);
   if (value.empty() && fallback) value = ToVector(fallback->Get(index));
   if (IsOrderVariable(index)) BootManager().MarkDisabledPositions(index, value);
@@ -96,7 +98,8 @@ Status LoadVariableCache(const VariableCache* fallback) {
 void FreeVariableCache() { Singleton<CurrentCache>() = {}; }
 
 void ReloadCachedVariable(VariableIndex index) {
-  const ByteVector stored = ReadVariableByIndex(index);
+  ByteVector stored = ReadVariableByIndex(index);
+  FitToDeclaredSize(index, stored, CurrentValues().Get(index));
   if (!stored.empty()) CurrentValues().Set(index, stored);
 }
 

@@ -36,6 +36,7 @@ ByteVector ReadOrEmpty(const VariableId& id) {
 // Starts both defaults of a variable from its stored value, or from zeros of its declared size.
 void SeedDefaults(VariableIndex index, ByteVector stored) {
   if (stored.empty() && !HasSpecialForm(index)) stored.resize(GetVariableRecord(index)->size);
+  FitToDeclaredSize(index, stored);
   StandardDefaults().Set(index, stored);
   ManufacturingDefaults().Set(index, stored);
 }
@@ -137,10 +138,15 @@ void ResizeVariableCache(efi::HiiHandle formset, size_t previous_count) {
   for (const Page& page : Singleton<SetupData>().pages()) {
     if (page.index != kRootPage && page.handle == formset) ApplyControlDefaults(page);
   }
-  // Only a variable of which nothing could be read starts out with its defaults.
+  // Only a variable of which nothing could be read starts out with its defaults; one of the
+  // wrong size takes them where its stored bytes end.
   for (VariableIndex index = previous_count; index < count; ++index) {
-    if (!CurrentValues().Get(index).empty()) continue;
-    CurrentValues().Set(index, StandardDefaults().Get(index));
+    ByteVector value = ToVector(CurrentValues().Get(index));
+    if (value.empty()) {
+      CurrentValues().Set(index, StandardDefaults().Get(index));
+    } else if (FitToDeclaredSize(index, value, StandardDefaults().Get(index))) {
+      CurrentValues().Set(index, value);
+    }
   }
 }
 

@@ -36,6 +36,8 @@ inline constexpr VariableIndex kDeleteDriverOption = 25;
 inline constexpr VariableIndex kFirstPageCounter = 17;
 inline constexpr VariableIndex kLastPageCounter = 20;
 inline constexpr VariableIndex kLastEngineSelection = 30;
+// The last of the positions that the setup data keeps for the engine; drivers' variables follow.
+inline constexpr VariableIndex kLastFixedPosition = 54;
 
 }  // namespace variable
 

@@ -1,6 +1,9 @@
 #include "engine/core/variables/variable_storage.h"
 
+#include <algorithm>
+
 #include "engine/core/config/driver_storage.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
 #include "platform/singleton.h"
@@ -33,6 +36,28 @@ ByteVector ReadVariableByIndex(VariableIndex index) {
   if (record->never_read) return ToVector(CurrentValues().Get(index));
   if (IsNvramVariable(index)) return ReadFromNvram(*record);
   return ExtractQuestionConfig(index, 0, record->size).value_or({});
+}
+
+bool HasFixedSize(VariableIndex index) {
+  const VariableRecord* record = GetVariableRecord(index);
+  // Past `Setup`, the engine's own positions hold lists and counters whose declared size means
+  // nothing; those that others publish are not the engine's to repair.
+  const bool is_drivers = index == variable::kSetup || index > variable::kLastFixedPosition;
+  return is_drivers && record && record->size != 0 && record->efi_store && !record->never_read &&
+         !record->never_written && !record->name_value;
+}
+
+bool FitToDeclaredSize(VariableIndex index, ByteVector& value, Bytes defaults) {
+  if (value.empty() || !HasFixedSize(index)) return false;
+  const size_t size = GetVariableRecord(index)->size;
+  if (value.size() == size) return false;
+  const size_t kept = std::min(value.size(), size);
+  value.resize(size);
+  if (defaults.size() > kept) {
+    CopyBytes(MutableBytes(value).subspan(kept), defaults.subspan(kept));
+  }
+  State().settings_repaired = true;
+  return true;
 }
 
 Status StoreVariable(VariableIndex index, Bytes value) {

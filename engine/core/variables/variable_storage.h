@@ -24,6 +24,15 @@ Status WriteVariableByIndex(VariableIndex index, Bytes value);
 // written.
 Status StoreVariable(VariableIndex index, Bytes value);
 
+// Whether the variable is a settings record of one layout, declared with its size by its
+// formset, whose stored value must then have that size.
+bool HasFixedSize(VariableIndex index);
+
+// Brings a stored value of a fixed-size variable to its declared size: the bytes that fit are
+// kept, the rest comes from `defaults` as far as it reaches, else zeros. Answers whether the
+// value had to be changed, and then notes that settings were repaired. An empty value stays empty.
+bool FitToDeclaredSize(VariableIndex index, ByteVector& value, Bytes defaults = {});
+
 // The key of the variable that says whether a save came with a reset.
 inline constexpr uint32_t kSavedSettingsMarkerKey = 0xF017;
 

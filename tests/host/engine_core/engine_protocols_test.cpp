@@ -130,5 +130,30 @@ TEST_F(SetupServicesTest, HandOutTheLiveCacheUntilSetupEnds) {
       << "loaded on demand";
 }
 
+TEST_F(SetupServicesTest, AKeptAnswerStaysValidAndIsBroughtUpToDate) {
+  EnterSetup();
+  InstallSetupServices();
+  const auto* services = LocateProtocol<SetupServicesProtocol>();
+  ASSERT_TRUE(services);
+  VariableCacheTables first{};
+  VariableCacheTables again{};
+  ASSERT_OK(services->GetVariableCacheTables(&first));
+  ASSERT_OK(services->GetVariableCacheTables(&again));
+  EXPECT_EQ(first.cache, again.cache);
+  EXPECT_EQ(first.variable_list, again.variable_list);
+  EXPECT_EQ(*static_cast<const uint32_t*>(first.variable_list), Data().variables().size());
+
+  // A value that outgrows its buffer moves, and the next answer says where to.
+  CurrentValues().Set(variable::kPlatformLang, AsBytes("a language code longer than any"));
+  ASSERT_OK(services->GetVariableCacheTables(&again));
+  EXPECT_EQ(first.cache[variable::kPlatformLang].value,
+            CurrentValues().Get(variable::kPlatformLang).data());
+  EXPECT_EQ(first.cache[variable::kPlatformLang].size, 32u);
+
+  ShutdownSetupEngine();
+  EXPECT_EQ(first.cache[variable::kSetup].value, nullptr);
+  EXPECT_EQ(first.cache[variable::kSetup].size, 0u);
+}
+
 }  // namespace
 }  // namespace engine

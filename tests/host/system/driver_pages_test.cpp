@@ -75,6 +75,24 @@ TEST_F(DriverPagesTest, AnotherDriversFormsetDoesNotDisturbTyping) {
   EXPECT_EQ(EditedSettings().serial_port_address, 0x2F8);
 }
 
+// Only shown: every entry that names an option, in the stored order.
+TEST_F(DriverPagesTest, AnOrderShowsEachEntryThatNamesAnOption) {
+  const struct {
+    std::array<uint8_t, 3> stored;
+    TextView shown;
+  } cases[] = {
+      {{3, 1, 2}, u"Third, First, Second"}, {{2, 0, 0}, u"Second"}, {{3, 9, 1}, u"Third, First"}};
+  for (const auto& [stored, shown] : cases) {
+    PlugIn();
+    std::copy(stored.begin(), stored.end(), Stored().order);
+    EnterSetup();
+    OpenPage({u"Advanced", u"Add-in Card"});
+    EXPECT_EQ(ValueOf(u"Lane Order"), shown);
+    card_.reset();
+    Reboot();
+  }
+}
+
 TEST_F(DriverPagesTest, ARefusedValueIsTakenBack) {
   OpenCardPage();
   OnChanging([](const auto& call) {
@@ -183,7 +201,7 @@ TEST_F(DriverPagesTest, TheDriverFollowsAVisitFromEntryToTheSave) {
   Choose(u"Speed", u"Fast");
   EXPECT_TRUE(Shows(u"SendForm Unsupported"));
   Press(Key::Enter);
-  EXPECT_TRUE(TextView(exported).starts_with(u"OFFSET=0&WIDTH=b&VALUE="));
+  EXPECT_TRUE(TextView(exported).starts_with(u"OFFSET=0&WIDTH=e&VALUE="));
   EXPECT_TRUE(TextView(exported).ends_with(u"00")) << "the speed that is being replaced";
 
   std::vector<size_t> routed_at_signal;

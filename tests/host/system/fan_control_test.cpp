@@ -290,17 +290,23 @@ TEST_F(FanControlTest, StoredCurvesAreMadeValidAndThePumpTakesOnlyTheManualOne) 
   EXPECT_TRUE(Writes().empty());
 }
 
-TEST_F(FanControlTest, ShortVariablesFallBackToTheDefaults) {
+// The engine keeps the bytes that a short record holds and takes the defaults for the rest.
+TEST_F(FanControlTest, ShortVariablesKeepTheirBytesAndTakeTheDefaultsForTheRest) {
   const uint8_t stub[] = {2, 3};
   for (const VariableId& id : {IdOf<FanSettings>(), IdOf<FanPresets>(), IdOf<FanCalibrationData>(),
                                IdOf<FanCalibrationFlags>()}) {
     WriteVariable(id, kStoredRuntimeVariable, stub);
   }
   Reboot();
-  OpenFanPage();
+  EnterSetup();
+  WaitFor(u"Settings Repaired");
+  Press(Key::Enter, Key::F6);
+  WaitFor(u"Ovi-Fan Control");
   const FanCurveRecord& record = GetFanRecord(FanType::Cpu);
-  EXPECT_THAT(record.standard.temperature, ElementsAre(20, 40, 70, 72, 75));
-  EXPECT_EQ(record.manual, (FanCurve{{0, 25, 45, 70, 75}, {51, 51, 153, 255, 255}}));
+  EXPECT_EQ(record.drive, FanDrive::Pwm);
+  EXPECT_EQ(record.profile, FanCurveProfile::Manual);
+  EXPECT_THAT(record.standard.temperature, ElementsAre(testing::_, testing::_, 70, 72, 75));
+  EXPECT_EQ(record.manual, (FanCurve{{0, 30, 45, 70, 75}, {153, 153, 191, 255, 255}}));
 }
 
 TEST_F(FanControlTest, NoTextIsCutShortInAnyLanguage) {

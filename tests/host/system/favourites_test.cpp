@@ -1,5 +1,7 @@
 #include "setup/favourites/favourites.h"
 
+#include "platform/byte_writer.h"
+
 #include "setup/model/pages.h"
 #include "tests/host/system/setup_fixture.h"
 
@@ -71,6 +73,24 @@ TEST_F(FavouritesTest, AnAddedSettingIsSavedEditedFromItsTabAndReachedWithF4) {
   Press(Key::F4);
   EXPECT_EQ(FocusedText(), u"Spread Spectrum");
   EXPECT_TRUE(Shows(u"Core Performance Boost") && Shows(u"Hardware Monitor"));
+}
+
+// Only the broken tail of a damaged list is lost, also at the next save.
+TEST_F(FavouritesTest, ADamagedListKeepsItsWholeRecords) {
+  EnterSetup();
+  Press(Key::F3);
+  SaveAndComeBack();
+  const std::vector<Favourite> saved = Stored();
+  ASSERT_GE(saved.size(), 3u);
+  const ByteVector damaged = ByteWriter().Write(saved[2]).Write(saved[0]).U16(7).Take();
+  WriteVariable(setup::kFavouritesVariable, kStoredRuntimeVariable, damaged);
+  Reboot();
+  EnterSetup();
+  Press(Key::F3);
+  EXPECT_EQ(Listed().size(), 2u);
+  SaveAndComeBack();
+  EXPECT_EQ(Stored(), (std::vector<Favourite>{saved[2], saved[0]}));
+  EXPECT_EQ(variables().Value(u"MyFav").size(), 2 * sizeof(Favourite));
 }
 
 TEST_F(FavouritesTest, AnEmptiedListStaysEmptyUntilTheDefaultsAreRecovered) {

@@ -60,11 +60,26 @@ TEST_F(FrontPageTest, DraggedPanelsKeepTheirPlacesAfterASave) {
   EXPECT_EQ(FocusedText(), u"Setup");
 }
 
-TEST_F(FrontPageTest, ADamagedPanelOrderIsIgnored) {
-  for (const Order& damaged : {Order{9, 8}, Order{9, 9, 7, 6, 5}, Order{9, 8, 7, 6, 0}}) {
-    WriteVariable(setup::kPanelOrder, kStoredRuntimeVariable, ElementBytes(damaged));
+// What names a panel keeps its place; the panels it leaves out follow in the table's order.
+TEST_F(FrontPageTest, ADamagedPanelOrderKeepsWhatIsWhole) {
+  // Each stored order ends in half an entry.
+  const struct {
+    Order stored;
+    Order shown;
+  } cases[] = {
+      {{9, 8}, {9, 8, 5, 6, 7}},
+      {{9, 9, 7, 6, 5}, {9, 7, 6, 5, 8}},
+      {{0, 8, 7, 0x605, 6}, {8, 7, 6, 5, 9}},
+  };
+  for (const auto& [stored, shown] : cases) {
+    ByteVector bytes = ToVector(ElementBytes(stored));
+    bytes.push_back(9);
+    WriteVariable(setup::kPanelOrder, kStoredRuntimeVariable, bytes);
     OpenFrontPage();
-    EXPECT_EQ(FocusedText(), u"Setup");
+    ClickText(u"Setup");
+    Press(Key::F10, Key::Enter);
+    ASSERT_TRUE(RunToReset());
+    EXPECT_EQ(ReadArray<uint16_t>(variables().Value(u"FPLayoutOrder")), shown);
     Reboot();
   }
 }

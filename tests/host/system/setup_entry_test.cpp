@@ -133,3 +133,31 @@ TEST_F(SetupEntryTest, ASystemBuilderCanHideTheLogo) {
 }
 
 }  // namespace
+
+// A settings record of the wrong size keeps what fits and takes the defaults for the rest; the
+// user is told once, and the next save stores it whole.
+TEST_F(SetupEntryTest, SettingsOfTheWrongSizeAreRepairedTheUserToldOnceAndSavedWhole) {
+  EnterSetup();
+  const SetupVariable whole = StoredSettings();
+  ASSERT_EQ(whole.sata_enabled, 1);
+  const ByteVector longer = ByteWriter().Write(whole).Write(uint64_t{~0ull}).Take();
+  for (const Bytes stored :
+       {AsBytes(whole).first(offsetof(SetupVariable, sata_enabled)), Bytes(longer)}) {
+    SCOPED_TRACE(stored.size());
+    WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, stored);
+    Reboot();
+    EnterSetup();
+    WaitFor(u"Settings Repaired");
+    Screenshot("settings_repaired");
+    Press(Key::Enter);
+    EXPECT_FALSE(Shows(u"Settings Repaired"));
+    EXPECT_EQ(EditedSettings().sata_enabled, 1);
+    Press(Key::F10, Key::Enter);
+    ASSERT_TRUE(RunToReset());
+    EXPECT_TRUE(SameBytes(variables().Value(u"Setup"), AsBytes(whole)));
+    Reboot();
+    EnterSetup();
+    Settle();
+    EXPECT_FALSE(Shows(u"Settings Repaired"));
+  }
+}
