@@ -1,6 +1,8 @@
 #include "setup/frame/menu_page.h"
 
 #include "art/setup.h"
+#include "engine/core/strings/hii_strings.h"
+#include "setup/frame/advanced_frame.h"
 #include "setup/frame/setup_row.h"
 #include "setup/model/pages.h"
 #include "setup/screens/features.h"
@@ -16,6 +18,29 @@ using ui::Attribute;
 constexpr Style kPage{.base = &theme::kGroup,
                       .attributes = {{Attribute::NavigationMode, ui::NavigationMode::PassThrough}}};
 
+// The help of the link that led from the page before to the page at the end of `path`.
+Text FindLinkHelp(const std::vector<engine::PageIndex>& path) {
+  const engine::Page* parent = FindPageByKey(path[path.size() - 2]);
+  if (!parent) return {};
+  for (const engine::Control* control : parent->controls) {
+    if (control->kind == engine::ControlKind::Reference && control->destination == path.back()) {
+      return engine::GetText(control->handle, control->help);
+    }
+  }
+  return {};
+}
+
+// The row that leads back. A page opens with the focus on it, so it tells what the page is for.
+class BackRow : public RowBar {
+ public:
+  explicit BackRow(Text help) : help_(std::move(help)) {}
+
+ private:
+  void OnFocusChanged(bool focused) override { Frame().ShowHelp(focused ? help_ : Text()); }
+
+  Text help_;
+};
+
 }  // namespace
 
 MenuPage::MenuPage(Box box, const std::vector<engine::PageIndex>& path,
@@ -27,7 +52,7 @@ MenuPage::MenuPage(Box box, const std::vector<engine::PageIndex>& path,
 
 void MenuPage::AddBackRow(const std::vector<engine::PageIndex>& path,
                           std::function<void()> go_back) {
-  const auto bar = MakeRef<RowBar>();
+  const auto bar = MakeRef<BackRow>(FindLinkHelp(path));
   rows_.AppendChildNode(bar);
   bar->AddLink(art::BackIcon)
       .SetAttribute(Attribute::Font, ui::kBoldFont)

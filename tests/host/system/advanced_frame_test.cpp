@@ -59,6 +59,17 @@ TEST_F(AdvancedFrameTest, TabVisitsEveryRowAndTheArrowsLeadBackFromTheFooter) {
   EXPECT_THAT(stops, testing::Not(testing::Contains(Text())));
 }
 
+TEST_F(AdvancedFrameTest, ASubPageShowsHelpAsSoonAsItOpens) {
+  constexpr TextView kPageHelp = u"The storage controller and its ports.";
+  EnterSetup();
+  OpenPage({u"Advanced", u"SATA Configuration"});
+  EXPECT_EQ(FocusedText(), u"Advanced\\SATA Configuration");
+  EXPECT_TRUE(Shows(kPageHelp));
+  ClickText(u"Advanced\\SATA Configuration");
+  ClickText(u"SATA Configuration");
+  EXPECT_TRUE(Shows(kPageHelp));
+}
+
 TEST_F(AdvancedFrameTest, ASubPageShowsItsPathAndItsTabRemembersIt) {
   EnterSetup();
   OpenPage({u"Advanced", u"SATA Configuration"});
