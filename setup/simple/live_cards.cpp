@@ -51,12 +51,15 @@ constexpr LayoutRow kTemperatureLayout[] = {
     {kGraph,       kRoot, kHistoryGraph,   kHistoryPlot},
 };
 
+// Two readings, each headed as a card is.
 constexpr LayoutRow kVoltageLayout[] = {
-    {kUnnamed,     kRoot, theme::kCaption, {14, 12, 164, 20}, strings::CpuVoltageTitle},
-    {kValue,       kRoot, kLargeFigure,    {14, 34, 164, 36}, strings::NotAvailable},
-    {kUnnamed,     kRoot, theme::kRule,    {1, 78, 186, 1}},
-    {kUnnamed,     kRoot, theme::kCaption, {14, 88, 164, 20}, strings::BoardTemperatureTitle},
-    {kSecondValue, kRoot, kLargeFigure,    {14, 110, 164, 36}, strings::NotAvailable},
+    {kUnnamed,     kRoot, theme::kPicture, {14, 13, 18, 18}, {}, art::VoltageIcon},
+    {kUnnamed,     kRoot, theme::kHeading, {38, 10, 164, 24}, strings::CpuVoltageTitle},
+    {kValue,       kRoot, kLargeFigure,    {14, 34, 184, 36}, strings::NotAvailable},
+    {kUnnamed,     kRoot, theme::kRule,    {1, 78, 210, 1}},
+    {kUnnamed,     kRoot, theme::kPicture, {14, 91, 18, 18}, {}, art::BoardTemperatureIcon},
+    {kUnnamed,     kRoot, theme::kHeading, {38, 88, 164, 24}, strings::BoardTemperatureTitle},
+    {kSecondValue, kRoot, kLargeFigure,    {14, 110, 184, 36}, strings::NotAvailable},
 };
 
 constexpr LayoutRow kFanLayout[] = {
