@@ -63,7 +63,12 @@ void MenuPage::AddBackRow(const std::vector<engine::PageIndex>& path,
 }
 
 void MenuPage::BuildPageItems(const engine::Page& page) {
+  bool headed = false;
   for (RowControl& row : ListRowControls(page)) {
+    if (!headed && ShowsChannelReadouts(row.control)) {
+      AppendReadoutHeading(rows_);
+      headed = true;
+    }
     rows_.AppendChildNode(MakeRef<SetupRow>(std::move(row)));
   }
   if (IsBoardForm(page, form::kFavourites)) GetFeatures().add_favourite_rows(rows_);
