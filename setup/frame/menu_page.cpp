@@ -17,6 +17,7 @@ using ui::Attribute;
 
 constexpr Style kPage{.base = &theme::kGroup,
                       .attributes = {{Attribute::NavigationMode, ui::NavigationMode::PassThrough}}};
+constexpr Style kRows{.base = &theme::kRowList, .attributes = {{Attribute::WholeRowsOnly, true}}};
 
 // The help of the link that led from the page before to the page at the end of `path`.
 Text FindLinkHelp(const std::vector<engine::PageIndex>& path) {
@@ -45,14 +46,17 @@ class BackRow : public RowBar {
 
 MenuPage::MenuPage(Box box, const std::vector<engine::PageIndex>& path,
                    std::function<void()> go_back)
-    : PageNode(kPage, box), rows_(Append(theme::kRowList, {0, 0, box.width, box.height})) {
+    : PageNode(kPage, box), rows_(Append(kRows, {0, 0, box.width, box.height})) {
   if (path.size() > 1) AddBackRow(path, std::move(go_back));
   if (const engine::Page* page = FindPageByKey(path.back())) BuildPageItems(*page);
 }
 
 void MenuPage::AddBackRow(const std::vector<engine::PageIndex>& path,
                           std::function<void()> go_back) {
-  const auto bar = MakeRef<BackRow>(FindLinkHelp(path));
+  // The slot page's own advice stands in for the link's help there.
+  const engine::Page* shown = FindPageByKey(path.back());
+  const bool has_advice = shown && IsBoardForm(*shown, form::kGraphicsSlots);
+  const auto bar = MakeRef<BackRow>(has_advice ? Text() : FindLinkHelp(path));
   rows_.AppendChildNode(bar);
   bar->AddLink(art::BackIcon)
       .SetAttribute(Attribute::Font, ui::kBoldFont)
