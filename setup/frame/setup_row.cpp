@@ -179,9 +179,10 @@ class ReadoutHeading : public RowBar {
  public:
   ReadoutHeading() : RowBar(false) {
     constexpr int kHeadingHeight = 22;
+    constexpr StringId kNames[] = {strings::ChannelAHeading, strings::ChannelBHeading};
     SetHeight(kHeadingHeight);
-    int x = ReadoutsLeft(2);
-    for (const StringId name : {strings::ChannelAHeading, strings::ChannelBHeading}) {
+    int x = ReadoutsLeft(std::size(kNames));
+    for (const StringId name : kNames) {
       AddPart(kColumnName, {x, 0, kReadoutWidth, kHeadingHeight}).SetText(name);
       x += kReadoutWidth;
     }
