@@ -106,6 +106,22 @@ TEST_F(SimplePageTest, ATileDraggedPastTwoOthersStaysInLineAndTheKeysFollow) {
   EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 7, 2, 0}));
 }
 
+TEST_F(SimplePageTest, PlusAndMinusMoveTheFocusedEntryAsADragWould) {
+  SetBootOptions({1, 2, 3}, 2, kHidden);
+  EnterSetup();
+  ClickText(u"Option 1");
+  Type(u"-");
+  EXPECT_EQ(FocusedText(), u"Option 1");
+  EXPECT_LT(Where(u"Option 3").top, Where(u"Option 1").top);
+  Type(u"-++");
+  EXPECT_EQ(FocusedText(), u"Option 1");
+  Press(Key::Down);
+  Type(u"+");
+  EXPECT_EQ(FocusedText(), u"Option 3");
+  Save();
+  EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{3, 2, 1}));
+}
+
 TEST_F(SimplePageTest, StrayAndInterruptedDragsCountInAScrolledList) {
   SetBootOptions({1, 2, 3, 4, 5, 6, 7, 8}, 0, 0);
   EnterSetup();
