@@ -42,8 +42,8 @@ constexpr LayoutRow kLayout[] = {
 };
 
 constexpr Box kInformationBox {0,   0,   260, 156};
-constexpr Box kTemperatureBox {272, 0,   216, 156};
-constexpr Box kVoltageBox     {500, 0,   212, 156};
+constexpr Box kTemperatureBox {272, 0,   204, 156};
+constexpr Box kVoltageBox     {488, 0,   224, 156};
 constexpr Box kMemoryBox      {0,   168, 350, 198};
 constexpr Box kStorageBox     {362, 168, 350, 198};
 constexpr Box kFansBox        {0,   378, 712, 214};
