@@ -167,13 +167,21 @@ class TreeMap : public Screen {
       Node(kPages)
           .Append(kPageEntry, kPageEntryBox, page.form_id)
           .SetValue(GetPageTitle(index))
-          .OnActivate([this, form_id = page.form_id] { SelectTreePage(form_id); });
+          .OnActivate([this, form_id = page.form_id] { SelectTreePage(form_id); })
+          .On(ChangeKind::FocusGained,
+              [this, form_id = page.form_id](ChangeEvent&) { ShowTreePage(form_id); });
     }
   }
 
+  // Shows the page's tree and moves the focus into it.
   void SelectTreePage(efi::FormId form_id) {
+    if (ShowTreePage(form_id)) tree_->Focus();
+  }
+
+  // The tree follows the focus down the list of pages, which keeps it.
+  bool ShowTreePage(efi::FormId form_id) {
     const Page* page = FindPageByFormId(form_id);
-    if (!page) return;
+    if (!page) return false;
     PageNode& trees = Node(kTrees);
     tree_ = trees.FindPageNodeById(form_id);
     if (!tree_) {
@@ -188,7 +196,7 @@ class TreeMap : public Screen {
     }
     trees.RefreshPageNode();
     ui::FlushUpdateQueue();
-    tree_->Focus();
+    return true;
   }
 
   // `path` holds the pages that are being expanded: a reference back to one stays closed.
@@ -208,8 +216,9 @@ class TreeMap : public Screen {
   }
 
   PageNode& AddTreeItem(PageNode& parent, Favourite favourite) {
-    return parent.Append(kTreeItem, {.width = kTreeBox.width})
-        .SetValueSource([favourite] { return TextOf(favourite, &Control::prompt); })
+    PageNode& item = parent.Append(kTreeItem, {.width = kTreeBox.width});
+    tree_items_.push_back({&item, favourite});
+    return item.SetValueSource([favourite] { return TextOf(favourite, &Control::prompt); })
         .OnActivate([this, favourite] { AddFavorite(favourite); })
         .On(ChangeKind::Help, [this, favourite](ChangeEvent&) {
           Node(kItemHelp).SetValue(TextOf(favourite, &Control::help));
@@ -269,11 +278,29 @@ class TreeMap : public Screen {
     list.children()[position == 0 ? 0 : position - 1]->Focus();
   }
 
+  // F4 goes to the setting of a tree item as it does from a favourite.
+  bool OnKey(const KeyRecord& key) override {
+    if (key.scan_code != efi::ScanCode::F4 || key.modifiers() != 0) return false;
+    const PageNode* focused = FocusedNode();
+    for (const auto& [item, favourite] : tree_items_) {
+      if (item != focused) continue;
+      if (const Control* control = favourite.FindControl()) Frame().GoToControl(*control);
+      return true;
+    }
+    return false;
+  }
+
   void FocusByDefault() override {
     if (!tree_ || !tree_->Focus()) Screen::FocusByDefault();
   }
 
+  struct TreeItem {
+    const PageNode* node;  // Trees are never taken down once built.
+    Favourite favourite;
+  };
+
   PageNode* tree_ = nullptr;  // The one on show.
+  std::vector<TreeItem> tree_items_;
   bool all_expanded_ = false;
 };
 

@@ -96,7 +96,7 @@ void AddBrandHeader(PageNode& root, StringId title) {
 }
 
 MainScreen::MainScreen(StringId title, Layout content) : Screen(Kind::Main, {}) {
-  root().SetAttribute(Attribute::NavigationMode, ui::NavigationMode::TabCycle);
+  root().SetAttribute(Attribute::NavigationMode, ui::NavigationMode::EveryItem);
   AddBrandHeader(root(), title);
   BuildLayout(root(), kTopBarLayout);
   BuildLayout(root(), content);

@@ -61,11 +61,19 @@ constexpr Style kReadout{.base = &theme::kBody,
                          .attributes = {{Attribute::TextSize, 13},
                                         {Attribute::TextColour, theme::kDimText},
                                         {Attribute::TextAlignment, Alignment::End}}};
+constexpr Style kColumnName{.base = &theme::kCaption,
+                            .attributes = {{Attribute::TextAlignment, Alignment::End}}};
 constexpr Style kSettingField{.base = &theme::kEditField,
                               .attributes = {{Attribute::CommitOnLeave, true}}};
 constexpr Style kPickerField{.base = &theme::kGroup, .toolkit = theme::kBoxStyle};
 constexpr Style kDatePicker{.widget = ui::WidgetType::DatePicker, .toolkit = theme::kPickerStyle};
 constexpr Style kTimePicker{.widget = ui::WidgetType::TimePicker, .toolkit = theme::kPickerStyle};
+
+// Where the readouts of a row begin: they end beside the value.
+int ReadoutsLeft(size_t count) {
+  constexpr int kValueX = RowBar::kWidth - RowBar::kIndent - kValueWidth;
+  return kValueX - kColumnGap - static_cast<int>(count) * kReadoutWidth;
+}
 
 const Style& ValueStyle(ControlKind kind) {
   switch (kind) {
@@ -98,6 +106,11 @@ bool IsDateOrTime(ControlKind kind) {
 
 bool IsTuning(const Control& control) {
   return IsOnBoardForm(control, form::kTuning) || IsOnBoardForm(control, form::kMemoryTimings);
+}
+
+bool HasReadouts(const Control& control) {
+  return (control.kind == ControlKind::OneOf || control.kind == ControlKind::String) &&
+         IsTuning(control);
 }
 
 // The board updates the texts of these options when it is called back.
@@ -161,6 +174,21 @@ void SetupRow::BuildLink() {
       .OnActivate([this] { Activate(); });
 }
 
+// Names the columns of the two channels' readings over the rows that show them.
+class ReadoutHeading : public RowBar {
+ public:
+  ReadoutHeading() : RowBar(false) {
+    constexpr int kHeadingHeight = 22;
+    constexpr StringId kNames[] = {strings::ChannelAHeading, strings::ChannelBHeading};
+    SetHeight(kHeadingHeight);
+    int x = ReadoutsLeft(std::size(kNames));
+    for (const StringId name : kNames) {
+      AddPart(kColumnName, {x, 0, kReadoutWidth, kHeadingHeight}).SetText(name);
+      x += kReadoutWidth;
+    }
+  }
+};
+
 void SetupRow::BuildPromptAndValue(const ValueEditor* editor) {
   const bool is_text = control().kind == ControlKind::Text;
   const bool is_wide = is_text && IsOnBoardForm(control(), form::kWideText);
@@ -176,13 +204,10 @@ void SetupRow::BuildPromptAndValue(const ValueEditor* editor) {
 
 // Returns where they begin.
 int SetupRow::AddReadouts(int right) {
-  const bool has_readouts =
-      (control().kind == ControlKind::OneOf || control().kind == ControlKind::String) &&
-      IsTuning(control());
-  if (!has_readouts) return right;
+  if (!HasReadouts(control())) return right;
 
   const std::vector<Readout> readouts = ListBoardReadouts(control().prompt);
-  const int left = right - static_cast<int>(readouts.size()) * kReadoutWidth;
+  const int left = ReadoutsLeft(readouts.size());
   int x = left;
   for (const Readout readout : readouts) {
     PageNode& node = AddPart(kReadout, {x, 0, kReadoutWidth, kHeight});
@@ -301,6 +326,14 @@ void SetupRow::Edit(const ValueEditor& editor, const ui::ItemValue& value) {
   Frame().Refresh();
   if (IsError(status)) ShowError(strings::ValueRefused);
 }
+
+bool ShowsChannelReadouts(const Control& control) {
+  if (!HasReadouts(control)) return false;
+  const std::vector<Readout> readouts = ListBoardReadouts(control.prompt);
+  return std::find(readouts.begin(), readouts.end(), Readout::ChannelB) != readouts.end();
+}
+
+void AppendReadoutHeading(PageNode& list) { list.AppendChildNode(MakeRef<ReadoutHeading>()); }
 
 void AppendSetupRow(PageNode& list, const Control& control) {
   list.AppendChildNode(MakeRef<SetupRow>(MakeRowControl(control)));

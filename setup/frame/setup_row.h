@@ -37,6 +37,11 @@ class SetupRow : public RowBar {
   int prompt_right_ = 0;  // Where the prompt has to end when there is a value.
 };
 
+// Whether the control's row shows the current reading of each memory channel.
+bool ShowsChannelReadouts(const engine::Control& control);
+// The names of those columns, for above the first such row.
+void AppendReadoutHeading(PageNode& list);
+
 // Appends the row of a control that belongs to any page.
 void AppendSetupRow(PageNode& list, const engine::Control& control);
 

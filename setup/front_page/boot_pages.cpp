@@ -69,9 +69,12 @@ class DevicePage : public Screen {
   }
 
   virtual void Leave() { Close(); }
+  // Whether leaving has anything to save, and so asks first.
+  virtual bool HasEdits() const { return true; }
 
  private:
   void OnBack() override {
+    if (!HasEdits()) return Close();
     Confirm(engine::kSaveAndExitQuery, [this] { Ref<DevicePage>(this)->Leave(); });
   }
 
@@ -92,6 +95,8 @@ class BootOrderPage : public DevicePage {
   }
 
  private:
+  bool HasEdits() const override { return column_->order() != boot::StoredOrder(boot::kBootKind); }
+
   void Leave() override {
     const Status status = boot::UpdateVariable(boot::kBootKind.order, kStoredRuntimeVariable,
                                                ElementBytes(column_->order()));

@@ -29,6 +29,17 @@ constexpr Style kKeyName{
     .base = &theme::kHeading,
     .attributes = {{Attribute::TextSize, 13}, {Attribute::TextAlignment, ui::Alignment::Centre}}};
 
+// Arrows are drawn smaller than letters of the same size, and would be hard to make out.
+constexpr Style kArrowKeyName{.base = &kKeyName, .attributes = {{Attribute::TextSize, 20}}};
+
+bool IsArrowKey(TextView key) {
+  constexpr char16_t kFirstArrow = u'\u2190';
+  constexpr char16_t kLastArrow = u'\u2195';
+  return !key.empty() && std::all_of(key.begin(), key.end(), [](char16_t character) {
+    return character >= kFirstArrow && character <= kLastArrow;
+  });
+}
+
 class HotKeyHelp : public Popup {
  public:
   HotKeyHelp() : Popup(2 * kColumnWidth, kLinesPerColumn * kLineHeight - kGap) {
@@ -56,7 +67,7 @@ class HotKeyHelp : public Popup {
     const int x = index / kLinesPerColumn * kColumnWidth;
     const int y = index % kLinesPerColumn * kLineHeight;
     AddToBody(kKeyCap, {x, y, kKeyWidth, kKeyHeight})
-        .Append(kKeyName, {0, 0, kKeyWidth, kKeyHeight})
+        .Append(IsArrowKey(key) ? kArrowKeyName : kKeyName, {0, 0, kKeyWidth, kKeyHeight})
         .SetValue(Text(key));
     AddToBody(theme::kBody,
               {x + kKeyWidth + kGap, y, kColumnWidth - kKeyWidth - 2 * kGap, kKeyHeight})

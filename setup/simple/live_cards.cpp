@@ -41,22 +41,25 @@ constexpr Style kScale{.base = &kCentredCaption, .attributes = {{Attribute::Text
 constexpr Style kDutyScale{.base = &kScale,
                            .attributes = {{Attribute::TextAlignment, Alignment::End}}};
 
-constexpr Box kHistoryPlot{14, 72, 188, 70};
+constexpr Box kHistoryPlot{14, 72, 176, 70};
 constexpr Box kCurvePlot{404, 56, 290, 132};
 
 // clang-format off
 constexpr LayoutRow kTemperatureLayout[] = {
-    {kValue,       kRoot, kLargeFigure,    {14, 34, 188, 36}, strings::NotAvailable},
+    {kValue,       kRoot, kLargeFigure,    {14, 34, 176, 36}, strings::NotAvailable},
     {kUnnamed,     kRoot, theme::kPicture, kHistoryPlot, {}, art::TemperatureGrid},
     {kGraph,       kRoot, kHistoryGraph,   kHistoryPlot},
 };
 
+// Two readings, each headed as a card is.
 constexpr LayoutRow kVoltageLayout[] = {
-    {kUnnamed,     kRoot, theme::kCaption, {14, 12, 164, 20}, strings::CpuVoltageTitle},
-    {kValue,       kRoot, kLargeFigure,    {14, 34, 164, 36}, strings::NotAvailable},
-    {kUnnamed,     kRoot, theme::kRule,    {1, 78, 186, 1}},
-    {kUnnamed,     kRoot, theme::kCaption, {14, 88, 164, 20}, strings::BoardTemperatureTitle},
-    {kSecondValue, kRoot, kLargeFigure,    {14, 110, 164, 36}, strings::NotAvailable},
+    {kUnnamed,     kRoot, theme::kPicture, {14, 13, 18, 18}, {}, art::VoltageIcon},
+    {kUnnamed,     kRoot, theme::kHeading, {36, 10, 182, 24}, strings::CpuVoltageTitle},
+    {kValue,       kRoot, kLargeFigure,    {14, 34, 196, 36}, strings::NotAvailable},
+    {kUnnamed,     kRoot, theme::kRule,    {1, 78, 222, 1}},
+    {kUnnamed,     kRoot, theme::kPicture, {14, 91, 18, 18}, {}, art::BoardTemperatureIcon},
+    {kUnnamed,     kRoot, theme::kHeading, {36, 88, 182, 24}, strings::BoardTemperatureTitle},
+    {kSecondValue, kRoot, kLargeFigure,    {14, 110, 196, 36}, strings::NotAvailable},
 };
 
 constexpr LayoutRow kFanLayout[] = {

@@ -26,7 +26,11 @@ namespace {
 enum Key : NodeKey { kCards = 0x100, kHeaderPulses, kFooterPulses, kSwitchAll };
 
 constexpr int kReadingMilliseconds = 500;
-constexpr int kPriorityTitleWidth = 138;
+constexpr int kPriorityTitleWidth = 222;
+// "Switch all" has a line of its own under the list: beside the title it leaves room for neither
+// in every language.
+constexpr int kSwitchAllHeight = 26;
+constexpr int kSwitchAllGap = 8;
 
 constexpr Style kFlipBook{.widget = ui::WidgetType::FanIcon};
 
@@ -37,9 +41,9 @@ constexpr LayoutRow kLayout[] = {
     {kCards,        kRoot, theme::kGroup, {12, 100, 1000, 592}},
 };
 
-constexpr Box kInformationBox {0,   0,   284, 156};
-constexpr Box kTemperatureBox {296, 0,   216, 156};
-constexpr Box kVoltageBox     {524, 0,   188, 156};
+constexpr Box kInformationBox {0,   0,   260, 156};
+constexpr Box kTemperatureBox {272, 0,   204, 156};
+constexpr Box kVoltageBox     {488, 0,   224, 156};
 constexpr Box kMemoryBox      {0,   168, 350, 198};
 constexpr Box kStorageBox     {362, 168, 350, 198};
 constexpr Box kFansBox        {0,   378, 712, 214};
@@ -49,14 +53,20 @@ constexpr Box kTallPriorityBox{724, 0,   276, 544};
 constexpr Box kBootMenuBox    {724, 556, 276, 36};
 
 constexpr LayoutRow kPriorityLayout[] = {
-    {kSwitchAll, kRoot, kSmallButton,    {180, 10, 82, 24}, strings::SwitchAllButton},
+    {kSwitchAll, kRoot, kSmallButton,    {}, strings::SwitchAllButton},
     {kUnnamed,   kRoot, theme::kCaption, {14, 36, 248, 18}, strings::DragItemsHint},
 };
 // clang-format on
 
+constexpr Box SwitchAllBoxIn(Box card) {
+  return {Card::kPadding, card.height - kSwitchAllHeight - Card::kPadding / 2,
+          card.width - 2 * Card::kPadding, kSwitchAllHeight};
+}
+
 constexpr Box ListBoxIn(Box card) {
   constexpr int kTop = 60;
-  return {Card::kPadding, kTop, card.width - 2 * Card::kPadding, card.height - kTop - 6};
+  return {Card::kPadding, kTop, card.width - 2 * Card::kPadding,
+          SwitchAllBoxIn(card).y - kSwitchAllGap - kTop};
 }
 
 void Animate(PageNode& strip, ui::ImageId first, int frames, bool running) {
@@ -119,7 +129,9 @@ class SimplePage : public MainScreen {
     cards.AppendChildNode(tuning_);
     cards.AppendChildNode(priority_);
     priority_->AppendChildNode(boot_order_);
-    Node(kSwitchAll).OnActivate([this] { SwitchAll(); });
+    priority_->Node(kSwitchAll).SetBox(SwitchAllBoxIn(kPriorityBox)).OnActivate([this] {
+      SwitchAll();
+    });
     cards.Append(theme::kButton, kBootMenuBox)
         .SetText(strings::BootMenuButton)
         .OnActivate(ShowBootMenu);
@@ -131,6 +143,7 @@ class SimplePage : public MainScreen {
     const Box box = tall ? kTallPriorityBox : kPriorityBox;
     tuning_->SetVisible(!tall);
     priority_->SetBox(box);
+    priority_->Node(kSwitchAll).SetBox(SwitchAllBoxIn(box));
     boot_order_->SetBox(ListBoxIn(box));
     boot_order_->WidgetAs<ui::CScrollingContainer>()->ResetScroll();
   }

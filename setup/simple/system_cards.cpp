@@ -28,17 +28,16 @@ constexpr int kFirstLineTop = 38;
 constexpr Style kBoardName{.base = &theme::kFigure, .attributes = {{Attribute::TextSize, 14}}};
 constexpr Style kProcessorName{.base = &theme::kHint,
                                .attributes = {{Attribute::TextColour, theme::kText}}};
-constexpr Style kPortLine{.base = &kCardLine, .attributes = {{Attribute::TextSize, 12}}};
 constexpr Style kSelector{
     .base = &theme::kDropDown,
     .attributes = {{Attribute::TextSize, 13}, {Attribute::CloseOnClickAway, true}}};
 
 // clang-format off
 constexpr LayoutRow kInformationLayout[] = {
-    {kBoard,       kRoot, kBoardName,      {14, 40, 256, 22}},
-    {kProcessor,   kRoot, kProcessorName,  {14, 64, 256, 38}},
-    {kSpeed,       kRoot, kCardLine,       {14, 102, 256, 21}},
-    {kMemory,      kRoot, kCardLine,       {14, 123, 256, 21}},
+    {kBoard,       kRoot, kBoardName,      {14, 40, 232, 22}},
+    {kProcessor,   kRoot, kProcessorName,  {14, 64, 232, 38}},
+    {kSpeed,       kRoot, kCardLine,       {14, 102, 232, 21}},
+    {kMemory,      kRoot, kCardLine,       {14, 123, 232, 21}},
 };
 
 constexpr LayoutRow kProfileLayout[] = {
@@ -112,7 +111,7 @@ Ref<Card> MakeStorageCard(Box box) {
   const Result<SetupVariable> settings = ReadVariable<SetupVariable>(IdOf<SetupVariable>());
   if (settings && settings->sata_mode == SataMode::Raid) return card;
   for (int port = 0; port < int{kStoragePortCount}; ++port) {
-    AddLine(*card, kPortLine, kFirstLineTop + port * kLineHeight, kLineHeight)
+    AddLine(*card, kCardLine, kFirstLineTop + port * kLineHeight, kLineHeight)
         .SetValue(GetStoragePortText(port));
   }
   return card;

@@ -46,7 +46,8 @@ enum class Attribute {
   FillPass = 393,
   FramePass = 394,
   ShadowPass = 395,
-  ClipChildren = 405,  // Page.
+  ClipChildren = 405,   // Page.
+  WholeRowsOnly = 416,  // List: a row that the edge would cut is not drawn until it is scrolled in.
   KeyRedirect = 409,
   Pinned = 420,  // The layout of a row or list leaves the item where it is.
 

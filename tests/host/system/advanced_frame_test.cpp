@@ -31,17 +31,43 @@ TEST_F(AdvancedFrameTest, ArrowsGoRoundTheTabsFromTheMainPage) {
   EXPECT_EQ(CurrentPage(), u"Exit");
 }
 
-TEST_F(AdvancedFrameTest, TabKeyReachesBothBarsAndComesBackToTheRow) {
+TEST_F(AdvancedFrameTest, TabVisitsEveryRowAndTheArrowsLeadBackFromTheFooter) {
   EnterSetup();
   FocusRow(u"Asset Tag");
   Press(Key::Tab);
+  EXPECT_EQ(FocusedText(), u"Security");
+  Press(Key::Tab);
   EXPECT_EQ(FocusedText(), u"Last Modified");
-  Press(Key::Tab);
+
+  // The keyboard button, clicked on and off again, keeps the focus without stranding it.
+  ClickText(u"Keyboard");
+  ClickText(u"Keyboard");
   EXPECT_EQ(FocusedText(), u"Keyboard");
-  Press(Key::Tab, Key::Right);
-  EXPECT_EQ(FocusedText(), u"English");
-  Press(Key::Tab);
-  EXPECT_EQ(FocusedText(), u"Asset Tag");
+  Press(Key::Up, Key::Up);
+  EXPECT_EQ(FocusedText(), u"Security");
+  ClickText(u"Keyboard");
+  ClickText(u"Keyboard");
+  Press(Key::Down);
+  EXPECT_NE(FocusedText(), u"Keyboard");
+  std::vector<Text> stops;
+  for (int step = 0; step < 40 && FocusedText() != u"System Language"; ++step) {
+    Press(Key::Tab);
+    stops.push_back(FocusedText());
+  }
+  EXPECT_EQ(FocusedText(), u"System Language");
+  EXPECT_THAT(stops, testing::Contains(u"English"));
+  EXPECT_THAT(stops, testing::Not(testing::Contains(Text())));
+}
+
+TEST_F(AdvancedFrameTest, ASubPageShowsHelpAsSoonAsItOpens) {
+  constexpr TextView kPageHelp = u"The storage controller and its ports.";
+  EnterSetup();
+  OpenPage({u"Advanced", u"SATA Configuration"});
+  EXPECT_EQ(FocusedText(), u"Advanced\\SATA Configuration");
+  EXPECT_TRUE(Shows(kPageHelp));
+  ClickText(u"Advanced\\SATA Configuration");
+  ClickText(u"SATA Configuration");
+  EXPECT_TRUE(Shows(kPageHelp));
 }
 
 TEST_F(AdvancedFrameTest, ASubPageShowsItsPathAndItsTabRemembersIt) {

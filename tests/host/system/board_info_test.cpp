@@ -81,6 +81,13 @@ TEST_F(BoardInfoTest, TheReferenceBoardDescribesItselfAndItsReadingsMove) {
   Screenshot("memory_timings");
   EXPECT_EQ(Timing(2078, Readout::ChannelB), u"   39");
   EXPECT_TRUE(Shows(u"420"));
+  // Each column of readings is named above its first line.
+  const gfx::Rect channel_b = ui::FindText(u"Channel B").value().bounds;
+  const gfx::Rect reading = ui::FindText(u"420").value().bounds;
+  EXPECT_LT(channel_b.top, reading.top);
+  EXPECT_GE(reading.left, channel_b.left);
+  EXPECT_LE(reading.right, channel_b.right);
+  EXPECT_TRUE(Shows(u"Channel A"));
 
   OpenPage({u"Monitor"});
   Screenshot("monitor_page");

@@ -93,6 +93,26 @@ TEST_F(FavouritesTest, ADamagedListKeepsItsWholeRecords) {
   EXPECT_EQ(variables().Value(u"MyFav").size(), 2 * sizeof(Favourite));
 }
 
+TEST_F(FavouritesTest, TheTreeFollowsThePageListAndF4GoesToATreeItemsSetting) {
+  EnterSetup();
+  Press(Key::F3);
+  ClickText(u"Main");
+  EXPECT_TRUE(Shows(u"Asset Tag"));
+  Press(Key::Left);
+  ASSERT_EQ(FocusedText(), u"Main");
+  Press(Key::Down);
+  EXPECT_EQ(FocusedText(), u"Tuning");
+  EXPECT_TRUE(Shows(u"Spread Spectrum"));
+  EXPECT_FALSE(Shows(u"Asset Tag"));
+
+  Press(Key::Enter);
+  FocusTreeItem(u"Spread Spectrum");
+  Press(Key::F4);
+  EXPECT_FALSE(Shows(u"Setup Tree Map"));
+  EXPECT_EQ(FocusedText(), u"Spread Spectrum");
+  EXPECT_TRUE(Shows(u"Core Performance Boost") && Shows(u"Hardware Monitor"));
+}
+
 TEST_F(FavouritesTest, AnEmptiedListStaysEmptyUntilTheDefaultsAreRecovered) {
   EnterSetup();
   Press(Key::F3);

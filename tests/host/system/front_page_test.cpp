@@ -107,6 +107,25 @@ TEST_F(FrontPageTest, TheBootOrderPageWritesOnOkAndTheNextSaveKeepsIt) {
   EXPECT_EQ(StoredBootOrder(), after);
 }
 
+TEST_F(FrontPageTest, TheBootOrderPageLeavesWithoutAQuestionWhenNothingMoved) {
+  OpenFrontPage();
+  const Order before = StoredBootOrder();
+  for (const bool by_pointer : {false, true}) {
+    ClickText(u"Boot Order");
+    WaitFor(NameOf(before[0]));
+    if (by_pointer) {
+      // The back arrow stands left of the title.
+      const gfx::Rect title = ui::FindText(u"Boot").value().bounds;
+      Click(title.left - 40, title.Centre().y);
+    } else {
+      Press(Key::Escape);
+    }
+    EXPECT_FALSE(Shows(u"Save configuration and exit?")) << by_pointer;
+    EXPECT_TRUE(Shows(u"Start")) << by_pointer;
+  }
+  EXPECT_EQ(StoredBootOrder(), before);
+}
+
 TEST_F(FrontPageTest, TheBbsMenuBootsTheChosenDevice) {
   OpenFrontPage();
   ClickText(u"BBS Menu");

@@ -160,7 +160,7 @@ TEST_F(InternetUpdateTest, DownloadsTheNewestImageOverOneConnectionAndFlashesIt)
   EXPECT_EQ(internet_.connections, 1);
   EXPECT_TRUE(usb_.File(kMember) == image_ && second_usb.File(kMember) == image_);
   Dismiss(kQuestion);
-  WaitFor(u"Update successfully! System will be reset!");
+  WaitFor(u"Updated successfully! The system will be reset!");
 }
 
 TEST_F(InternetUpdateTest, AForgedImageNeverRuns) {

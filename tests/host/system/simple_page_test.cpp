@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/boot/options/order_variables.h"
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/default_caches.h"
@@ -102,6 +104,22 @@ TEST_F(SimplePageTest, ATileDraggedPastTwoOthersStaysInLineAndTheKeysFollow) {
   EXPECT_EQ(Where(u"Option 1"), first);
   Save();
   EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 7, 2, 0}));
+}
+
+TEST_F(SimplePageTest, PlusAndMinusMoveTheFocusedEntryAsADragWould) {
+  SetBootOptions({1, 2, 3}, 2, kHidden);
+  EnterSetup();
+  ClickText(u"Option 1");
+  Type(u"-");
+  EXPECT_EQ(FocusedText(), u"Option 1");
+  EXPECT_LT(Where(u"Option 3").top, Where(u"Option 1").top);
+  Type(u"-++");
+  EXPECT_EQ(FocusedText(), u"Option 1");
+  Press(Key::Down);
+  Type(u"+");
+  EXPECT_EQ(FocusedText(), u"Option 3");
+  Save();
+  EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{3, 2, 1}));
 }
 
 TEST_F(SimplePageTest, StrayAndInterruptedDragsCountInAScrolledList) {
@@ -263,6 +281,28 @@ TEST_F(SimplePageTest, TheFramesOwnKeysRestHereAndTheBootMenuKeyOnTheFrame) {
   ASSERT_NE(frame, page);
   Press(Key::F8);
   EXPECT_EQ(setup::Screens().TopScreen(), frame);
+}
+
+TEST_F(SimplePageTest, TabReachesEveryCardsControlAndUpLeadsBackFromTheFooter) {
+  SetBootOptions({1, 2}, 0, 0);
+  EnterSetup();
+  std::vector<Text> stops;
+  for (int step = 0; step < 40; ++step) {
+    Press(Key::Tab);
+    if (!stops.empty() && FocusedText() == stops.front()) break;
+    stops.push_back(FocusedText());
+  }
+  for (const TextView control :
+       {u"English", u"OviFan Control", u"Disabled", u"Normal", u"Switch all", u"Option 1",
+        u"Option 2", u"Boot Menu(F8)", u"Default(F5)", u"Save & Exit(F10)", u"Advanced Mode(F7)"}) {
+    EXPECT_THAT(stops, testing::Contains(Text(control))) << Narrow(control);
+  }
+
+  ClickText(u"Save & Exit(F10)");
+  Press(Key::Escape, Key::Up);
+  EXPECT_EQ(FocusedText(), u"Boot Menu(F8)");
+  Press(Key::Up);
+  EXPECT_EQ(FocusedText(), u"Option 2");
 }
 
 TEST_F(SimplePageTest, WithNothingToBootTheButtonSaysSoAndTheKeyCanBeSwitchedOff) {

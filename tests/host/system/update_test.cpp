@@ -16,7 +16,7 @@
 namespace {
 
 constexpr TextView kTitle = u"ORVO YV Flash Utility";
-constexpr TextView kSuccess = u"Update successfully! System will be reset!";
+constexpr TextView kSuccess = u"Updated successfully! The system will be reset!";
 
 // A flash driver that writes into memory, and takes its time.
 struct TestFlasher {
@@ -261,15 +261,15 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
   });
   OpenPage({u"Tool", u"BIOS Update Utility"});
   EXPECT_FALSE(IsEnabled(u"Next")) << "until a method is marked";
-  for (const TextView button : {u"Next", u"via Storage Devices(s)", u"via Internet", u"Next"}) {
+  for (const TextView button : {u"Next", u"via Storage Device(s)", u"via Internet", u"Next"}) {
     ClickText(button);
-    EXPECT_TRUE(Shows(u"YV Flash Update")) << Narrow(button);
+    EXPECT_TRUE(Shows(u"YV Flash Utility")) << Narrow(button);
   }
   EXPECT_TRUE(IsEnabled(u"Next"));
   EXPECT_EQ(starts, 0);
   may_use_network = true;
   ClickText(u"via Internet");
-  EXPECT_FALSE(Shows(u"YV Flash Update"));
+  EXPECT_FALSE(Shows(u"YV Flash Utility"));
   Press(Key::Right, Key::Enter);  // From the drives to the internet button.
   EXPECT_EQ(starts, 2);
   Press(Key::Tab, Key::Tab, Key::Enter);  // Past the files, to Exit.

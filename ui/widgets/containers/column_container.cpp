@@ -29,6 +29,10 @@ void CColumnContainer::SetData(ItemValue value) {
 }
 
 bool CColumnContainer::HandleAction(ActionKind action) {
+  if (action == ActionKind::Plus || action == ActionKind::Minus) {
+    MoveFocusedItem(action == ActionKind::Plus ? Direction::Backward : Direction::Forward);
+    return true;
+  }
   if (const std::optional<Direction> direction = DirectionOf(action)) {
     if (!FocusAndReveal(FindFocusableBeside(GetView(), *direction))) {
       PassUp(direction == Direction::Backward ? Notify::Up : Notify::Down);
@@ -52,7 +56,17 @@ void CColumnContainer::HandleNotify(Notify code) {
   }
 }
 
-void CColumnContainer::OnPointerUp(const PointerEvent&) {
+// + takes the focused item one place towards the start, - towards the end, as a drag would.
+void CColumnContainer::MoveFocusedItem(Direction direction) {
+  CWidget* item = ChildHolding(strip_, GetFocusDispatcher().GetFocusedView());
+  if (!item || !layout_.MoveChild(*item, direction)) return;
+  FocusAndReveal(item);
+  ReportOrder();
+}
+
+void CColumnContainer::OnPointerUp(const PointerEvent&) { ReportOrder(); }
+
+void CColumnContainer::ReportOrder() {
   if (layout_.Children().empty()) return;
   GetFocusDispatcher().ReorderFocusItems(layout_.Children());
 

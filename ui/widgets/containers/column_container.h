@@ -5,8 +5,9 @@
 
 namespace ui {
 
-// A scrolling column, or row, whose items the user reorders by dragging. Each item carries an id,
-// its view's. Every drop reports Select with the ids in their new order.
+// A scrolling column, or row, whose items the user reorders by dragging, or with + and - on the
+// focused one. Each item carries an id, its view's. Every drop or move reports Select with the ids
+// in their new order.
 class CColumnContainer : public CScrollingContainer {
  public:
   explicit CColumnContainer(CWidget& parent);
@@ -19,6 +20,9 @@ class CColumnContainer : public CScrollingContainer {
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  void MoveFocusedItem(Direction direction);
+  void ReportOrder();
+
   CColumnLayout& layout_;
 };
 

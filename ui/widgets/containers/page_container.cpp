@@ -16,6 +16,7 @@ enum class Route {
   MoveOrLeave,
   MoveOrWrap,
   MoveOrLeaveUnlessOutermost,  // A page on the desktop has nowhere to leave to, and wraps.
+  NextInReadingOrder,          // Every item of the page in turn, not one stop per group.
 };
 
 struct Routes {
@@ -41,6 +42,8 @@ constexpr Routes RoutesOf(NavigationMode mode) {
       return {Leave, Leave, MoveOrWrap, Leave};
     case NavigationMode::ClosedRow:
       return {Drop, Drop, MoveOrDrop, Leave};
+    case NavigationMode::EveryItem:
+      return {MoveOrWrap, MoveOrWrap, MoveOrLeave, NextInReadingOrder};
     default:
       return {Drop, Drop, MoveOrLeave, MoveOrWrap};
   }
@@ -65,10 +68,31 @@ constexpr Route RouteOf(NavigationMode mode, Notify code) {
   }
 }
 
-// The list and row modes mark the item where the focus chain ends; the Tab cycle and the modes
+// The list and row modes mark the item where the focus chain ends; the Tab cycles and the modes
 // beyond the named ones do not.
 constexpr bool MarksFocusedItem(NavigationMode mode) {
   return mode <= NavigationMode::ClosedRow && mode != NavigationMode::TabCycle;
+}
+
+// The first item from `start` on, its own descendants before its later siblings. The link to a
+// group's last focused item is not followed: Tab visits a group's items from its first.
+CWidget* FirstInReadingOrder(CWidget* start) {
+  for (CWidget* view = start; view != nullptr; view = view->GetNextSibling()) {
+    if (!view->IsVisible()) continue;
+    if (view->GetDelegate() && view->IsFocusable() && view->IsEnabled()) return view;
+    if (CWidget* found = FirstInReadingOrder(view->GetFirstChild())) return found;
+  }
+  return nullptr;
+}
+
+// The item after `focused` inside `page`, going round at the end.
+CWidget* NextInReadingOrder(const CWidget& page, CWidget* focused) {
+  if (ChildHolding(page, focused) != nullptr) {
+    for (CWidget* view = focused; view != &page; view = view->GetParent()) {
+      if (CWidget* found = FirstInReadingOrder(view->GetNextSibling())) return found;
+    }
+  }
+  return FirstInReadingOrder(page.GetFirstChild());
 }
 
 }  // namespace
@@ -172,6 +196,10 @@ void CPageContainer::Navigate(Notify code) {
   const Route route = RouteOf(navigation_mode_, code);
   if (route == Route::Drop) return;
   if (route == Route::Leave) return PassUp(code);
+  if (route == Route::NextInReadingOrder) {
+    FocusIfFound(NextInReadingOrder(GetView(), GetFocusDispatcher().GetFocusedView()));
+    return;
+  }
 
   const Direction direction = DirectionOf(ActionOf(code)).value_or(Direction::Forward);
   const bool wraps = route == Route::MoveOrWrap || (route != Route::MoveOrLeave && IsOnDesktop());

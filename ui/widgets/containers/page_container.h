@@ -16,6 +16,9 @@ enum class NavigationMode {
   RowBothLeave = 5,   // Left and Right wrap; Up and Down leave.
   ClosedRow = 6,      // Left and Right stop at the ends; nothing leaves.
   PassThrough = 7,    // Everything leaves.
+  // A whole screen of groups: Up and Down go on into the group before or after, wrapping, and Tab
+  // goes round every item of every group in reading order. Left and Right as TabCycle.
+  EveryItem = 8,
 };
 
 enum class PageTransition {

@@ -23,7 +23,10 @@ CScrollViewport::CScrollViewport(CWidget& parent, DragAxes axes)
   GetView().SetTakesPointerInput(true);
   thumb_.SetBackgroundColor(gfx::kWhite);
   Listen(content_, ViewChange::Width | ViewChange::Height, [this] { UpdateOffsets(); });
-  Listen(content_, ViewChange::Y, [this] { UpdateThumb(); });
+  Listen(content_, ViewChange::Y, [this] {
+    UpdateThumb();
+    UpdateCutRows();
+  });
   UpdateOffsets();
 }
 
@@ -86,6 +89,24 @@ void CScrollViewport::UpdateOffsets() {
   }
   lowest_position_ = lowest;
   UpdateThumb();
+  UpdateCutRows();
+}
+
+void CScrollViewport::SetWholeRowsOnly(bool whole) {
+  whole_rows_only_ = whole;
+  UpdateCutRows();
+}
+
+void CScrollViewport::UpdateCutRows() {
+  const int height = GetView().GetHeight();
+  for (CWidget& row : content_.Children()) {
+    const int top = content_.GetY() + row.GetY();
+    const int bottom = top + row.GetHeight();
+    // A row that could never be wholly in sight is drawn as far as it goes.
+    const bool cut = whole_rows_only_ && row.GetHeight() <= height &&
+                     ((top < 0 && bottom > 0) || (top < height && bottom > height));
+    row.SetAlpha(cut ? 0 : gfx::kOpaque);
+  }
 }
 
 void CScrollViewport::UpdateThumb() {

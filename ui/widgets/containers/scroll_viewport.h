@@ -14,6 +14,9 @@ class CScrollViewport : public CUiElement {
   // The scrolled view. Its owner sizes it, fills it and may move it.
   CWidget& GetContent() const { return content_; }
   void StopFling() { scroller_.StopFling(); }
+  // Children of the content that an edge cuts are not drawn. They keep their place, can take the
+  // focus and are drawn again once they are wholly in sight.
+  void SetWholeRowsOnly(bool whole);
   // In the viewport's coordinates; empty when there is none.
   gfx::Rect GetThumb() const;
 
@@ -26,6 +29,7 @@ class CScrollViewport : public CUiElement {
  private:
   void UpdateOffsets();
   void UpdateThumb();
+  void UpdateCutRows();
 
   const bool has_thumb_;
   // A view of its own, so that scrolling repaints nothing.
@@ -33,6 +37,7 @@ class CScrollViewport : public CUiElement {
   CWidget& content_;
   CKineticScroller scroller_;
   gfx::Point lowest_position_;
+  bool whole_rows_only_ = false;
 };
 
 }  // namespace ui

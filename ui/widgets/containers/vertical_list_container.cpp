@@ -16,6 +16,9 @@ void CVerticalListContainer::ApplyAttributes(AttributeList attributes) {
   // The rows' distances follow the screen's width.
   layout_.stacking = GetStacking(Axis::Horizontal);
   layout_.stacking.axis = Axis::Vertical;
+  for (const auto& [id, value] : attributes) {
+    if (id == Attribute::WholeRowsOnly) viewport_.SetWholeRowsOnly(value.AsBool());
+  }
   strip_.LayoutChanged();
 }
 

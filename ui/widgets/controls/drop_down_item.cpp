@@ -50,7 +50,6 @@ CDropDownItem::CDropDownItem(CWidget& parent)
   text_.Style().horizontal_alignment = Alignment::Centre;
   GetContentView().SetClipChildren(false);
   panel_.frame = gfx::kWhite;
-  GetView().SetFramePass(true);
   UpdateChrome();
 
   opener_.SetCallbackObject([this] { OnOpenerEvent(); });
@@ -179,6 +178,7 @@ void CDropDownItem::ShowChoice(const OptionList& options, size_t index) {
 
 // A marker looks like a plain text: no box and no opener.
 void CDropDownItem::UpdateChrome() {
+  GetView().SetFramePass(!marker_shown_);
   GetView().SetShadowPass(plain_.shadow_pass && !marker_shown_);
   GetView().SetFillPass(plain_.fill_pass && !marker_shown_);
   opener_.SetItemState(marker_shown_ ? ItemState::Hidden : GetItemState());

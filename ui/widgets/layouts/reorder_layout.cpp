@@ -37,6 +37,25 @@ void ReorderLayout::OnDragged(CWidget& child) {
   }
 }
 
+bool ReorderLayout::MoveChild(CWidget& child, Direction direction) {
+  const auto place = std::find(children_.begin(), children_.end(), &child);
+  if (place == children_.end() || dragged_) return false;
+  const auto is_shown = [](const CWidget* view) { return view->IsVisible(); };
+  auto neighbour = children_.end();
+  if (direction == Direction::Forward) {
+    neighbour = std::find_if(place + 1, children_.end(), is_shown);
+  } else {
+    const auto before = std::find_if(std::make_reverse_iterator(place), children_.rend(), is_shown);
+    if (before != children_.rend()) neighbour = std::prev(before.base());
+  }
+  if (neighbour == children_.end()) return false;
+  std::iter_swap(place, neighbour);
+  CWidget& view = *child.GetParent();
+  Relayout(view);
+  ApplyChildOrder(view);
+  return true;
+}
+
 void ReorderLayout::OnDragEnded(CWidget& child) {
   MoveView(child, SlotOf(child));
   dragged_ = nullptr;

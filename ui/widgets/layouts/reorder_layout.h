@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/containers/focus_search.h"
 #include "ui/widgets/layouts/axis.h"
 #include "ui/widgets/layouts/draggable_layout.h"
 
@@ -8,6 +9,11 @@ namespace ui {
 // Base of the layouts that are reordered by dragging. Every child has a slot. A dragged child
 // trades slots with each neighbour whose middle it passes, and snaps into its slot when dropped.
 class ReorderLayout : public DraggableLayout {
+ public:
+  // Trades places with the nearest shown neighbour, as a drag past it would; false when there is
+  // none that way.
+  bool MoveChild(CWidget& child, Direction direction);
+
  protected:
   // The axis along which children trade slots.
   virtual Axis SwapAxis() const = 0;

@@ -42,6 +42,25 @@ TEST_F(VerticalListTest, PagesStopExactlyAtTheEnds) {
   EXPECT_EQ(Scrolled(), 0);
 }
 
+// Rows that an edge cuts are not drawn, so none shows cut in half; they still take the focus.
+TEST_F(VerticalListTest, WithWholeRowsOnlyARowThatAnEdgeCutsIsNotDrawn) {
+  Build(19, 290);
+  const auto alphas = [&] {
+    std::string shown;
+    for (const CWidget& row : Strip().Children()) shown += row.GetAlpha() == 0 ? '-' : '#';
+    return shown;
+  };
+  EXPECT_EQ(alphas(), std::string(19, '#'));
+  list_->GetViewport().SetWholeRowsOnly(true);
+  const int shown = 290 / kRowHeight;
+  EXPECT_EQ(alphas(), std::string(shown, '#') + "-" + std::string(18 - shown, '#'));
+
+  EXPECT_EQ(Walk({Key::End}), "18");
+  EXPECT_EQ(alphas(), std::string(18 - shown, '#') + "-" + std::string(shown, '#'));
+  list_->GetViewport().SetWholeRowsOnly(false);
+  EXPECT_EQ(alphas(), std::string(19, '#'));
+}
+
 TEST_F(VerticalListTest, PagesOverARowTallerThanTheList) {
   Build(2, 100);
   Strip().GetFirstChild()->SetHeight(350);

@@ -31,7 +31,8 @@ TEST_F(PageTest, NavigationModes) {
            {NavigationMode::RowBothLeave, "z before a after z"},
            {NavigationMode::ClosedRow, "a a z z z"},
            {NavigationMode::PassThrough, "after after before before z", false},
-           {NavigationMode{8}, "before a after z a", false}}) {
+           {NavigationMode::EveryItem, "before z after a a", false},
+           {NavigationMode{9}, "before a after z a", false}}) {
     auto& outer = Add<CPageContainer>(Content(), kScreen);
     AddButton(outer, u"before", kButton);
     auto& page = Add<CPageContainer>(
@@ -54,6 +55,27 @@ TEST_F(PageTest, NavigationModes) {
     EXPECT_EQ(Find(u"a").IsMarked(), test.marks_focused_item) << static_cast<int>(test.mode);
     outer.GetView().RemoveFromParent();
   }
+}
+
+// Tab on a screen of groups visits each item from a group's first, whichever of them was focused
+// last, and skips what is hidden or disabled.
+TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
+  auto& screen = Add<CPageContainer>(Content(), kScreen,
+                                     {{Attribute::NavigationMode, NavigationMode::EveryItem}});
+  auto& cards = Add<CPageContainer>(screen.GetView(), kScreen);
+  auto& left = Add<CPageContainer>(cards.GetView(), kButton);
+  for (TextView text : {u"a", u"b"}) AddButton(left, text, kButton);
+  auto& right = Add<CPageContainer>(cards.GetView(), kButton);
+  AddButton(right, u"off", kButton).GetView().SetEnabled(false);
+  AddButton(right, u"hidden", kButton).GetView().SetVisible(false);
+  AddButton(right, u"c", kButton);
+  AddButton(screen, u"footer", kButton);
+
+  SetFocus(&Find(u"b"));
+  SetFocus(&Find(u"footer"));
+  EXPECT_EQ(Walk({Key::Tab, Key::Tab, Key::Tab, Key::Tab}), "a b c footer");
+  // From the footer, Up goes back into the cards, where the focus was last.
+  EXPECT_EQ(Walk({Key::Up, Key::Down, Key::Down}), "c footer c");
 }
 
 TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {

@@ -121,11 +121,13 @@ TEST_F(DropDownTest, AMarkerIsNoRowAndMayStandInForTheValue) {
   EXPECT_EQ(item.GetTextElement().GetText(), u"Locked");
   EXPECT_EQ(TextColour(item), 0xffff0037);
   EXPECT_FALSE(item.GetOpener().GetView().IsVisible());
+  EXPECT_FALSE(item.GetView().HasFramePass() || item.GetView().HasFillPass());
 
   Update(item, {ValueType::OptionIndex, 1, OptionList{{u"Off", u"On", u"[:N,06,R,000]Locked"}}});
   EXPECT_EQ(item.GetTextElement().GetText(), u"On");
   EXPECT_EQ(TextColour(item), theme::kText);
   EXPECT_TRUE(item.GetOpener().GetView().IsVisible());
+  EXPECT_TRUE(item.GetView().HasFramePass());
   EXPECT_EQ(item.GetList().GetRowCount(), 2u);
   Type(u"+");
   EXPECT_EQ(TakeReports(), Reports{"Select 0"});
