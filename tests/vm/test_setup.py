@@ -82,6 +82,9 @@ def test_the_stock_drivers_forms_work(machine):
     machine.wait_until(lambda: machine.variables.get("PlatformConfig"), "the driver's variable")
     assert struct.unpack("<II", machine.variables["PlatformConfig"][:8]) == (800, 600)
 
+    # The last of the Advanced tab's links lies below the page's edge.
+    machine.turn_wheel(-3)
+    ui.wait_until_still(machine)
     machine.click_text("RAM Disk Configuration", ui.PAGE)
     machine.click_text("Create raw", ui.PAGE)
     ui.click_value(machine, "Size (Hex)")
