@@ -6,7 +6,6 @@
 #include "platform/efi/boot_graphics_table.h"
 #include "platform/firmware_volume.h"
 #include "platform/pool.h"
-#include "platform/protocols/boot_policy.h"
 #include "platform/protocols/post_images.h"
 #include "platform/protocols/setup_launcher.h"
 #include "platform/variables/board_item_control.h"
@@ -140,16 +139,11 @@ TEST_F(PostTest, TheMonitorChoosesTheMode) {
   }
 }
 
-bool EFIAPI AllowFastPath() { return true; }
-void EFIAPI IgnoreFastPath() {}
-void EFIAPI NameFastPathLoader(FastPathProtocol::Target* target) { *target = {1, u"Vendor"}; }
-
 // The console lays out its text for the mode that it found, and fails to clear a screen of
 // another size; only the logo and setup may show in their own. The fast path's loader, which the
 // hooks before a boot start, is a boot image too.
 TEST_F(PostTest, ABootImageGetsTheModesThatTheConsoleHad) {
-  const FastPathProtocol fast_path{nullptr, IgnoreFastPath, AllowFastPath, NameFastPathLoader};
-  InstallProtocol(fast_path);
+  InstallProtocol(VendorFastPath());
   disk.AddFile(u"EFI\\Vendor\\Boot\\bootmgfw.efi", Program(10));
   other_drivers = [&] { display().SetModes({{1024, 768}, {1280, 800}}, 1); };
   const int32_t text_mode = SystemTable().ConOut->Mode->Mode;
