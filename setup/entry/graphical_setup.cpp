@@ -54,6 +54,8 @@ void ShowBbsPopupGraphical() {
     engine::Hooks().boot_popup_choice.RunOr(boot::BootSelectedBbsItem);
     return Status::Success;
   });
+  // The other devices have been tried since, but the user chose this one, and setup follows.
+  TellIfNotStarted(boot::ChosenEntryStatus());
   boot::State().enter_setup = true;
 }
 

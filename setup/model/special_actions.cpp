@@ -73,7 +73,10 @@ void StartShellFromSetup(const std::function<Status()>& launch) {
 }
 
 void BootEntryFromSetup(size_t entry, boot::ListOrder order) {
-  const Status status = BootFromSetup([=] { return boot::BootListEntry(entry, order); });
+  TellIfNotStarted(BootFromSetup([=] { return boot::BootListEntry(entry, order); }));
+}
+
+void TellIfNotStarted(Status status) {
   // The launch has explained a refusal by Secure Boot already.
   if (IsError(status) && status != Status::SecurityViolation && status != Status::AccessDenied) {
     ShowMessageBoxIds(strings::WarningTitle, strings::BootDeviceNotStarted);

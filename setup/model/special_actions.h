@@ -21,4 +21,7 @@ Status BootFromSetup(const std::function<Status()>& launch);
 void StartShellFromSetup(const std::function<Status()>& launch);
 void BootEntryFromSetup(size_t entry, boot::ListOrder order);
 
+// Tells the user that a boot device did not start, unless the launch has said why already.
+void TellIfNotStarted(Status status);
+
 }  // namespace setup

@@ -25,6 +25,7 @@ constexpr uint32_t kCalledMark = 0x55AA55AA;
 struct BootMenu {
   NameStrings names;
   size_t chosen = 0;
+  Status chosen_status = Status::Success;
 };
 
 BootMenu& Menu() { return Singleton<BootMenu>(); }
@@ -73,16 +74,20 @@ Status ShowBootListPopup() {
 }
 
 void BootSelectedBbsItem() {
+  Menu().chosen_status = Status::Success;
   if (State().enter_setup) return;
   const auto boot_if_enabled = [](size_t index) {
-    if (!IsBootListEntryDisabled(index, kMenuOrder)) BootListEntry(index, kMenuOrder);
+    return IsBootListEntryDisabled(index, kMenuOrder) ? Status::Success
+                                                      : BootListEntry(index, kMenuOrder);
   };
   const size_t chosen = Menu().chosen;
-  boot_if_enabled(chosen);
+  Menu().chosen_status = boot_if_enabled(chosen);
   for (size_t index = 0; index < ExpandBootList(kMenuOrder).size(); ++index) {
     if (index != chosen) boot_if_enabled(index);
   }
 }
+
+Status ChosenEntryStatus() { return Menu().chosen_status; }
 
 void MarkBbsPopupCalled() {
   WriteVariable(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark));

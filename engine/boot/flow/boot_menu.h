@@ -16,6 +16,9 @@ Status ShowBootListPopup();
 
 // Unless the enter-setup flag is set: boots the chosen entry, then every other enabled one.
 void BootSelectedBbsItem();
+// How the chosen entry's start ended the last time that ran: Success also when nothing was
+// chosen, or when the entry is disabled and was not tried.
+Status ChosenEntryStatus();
 // Leaves a note for other drivers first.
 void MarkBbsPopupCalled();
 

@@ -126,9 +126,10 @@ class ShellWatch {
   Event old_;
 };
 
+// The modes first: a function of the hook may start a loader of its own.
 void PrepareForImage() {
-  engine::Hooks().before_boot_image.Run();
   Singleton<ConsoleModes>().Restore();
+  engine::Hooks().before_boot_image.Run();
   NotifyProtocolListeners(boot_signal::kBeforeImageStart);
 }
 

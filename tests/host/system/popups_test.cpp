@@ -4,6 +4,7 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/strings/languages.h"
 #include "forms/add_in_card.h"
+#include "platform/load_option.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"
@@ -380,6 +381,35 @@ TEST_F(BootMenuTest, BootsTheChosenEntry) {
   Press(Key::Down, Key::Enter);
   EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
   EXPECT_THAT(booted_, ElementsAre(u"STICK"));
+}
+
+// The other devices are tried after the chosen one; when none starts, setup opens.
+TEST_F(SetupTest, BootMenuSaysThatTheChosenDeviceDidNotStartBeforeSetupOpens) {
+  AddDrive(fake::Drive::Bus::Usb, u"BROKEN")
+      .AddFile(kDefaultBootFile,
+               images().MakeExecutable([](efi::Handle) { return Status::Unsupported; }));
+  Reboot();
+  // Only the broken drive is left to be tried.
+  for (const ListedVariable& listed : ListVariables()) {
+    if (listed.guid != efi::kGlobalVariableGuid ||
+        !OptionNumberOf(kBootOptionPrefix, listed.name)) {
+      continue;
+    }
+    Result<Buffer> value = ReadVariableAlloc(listed.id());
+    Result<LoadOption> option = value ? LoadOption::Parse(*value) : value.status();
+    if (!option || option->path.Contains(efi::NodeKind::Usb)) continue;
+    option->attributes &= ~LoadOption::kActive;
+    ASSERT_OK(WriteVariable(listed.id(), kStoredRuntimeVariable, option->Serialize()));
+  }
+  PowerOn();
+  Press(Key::F8);
+  WaitFor(u"Please select boot device:");
+  Press(Key::Enter);
+  WaitFor(u"The boot device could not be started.");
+  EXPECT_FALSE(Shows(u"Advanced"));
+  Press(Key::Enter);
+  WaitFor(u"Advanced");
+  EXPECT_THAT(booted_, IsEmpty());
 }
 
 TEST_F(BootMenuTest, EnterSetupOpensTheFrame) {

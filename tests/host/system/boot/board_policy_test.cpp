@@ -229,13 +229,8 @@ TEST_F(BoardPolicyTest, TheAcpiPointerIsInTheLegacyRegionOnlyForUefiBoots) {
   EXPECT_EQ(Hardware::ReadMsr(0x26E), 0u) << "locked again";
 }
 
-bool EFIAPI Allow() { return true; }
-void EFIAPI DoNothing() {}
-void EFIAPI NameLoader(FastPathProtocol::Target* target) { *target = {1, u"Vendor"}; }
-
 TEST_F(BoardPolicyTest, TheFastPathStartsItsLoaderFromFixedDisksOnly) {
-  const FastPathProtocol fast_path{nullptr, DoNothing, Allow, NameLoader};
-  InstallProtocol(fast_path);
+  InstallProtocol(VendorFastPath());
   AddOption(1);
   disk.AddFile(u"EFI\\Vendor\\Boot\\bootmgfw.efi", Program(10));
   AddDrive(fake::Drive::Bus::Usb).AddFile(u"EFI\\Vendor\\Boot\\bootmgfw.efi", Program(20));

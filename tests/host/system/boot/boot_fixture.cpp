@@ -67,6 +67,19 @@ LoadOption BootTest::AddOption(uint16_t number, uint32_t attributes) {
   return option;
 }
 
+namespace {
+
+void EFIAPI IgnoreMenu() {}
+bool EFIAPI AllowFastPath() { return true; }
+void EFIAPI NameVendorLoader(FastPathProtocol::Target* target) { *target = {1, u"Vendor"}; }
+
+}  // namespace
+
+const FastPathProtocol& BootTest::VendorFastPath() {
+  static constexpr FastPathProtocol kFastPath{nullptr, IgnoreMenu, AllowFastPath, NameVendorLoader};
+  return kFastPath;
+}
+
 void BootTest::StoreOption(uint16_t number, const LoadOption& option) {
   WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
                 kStoredRuntimeVariable, option.Serialize());

@@ -9,6 +9,7 @@
 #include "engine/core/ports/graphical_setup_port.h"
 #include "platform/event.h"
 #include "platform/load_option.h"
+#include "platform/protocols/boot_policy.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
 #include "platform/variables/boot_flow.h"
@@ -38,6 +39,8 @@ class BootTest : public FirmwareTest, private engine::GraphicalSetupPort {
   static void StorePasswords(TextView user, TextView administrator,
                              BootLogoMode logo = BootLogoMode::Automatic);
   static void SwitchOn(const board::OptionalStandIns& stand_ins);
+  // Another driver's fast path, which asks for EFI\Vendor\Boot\bootmgfw.efi on the fixed disks.
+  static const FastPathProtocol& VendorFastPath();
 
   // Runs `script` in setup, with its pages built, and stays there.
   void InSetup(std::function<void()> script);

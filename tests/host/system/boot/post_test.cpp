@@ -140,8 +140,11 @@ TEST_F(PostTest, TheMonitorChoosesTheMode) {
 }
 
 // The console lays out its text for the mode that it found, and fails to clear a screen of
-// another size; only the logo and setup may show in their own.
+// another size; only the logo and setup may show in their own. The fast path's loader, which the
+// hooks before a boot start, is a boot image too.
 TEST_F(PostTest, ABootImageGetsTheModesThatTheConsoleHad) {
+  InstallProtocol(VendorFastPath());
+  disk.AddFile(u"EFI\\Vendor\\Boot\\bootmgfw.efi", Program(10));
   other_drivers = [&] { display().SetModes({{1024, 768}, {1280, 800}}, 1); };
   const int32_t text_mode = SystemTable().ConOut->Mode->Mode;
   std::vector<std::pair<uint32_t, int32_t>> seen;
@@ -153,7 +156,9 @@ TEST_F(PostTest, ABootImageGetsTheModesThatTheConsoleHad) {
   EXPECT_EQ(display().width(), 1024u);
   Press(Key::Tab);
   ASSERT_TRUE(RunUntilSetup());
-  EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, int32_t>>{{1280, text_mode}}));
+  EXPECT_EQ(started, (Order{10, 1}));
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<uint32_t, int32_t>>{{1280, text_mode}, {1280, text_mode}}));
 }
 
 TEST_F(PostTest, A4kScreenGetsAPictureForItsPrompt) {
