@@ -53,11 +53,6 @@ class FanControlTest : public SetupTest {
     return ReadVariable<FanSettings>(IdOf<FanSettings>())->header[fan];
   }
 
-  static bool IsEnabled(TextView text) {
-    return setup::PageNode::Of(&ui::FindText(text)->element->GetView())->state() ==
-           ui::ItemState::Normal;
-  }
-
   void DragPoint(int degrees, int percent, int to_degrees, int to_percent) {
     const auto x = [](int value) { return 394 + (value * 495 + 50) / 100; };
     const auto y = [](int value) { return 218 + ((100 - value) * 246 + 50) / 100; };
