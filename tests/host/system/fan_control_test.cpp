@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/current_values.h"
+#include "platform/format.h"
 #include "platform/hardware.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
@@ -9,6 +11,7 @@
 #include "platform/variables/fan_settings.h"
 #include "setup/model/value_editor.h"
 #include "setup/tree/page_node.h"
+#include "strings/fans.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/change_log/change_list.h"
 #include "tools/fans/fan_channel.h"
@@ -308,6 +311,16 @@ TEST_F(FanControlTest, NoTextIsCutShortInAnyLanguage) {
     Screenshot("fans_" + engine::Languages()[language].code);
     Press(Key::Escape);
   }
+}
+
+TEST_F(FanControlTest, APointsTooltipSpeaksTheLanguage) {
+  EnterSetup();
+  setup::ChooseLanguage(*engine::FindLanguage("ru-RU"));
+  Press(Key::F6, Key::Left);  // Manual.
+  Press(Key::Tab, Key::Tab, Key::Tab, Key::Up, Key::Up, Key::Right);
+  WaitFor(FormatWideString(engine::GetText(strings::FanPointTooltip), 46, 62));
+  EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty());
+  Screenshot("fans_point_ru-RU");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/strings/hii_strings.h"
 #include "platform/format.h"
+#include "strings/fans.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
@@ -151,7 +153,7 @@ void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point at) {
   view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.
   view.SetVisible(true);
   view.Raise();
-  desktop.GetTooltip().SetTooltipText(FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%",
+  desktop.GetTooltip().SetTooltipText(FormatWideString(engine::GetText(strings::FanPointTooltip),
                                                        TemperatureAt(point.GetX()),
                                                        DutyPercentAt(point.GetY())));
 }
