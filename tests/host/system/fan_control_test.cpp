@@ -204,6 +204,7 @@ TEST_F(FanControlTest, TheManualCurveIsShapedByKeysAndWaitsForApply) {
 
   Press(Key::Tab, Key::Down, Key::Down, Key::Down, Key::Down);  // Stays on the last point.
   for (int steps = 0; FocusedText() != u"Apply" && steps < 12; ++steps) Press(Key::Tab);
+  EXPECT_FALSE(ui::FindTextContaining(u"Fan Power Duty")) << "the tooltip goes with the focus";
   Press(Key::Enter);
   EXPECT_EQ(Edited(0).middle_temperature.dc, 48);
   EXPECT_EQ(Edited(0).middle_duty.dc, 62);

@@ -93,8 +93,10 @@ void CFanChartItem::RestorePoints() {
   changed_ = false;
 }
 
-// The arrows move a point that has the focus, and Tab goes on to the next point, then out.
+// The arrows move a point that has the focus, and Tab goes on to the next point, then out. The
+// tooltip of a point that the keys moved goes with its focus.
 void CFanChartItem::HandleNotify(Notify code) {
+  if (code == Notify::HotOff) HideTooltip();
   CWidget* focused = GetFocusDispatcher().GetFocusedView();
   const std::span<CWidget* const> points = layout_.Children();
   const auto point = std::find(points.begin(), points.end(), focused);
