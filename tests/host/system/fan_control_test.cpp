@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/current_values.h"
+#include "platform/format.h"
 #include "platform/hardware.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
@@ -9,6 +11,7 @@
 #include "platform/variables/fan_settings.h"
 #include "setup/model/value_editor.h"
 #include "setup/tree/page_node.h"
+#include "strings/fans.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/change_log/change_list.h"
 #include "tools/fans/fan_channel.h"
@@ -51,11 +54,6 @@ class FanControlTest : public SetupTest {
   }
   static FanHeaderSettings Stored(size_t fan) {
     return ReadVariable<FanSettings>(IdOf<FanSettings>())->header[fan];
-  }
-
-  static bool IsEnabled(TextView text) {
-    return setup::PageNode::Of(&ui::FindText(text)->element->GetView())->state() ==
-           ui::ItemState::Normal;
   }
 
   void DragPoint(int degrees, int percent, int to_degrees, int to_percent) {
@@ -206,6 +204,7 @@ TEST_F(FanControlTest, TheManualCurveIsShapedByKeysAndWaitsForApply) {
 
   Press(Key::Tab, Key::Down, Key::Down, Key::Down, Key::Down);  // Stays on the last point.
   for (int steps = 0; FocusedText() != u"Apply" && steps < 12; ++steps) Press(Key::Tab);
+  EXPECT_FALSE(ui::FindTextContaining(u"Fan Power Duty")) << "the tooltip goes with the focus";
   Press(Key::Enter);
   EXPECT_EQ(Edited(0).middle_temperature.dc, 48);
   EXPECT_EQ(Edited(0).middle_duty.dc, 62);
@@ -319,6 +318,16 @@ TEST_F(FanControlTest, NoTextIsCutShortInAnyLanguage) {
     Screenshot("fans_" + engine::Languages()[language].code);
     Press(Key::Escape);
   }
+}
+
+TEST_F(FanControlTest, APointsTooltipSpeaksTheLanguage) {
+  EnterSetup();
+  setup::ChooseLanguage(*engine::FindLanguage("ru-RU"));
+  Press(Key::F6, Key::Left);  // Manual.
+  Press(Key::Tab, Key::Tab, Key::Tab, Key::Up, Key::Up, Key::Right);
+  WaitFor(FormatWideString(engine::GetText(strings::FanPointTooltip), 46, 62));
+  EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty());
+  Screenshot("fans_point_ru-RU");
 }
 
 }  // namespace

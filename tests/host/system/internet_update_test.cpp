@@ -381,9 +381,11 @@ TEST_F(InternetUpdateTest, PppoeUsesWhatWasTypedAndHangsUpAfterAFailure) {
   server.tells_name_servers = false;
   internet_.pages.erase(kArchive);
   OpenNetworkPage();
+  EXPECT_FALSE(IsEnabled(u"Next")) << "until a connection type is marked";
   PressTwice(u"PPPoE");
   ClickText(u"Back");
   ClickText(u"PPPoE");
+  EXPECT_TRUE(IsEnabled(u"Next"));
   ClickText(u"Next");
   Type(u"a-b+c@isp");
   Press(Key::Tab);

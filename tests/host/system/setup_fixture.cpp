@@ -106,6 +106,11 @@ Text SetupTest::FocusedText() {
   return texts.empty() ? Text() : texts.front();
 }
 
+bool SetupTest::IsEnabled(TextView text) {
+  return setup::PageNode::Of(&ui::FindText(text)->element->GetView())->state() ==
+         ui::ItemState::Normal;
+}
+
 void SetupTest::Screenshot(const std::string& name) {
   const std::filesystem::path folder = fake::BuildPath("screens");
   std::filesystem::create_directories(folder);

@@ -41,6 +41,8 @@ class SetupTest : public BoardTest {
   Text ValueOf(TextView prompt);
   // The first text of the focused widget's setup row, or of the widget itself outside a row.
   static Text FocusedText();
+  // Whether the control that shows this text takes input.
+  static bool IsEnabled(TextView text);
   // Kept as build/screens/NAME.png.
   void Screenshot(const std::string& name);
 

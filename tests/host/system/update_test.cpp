@@ -95,10 +95,6 @@ class UpdateTest : public SetupTest {
     for (size_t x = 0; x < display().width(); ++x) length += IsAccent(x, 660);
     return length;
   }
-  static bool IsEnabled(TextView text) {
-    return setup::PageNode::Of(&ui::FindText(text)->element->GetView())->state() ==
-           ui::ItemState::Normal;
-  }
   bool IsAccent(size_t x, size_t y) { return (display().Pixel(x, y) & 0xFFFFFF) == 0xF2B700; }
 
   fake::Drive& usb_ = AddDrive(fake::Drive::Bus::Usb);

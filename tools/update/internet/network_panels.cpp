@@ -69,7 +69,7 @@ ConnectionTypePanel::ConnectionTypePanel(PanelAction use_dhcp, PanelAction use_p
   tiles_.Add(tile(0), strings::Dhcp, art::DhcpTile, std::move(use_dhcp));
   tiles_.Add(tile(1), strings::Pppoe, art::PppoeTile, std::move(use_pppoe));
   tiles_.Add(tile(2), strings::FixedIp, art::FixedIpTile, std::move(use_fixed_ip));
-  AddButton(strings::NextChoice, [this] { tiles_.ActOnMarked(); });
+  tiles_.ControlNext(AddButton(strings::NextChoice, [this] { tiles_.ActOnMarked(); }));
   AddButton(strings::Cancel, [this] { Close(); });
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/strings/hii_strings.h"
 #include "platform/format.h"
+#include "strings/fans.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
@@ -91,8 +93,10 @@ void CFanChartItem::RestorePoints() {
   changed_ = false;
 }
 
-// The arrows move a point that has the focus, and Tab goes on to the next point, then out.
+// The arrows move a point that has the focus, and Tab goes on to the next point, then out. The
+// tooltip of a point that the keys moved goes with its focus.
 void CFanChartItem::HandleNotify(Notify code) {
+  if (code == Notify::HotOff) HideTooltip();
   CWidget* focused = GetFocusDispatcher().GetFocusedView();
   const std::span<CWidget* const> points = layout_.Children();
   const auto point = std::find(points.begin(), points.end(), focused);
@@ -151,7 +155,7 @@ void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point at) {
   view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.
   view.SetVisible(true);
   view.Raise();
-  desktop.GetTooltip().SetTooltipText(FormatWideString(u"Temperature: %d   \nFan Power Duty: %d%%",
+  desktop.GetTooltip().SetTooltipText(FormatWideString(engine::GetText(strings::FanPointTooltip),
                                                        TemperatureAt(point.GetX()),
                                                        DutyPercentAt(point.GetY())));
 }
