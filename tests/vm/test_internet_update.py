@@ -42,7 +42,7 @@ def download(machine):
 
 def expect_download(machine):
     download(machine)
-    machine.wait_for_text("Download successfully", POPUP)
+    machine.wait_for_text("Downloaded successfully", POPUP)
     assert machine.usb.read(COPY) == built_capsule()
 
 
@@ -71,7 +71,7 @@ def test_dhcp_update_comes_back_as_the_new_version(machine):
 
         machine.wait_until(has_finished, "the download")
         assert len(pictures) > 3, "the progress box did not move"
-        machine.wait_for_text("Download successfully", POPUP)
+        machine.wait_for_text("Downloaded successfully", POPUP)
         machine.screenshot("confirm")
         assert INDEX_REQUEST in servers.log()
         assert servers.log().count("connection 1 ") == 2
