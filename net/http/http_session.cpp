@@ -1,5 +1,7 @@
 #include "net/http/http_session.h"
 
+#include <algorithm>
+
 #include "net/ascii.h"
 #include "net/http/http_message.h"
 
@@ -47,7 +49,10 @@ Result<Buffer> HttpSession::HTTP_RecieveFile() {
   Result<Buffer> body = ReceiveResponse();
   NetDebugPrint("ReceiveFile fin, Status = %r\n", body.status());
   progress_ = {};
-  if (body || body.status() == efi::kConnectionFin || body.status() == Status::Aborted) return body;
+  // A server that sent too little for too long is told apart from one that sent something wrong.
+  constexpr Status kPassedOn[] = {Status::Success, efi::kConnectionFin, Status::Aborted,
+                                  Status::Timeout};
+  if (std::ranges::find(kPassedOn, body.status()) != std::end(kPassedOn)) return body;
   return kHttpFailure;
 }
 

@@ -26,8 +26,9 @@ class HttpSession {
   Status Disconnect();
 
   // Both fail with kHttpFailure, or with efi::kConnectionFin when the server closes too early; a
-  // response that takes longer than TransferDeadline allows fails with kHttpFailure, and one that
-  // the watch ends, with the watch's error. Either drops the connection.
+  // response that takes longer than TransferDeadline allows, or that stays silent for longer than
+  // one receive may wait, fails with Timeout, and one that the watch ends, with the watch's error.
+  // Either drops the connection.
   Status HTTP_GET(std::string_view host, std::string_view path);
   Result<Buffer> HTTP_RecieveFile();
 

@@ -110,7 +110,7 @@ TEST_F(ClientTest, ASilentServerIsGivenUpOn) {
   uint64_t received = 0;
   client_.on_receiving = [&] { download_.GetDownloadProgress(&download_, &length, &received); };
   const Duration start = scheduler().now();
-  EXPECT_EQ(Download(false), kHttpFailure);
+  EXPECT_EQ(Download(false), Status::Timeout);
   EXPECT_EQ(Since(start).microseconds / 1'000'000, 30u);
   EXPECT_EQ(std::tie(length, received), std::tuple(10u, 3u));
   client_.on_receiving();
@@ -124,8 +124,8 @@ TEST_F(ClientTest, AResponseHasTimeInProportionToWhatArrives) {
   const std::string body(200 * 1024, 'b');
   const std::pair<fake::Internet::Pace, Status> cases[] = {
       {{2048, Seconds(1)}, Status::Success},
-      {{1, Seconds(1)}, kHttpFailure},
-      {{1, Seconds(29)}, kHttpFailure},
+      {{1, Seconds(1)}, Status::Timeout},
+      {{1, Seconds(29)}, Status::Timeout},
   };
   for (const auto& [pace, status] : cases) {
     SCOPED_TRACE(pace.pause.microseconds);

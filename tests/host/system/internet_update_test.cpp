@@ -3,11 +3,13 @@
 #include <random>
 
 #include "board/forms/factory_settings.h"
+#include "engine/core/strings/hii_strings.h"
 #include "platform/services.h"
 #include "platform/update_capsule.h"
 #include "platform/variables/factory_test_mode.h"
 #include "platform/variables/network_stack.h"
 #include "platform/variables/page_variables.h"
+#include "strings/internet.h"
 #include "tests/host/net/fake_concentrator.h"
 #include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
@@ -262,7 +264,7 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
     std::function<void()> check_drive;
   };
   const Row rows[] = {
-      {"one byte a second", paced(1, Seconds(1)), false, u"File not found!",
+      {"one byte a second", paced(1, Seconds(1)), false, u"Download timed out.",
        [&] { EXPECT_TRUE(usb_.Files().empty()); }},
       {"one byte a second, and Esc", paced(1, Seconds(1)), true, u"Download cancelled.",
        [&] { EXPECT_TRUE(usb_.Files().empty()); }},
@@ -271,7 +273,7 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
          std::string& response = internet_.pages[kArchive].segments[0];
          response.resize(response.size() / 2);
        },
-       false, u"File not found!", [&] { EXPECT_TRUE(usb_.Files().empty()); }},
+       false, u"Download timed out.", [&] { EXPECT_TRUE(usb_.Files().empty()); }},
       {"a refused image", [] {}, false, u"Selected file is not a proper BIOS!",
        [&] { EXPECT_TRUE(usb_.Files().empty()); }},
       {"a member named like a user's file",
@@ -400,31 +402,43 @@ TEST_F(InternetUpdateTest, PppoeUsesWhatWasTypedAndHangsUpAfterAFailure) {
 }
 
 TEST_F(InternetUpdateTest, PanelsFitInEveryLanguage) {
+  // A server without the file, and one that stops halfway through it, end on different results.
+  std::string& archive = internet_.pages[kArchive].segments[0];
+  archive.resize(archive.size() / 2);
+  const auto stalling = internet_.pages;
   internet_.pages.erase(kArchive);
-  for (const std::string language : board::kPlatformLanguages) {
-    const auto look = [&](const std::string& panel) {
-      Settle();
-      EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty()) << panel << " in " << language;
-    };
-    WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable,
-                  ByteWriter().TerminatedAscii(language).bytes());
-    PrepareToOpenUtility();
-    Reboot();
-    controller_.Plug();
-    PowerOn();
-    ASSERT_TRUE(RunUntil([] { return !ui::VisibleTexts().empty(); }));
-    Press(Key::Right, Key::Enter, Key::Enter);
-    look("type");
-    Press(Key::Right, Key::Enter, Key::Enter);
-    look("pppoe");
-    Press(Key::Escape, Key::Right, Key::Right, Key::Enter, Key::Enter);
-    look("fixed");
-    Press(Key::Escape, Key::Enter, Key::Enter);
-    look("note");
-    Press(Key::Enter);
-    look("result");
+  const auto without_file = internet_.pages;
+  const std::tuple<const char*, decltype(stalling), StringId> servers[] = {
+      {"no file", without_file, strings::FileNotFound},
+      {"stall", stalling, strings::DownloadTimedOut}};
+  for (const auto& [server, pages, result] : servers) {
+    internet_.pages = pages;
+    for (const std::string language : board::kPlatformLanguages) {
+      const auto look = [&](const std::string& panel) {
+        Settle();
+        EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty()) << panel << " in " << language;
+      };
+      WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable,
+                    ByteWriter().TerminatedAscii(language).bytes());
+      PrepareToOpenUtility();
+      Reboot();
+      controller_.Plug();
+      PowerOn();
+      ASSERT_TRUE(RunUntil([] { return !ui::VisibleTexts().empty(); }));
+      Press(Key::Right, Key::Enter, Key::Enter);
+      look("type");
+      Press(Key::Right, Key::Enter, Key::Enter);
+      look("pppoe");
+      Press(Key::Escape, Key::Right, Key::Right, Key::Enter, Key::Enter);
+      look("fixed");
+      Press(Key::Escape, Key::Enter, Key::Enter);
+      look("note");
+      Press(Key::Enter);
+      ASSERT_TRUE(RunUntil([&] { return Shows(engine::GetText(result)); }, Seconds(60)));
+      look(std::string("result after ") + server);
+    }
   }
-  EXPECT_EQ(internet_.requests.size(), 2 * std::size(board::kPlatformLanguages));
+  EXPECT_EQ(internet_.requests.size(), 2 * 2 * std::size(board::kPlatformLanguages));
 }
 
 }  // namespace

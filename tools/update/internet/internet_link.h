@@ -42,8 +42,8 @@ class InternetLink {
 
   // Unzips the record's file. The image lasts until the next download. `on_progress` is given the
   // percentage, very often, and `cancelled` is asked as often: true ends the download with
-  // Aborted. A server that sends too slowly is given up with kHttpFailure. Either leaves the link
-  // to be stopped.
+  // Aborted. A server that sends too slowly is given up with Timeout. Either leaves the link to be
+  // stopped.
   Result<Bytes> Download(const net::IdexData& record, std::function<void(size_t)> on_progress,
                          std::function<bool()> cancelled);
   // Copies the downloaded image to the USB drives under this name, once it has passed the checks.

@@ -22,7 +22,13 @@ void SwitchNetworkPanel(UpdateUtility& utility, Arguments&&... arguments) {
 }
 
 // A failed connection has stopped the link already.
-enum class NetworkState { ConnectionFailed, FileNotFound, DownloadCancelled, UpToDate };
+enum class NetworkState {
+  ConnectionFailed,
+  FileNotFound,
+  DownloadCancelled,
+  DownloadTimedOut,
+  UpToDate
+};
 
 void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
   switch (state) {
@@ -38,6 +44,10 @@ void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
       Link().Stop();
       return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadCancelled,
                                              strings::NothingChanged);
+    case NetworkState::DownloadTimedOut:
+      Link().Stop();
+      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadTimedOut,
+                                             strings::ServerTooSlow);
     case NetworkState::UpToDate:
       return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
   }
@@ -54,6 +64,10 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
   const Result<Bytes> image = DownloadWithWaitBox(record);
   if (image.status() == Status::Aborted) {
     return ShowNetworkState(utility, NetworkState::DownloadCancelled);
+  }
+  // The file was there, but the server would not send it at a usable rate.
+  if (image.status() == Status::Timeout) {
+    return ShowNetworkState(utility, NetworkState::DownloadTimedOut);
   }
   if (!image) return ShowNetworkState(utility, NetworkState::FileNotFound);
   // Only an image that has passed the checks is kept on the drives, under the product's name.
