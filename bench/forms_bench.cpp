@@ -7,7 +7,7 @@
 #include "engine/core/builder/setup_builder.h"
 #include "engine/core/conditions/conditions.h"
 #include "engine/core/model/setup_data.h"
-#include "platform/ifr_assembler.h"
+#include "platform/formats/ifr_assembler.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
 #include "scripts/setup_data/images.h"

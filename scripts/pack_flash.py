@@ -33,7 +33,7 @@ SHELL_FILE = "C57AD6B7-0515-40A8-9D21-551652854E37"
 
 FLASH_DRIVER_FILE = "97AF1D95-203C-42DE-8D6B-D13EB7E5A55A"
 
-# The version follows; see platform/firmware_stamp.cpp.
+# The version follows; see platform/formats/firmware_stamp.cpp.
 STAMP_MARKER = b"$FirmwareStamp$\0"
 
 # Quick to pack first; the slow one only when the flash would overflow.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 
 namespace board {
 

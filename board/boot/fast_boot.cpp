@@ -2,7 +2,7 @@
 
 #include "platform/byte_reader.h"
 #include "platform/efi/loaded_image.h"
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/protocols/boot_signals.h"
 #include "platform/services.h"
 #include "platform/variables/boot_flow.h"

@@ -8,7 +8,7 @@
 #include "platform/debug_console.h"
 #include "platform/entry.h"
 #include "platform/format.h"
-#include "platform/legacy_dev_order.h"
+#include "platform/formats/legacy_dev_order.h"
 #include "platform/services.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/setup_variable.h"

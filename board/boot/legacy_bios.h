@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/protocols/legacy_bios.h"
 
 namespace board {

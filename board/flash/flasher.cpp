@@ -4,8 +4,8 @@
 #include "board/flash/signed_capsule.h"
 #include "build_settings.h"
 #include "platform/entry.h"
-#include "platform/firmware_stamp.h"
 #include "platform/format.h"
+#include "platform/formats/firmware_stamp.h"
 #include "platform/services.h"
 
 namespace board {

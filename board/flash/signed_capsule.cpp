@@ -4,8 +4,8 @@
 
 #include "platform/byte_reader.h"
 #include "platform/digest.h"
+#include "platform/formats/update_capsule.h"
 #include "platform/library_call.h"
-#include "platform/update_capsule.h"
 
 namespace board {
 namespace {

@@ -6,7 +6,7 @@
 #include "embedded/ManufacturingDefaults.h"
 #include "embedded/StandardDefaults.h"
 #include "platform/byte_writer.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/factory_test_mode.h"
 #include "platform/variables/fan_settings.h"

@@ -3,8 +3,8 @@
 #include "board/forms/form_package.h"
 #include "build_settings.h"
 #include "forms/board_setup.h"
-#include "platform/firmware_stamp.h"
 #include "platform/format.h"
+#include "platform/formats/firmware_stamp.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
 

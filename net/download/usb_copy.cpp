@@ -5,9 +5,9 @@
 #include "net/debug_print.h"
 #include "platform/device_path.h"
 #include "platform/file.h"
+#include "platform/formats/update_capsule.h"
 #include "platform/replace_file.h"
 #include "platform/services.h"
-#include "platform/update_capsule.h"
 
 namespace net {
 namespace {

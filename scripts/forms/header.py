@@ -46,7 +46,7 @@ def _constants(namespace, type_name, ids):
 def render_header(source, formset):
     calls = list(_calls(formset.opcode))
     lines = [f"// Generated from {source.name}.", "#pragma once\n"]
-    lines += [f"#include {header}" for header in ['"platform/ifr_assembler.h"'] + formset.includes]
+    lines += [f"#include {header}" for header in ['"platform/formats/ifr_assembler.h"'] + formset.includes]
     lines += [f"\nnamespace forms::{source.stem} {{\n"]
     lines += [f"inline constexpr Guid kGuid = {formset.guid};\n"]
     lines += _constants("form", "efi::FormId", formset.form_ids)

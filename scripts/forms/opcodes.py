@@ -1,4 +1,4 @@
-"""Opcodes whose fields are C++ expressions, to be assembled by platform/ifr_assembler.h."""
+"""Opcodes whose fields are C++ expressions, to be assembled by platform/formats/ifr_assembler.h."""
 
 import dataclasses
 import re

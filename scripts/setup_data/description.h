@@ -5,7 +5,7 @@
 #include "engine/core/model/special_control.h"
 #include "engine/core/model/variable_record.h"
 #include "platform/bytes.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 
 namespace setup_data {
 

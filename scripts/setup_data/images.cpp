@@ -3,8 +3,8 @@
 #include "engine/core/builder/formset_parser.h"
 #include "engine/core/ifr/opcode_fields.h"
 #include "platform/byte_reader.h"
-#include "platform/ifr_assembler.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/ifr_assembler.h"
+#include "platform/formats/nvar_store.h"
 #include "scripts/setup_data/section_writer.h"
 
 namespace setup_data {

@@ -2,8 +2,8 @@
 
 #include "build_settings.h"
 #include "engine/core/variables/current_values.h"
-#include "platform/firmware_stamp.h"
 #include "platform/format.h"
+#include "platform/formats/firmware_stamp.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
 #include "platform/variables/fan_settings.h"

@@ -1,8 +1,8 @@
 #include "setup/entry/hand_off.h"
 
 #include "platform/byte_reader.h"
+#include "platform/formats/update_capsule.h"
 #include "platform/services.h"
-#include "platform/update_capsule.h"
 #include "platform/variables.h"
 
 namespace setup {

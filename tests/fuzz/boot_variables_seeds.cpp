@@ -1,8 +1,8 @@
 // Writes a set of well-formed boot variables, from which their fuzzer starts.
 
 #include "platform/byte_writer.h"
-#include "platform/legacy_dev_order.h"
-#include "platform/load_option.h"
+#include "platform/formats/legacy_dev_order.h"
+#include "platform/formats/load_option.h"
 #include "tests/host/fake/project_files.h"
 
 int main() {

@@ -7,7 +7,7 @@
 #include "engine/core/conditions/expression_evaluator.h"
 #include "engine/core/ifr/opcode_fields.h"
 #include "platform/byte_writer.h"
-#include "platform/ifr_assembler.h"
+#include "platform/formats/ifr_assembler.h"
 
 namespace {
 

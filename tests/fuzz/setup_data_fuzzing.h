@@ -6,7 +6,7 @@
 
 #include "engine/core/builder/setup_builder.h"
 #include "forms/ordered_settings.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 #include "platform/variables.h"
 #include "scripts/setup_data/images.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 #include "platform/rescale.h"
 #include "platform/services.h"
 #include "platform/singleton.h"

@@ -5,7 +5,7 @@
 #include "platform/byte_reader.h"
 #include "platform/decompress.h"
 #include "platform/efi/section_decoding.h"
-#include "platform/update_capsule.h"
+#include "platform/formats/update_capsule.h"
 
 namespace tools {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "platform/byte_reader.h"
 #include "platform/entry.h"
+#include "platform/formats/update_capsule.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
-#include "platform/update_capsule.h"
 #include "tools/update/section_decoders.h"
 
 namespace tools {

@@ -5,7 +5,7 @@
 #include "platform/efi/block_io.h"
 #include "platform/efi/file_system.h"
 #include "platform/efi/usb_io.h"
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/pool.h"
 #include "platform/services.h"
 

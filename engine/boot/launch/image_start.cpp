@@ -22,7 +22,7 @@
 #include "platform/efi/loaded_image.h"
 #include "platform/efi/text_output.h"
 #include "platform/event.h"
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/protocols/boot_policy.h"
 #include "platform/protocols/boot_signals.h"
 #include "platform/scope_guard.h"

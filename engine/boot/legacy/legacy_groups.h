@@ -5,7 +5,7 @@
 #include "engine/boot/options/option_table.h"
 #include "engine/boot/options/order.h"
 #include "platform/bytes.h"
-#include "platform/legacy_dev_order.h"
+#include "platform/formats/legacy_dev_order.h"
 #include "platform/status.h"
 
 // `LegacyDevOrder` holds one group for each legacy option, in the order of `BootOrder`. In the

@@ -2,7 +2,7 @@
 
 #include "platform/byte_reader.h"
 #include "platform/efi/text_input.h"
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
 #include "platform/variables.h"

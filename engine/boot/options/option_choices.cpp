@@ -7,7 +7,7 @@
 #include "engine/core/model/control.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/languages.h"
-#include "platform/legacy_dev_order.h"
+#include "platform/formats/legacy_dev_order.h"
 #include "platform/singleton.h"
 #include "strings/engine.h"
 

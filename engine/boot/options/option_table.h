@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/text.h"
 
 namespace boot {

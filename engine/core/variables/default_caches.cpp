@@ -9,7 +9,7 @@
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/variable_storage.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 #include "platform/variables.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/password_record.h"

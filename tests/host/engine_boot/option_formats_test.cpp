@@ -4,7 +4,7 @@
 #include "engine/boot/options/key_options.h"
 #include "engine/boot/options/order.h"
 #include "platform/byte_writer.h"
-#include "platform/legacy_dev_order.h"
+#include "platform/formats/legacy_dev_order.h"
 
 namespace boot {
 namespace {

@@ -10,7 +10,7 @@
 #include "forms/every_kind.h"
 #include "forms/plugged_in.h"
 #include "platform/byte_writer.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 #include "scripts/setup_data/images.h"
 #include "tests/host/engine_core/forms_fixture.h"
 

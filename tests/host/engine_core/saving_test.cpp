@@ -4,7 +4,7 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/settings_snapshot.h"
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 #include "platform/protocols/setup_signals.h"
 #include "strings/engine.h"
 #include "tests/host/engine_core/saving_fixture.h"

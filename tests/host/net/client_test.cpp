@@ -1,6 +1,6 @@
 #include "net/http/http_message.h"
 #include "net/http/http_session.h"
-#include "platform/update_capsule.h"
+#include "platform/formats/update_capsule.h"
 #include "tests/host/net/network_fixture.h"
 
 namespace net {

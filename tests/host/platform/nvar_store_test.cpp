@@ -1,4 +1,4 @@
-#include "platform/nvar_store.h"
+#include "platform/formats/nvar_store.h"
 
 #include <gtest/gtest.h>
 

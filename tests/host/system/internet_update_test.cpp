@@ -4,8 +4,8 @@
 
 #include "board/forms/factory_settings.h"
 #include "engine/core/strings/hii_strings.h"
+#include "platform/formats/update_capsule.h"
 #include "platform/services.h"
-#include "platform/update_capsule.h"
 #include "platform/variables/factory_test_mode.h"
 #include "platform/variables/network_stack.h"
 #include "platform/variables/page_variables.h"

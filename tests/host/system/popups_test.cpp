@@ -4,7 +4,7 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/strings/languages.h"
 #include "forms/add_in_card.h"
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"

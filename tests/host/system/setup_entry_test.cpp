@@ -1,9 +1,9 @@
 // The ways into and out of the graphical setup.
 #include "platform/byte_writer.h"
 #include "platform/efi/hand_off.h"
+#include "platform/formats/update_capsule.h"
 #include "platform/hardware.h"
 #include "platform/protocols/pointer_device.h"
-#include "platform/update_capsule.h"
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/entry/hand_off.h"

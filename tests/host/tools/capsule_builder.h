@@ -6,8 +6,8 @@
 #include "platform/byte_writer.h"
 #include "platform/efi/firmware_volume.h"
 #include "platform/efi/section_decoding.h"
+#include "platform/formats/update_capsule.h"
 #include "platform/protocols/flash.h"
-#include "platform/update_capsule.h"
 
 namespace capsule {
 

@@ -1,6 +1,6 @@
 #include "tools/update/internet/internet_update.h"
 
-#include "platform/firmware_stamp.h"
+#include "platform/formats/firmware_stamp.h"
 #include "platform/singleton.h"
 #include "setup/screens/screen_stack.h"
 #include "strings/internet.h"

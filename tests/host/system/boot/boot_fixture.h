@@ -8,7 +8,7 @@
 #include "engine/boot/options/order.h"
 #include "engine/core/ports/graphical_setup_port.h"
 #include "platform/event.h"
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 #include "platform/protocols/boot_policy.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"

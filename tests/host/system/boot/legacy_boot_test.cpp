@@ -7,7 +7,7 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/default_caches.h"
-#include "platform/legacy_dev_order.h"
+#include "platform/formats/legacy_dev_order.h"
 #include "tests/host/system/boot/boot_fixture.h"
 
 namespace {

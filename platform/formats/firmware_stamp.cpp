@@ -1,4 +1,4 @@
-#include "platform/firmware_stamp.h"
+#include "platform/formats/firmware_stamp.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "platform/load_option.h"
+#include "platform/formats/load_option.h"
 
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"

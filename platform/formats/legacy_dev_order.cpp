@@ -1,4 +1,4 @@
-#include "platform/legacy_dev_order.h"
+#include "platform/formats/legacy_dev_order.h"
 
 #include <algorithm>
 
