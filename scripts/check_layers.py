@@ -2,6 +2,7 @@
 
 import re
 import sys
+from fnmatch import fnmatch
 from pathlib import Path
 
 from build_support import BuildError, run_main
@@ -23,8 +24,58 @@ BUILDS_ON = {
 }
 
 
+# The headers that the build writes into its own folder, by the folder whose sources they serve. The
+# first pattern that matches a header holds. A forms header belongs to the folder of its source.
+GENERATED = [
+    ("build_settings.h", "platform"),
+    ("strings/engine.h", "engine/core"),
+    ("strings/textui.h", "engine/textui"),
+    ("strings/boot.h", "engine/boot"),
+    ("art/cursors.h", "ui/runtime"),
+    ("embedded/BuiltInFont.h", "ui/runtime"),
+    ("strings/fans.h", "ui/widgets"),
+    ("art/charts.h", "ui/widgets"),
+    ("art/controls.h", "ui/widgets"),
+    ("art/tree.h", "ui/widgets"),
+    ("strings/favourites.h", "setup"),
+    ("strings/front_page.h", "setup"),
+    ("strings/popups.h", "setup"),
+    ("strings/setup.h", "setup"),
+    ("strings/simple_page.h", "setup"),
+    ("art/favourites.h", "setup"),
+    ("art/front_page.h", "setup"),
+    ("art/setup.h", "setup"),
+    ("art/simple_page.h", "setup"),
+    ("strings/change_log.h", "tools"),
+    ("strings/files.h", "tools"),
+    ("strings/internet.h", "tools"),
+    ("strings/slots.h", "tools"),
+    ("strings/wizards.h", "tools"),
+    ("art/files.h", "tools"),
+    ("art/internet.h", "tools"),
+    ("art/slots.h", "tools"),
+    ("art/wizards.h", "tools"),
+    ("board_strings/*", "board"),
+    ("raid_strings/*", "board"),
+    ("embedded/*", "board"),
+]
+FORMS_HEADER = re.compile(r"forms/(\w+)\.h")
+
+
 def folder_of(path):
     return next((name for name in [*BUILDS_ON, "tests"] if path.startswith(name + "/")), None)
+
+
+def owner_of(header):
+    """The folder that a header belongs to, or None for one that is not ours."""
+    if folder := folder_of(header):
+        return folder
+    if forms := FORMS_HEADER.fullmatch(header):
+        for top in [*BUILDS_ON, "tests"]:
+            for source in Path(top).glob(f"**/{forms[1]}.forms"):
+                return folder_of(source.as_posix())
+        return None
+    return next((folder for pattern, folder in GENERATED if fnmatch(header, pattern)), None)
 
 
 def visible_from(folder):
@@ -36,7 +87,9 @@ def main():
         if (folder := folder_of(source)) not in BUILDS_ON:
             continue
         for header in re.findall(r'^#include "(.+)"', Path(source).read_text(), re.MULTILINE):
-            if folder_of(header) not in visible_from(folder) | {None}:
+            if (owner := owner_of(header)) is None:
+                raise BuildError(f"{source} includes {header}, which GENERATED places in no folder")
+            if owner not in visible_from(folder):
                 raise BuildError(f"{source} may not include {header}")
 
 
