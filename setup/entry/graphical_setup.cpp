@@ -3,6 +3,7 @@
 #include "engine/boot/boot_state.h"
 #include "engine/boot/flow/boot_menu.h"
 #include "engine/boot/post/graphics.h"
+#include "engine/core/builder/setup_builder.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/values/page_values.h"
@@ -88,7 +89,8 @@ Status RunGraphicalSetup() {
   if (engine::State().boot_phase == BootPhase::BootMenu) ShowBbsPopupGraphical();
   engine::State().boot_phase = BootPhase::GraphicalSetup;
   RETURN_IF_ERROR(ShowStartScreen());
-  ui::RunSetupMainLoop();
+  // The views hear of rebuilt pages through PageViews.
+  ui::RunSetupMainLoop([] { engine::ApplyPackageChanges(); });
   return Status::Success;
 }
 

@@ -1,6 +1,5 @@
 #include <utility>
 
-#include "engine/core/builder/setup_builder.h"
 #include "ui/runtime/input/input_manager.h"
 #include "ui/runtime/loop/loop_state.h"
 #include "ui/runtime/loop/ui_loop.h"
@@ -8,13 +7,13 @@
 
 namespace ui {
 
-void RunSetupMainLoop() {
+void RunSetupMainLoop(const std::function<void()>& each_pass) {
   LoopState& state = GetLoopState();
   state.stop_main = false;
   while (!state.stop_main) {
     DrawAndPoll();
     if (const auto show = std::exchange(state.deferred_page, nullptr)) show();
-    engine::ApplyPackageChanges();
+    if (each_pass) each_pass();
     FlushUpdateQueue();
     if (PointerSource* pointer = GetInputManager().GetPointerSource()) pointer->Service();
   }
