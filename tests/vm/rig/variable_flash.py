@@ -59,7 +59,10 @@ class VariableFlash:
                     return f"{record.name} is there twice"
                 live.add((record.name, record.guid))
             end = record.end
-        if flash[end : STORE_AT + size].strip(b"\xff"):
+        rest = flash[end : STORE_AT + size].rstrip(b"\xff")
+        # Records are written a byte at a time, so a cut can leave only the first byte of the next
+        # one's start mark: the driver finds no record there, and clears the rest.
+        if rest and rest != START_MARK.to_bytes(2, "little")[:1]:
             return f"bytes that are neither a record nor erased after {end}"
         return None
 
