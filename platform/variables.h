@@ -41,6 +41,16 @@ Result<T> ReadVariable(const VariableId& id, uint32_t* attributes = nullptr) {
   return value;
 }
 
+// A settings record of an older or newer layout as far as it was stored: the bytes that fit, and
+// zeros where a shorter one ends. Fails only when there is nothing to read.
+template <Plain T>
+Result<T> ReadVariablePrefix(const VariableId& id) {
+  ASSIGN_OR_RETURN(const Buffer stored, ReadVariableAlloc(id));
+  T value{};
+  CopyBytes(AsMutableBytes(value), stored.bytes());
+  return value;
+}
+
 Status WriteVariable(const VariableId& id, uint32_t attributes, Bytes value);
 Status DeleteVariable(const VariableId& id);
 

@@ -55,10 +55,9 @@ struct VariableListRecord {
 static_assert(sizeof(VariableListRecord) == 128 && offsetof(VariableListRecord, formset) == 112);
 
 // A view of the engine's tables. Both arrays stay where they are for as long as the engine runs:
-// while the variable list is unchanged a later call answers with the same ones, brought up to
-// date; after a formset has added variables it answers with new ones, and the old ones keep what
-// they held then. An entry's bytes are the cache's own until that value changes its size or the
-// cache is read again, so a driver asks again before it uses them at a later time. When setup
+// while the variable list is unchanged a later call answers with the same ones; after a formset
+// has added variables it answers with new ones, and the old ones keep their variables' entries.
+// Each entry follows its value wherever the cache moves it or however it resizes it. When setup
 // ends, every entry is emptied.
 struct VariableCacheTables {
   // One for each variable. The bytes may be changed in place.

@@ -108,7 +108,7 @@ Ref<Card> MakeStorageCard(Box box) {
   constexpr int kLineHeight = 17;
   const auto card = MakeRef<Card>(box, art::DrivesIcon, strings::SataInformationTitle, kTitleWidth);
   // The mode that the controller runs in, which an unsaved edit has not changed.
-  const Result<SetupVariable> settings = ReadVariable<SetupVariable>(IdOf<SetupVariable>());
+  const Result<SetupVariable> settings = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>());
   if (settings && settings->sata_mode == SataMode::Raid) return card;
   for (int port = 0; port < int{kStoragePortCount}; ++port) {
     AddLine(*card, kCardLine, kFirstLineTop + port * kLineHeight, kLineHeight)

@@ -68,7 +68,7 @@ void Tell(StringId message) { setup::ShowMessageBoxIds(strings::UpdateBoxTitle, 
 
 // New firmware changes the measurements that the TPM has sealed a drive's key to.
 bool WouldLockEncryptedDrive() {
-  const Result<SetupVariable> stored = ReadVariable<SetupVariable>(IdOf<SetupVariable>());
+  const Result<SetupVariable> stored = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>());
   if (!stored) return false;
   const SetupVariable* edited = engine::FindCached<SetupVariable>();
   return !(edited ? *edited : *stored).tpm.absent && stored->tpm.protects_drive_keys == 1;

@@ -62,7 +62,7 @@ StringId SummariseDisks(bool has_driver, bool has_disks, bool has_volumes) {
 }  // namespace
 
 void RaidPages::ShowFirstPage() {
-  const Result<SetupVariable> stored = ReadVariable<SetupVariable>(IdOf<SetupVariable>());
+  const Result<SetupVariable> stored = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>());
   const bool enabled = stored && stored->sata_mode == SataMode::Raid && RaidDriver::Connect();
   enabled ? ShowPortSelection() : ShowEnablePage();
 }

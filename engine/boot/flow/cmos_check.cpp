@@ -12,7 +12,7 @@ namespace {
 
 // A fast boot does not stop for a bad checksum. Answers whether the settings call for the question.
 bool ExamineForFastBoot(CmosStatusProtocol& cmos) {
-  const SetupVariable setup = ReadVariable<SetupVariable>(IdOf<SetupVariable>()).value_or({});
+  const SetupVariable setup = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>()).value_or({});
   if (setup.fast_boot && setup.boot_after_power_loss != PowerLossBoot::Fast) cmos.Examine();
   cmos.checksum_failed = 0;
   return setup.settings_prompt_pending == 1 && setup.settings_prompt == SettingsPrompt::Always;

@@ -43,6 +43,8 @@ class SetupBuilder {
     Free();
   }
 
+  size_t prebuilt_variable_count() const { return prebuilt_.variables.size(); }
+
   Status Build() {
     if (prebuilt_.pages.empty()) return Status::NotReady;
     Free();
@@ -207,6 +209,8 @@ Status BuildDynamicPages() { return Builder().Build(); }
 void FreeDynamicPages() { Builder().Free(); }
 
 void CloseRefreshEvents() { Builder().refresh_groups().CloseAll(); }
+
+bool IsPrebuiltVariable(VariableIndex index) { return index < Builder().prebuilt_variable_count(); }
 
 bool HasPackageChanges() { return Singleton<PackageWatcher>().HasChanges(); }
 

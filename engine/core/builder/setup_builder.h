@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/model/page.h"
+#include "engine/core/variables/variable_index.h"
 #include "platform/bytes.h"
 #include "platform/efi/types.h"
 #include "platform/status.h"
@@ -31,6 +32,10 @@ Status BuildDynamicPages();
 void FreeDynamicPages();
 // Stops the refresh groups' notifications, ahead of FreeDynamicPages.
 void CloseRefreshEvents();
+
+// Whether the variable is one that the firmware was built with, rather than one that a driver's
+// formset brought in later.
+bool IsPrebuiltVariable(VariableIndex index);
 
 struct PageChanges {
   std::vector<PageIndex> removed;  // Absent now.

@@ -65,6 +65,22 @@ ByteVector DescribeVariableList() {
   return list.Take();
 }
 
+VariableCacheTables::Entry EntryOf(MutableBytes value) {
+  return {value.empty() ? nullptr : value.data(), value.size()};
+}
+
+// Every table handed out follows a value that moved, so that a kept one never points at freed
+// bytes.
+void FollowMovedValue(VariableIndex index, MutableBytes value) {
+  PublishedTables& published = Singleton<PublishedTables>();
+  for (const std::unique_ptr<Tables>& tables : published.replaced) {
+    if (index < tables->cache.size()) tables->cache[index] = EntryOf(value);
+  }
+  if (published.current && index < published.current->cache.size()) {
+    published.current->cache[index] = EntryOf(value);
+  }
+}
+
 Status EFIAPI GetVariableCacheTables(VariableCacheTables* tables) {
   if (!tables) return Status::InvalidParameter;
   if (!IsVariableCacheLoaded()) return Status::NotFound;
@@ -81,9 +97,9 @@ Status EFIAPI GetVariableCacheTables(VariableCacheTables* tables) {
   Tables& current = *published.current;
   CopyBytes(current.variable_list, list);
   for (VariableIndex index = 0; index < count; ++index) {
-    const MutableBytes value = CurrentValues().GetMutable(index);
-    current.cache[index] = {value.empty() ? nullptr : value.data(), value.size()};
+    current.cache[index] = EntryOf(CurrentValues().GetMutable(index));
   }
+  CurrentValues().Watch(FollowMovedValue);
   *tables = {current.cache.data(), current.variable_list.data()};
   return Status::Success;
 }

@@ -138,15 +138,10 @@ void ResizeVariableCache(efi::HiiHandle formset, size_t previous_count) {
   for (const Page& page : Singleton<SetupData>().pages()) {
     if (page.index != kRootPage && page.handle == formset) ApplyControlDefaults(page);
   }
-  // Only a variable of which nothing could be read starts out with its defaults; one of the
-  // wrong size takes them where its stored bytes end.
+  // Only a variable of which nothing could be read starts out with its defaults.
   for (VariableIndex index = previous_count; index < count; ++index) {
-    ByteVector value = ToVector(CurrentValues().Get(index));
-    if (value.empty()) {
-      CurrentValues().Set(index, StandardDefaults().Get(index));
-    } else if (FitToDeclaredSize(index, value, StandardDefaults().Get(index))) {
-      CurrentValues().Set(index, value);
-    }
+    if (!CurrentValues().Get(index).empty()) continue;
+    CurrentValues().Set(index, StandardDefaults().Get(index));
   }
 }
 

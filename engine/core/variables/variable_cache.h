@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/variables/variable_index.h"
@@ -13,6 +14,22 @@ namespace engine {
 // are the two sets of defaults; a copy of the current one remembers how things stood.
 class VariableCache {
  public:
+  // Told of an entry whose bytes moved or changed their size, and where they are now, so that
+  // views of them can follow.
+  using Watcher = std::function<void(VariableIndex, MutableBytes)>;
+
+  VariableCache() = default;
+  // A copy holds the same values, and tells no one of its own changes.
+  VariableCache(const VariableCache& other) : entries_(other.entries_) {}
+  VariableCache& operator=(const VariableCache& other) {
+    entries_ = other.entries_;
+    return *this;
+  }
+  VariableCache(VariableCache&&) = default;
+  VariableCache& operator=(VariableCache&&) = default;
+
+  void Watch(Watcher watcher) { watcher_ = std::move(watcher); }
+
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   void Resize(size_t count) { entries_.resize(count); }
@@ -32,7 +49,11 @@ class VariableCache {
   Status Write(VariableIndex index, size_t offset, Bytes value);
 
  private:
+  // Tells the watcher when the entry is no longer where, or as large as, it was.
+  void Moved(VariableIndex index, const uint8_t* data, size_t size);
+
   std::vector<ByteVector> entries_;
+  Watcher watcher_;
 };
 
 }  // namespace engine

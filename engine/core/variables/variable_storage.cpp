@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/builder/setup_builder.h"
 #include "engine/core/config/driver_storage.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
@@ -41,9 +42,12 @@ ByteVector ReadVariableByIndex(VariableIndex index) {
 bool HasFixedSize(VariableIndex index) {
   const VariableRecord* record = GetVariableRecord(index);
   // Past `Setup`, the engine's own positions hold lists and counters whose declared size means
-  // nothing; those that others publish are not the engine's to repair.
-  const bool is_drivers = index == variable::kSetup || index > variable::kLastFixedPosition;
-  return is_drivers && record && record->size != 0 && record->efi_store && !record->never_read &&
+  // nothing. A driver that arrived later may keep more in its record than its form shows, or have
+  // its own way of reading an older one, so only the records that the firmware was built with are
+  // brought to their size.
+  const bool is_boards = index == variable::kSetup ||
+                         (index > variable::kLastFixedPosition && IsPrebuiltVariable(index));
+  return is_boards && record && record->size != 0 && record->efi_store && !record->never_read &&
          !record->never_written && !record->name_value;
 }
 

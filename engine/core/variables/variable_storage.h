@@ -24,8 +24,8 @@ Status WriteVariableByIndex(VariableIndex index, Bytes value);
 // written.
 Status StoreVariable(VariableIndex index, Bytes value);
 
-// Whether the variable is a settings record of one layout, declared with its size by its
-// formset, whose stored value must then have that size.
+// Whether the variable is one of the board's settings records of one layout, declared with its
+// size by its formset, whose stored value must then have that size.
 bool HasFixedSize(VariableIndex index);
 
 // Brings a stored value of a fixed-size variable to its declared size: the bytes that fit are

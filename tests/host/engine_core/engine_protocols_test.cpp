@@ -143,12 +143,13 @@ TEST_F(SetupServicesTest, AKeptAnswerStaysValidAndIsBroughtUpToDate) {
   EXPECT_EQ(first.variable_list, again.variable_list);
   EXPECT_EQ(*static_cast<const uint32_t*>(first.variable_list), Data().variables().size());
 
-  // A value that outgrows its buffer moves, and the next answer says where to.
-  CurrentValues().Set(variable::kPlatformLang, AsBytes("a language code longer than any"));
-  ASSERT_OK(services->GetVariableCacheTables(&again));
-  EXPECT_EQ(first.cache[variable::kPlatformLang].value,
-            CurrentValues().Get(variable::kPlatformLang).data());
-  EXPECT_EQ(first.cache[variable::kPlatformLang].size, 32u);
+  // A value that outgrows its buffer moves, and a kept answer follows it.
+  constexpr char kLonger[] = "a language code longer than any";
+  CurrentValues().Set(variable::kPlatformLang, AsBytes(kLonger));
+  const VariableCacheTables::Entry& language = first.cache[variable::kPlatformLang];
+  EXPECT_EQ(language.value, CurrentValues().Get(variable::kPlatformLang).data());
+  ASSERT_EQ(language.size, sizeof kLonger);
+  EXPECT_TRUE(SameBytes(BytesAt(language.value, language.size), AsBytes(kLonger)));
 
   ShutdownSetupEngine();
   EXPECT_EQ(first.cache[variable::kSetup].value, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/settings_snapshot.h"
+#include "forms/every_kind.h"
 #include "platform/nvar_store.h"
 #include "platform/protocols/setup_signals.h"
 #include "strings/engine.h"
@@ -56,6 +57,21 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
   EXPECT_TRUE(DiscardAndExit());
   EXPECT_TRUE(State().reset_required);
   EXPECT_EQ(ValueOf(Row("Level")), 0x1234u);
+}
+
+// The board's own records are brought to the size that their forms declare; another driver's
+// record is saved at the size it was stored with, which may hold more than its form shows.
+TEST_F(SavingTest, ADriversRecordOfAnotherSizeKeepsItsSize) {
+  const VariableId kept{u"Kept", Guid{"11111111-2222-3333-4444-555555555503"}};
+  const uint8_t longer[] = {1, 0, 0, 0, 0xAA, 0xBB};
+  WriteVariable(kept, kStoredBootVariable, longer);
+  const FormsDriver other(forms::every_kind::kPackage, forms::every_kind::kStringPackage);
+  EnterSetup();
+  EXPECT_EQ(ValueOf(Row("Number")), 1u);
+  ASSERT_OK(Edit(Row("Number"), 9));
+  ASSERT_OK(SaveAllVariables());
+  EXPECT_EQ(variables().Value(u"Kept"), ByteVector({9, 0, 0, 0, 0xAA, 0xBB}));
+  EXPECT_FALSE(State().settings_repaired);
 }
 
 TEST_F(SavingTest, ARefusedWriteIsReportedOnlyWhenItLosesAnEdit) {

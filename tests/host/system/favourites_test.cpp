@@ -1,7 +1,6 @@
 #include "setup/favourites/favourites.h"
 
 #include "platform/byte_writer.h"
-
 #include "setup/model/pages.h"
 #include "tests/host/system/setup_fixture.h"
 

@@ -132,8 +132,6 @@ TEST_F(SetupEntryTest, ASystemBuilderCanHideTheLogo) {
   EXPECT_LT(title_x(), beside_logo);
 }
 
-}  // namespace
-
 // A settings record of the wrong size keeps what fits and takes the defaults for the rest; the
 // user is told once, and the next save stores it whole.
 TEST_F(SetupEntryTest, SettingsOfTheWrongSizeAreRepairedTheUserToldOnceAndSavedWhole) {
@@ -161,3 +159,5 @@ TEST_F(SetupEntryTest, SettingsOfTheWrongSizeAreRepairedTheUserToldOnceAndSavedW
     EXPECT_FALSE(Shows(u"Settings Repaired"));
   }
 }
+
+}  // namespace

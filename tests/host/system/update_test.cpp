@@ -1,6 +1,7 @@
 #include "board/board.h"
 #include "board/flash/update_boot.h"
 #include "driver/driver_entry.h"
+#include "platform/byte_writer.h"
 #include "platform/entry.h"
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
@@ -209,12 +210,15 @@ TEST_F(UpdateTest, WarnsOfEncryptionRefusesLongPathsAndAsksBeforeLeaving) {
   OpenUtility();
   SetupVariable settings = StoredSettings();
   settings.tpm.protects_drive_keys = 1;
-  StoreSettings(settings);
   EditedSettings().tpm.absent = 0;
-
-  Press(Key::Enter);
-  Answer(u"Important Notice!!!", Key::Escape);
-  EXPECT_FALSE(Shows(u"Do you want to read this file?"));
+  // A record of another layout, not yet saved at its true size, still tells what it holds.
+  const ByteVector longer = ByteWriter().Write(settings).Write(uint32_t{0}).Take();
+  for (const Bytes stored : {AsBytes(settings), Bytes(longer)}) {
+    WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, stored);
+    Press(Key::Enter);
+    Answer(u"Important Notice!!!", Key::Escape);
+    EXPECT_FALSE(Shows(u"Do you want to read this file?")) << stored.size();
+  }
   Press(Key::Down, Key::Enter, Key::Down, Key::Enter);
   Answer(u"The path is too long.");
 
