@@ -59,7 +59,8 @@ function(finish_build_settings)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in ${GENERATED}/build_settings.h @ONLY)
 endfunction()
 
-# add_forms(FOLDER...) compiles every NAME.forms below the folders into "forms/NAME.h".
+# add_forms(FOLDER...) compiles every NAME.forms below the folders into "forms/NAME.h", and the ids
+# of its forms and questions alone into "forms/NAME_ids.h".
 function(add_forms)
   list(TRANSFORM ARGN APPEND /*.forms OUTPUT_VARIABLE source_patterns)
   list(TRANSFORM ARGN APPEND /*.inc OUTPUT_VARIABLE insert_patterns)
@@ -70,7 +71,7 @@ function(add_forms)
   foreach(source ${sources})
     cmake_path(GET source STEM name)
     list(APPEND headers ${GENERATED}/forms/${name}.h)
-    add_custom_command(OUTPUT ${GENERATED}/forms/${name}.h
+    add_custom_command(OUTPUT ${GENERATED}/forms/${name}.h ${GENERATED}/forms/${name}_ids.h
       COMMAND ${PYTHON} ${SCRIPTS}/compile_forms.py ${source} ${GENERATED}/forms/${name}.h
       DEPENDS ${source} ${inserts} ${compiler}
       COMMENT "Compiling ${name}.forms")

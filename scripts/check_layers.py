@@ -25,9 +25,13 @@ BUILDS_ON = {
 
 
 # The headers that the build writes into its own folder, by the folder whose sources they serve. The
-# first pattern that matches a header holds. A forms header belongs to the folder of its source.
+# first pattern that matches a header holds. A forms header belongs to the folder of its source,
+# but for the header of its ids alone.
 GENERATED = [
     ("build_settings.h", "platform"),
+    # The board's prompt, form and question ids, and nothing more: setup's board pages name them.
+    ("board_strings/forms.h", "platform"),
+    ("forms/*_ids.h", "platform"),
     ("strings/engine.h", "engine/core"),
     ("strings/textui.h", "engine/textui"),
     ("strings/boot.h", "engine/boot"),
@@ -70,7 +74,7 @@ def owner_of(header):
     """The folder that a header belongs to, or None for one that is not ours."""
     if folder := folder_of(header):
         return folder
-    if forms := FORMS_HEADER.fullmatch(header):
+    if (forms := FORMS_HEADER.fullmatch(header)) and not header.endswith("_ids.h"):
         for top in [*BUILDS_ON, "tests"]:
             for source in Path(top).glob(f"**/{forms[1]}.forms"):
                 return folder_of(source.as_posix())

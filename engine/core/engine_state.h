@@ -52,9 +52,6 @@ struct EngineState {
   bool repair_told = false;
   // A driver's action request reloaded the page, so its callback's value is not written back.
   bool values_reloaded = false;
-
-  // Non-zero only while an edit field reports the 'i' key; published by the setup services.
-  uint64_t edit_field_key_flags = 0;
 };
 
 inline EngineState& State() { return Singleton<EngineState>(); }

@@ -43,14 +43,26 @@ def _constants(namespace, type_name, ids):
     yield "}\n"
 
 
-def render_header(source, formset):
-    calls = list(_calls(formset.opcode))
-    lines = [f"// Generated from {source.name}.", "#pragma once\n"]
-    lines += [f"#include {header}" for header in ['"platform/formats/ifr_assembler.h"'] + formset.includes]
+def ids_header_name(source):
+    """The header of the form and question ids alone, for code that needs no more."""
+    return f"{source.stem}_ids.h"
+
+
+def render_ids_header(source, formset):
+    lines = [f"// Generated from {source.name}.", "#pragma once\n", '#include "platform/efi/ifr.h"']
     lines += [f"\nnamespace forms::{source.stem} {{\n"]
-    lines += [f"inline constexpr Guid kGuid = {formset.guid};\n"]
     lines += _constants("form", "efi::FormId", formset.form_ids)
     lines += _constants("question", "efi::QuestionId", formset.question_ids)
+    return "\n".join(lines + ["}\n"])
+
+
+def render_header(source, formset):
+    calls = list(_calls(formset.opcode))
+    includes = ['"platform/formats/ifr_assembler.h"', f'"forms/{ids_header_name(source)}"']
+    lines = [f"// Generated from {source.name}.", "#pragma once\n"]
+    lines += [f"#include {header}" for header in includes + formset.includes]
+    lines += [f"\nnamespace forms::{source.stem} {{\n"]
+    lines += [f"inline constexpr Guid kGuid = {formset.guid};\n"]
     lines += ["#pragma pack(push, 1)"]
     lines += [store.declaration for store in formset.stores.values() if store.declaration]
     lines += ["#pragma pack(pop)\n"]

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "board_strings/forms.h"
 #include "engine/boot/identity/platform_identity.h"
 #include "platform/format.h"
 #include "platform/hardware.h"
@@ -16,7 +17,7 @@ struct TimingField {
     return raw >> (shift + (channel == Readout::ChannelB ? channel_b_shift : 0)) & mask;
   }
 
-  uint16_t prompt;
+  StringId prompt;
   uint32_t address;
   uint32_t mask;
   uint8_t shift;
@@ -25,7 +26,7 @@ struct TimingField {
 
 const TimingField* Find(std::span<const TimingField> table, StringId prompt) {
   const auto found = std::find_if(table.begin(), table.end(), [prompt](const TimingField& field) {
-    return StringId{field.prompt} == prompt;
+    return field.prompt == prompt;
   });
   return found == table.end() ? nullptr : &*found;
 }
@@ -47,30 +48,47 @@ constexpr uint64_t kPhyData = kDctRegisters + 0x9C;
 constexpr uint32_t kPhyAccessDone = 1u << 31;
 constexpr int kMostPhyPolls = 10'000;
 
+// The reference board's forms offer few of these settings: the others go by number.
+using board_strings::ActiveTime;
+using board_strings::CasLatency;
+using board_strings::PrechargeTime;
+using board_strings::ReadDelay;
+using board_strings::RefreshCycle;
+using board_strings::WriteDelay;
+using board_strings::WriteLatency;
+using board_strings::WriteRecovery;
+
 // Its register holds one less than the number of clocks.
-constexpr uint16_t kCommandRatePrompt = 2140;
+constexpr StringId kCommandRatePrompt{2140};
 // The fields before this one are drive strengths, the others terminations.
-constexpr uint16_t kFirstTerminationPrompt = 2146;
+constexpr StringId kFirstTerminationPrompt{2146};
 
 constexpr TimingField kDctTimingTable[] = {
-    {2072, 0x200, 0x1F, 0},    {2074, 0x200, 0x1F, 8},  {2076, 0x200, 0x1F, 16},
-    {2078, 0x200, 0x3F, 24},   {2140, 0x094, 0x1, 20},  {2080, 0x204, 0x7F, 0},
-    {2179, 0x204, 0xF, 24},    {2181, 0x204, 0xF, 8},   {2187, 0x204, 0xF, 12},
-    {2082, 0x20C, 0xF, 8},     {2189, 0x20C, 0xF, 12},  {2177, 0x20C, 0x1F, 0},
-    {2183, 0x22C, 0x1F, 0},    {2185, 0x204, 0x3F, 16}, {2084, 0x2A0, 0x7FF, 0, 16},
-    {2199, 0x218, 0x3, 30},    {2201, 0x218, 0xF, 24},  {2203, 0x218, 0xF, 16},
-    {2205, 0x218, 0xF, 8},     {2207, 0x218, 0xF, 0},   {2209, 0x21C, 0xF, 28},
-    {2211, 0x21C, 0xF, 24},    {2213, 0x21C, 0x1F, 16}, {2215, 0x21C, 0x1F, 8},
-    {2242, 0x214, 0xF, 16},    {2244, 0x214, 0xF, 8},   {2246, 0x214, 0xF, 0},
-    {2248, 0x20C, 0x7FF, 20},  {2240, 0x094, 0x1, 15},  {2250, 0x208, 0x3FF, 20},
-    {2252, 0x208, 0xFFFF, 0},  {2254, 0x220, 0x3F, 8},  {2256, 0x220, 0xF, 0},
-    {2258, 0x224, 0xFF, 24},   {2260, 0x224, 0xF, 8},   {2262, 0x224, 0x1F, 0},
-    {2264, 0x228, 0xFF, 0, 8}, {2268, 0x22C, 0xFF, 24}};
+    {CasLatency, 0x200, 0x1F, 0},          {StringId{2074}, 0x200, 0x1F, 8},
+    {PrechargeTime, 0x200, 0x1F, 16},      {ActiveTime, 0x200, 0x3F, 24},
+    {kCommandRatePrompt, 0x094, 0x1, 20},  {StringId{2080}, 0x204, 0x7F, 0},
+    {StringId{2179}, 0x204, 0xF, 24},      {StringId{2181}, 0x204, 0xF, 8},
+    {StringId{2187}, 0x204, 0xF, 12},      {StringId{2082}, 0x20C, 0xF, 8},
+    {StringId{2189}, 0x20C, 0xF, 12},      {StringId{2177}, 0x20C, 0x1F, 0},
+    {StringId{2183}, 0x22C, 0x1F, 0},      {StringId{2185}, 0x204, 0x3F, 16},
+    {StringId{2084}, 0x2A0, 0x7FF, 0, 16}, {StringId{2199}, 0x218, 0x3, 30},
+    {StringId{2201}, 0x218, 0xF, 24},      {StringId{2203}, 0x218, 0xF, 16},
+    {StringId{2205}, 0x218, 0xF, 8},       {StringId{2207}, 0x218, 0xF, 0},
+    {StringId{2209}, 0x21C, 0xF, 28},      {StringId{2211}, 0x21C, 0xF, 24},
+    {StringId{2213}, 0x21C, 0x1F, 16},     {StringId{2215}, 0x21C, 0x1F, 8},
+    {StringId{2242}, 0x214, 0xF, 16},      {StringId{2244}, 0x214, 0xF, 8},
+    {StringId{2246}, 0x214, 0xF, 0},       {StringId{2248}, 0x20C, 0x7FF, 20},
+    {StringId{2240}, 0x094, 0x1, 15},      {StringId{2250}, 0x208, 0x3FF, 20},
+    {StringId{2252}, 0x208, 0xFFFF, 0},    {StringId{2254}, 0x220, 0x3F, 8},
+    {StringId{2256}, 0x220, 0xF, 0},       {StringId{2258}, 0x224, 0xFF, 24},
+    {StringId{2260}, 0x224, 0xF, 8},       {StringId{2262}, 0x224, 0x1F, 0},
+    {StringId{2264}, 0x228, 0xFF, 0, 8},   {StringId{2268}, 0x22C, 0xFF, 24}};
 
-constexpr TimingField kDctPhyTable[] = {{2142, 0x3041, 0x3F, 0},  {2143, 0x209041, 0x3F, 0},
-                                        {2144, 0x4041, 0x3F, 0},  {2145, 0x102041, 0x3F, 0},
-                                        {2146, 0x10041, 0x7F, 0}, {2147, 0x18041, 0x7F, 0},
-                                        {2148, 0x1B04D, 0xF, 0}};
+constexpr TimingField kDctPhyTable[] = {
+    {StringId{2142}, 0x3041, 0x3F, 0},  {StringId{2143}, 0x209041, 0x3F, 0},
+    {StringId{2144}, 0x4041, 0x3F, 0},  {StringId{2145}, 0x102041, 0x3F, 0},
+    {StringId{2146}, 0x10041, 0x7F, 0}, {StringId{2147}, 0x18041, 0x7F, 0},
+    {StringId{2148}, 0x1B04D, 0xF, 0}};
 
 struct Impedance {
   uint32_t code;
@@ -131,17 +149,22 @@ constexpr uint32_t kUmcClockRegister = 0x200;
 constexpr uint32_t kUmcClockMask = 0x7F;
 
 constexpr TimingField kUmcTimingTable[] = {
-    {2072, 0x204, 0x3F, 0},   {2076, 0x208, 0x3F, 16},  {2078, 0x204, 0x7F, 8},
-    {2217, 0x204, 0x3F, 16},  {2219, 0x204, 0x3F, 24},  {2187, 0x20C, 0x1F, 8},
-    {2181, 0x20C, 0x1F, 0},   {2270, 0x208, 0xFF, 0},   {2272, 0x20C, 0x1F, 0},
-    {2274, 0x20C, 0x1F, 8},   {2276, 0x210, 0x7F, 0},   {2278, 0x214, 0x1F, 8},
-    {2280, 0x214, 0x7F, 16},  {2282, 0x218, 0x7F, 0},   {2284, 0x21C, 0xFFF, 20},
-    {2286, 0x220, 0xF, 24},   {2288, 0x224, 0xF, 24},   {2290, 0x260, 0x7FF, 0},
-    {2292, 0x260, 0x7FF, 11}, {2294, 0x260, 0x3FF, 22}, {2296, 0x214, 0x3F, 0},
-    {2298, 0x20C, 0x1F, 24},  {2300, 0x228, 0x1F, 8},   {2302, 0x228, 0xF, 0},
-    {2304, 0x224, 0xF, 16},   {2306, 0x224, 0xF, 8},    {2308, 0x224, 0xF, 0},
-    {2310, 0x220, 0xF, 16},   {2312, 0x220, 0xF, 8},    {2314, 0x220, 0xF, 0},
-    {2316, 0x254, 0x1F, 24}};
+    {CasLatency, 0x204, 0x3F, 0},       {PrechargeTime, 0x208, 0x3F, 16},
+    {ActiveTime, 0x204, 0x7F, 8},       {ReadDelay, 0x204, 0x3F, 16},
+    {WriteDelay, 0x204, 0x3F, 24},      {StringId{2187}, 0x20C, 0x1F, 8},
+    {StringId{2181}, 0x20C, 0x1F, 0},   {StringId{2270}, 0x208, 0xFF, 0},
+    {StringId{2272}, 0x20C, 0x1F, 0},   {StringId{2274}, 0x20C, 0x1F, 8},
+    {StringId{2276}, 0x210, 0x7F, 0},   {StringId{2278}, 0x214, 0x1F, 8},
+    {StringId{2280}, 0x214, 0x7F, 16},  {WriteRecovery, 0x218, 0x7F, 0},
+    {StringId{2284}, 0x21C, 0xFFF, 20}, {StringId{2286}, 0x220, 0xF, 24},
+    {StringId{2288}, 0x224, 0xF, 24},   {RefreshCycle, 0x260, 0x7FF, 0},
+    {StringId{2292}, 0x260, 0x7FF, 11}, {StringId{2294}, 0x260, 0x3FF, 22},
+    {WriteLatency, 0x214, 0x3F, 0},     {StringId{2298}, 0x20C, 0x1F, 24},
+    {StringId{2300}, 0x228, 0x1F, 8},   {StringId{2302}, 0x228, 0xF, 0},
+    {StringId{2304}, 0x224, 0xF, 16},   {StringId{2306}, 0x224, 0xF, 8},
+    {StringId{2308}, 0x224, 0xF, 0},    {StringId{2310}, 0x220, 0xF, 16},
+    {StringId{2312}, 0x220, 0xF, 8},    {StringId{2314}, 0x220, 0xF, 0},
+    {StringId{2316}, 0x254, 0x1F, 24}};
 
 uint32_t ReadManagementRegister(uint32_t address) {
   Hardware::WriteMemory<uint32_t>(kManagementIndex, address);

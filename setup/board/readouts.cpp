@@ -1,3 +1,4 @@
+#include "board_strings/forms.h"
 #include "platform/format.h"
 #include "platform/protocols/voltage_rail.h"
 #include "setup/board/board_info.h"
@@ -8,26 +9,27 @@ namespace setup {
 namespace {
 
 struct VoltageReadout {
-  uint16_t prompt;
+  StringId prompt;
   const Guid& rail;
 };
 
+// The reference board's forms lack the settings of the last five rails, so those go by number.
 constexpr VoltageReadout kVoltageReadoutTable[] = {
-    {1904, voltage_rail::kCore},
-    {1930, voltage_rail::kSoc},
-    {2003, voltage_rail::kDram},
-    {2006, voltage_rail::kPll},
-    {2009, voltage_rail::kChipset},
-    {2028, voltage_rail::kChipsetIo},
-    {2012, voltage_rail::kDramTermination},
-    {2016, voltage_rail::kDramWordLine},
-    {2024, voltage_rail::kMemoryPhy},
-    {2026, voltage_rail::kStandby},
+    {board_strings::CoreVoltage, voltage_rail::kCore},
+    {board_strings::SocVoltage, voltage_rail::kSoc},
+    {board_strings::DramVoltage, voltage_rail::kDram},
+    {board_strings::PllVoltage, voltage_rail::kPll},
+    {board_strings::ChipsetVoltage, voltage_rail::kChipset},
+    {StringId{2028}, voltage_rail::kChipsetIo},
+    {StringId{2012}, voltage_rail::kDramTermination},
+    {StringId{2016}, voltage_rail::kDramWordLine},
+    {StringId{2024}, voltage_rail::kMemoryPhy},
+    {StringId{2026}, voltage_rail::kStandby},
 };
 
 const Guid* FindRail(StringId prompt) {
   for (const VoltageReadout& readout : kVoltageReadoutTable) {
-    if (StringId{readout.prompt} == prompt) return &readout.rail;
+    if (readout.prompt == prompt) return &readout.rail;
   }
   return nullptr;
 }

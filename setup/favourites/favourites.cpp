@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "board_strings/forms.h"
 #include "engine/boot/options/order_variables.h"
 #include "engine/core/conditions/special_test.h"
 #include "engine/core/model/setup_data.h"
+#include "forms/board_setup_ids.h"
 #include "platform/byte_reader.h"
 #include "platform/singleton.h"
 #include "setup/model/pages.h"
@@ -15,19 +17,33 @@ namespace {
 
 using engine::Control;
 
+namespace board_forms = forms::board_setup::form;
+
 struct DefaultFavourite {
-  uint16_t prompt;  // In the board's own strings.
+  StringId prompt;  // In the board's own strings.
   efi::FormId form_id;
 };
 
-constexpr DefaultFavourite kDefaults[] = {
-    {2040, 10009}, {2086, 10009}, {1904, 10009}, {1908, 10009}, {1907, 10009}, {1911, 10009},
-    {1914, 10009}, {2003, 10009}, {196, 10037},  {525, 10010},  {3087, 10010}, {38, 10015},
-    {2497, 10015}, {36, 10089},   {1837, 10089}, {1238, 10015}};
+constexpr DefaultFavourite kDefaults[] = {{board_strings::OverclockTuner, board_forms::kTuning},
+                                          {board_strings::MemoryFrequency, board_forms::kTuning},
+                                          {board_strings::CoreVoltage, board_forms::kTuning},
+                                          {board_strings::CoreOffset, board_forms::kTuning},
+                                          {board_strings::CoreOffsetSign, board_forms::kTuning},
+                                          {board_strings::CoreOverride, board_forms::kTuning},
+                                          {board_strings::SocOverride, board_forms::kTuning},
+                                          {board_strings::DramVoltage, board_forms::kTuning},
+                                          {board_strings::SataMode, board_forms::kSata},
+                                          {board_strings::OnboardDevices, board_forms::kAdvanced},
+                                          {board_strings::PowerManagement, board_forms::kAdvanced},
+                                          {board_strings::FastBoot, board_forms::kBoot},
+                                          {board_strings::BootLogo, board_forms::kBoot},
+                                          {board_strings::Virtualization, board_forms::kProcessor},
+                                          {board_strings::Multithreading, board_forms::kProcessor},
+                                          {board_strings::SetupMode, board_forms::kBoot}};
 
 bool IsDefault(const engine::Page& page, const Control& control) {
   return std::any_of(std::begin(kDefaults), std::end(kDefaults), [&](DefaultFavourite entry) {
-    return control.prompt == StringId{entry.prompt} && IsBoardForm(page, entry.form_id);
+    return control.prompt == entry.prompt && IsBoardForm(page, entry.form_id);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "art/setup.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/textui/screen/colour_escape.h"
+#include "forms/board_setup_ids.h"
 #include "setup/favourites/favourites.h"
 #include "setup/frame/advanced_frame.h"
 #include "setup/frame/setup_row.h"
@@ -32,9 +33,18 @@ using ui::Attribute;
 using ui::ChangeEvent;
 using ui::ChangeKind;
 
-// References to these pages stay closed.
-constexpr efi::FormId kExcludedForms[] = {10022, 10023, 10024, 10025, 10027,
-                                          10028, 10038, 10081, 10264};
+namespace board_forms = forms::board_setup::form;
+
+// References to these pages stay closed. The last three are not among the reference board's forms.
+constexpr efi::FormId kExcludedForms[] = {board_forms::kSecurity,
+                                          board_forms::kDriveSecurity,
+                                          board_forms::kDeleteOptions,
+                                          board_forms::kLegacyOrder,
+                                          board_forms::kDriverHealth,
+                                          board_forms::kControllerHealth,
+                                          10038,
+                                          10081,
+                                          10264};
 
 // A page's tree and its entry in the left list have its form id as their key.
 enum Key : NodeKey {

@@ -236,7 +236,8 @@ void SetupRow::AddValue(const ValueEditor& editor, Box box) {
   value_->SetValueType(editor.GetValueType(control()))
       .SetFormatSource([this, &editor] { return editor.BuildItemFormat(control()); })
       .SetValueSource([this, &editor] { return editor.GetItemValueData(control()); })
-      .On(ChangeKind::Select, [this, &editor](ChangeEvent& event) { Edit(editor, event.value); });
+      .On(ChangeKind::Select,
+          [this, &editor](ChangeEvent& event) { Edit(editor, event.value, event.action); });
 }
 
 // Texts wrap, and the row grows with them.
@@ -319,9 +320,9 @@ void SetupRow::FollowReference() {
   Frame().GoToMenuPage(control().destination);
 }
 
-void SetupRow::Edit(const ValueEditor& editor, const ui::ItemValue& value) {
+void SetupRow::Edit(const ValueEditor& editor, const ui::ItemValue& value, engine::ActionKind key) {
   const Ref<PageNode> keep_alive(this);
-  const Status status = editor.Edit(control(), value);
+  const Status status = editor.Edit(control(), value, key);
   if (DeletesOption(control())) return Frame().RebuildPageItems();
   Frame().Refresh();
   if (IsError(status)) ShowError(strings::ValueRefused);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/input/action_kind.h"
 #include "setup/frame/row_bar.h"
 #include "setup/model/row_control.h"
 
@@ -28,7 +29,8 @@ class SetupRow : public RowBar {
   void OnFocusChanged(bool focused) override;
   void Activate();
   void FollowReference();
-  void Edit(const ValueEditor& editor, const ui::ItemValue& value);
+  // `key` is what committed the value; a step key is passed on to the control's driver.
+  void Edit(const ValueEditor& editor, const ui::ItemValue& value, engine::ActionKind key);
   void RefreshDynamicItem();
 
   RowControl row_;

@@ -4,21 +4,23 @@
 #include <vector>
 
 #include "engine/core/model/page.h"
+#include "forms/board_setup_ids.h"
 #include "platform/text.h"
 
 namespace setup {
 
 // The forms of the board's formset that are treated in a way of their own.
 namespace form {
-inline constexpr efi::FormId kRoot = 10001;  // Its sub-pages are the tabs.
-inline constexpr efi::FormId kFavourites = 10003;
-inline constexpr efi::FormId kMain = 10004;
-inline constexpr efi::FormId kUnlisted = 10005;
-inline constexpr efi::FormId kTuning = 10009;
-inline constexpr efi::FormId kMonitor = 10013;
-inline constexpr efi::FormId kWideText = 10082;
-inline constexpr efi::FormId kGraphicsSlots = 10360;
-inline constexpr efi::FormId kMemoryTimings = 10422;
+namespace board_forms = forms::board_setup::form;
+inline constexpr efi::FormId kRoot = board_forms::kRoot;  // Its sub-pages are the tabs.
+inline constexpr efi::FormId kFavourites = board_forms::kFavorites;
+inline constexpr efi::FormId kMain = board_forms::kMain;
+inline constexpr efi::FormId kUnlisted = 10005;  // Not among the reference board's forms.
+inline constexpr efi::FormId kTuning = board_forms::kTuning;
+inline constexpr efi::FormId kMonitor = board_forms::kMonitor;
+inline constexpr efi::FormId kWideText = board_forms::kMemoryInformation;
+inline constexpr efi::FormId kGraphicsSlots = board_forms::kGraphicsCards;
+inline constexpr efi::FormId kMemoryTimings = board_forms::kMemoryTimings;
 }  // namespace form
 
 bool IsBoardForm(const engine::Page& page, efi::FormId form_id);

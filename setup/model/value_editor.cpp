@@ -242,11 +242,13 @@ const ValueEditor* ValueEditor::For(ControlKind kind) {
   }
 }
 
-Status ValueEditor::Edit(const Control& control, const ItemValue& value) const {
+Status ValueEditor::Edit(const Control& control, const ItemValue& value,
+                         engine::ActionKind step_key) const {
   engine::SaveControlOldValue(&control);
   RETURN_IF_ERROR(Write(control, value));
   if (AsksItsDriver(control)) {
-    const Status answer = engine::CallControlCallback(control, engine::CallbackRequest::Change);
+    const Status answer =
+        engine::CallControlCallback(control, engine::CallbackRequest::Change, step_key);
     // A driver that does not know the question has not refused the value.
     if (IsError(answer) && answer != Status::NotFound) return answer;
   }

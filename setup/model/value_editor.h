@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/input/action_kind.h"
 #include "engine/core/model/control.h"
 #include "platform/status.h"
 #include "ui/widgets/item_value.h"
@@ -18,9 +19,10 @@ class ValueEditor {
   // Empty when there is nothing to show.
   virtual ui::ItemValue GetItemValueData(const engine::Control&) const = 0;
 
-  // Stores what the user entered, and lets the control's driver have its say. After a failure the
-  // old value holds.
-  Status Edit(const engine::Control& control, const ui::ItemValue& value) const;
+  // Stores what the user entered, and lets the control's driver have its say, telling it which
+  // step key committed a typed value. After a failure the old value holds.
+  Status Edit(const engine::Control& control, const ui::ItemValue& value,
+              engine::ActionKind step_key = engine::ActionKind::None) const;
 
  private:
   virtual Status Write(const engine::Control&, const ui::ItemValue&) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/input/action_kind.h"
 #include "engine/core/variables/variable_index.h"
 #include "platform/efi/hii.h"
 
@@ -11,6 +12,8 @@ namespace engine {
 struct FormContext {
   efi::HiiHandle formset = nullptr;
   std::optional<VariableIndex> variable;
+  // The plus or minus key that committed a typed value; the setup services tell the driver.
+  ActionKind step_key = ActionKind::None;
 };
 
 // Held for as long as a driver's code runs on the engine's behalf. Only then does BrowserCallback

@@ -80,8 +80,9 @@ Status CallDriver(const Call& call, efi::BrowserActionRequest& request) {
                           call.value, &request);
 }
 
-Status CallConfigAccess(const Control& control, BrowserAction action, IfrType type, void* value) {
-  FormContext context{control.handle};
+Status CallConfigAccess(const Control& control, BrowserAction action, IfrType type, void* value,
+                        ActionKind step_key = ActionKind::None) {
+  FormContext context{.formset = control.handle, .step_key = step_key};
   const VariableRecord* record = GetVariableRecord(control.variable);
   if (record && !record->IsScratch()) context.variable = control.variable;
 
@@ -91,9 +92,10 @@ Status CallConfigAccess(const Control& control, BrowserAction action, IfrType ty
   return GraphicalSetup().HandleBrowserActionRequest(request);
 }
 
-Status CallWithValue(const Control& control, BrowserAction action, CallbackValue& value) {
+Status CallWithValue(const Control& control, BrowserAction action, CallbackValue& value,
+                     ActionKind step_key = ActionKind::None) {
   State().values_reloaded = false;
-  Status status = CallConfigAccess(control, action, value.type(), value.data());
+  Status status = CallConfigAccess(control, action, value.type(), value.data(), step_key);
   if (status == Status::Unsupported && action == BrowserAction::Changing) {
     value.Restore();
     status = Status::Success;
@@ -104,26 +106,26 @@ Status CallWithValue(const Control& control, BrowserAction action, CallbackValue
 }
 
 // While the driver decides, the cache holds the old value and the argument the new one.
-Status CallForChange(const Control& control) {
+Status CallForChange(const Control& control, ActionKind step_key) {
   SavedValues& saved = Singleton<SavedValues>();
   CallbackValue value(control, saved.new_value.TakeFor(control));
   const std::optional<SecretBytes> old_value = saved.old_value.TakeFor(control);
   if (old_value && control.HasStorage()) {
     SetVariableValueCached(control.variable, control.offset, *old_value);
   }
-  RETURN_IF_ERROR(CallWithValue(control, BrowserAction::Changing, value));
+  RETURN_IF_ERROR(CallWithValue(control, BrowserAction::Changing, value, step_key));
   if (control.kind != ControlKind::Reference) {
-    CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data());
+    CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data(), step_key);
   }
   return Status::Success;
 }
 
 }  // namespace
 
-Status CallControlCallback(const Control& control, CallbackRequest request) {
+Status CallControlCallback(const Control& control, CallbackRequest request, ActionKind step_key) {
   const bool is_drivers = control.handle && control.handle != State().hii_handle;
   if (!is_drivers || !IsQuestion(control.opcode)) return Status::Success;
-  if (request == CallbackRequest::Change) return CallForChange(control);
+  if (request == CallbackRequest::Change) return CallForChange(control, step_key);
   if (request == CallbackRequest::FormOpen) {
     ValueUnion nothing{};
     return CallConfigAccess(control, ActionOf(request), IfrType::Undefined, nothing.data());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/input/action_kind.h"
 #include "engine/core/model/control.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
@@ -24,7 +25,9 @@ enum class CallbackRequest : uint8_t {
 
 // Passes the control's value to the driver and caches the value that it leaves. A driver that
 // answers Unsupported to a change has accepted it; NotFound stores the value but is returned.
-Status CallControlCallback(const Control& control, CallbackRequest request);
+// `step_key` is the key that committed a changed value, when it was plus or minus.
+Status CallControlCallback(const Control& control, CallbackRequest request,
+                           ActionKind step_key = ActionKind::None);
 
 // To every control with a callback on every present page.
 void SendFormCallbackToAll(CallbackRequest request);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/browser/callback_context.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/ports/board_tools_port.h"
@@ -132,7 +133,19 @@ Status EFIAPI FindCachedVariableService(const char16_t* name, const Guid* guid, 
   return Status::Success;
 }
 
-uint64_t EFIAPI GetSetupServicesValue() { return State().edit_field_key_flags; }
+// Which step key committed the text that the calling driver is being asked about.
+uint64_t EFIAPI GetEditFieldKeyFlags() {
+  constexpr uint64_t kPlusKeyFlag = 1 << 0;
+  constexpr uint64_t kMinusKeyFlag = 1 << 1;
+  switch (CurrentFormContext().step_key) {
+    case ActionKind::Plus:
+      return kPlusKeyFlag;
+    case ActionKind::Minus:
+      return kMinusKeyFlag;
+    default:
+      return 0;
+  }
+}
 
 uint64_t EFIAPI Reserved() { return 0; }
 
@@ -154,7 +167,7 @@ constexpr SetupServicesProtocol kSetupServices{
     ReadVariableService,
     SetupServicesMessageBox,
     FindCachedVariableService,
-    GetSetupServicesValue,
+    GetEditFieldKeyFlags,
     Reserved,
     SetupServicesEditBox,
     LaunchOcProfile,

@@ -4,6 +4,7 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/ports/graphical_setup_port.h"
+#include "engine/core/services/setup_services.h"
 #include "engine/core/shutdown.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/control_value.h"
@@ -11,6 +12,8 @@
 #include "forms/interactive.h"
 #include "platform/byte_reader.h"
 #include "platform/event.h"
+#include "platform/protocols/setup_services.h"
+#include "platform/services.h"
 #include "tests/host/engine_core/forms_fixture.h"
 
 namespace engine {
@@ -104,6 +107,22 @@ TEST_F(CallbackTest, ListsActionsAndStringsArriveInTheirOwnTypes) {
   }
   EXPECT_EQ(types, (std::vector{efi::IfrType::String, efi::IfrType::Buffer, efi::IfrType::Other}));
   EXPECT_EQ(*GetControlText(Row("Owner")), u"much");
+}
+
+TEST_F(CallbackTest, ADriverMayAskWhichStepKeyCommittedTheChange) {
+  InstallSetupServices();
+  const auto* services = LocateProtocol<SetupServicesProtocol>();
+  ASSERT_TRUE(services);
+  std::vector<uint64_t> flags;
+  driver_.on_callback = [&](const Call&) {
+    flags.push_back(services->GetEditFieldKeyFlags());
+    return Status::Success;
+  };
+  for (ActionKind key : {ActionKind::Plus, ActionKind::Minus, ActionKind::Select}) {
+    EXPECT_OK(CallControlCallback(Row("Owner"), CallbackRequest::Change, key));
+  }
+  EXPECT_THAT(flags, testing::ElementsAre(1, 1, 2, 2, 0, 0)) << "changing, then changed";
+  EXPECT_EQ(services->GetEditFieldKeyFlags(), 0u) << "outside the call";
 }
 
 TEST_F(CallbackTest, APasswordIsEncodedOnceAndLeavesNoTrace) {

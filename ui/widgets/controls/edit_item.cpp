@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/engine_state.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/input_manager.h"
 #include "ui/widgets/widget_context.h"
@@ -11,10 +10,6 @@ namespace ui {
 namespace {
 
 constexpr char16_t kEchoCharacter = u'*';
-
-// What other drivers read through the setup services while a step key commits a text field.
-constexpr uint64_t kPlusKeyFlag = 1 << 0;
-constexpr uint64_t kMinusKeyFlag = 1 << 1;
 
 // The character of the key being handled; 0 for a key with a scan code or a control character.
 char16_t TypedCharacter() {
@@ -173,11 +168,7 @@ bool CEditItem::HandleStepKey(ActionKind action) {
     return !commit_on_leave_ || Commit();
   }
   if (!commit_on_leave_ || types_signs_) return TypeKey(action);
-
-  uint64_t& key_flags = engine::State().edit_field_key_flags;
-  key_flags = up ? kPlusKeyFlag : kMinusKeyFlag;
-  Commit();
-  key_flags = 0;
+  Commit(action);
   return true;
 }
 
@@ -194,14 +185,14 @@ void CEditItem::StepNumber(bool up) {
   if (text.size() <= limits_.maximum) SetValueText(text);
 }
 
-bool CEditItem::Commit() {
+bool CEditItem::Commit(ActionKind step_key) {
   HideKeyboard();
   edited_ = false;
   if (IsPassword()) return CommitPassword();
   if (number_type_) {
     CommitNumber();
   } else {
-    CommitText();
+    CommitText(step_key);
   }
   return true;
 }
@@ -218,10 +209,10 @@ bool CEditItem::CommitPassword() {
   return moved_on;
 }
 
-void CEditItem::CommitText() {
+void CEditItem::CommitText(ActionKind step_key) {
   if (buffer_.size() < limits_.minimum) return RestoreBuffer();
   value_text_ = buffer_;
-  ReportAlways({ChangeKind::Select, Text(buffer_.view())});
+  ReportAlways({.kind = ChangeKind::Select, .value = Text(buffer_.view()), .action = step_key});
 }
 
 void CEditItem::CommitNumber() {

@@ -9,7 +9,8 @@ namespace ui {
 // the attachment, so set that first.
 //
 // It reports AboutToEdit before a change and Select with a value that Enter has committed (with
-// CommitOnLeave also a step, or leaving the field). A password field reports every key as Key.
+// CommitOnLeave also a step, whose key is then the action, or leaving the field). A password field
+// reports every key as Key.
 class CEditItem : public CControlItem {
  public:
   explicit CEditItem(CWidget& parent);
@@ -40,9 +41,10 @@ class CEditItem : public CControlItem {
   bool HandleStepKey(ActionKind action);
   void StepNumber(bool up);
 
-  bool Commit();
+  // `step_key` is the plus or minus key that commits a text, which its owner is told.
+  bool Commit(ActionKind step_key = ActionKind::None);
   bool CommitPassword();
-  void CommitText();
+  void CommitText(ActionKind step_key);
   void CommitNumber();
   void Leave();
 

@@ -1,4 +1,3 @@
-#include "engine/core/engine_state.h"
 #include "tests/host/ui_widgets/widget_fixture.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
@@ -97,12 +96,13 @@ TEST_F(EditTest, TheEndOfALongTextStaysInSightWhileTyping) {
   EXPECT_EQ(TakeOutcomes(), Reports{"Select " + std::string(60, 'w') + "end"});
 }
 
-TEST_F(EditTest, OtherDriversSeeWhichStepKeyCommittedAText) {
+TEST_F(EditTest, TheOwnerHearsWhichStepKeyCommittedAText) {
   MakeField({ValueType::Text, u"Auto", TextLimits{0, 8}});
-  std::vector<uint64_t> flags;
-  on_report_ = [&](ChangeEvent&) { flags.push_back(engine::State().edit_field_key_flags); };
+  std::vector<engine::ActionKind> keys;
+  on_report_ = [&](ChangeEvent& event) { keys.push_back(event.action); };
   Enter(u"+-");
-  EXPECT_THAT(flags, testing::ElementsAre(1, 2, 0));
+  EXPECT_THAT(keys, testing::ElementsAre(engine::ActionKind::Plus, engine::ActionKind::Minus,
+                                         engine::ActionKind::None));
 }
 
 TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
