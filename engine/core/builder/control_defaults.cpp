@@ -21,7 +21,8 @@ Status ApplyDefault(const Control& control, uint16_t default_id) {
   if (control.default_is_expression) {
     ASSIGN_OR_RETURN(const ByteVector value, EvaluateDefaultExpression(control));
     if (default_id == kRememberedDefaultId) {
-      StandardDefaults().Write(control.variable, control.offset, value);
+      IgnoreStatus(StandardDefaults().Write(control.variable, control.offset, value),
+                   "a default outside its variable is not kept, as the form asks nothing of it");
     }
     return StoreDefault(control, value);
   }

@@ -109,11 +109,13 @@ Status CallForChange(const Control& control) {
   CallbackValue value(control, saved.new_value.TakeFor(control));
   const std::optional<SecretBytes> old_value = saved.old_value.TakeFor(control);
   if (old_value && control.HasStorage()) {
-    SetVariableValueCached(control.variable, control.offset, *old_value);
+    IgnoreStatus(SetVariableValueCached(control.variable, control.offset, *old_value),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
   RETURN_IF_ERROR(CallWithValue(control, BrowserAction::Changing, value));
   if (control.kind != ControlKind::Reference) {
-    CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data());
+    IgnoreStatus(CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data()),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
   }
   return Status::Success;
 }
@@ -137,7 +139,10 @@ void SendFormCallbackToAll(CallbackRequest request) {
   Singleton<SavedValues>() = {};
   for (const Page& page : Singleton<SetupData>().pages()) {
     for (const Control* control : page.controls) {
-      if (control->has_callback) CallControlCallback(*control, request);
+      if (control->has_callback)
+        IgnoreStatus(
+            CallControlCallback(*control, request),
+            "a driver that refuses keeps its value, and the form shows what it then holds");
     }
   }
 }
