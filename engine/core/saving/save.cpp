@@ -131,8 +131,9 @@ void LoadControlDefault(const Control& control, const VariableCache& defaults) {
   } else if (IsOrderVariable(control.variable)) {
     CurrentValues().Set(control.variable, whole);
   } else {
-    IgnoreStatus(CurrentValues().Write(control.variable, control.offset, *value),
-                 "a default outside its variable is not kept, as the form asks nothing of it");
+    IgnoreStatus(
+        CurrentValues().Write(control.variable, control.offset, *value),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
   }
 }
 

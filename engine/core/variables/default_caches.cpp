@@ -46,10 +46,11 @@ void ApplyControlDefaults(const Page& page) {
     if (!control->opcode || HasSpecialForm(control->variable)) continue;
     IgnoreStatus(
         StandardDefaults().Write(control->variable, control->offset, control->standard_default),
-        "a default outside its variable is not kept, as the form asks nothing of it");
-    IgnoreStatus(ManufacturingDefaults().Write(control->variable, control->offset,
-                                               control->manufacturing_default),
-                 "a default outside its variable is not kept, as the form asks nothing of it");
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    IgnoreStatus(
+        ManufacturingDefaults().Write(control->variable, control->offset,
+                                      control->manufacturing_default),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
   }
 }
 
@@ -61,8 +62,9 @@ void ReadStoreDefault(VariableIndex index, Bytes image, VariableCache& defaults)
   // Defaults never change a password.
   const size_t kept = index == variable::kPasswordRecord ? PasswordRecord::kPasswordsSize : 0;
   if (value->size() > kept)
-    IgnoreStatus(defaults.Write(index, kept, value->subspan(kept)),
-                 "a default outside its variable is not kept, as the form asks nothing of it");
+    IgnoreStatus(
+        defaults.Write(index, kept, value->subspan(kept)),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
 }
 
 void ApplyStoreImage(const VariableId& store, VariableCache& defaults) {
