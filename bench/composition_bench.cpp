@@ -28,9 +28,9 @@ class Page : private PointerSource {
   Page() {
     machine_.flash().AddBuiltSections();
     machine_.display().SetModes({{kWidth, kHeight}}, 0);
-    board::InstallImageResource();
+    IgnoreStatus(board::InstallImageResource(), "only the time is measured");
     meter_.AttachDisplay();
-    CreateDesktop();
+    IgnoreStatus(CreateDesktop(), "only the time is measured");
     LoadUiFonts();
     GetInputManager().SetPointerSource(this);
 

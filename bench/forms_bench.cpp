@@ -50,16 +50,19 @@ ByteVector MakeFormset(int questions) {
 void EnterSetupAndEvaluateEveryRow(benchmark::State& state) {
   const fake::Machine machine;
   const ByteVector section = (*BuildImages(setup_data::DescribeEngine())).section;
-  engine::IndexSetupData(Bytes(section).subspan(sizeof(Guid)));
+  IgnoreStatus(engine::IndexSetupData(Bytes(section).subspan(sizeof(Guid))),
+               "only the time is measured");
   const ByteVector list = fake::MakePackageList(kGuid, MakeFormset(state.range()));
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   efi::HiiHandle handle = nullptr;
-  database->NewPackageList(
-      database, reinterpret_cast<const efi::HiiPackageListHeader*>(list.data()), nullptr, &handle);
+  IgnoreStatus(database->NewPackageList(
+                   database, reinterpret_cast<const efi::HiiPackageListHeader*>(list.data()),
+                   nullptr, &handle),
+               "only the time is measured");
 
   int64_t rows = 0;
   for (auto _ : state) {
-    engine::PrepareSetupData();
+    IgnoreStatus(engine::PrepareSetupData(), "only the time is measured");
     for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
       for (const engine::Control* control : page.controls) {
         rows += EvaluateControlCondition(*control) == engine::ConditionState::Normal;

@@ -52,8 +52,9 @@ class RunningSetup : public fake::Machine {
     board::RunPost();
     Start([this] {
       heap = {};
-      driver::DriverEntry(ImageHandle(), &SystemTable());
-      LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow();
+      IgnoreStatus(driver::DriverEntry(ImageHandle(), &SystemTable()), "only the time is measured");
+      IgnoreStatus(LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow(),
+                   "only the time is measured");
     });
     Settle();
     Press(Key::Delete);
@@ -171,7 +172,7 @@ void PointerAlongARow(benchmark::State& state) {
 
 void VisitPagesInEveryLanguage(RunningSetup& machine) {
   for (size_t language = engine::Languages().size(); language-- > 0;) {
-    setup::ChooseLanguage(language);
+    IgnoreStatus(setup::ChooseLanguage(language), "only the time is measured");
     for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
       machine.ShowPage(page.index);
     }
@@ -228,7 +229,7 @@ void ShowEveryDigitOnTheClock(RunningSetup& machine) {
   constexpr uint8_t kDigits = 10;
   for (uint8_t minute = 0; minute < kDigits; ++minute) {
     const efi::Time time{.Year = 2020, .Month = 1, .Day = 1, .Minute = minute};
-    machine.clock().SetTime(&time);
+    IgnoreStatus(machine.clock().SetTime(&time), "only the time is measured");
     machine.RunFor(Seconds(2));
   }
 }

@@ -69,16 +69,20 @@ void InstallStandIns() {
   Singleton<PppoeDataPath>().Install();
   Singleton<SoftKeyboard>().Install();
   InstallConsoleFont();
-  InstallImageResource();
+  IgnoreStatus(InstallImageResource(),
+               "a part of the board that fails to install is missing, as on a board without it");
   InstallUpdateSupport();
   InstallFactorySettings();
-  Singleton<SetupForms>().Install();
+  IgnoreStatus(Singleton<SetupForms>().Install(),
+               "a part of the board that fails to install is missing, as on a board without it");
   InstallTuningDriver();
-  Singleton<RaidForms>().Install();
+  IgnoreStatus(Singleton<RaidForms>().Install(),
+               "a part of the board that fails to install is missing, as on a board without it");
 }
 
 void RunPost() {
-  BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
+  IgnoreStatus(BootServices().SetWatchdogTimer(0, 0, 0, nullptr),
+               "switching the watchdog off fails only where there is none");
   Singleton<StockStoreName>().Install();
   ConnectDevices();
   Singleton<GraphicsSlots>().Install();

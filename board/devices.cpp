@@ -17,7 +17,8 @@ constexpr Guid kRootBridgesConnectedGroup{"24A2D66F-EEDD-4086-9042-F26E4797EE69"
 
 void Connect(const std::vector<efi::Handle>& handles, bool recursive) {
   for (const efi::Handle handle : handles) {
-    BootServices().ConnectController(handle, nullptr, nullptr, recursive);
+    IgnoreStatus(BootServices().ConnectController(handle, nullptr, nullptr, recursive),
+                 "a controller that no driver takes is simply left unconnected");
   }
 }
 
@@ -29,10 +30,12 @@ void EnableIsaBridge() {
   for (const efi::Handle handle : LocateHandles<efi::PciIoProtocol>()) {
     auto* device = HandleProtocol<efi::PciIoProtocol>(handle);
     uint16_t device_class = 0;
-    device->ReadConfig(device, efi::PciWidth::U16, kClassRegister, 1, &device_class);
+    IgnoreStatus(device->ReadConfig(device, efi::PciWidth::U16, kClassRegister, 1, &device_class),
+                 "a device that cannot be read is not taken for the bridge");
     if (device_class != kIsaBridgeClass) continue;
-    device->Attributes(device, efi::PciAttributeOperation::Enable,
-                       efi::kPciDecodeIo | efi::kPciDecodeMemory, nullptr);
+    IgnoreStatus(device->Attributes(device, efi::PciAttributeOperation::Enable,
+                                    efi::kPciDecodeIo | efi::kPciDecodeMemory, nullptr),
+                 "a bridge that refuses keeps its decoding as it was");
   }
 }
 
@@ -54,7 +57,9 @@ void StartDeferredDrivers() {
         continue;
       }
       // A driver that fails is unloaded by the firmware; the others are still worth starting.
-      BootServices().StartImage(driver, nullptr, nullptr);
+      IgnoreStatus(
+          BootServices().StartImage(driver, nullptr, nullptr),
+          "a stock driver that fails to start leaves only its own device without a driver");
     }
   }
 }
@@ -71,9 +76,11 @@ void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
     devices.push_back(handle);
   }
   if (devices.empty()) return;
-  WriteVariable(GlobalVariable(variable), kStoredRuntimeVariable, list.bytes());
+  IgnoreStatus(WriteVariable(GlobalVariable(variable), kStoredRuntimeVariable, list.bytes()),
+               "the board then runs as one whose variable store is full");
   for (const efi::Handle device : devices) {
-    BootServices().DisconnectController(device, nullptr, nullptr);
+    IgnoreStatus(BootServices().DisconnectController(device, nullptr, nullptr),
+                 "a device that will not let go stays as it is");
   }
   Connect(devices, true);
 }
@@ -83,8 +90,10 @@ void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
 void ConnectDevices() {
   Connect(LocateHandles(efi::kPciRootBridgeIoProtocolGuid), false);
   EnableIsaBridge();
-  SignalEventGroup(kRootBridgesConnectedGroup);
-  SignalEventGroup(efi::kEndOfDxeGroup);
+  IgnoreStatus(SignalEventGroup(kRootBridgesConnectedGroup),
+               "an event group nobody listens to has nothing to tell");
+  IgnoreStatus(SignalEventGroup(efi::kEndOfDxeGroup),
+               "an event group nobody listens to has nothing to tell");
   StartDeferredDrivers();
   Connect(AllHandles(), true);
 }

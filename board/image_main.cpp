@@ -14,7 +14,9 @@ struct BootManagerProtocol {
 
 [[noreturn]] void EFIAPI EnterBootManager(BootManagerProtocol*) {
   board::RunPost();
-  for (;;) board::RunBootManager();
+  for (;;)
+    IgnoreStatus(board::RunBootManager(),
+                 "the boot manager tries again whatever the last pass said");
 }
 
 constexpr BootManagerProtocol kBootManager{EnterBootManager};

@@ -45,13 +45,17 @@ void RegisterStrings() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   const auto* strings = static_cast<const efi::HiiPackageListHeader*>(
       HandleProtocol(ImageHandle(), efi::kHiiPackageListProtocolGuid));
-  if (strings) database->NewPackageList(database, strings, nullptr, &engine::State().hii_handle);
+  if (strings)
+    IgnoreStatus(database->NewPackageList(database, strings, nullptr, &engine::State().hii_handle),
+                 "without its texts the driver can still boot the machine");
 }
 
 void WithdrawStrings() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   const efi::HiiHandle strings = std::exchange(engine::State().hii_handle, nullptr);
-  if (strings) database->RemovePackageList(database, strings);
+  if (strings)
+    IgnoreStatus(database->RemovePackageList(database, strings),
+                 "what is let go of here is forgotten either way");
 }
 
 Status LoadSettings() {
@@ -66,8 +70,10 @@ Status StartServices() {
   engine::Hooks().engine_start.RunOr(boot::ProcessOsIndications);
   efi::Handle services = nullptr;
   if (IsOk(boot::InstallBootScreenServices(&services))) {
-    engine::InstallFormBrowser(services);
-    boot::InstallScreenSize(services);
+    IgnoreStatus(engine::InstallFormBrowser(services),
+                 "other drivers then show their forms without this browser");
+    IgnoreStatus(boot::InstallScreenSize(services),
+                 "setup then uses the screen size it finds itself");
   }
   const Status status = boot::RegisterConsoleNotifications();
   if (IsError(status)) {

@@ -34,8 +34,14 @@ constexpr EngineStatusProtocol kEngineStatus{GetEngineStatus, CloseEngineKeyEven
 
 }  // namespace
 
-void InstallEngineStatus() { InstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus); }
+void InstallEngineStatus() {
+  IgnoreStatus(InstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus),
+               "a fixed interface fails only when memory is gone");
+}
 
-void UninstallEngineStatus() { UninstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus); }
+void UninstallEngineStatus() {
+  IgnoreStatus(UninstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus),
+               "what is let go of here is forgotten either way");
+}
 
 }  // namespace driver

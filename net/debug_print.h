@@ -8,10 +8,13 @@ namespace net {
 Status ReportDebugText(std::string_view format, std::span<const FormatArgument> arguments);
 
 // The client's log: each line goes to the status code listener as a debug code with a text. Takes
-// the directives of FormatWideString. Never give it a password.
+// the directives of FormatWideString. Never give it a password. A line that no listener takes
+// has nowhere else to go, so its status is dropped here once for every caller.
 template <typename... Arguments>
-Status NetDebugPrint(std::string_view format, const Arguments&... arguments) {
-  return ReportDebugText(format, std::array<FormatArgument, sizeof...(Arguments)>{arguments...});
+void NetDebugPrint(std::string_view format, const Arguments&... arguments) {
+  IgnoreStatus(
+      ReportDebugText(format, std::array<FormatArgument, sizeof...(Arguments)>{arguments...}),
+      "a log line is never worth failing for");
 }
 
 // Logs the line if the status is an error; the line may show it with %r. Returns the status.

@@ -19,7 +19,10 @@ Status SetTimer(efi::Event event, efi::TimerDelay type, Duration duration) {
 
 }  // namespace
 
-void Stall(Duration duration) { BootServices().Stall(duration.microseconds); }
+void Stall(Duration duration) {
+  IgnoreStatus(BootServices().Stall(duration.microseconds),
+               "a stall only fails for lengths that no caller asks for");
+}
 
 Result<Event> Event::Create(Notify notify, efi::Tpl tpl) {
   const uint32_t type = efi::kEventTimer | (notify ? efi::kEventNotifySignal : 0);
@@ -86,12 +89,16 @@ Status Event::StartPeriodicTimer(Duration period) {
   return SetTimer(handle_, efi::TimerDelay::Periodic, period);
 }
 
-void Event::Signal() { BootServices().SignalEvent(handle_); }
+void Event::Signal() {
+  IgnoreStatus(BootServices().SignalEvent(handle_), "signalling a live event cannot fail");
+}
 
 bool Event::Check() { return BootServices().CheckEvent(handle_) == Status::Success; }
 
 void Event::Close() {
-  if (handle_) BootServices().CloseEvent(std::exchange(handle_, nullptr));
+  if (handle_)
+    IgnoreStatus(BootServices().CloseEvent(std::exchange(handle_, nullptr)),
+                 "the event is forgotten either way");
   registration_ = nullptr;
   closure_ = nullptr;
 }

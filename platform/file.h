@@ -43,7 +43,9 @@ class File {
 
  private:
   struct Close {
-    void operator()(efi::FileProtocol* file) const { file->Close(file); }
+    void operator()(efi::FileProtocol* file) const {
+      IgnoreStatus(file->Close(file), "a closed handle is gone whatever the drive says");
+    }
   };
 
   explicit File(efi::FileProtocol* file) : file_(file) {}

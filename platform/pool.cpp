@@ -3,7 +3,8 @@
 #include "platform/services.h"
 
 void PoolFree::operator()(const void* block) const {
-  BootServices().FreePool(const_cast<void*>(block));
+  IgnoreStatus(BootServices().FreePool(const_cast<void*>(block)),
+               "a block that cannot be freed is lost either way");
 }
 
 void* MallocZ(size_t size) {

@@ -14,12 +14,12 @@ WriteOutcome ReplaceFile(efi::Handle volume, TextView path, Bytes contents) {
   // A file that cannot be opened just now may still be there.
   const bool exists = open(path).status() != Status::NotFound;
   const Text draft_path = Text(path) + (exists ? u"~" : u"");
-  remove(draft_path);
+  IgnoreStatus(remove(draft_path), "a draft left from before may well not exist");
   Result<File> draft = open(draft_path, File::kCreate);
   if (!draft) return WriteOutcome::NotCreated;
 
   if (IsError(draft->WriteFileAt(0, contents)) || (exists && IsError(remove(path)))) {
-    std::move(*draft).Delete();
+    IgnoreStatus(std::move(*draft).Delete(), "the outcome is already a failure");
     return WriteOutcome::NotWritten;
   }
   if (!exists || IsOk(draft->Rename(path.substr(path.rfind(u'\\') + 1)))) {
@@ -30,9 +30,10 @@ WriteOutcome ReplaceFile(efi::Handle volume, TextView path, Bytes contents) {
   // is kept only when that fails too, so that the bytes stay on the drive.
   Result<File> target = open(path, File::kCreate);
   if (!target || IsError(target->WriteFileAt(0, contents))) {
-    if (target) std::move(*target).Delete();
+    if (target) IgnoreStatus(std::move(*target).Delete(), "the outcome is already a failure");
     return WriteOutcome::NotWritten;
   }
-  std::move(*draft).Delete();
+  IgnoreStatus(std::move(*draft).Delete(),
+               "the new file is written; a draft left over is harmless");
   return WriteOutcome::Written;
 }

@@ -7,10 +7,19 @@
 #include "platform/status.h"
 
 // A value, or the status that says why there is none.
+// Named in the error that an optimised build reports for a Result made from a constant success.
+[[gnu::error("a Result is made from a failure; return the value instead of success")]] void
+ResultMadeFromSuccess();
+
 template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(Status failure) : status_(IsError(failure) ? failure : Status::DeviceError) {}
+  // A failure that is known when compiling must be an error; one known only when running that is
+  // not becomes a device error, so that a Result without a value never reads as success.
+  [[gnu::always_inline]] Result(Status failure)
+      : status_(IsError(failure) ? failure : Status::DeviceError) {
+    if (__builtin_constant_p(failure) && !IsError(failure)) ResultMadeFromSuccess();
+  }
 
   // Constrained so that it never takes a Result's own copy or move.
   // NOLINTBEGIN(bugprone-forwarding-reference-overload)

@@ -48,7 +48,9 @@ void RefreshSystemTableCrc() {
 
 uint32_t Crc32(Bytes bytes) {
   uint32_t crc = 0;
-  if (!bytes.empty()) BootServices().CalculateCrc32(bytes.data(), bytes.size(), &crc);
+  if (!bytes.empty())
+    IgnoreStatus(BootServices().CalculateCrc32(bytes.data(), bytes.size(), &crc),
+                 "it fails only for an empty span, which is never passed");
   return crc;
 }
 
@@ -104,7 +106,9 @@ efi::UnicodeCollationProtocol* LocateUnicodeCollation() {
 
 void NotifyProtocolListeners(const Guid& guid) {
   efi::Handle handle = nullptr;
-  if (IsOk(InstallProtocol(handle, guid, nullptr))) UninstallProtocol(handle, guid, nullptr);
+  if (IsOk(InstallProtocol(handle, guid, nullptr)))
+    IgnoreStatus(UninstallProtocol(handle, guid, nullptr),
+                 "the listeners have been told once it was installed");
 }
 
 Result<efi::Time> CurrentTime() {

@@ -4,7 +4,8 @@
 
 void ReportStatusCode(uint32_t type, uint32_t value, const efi::StatusCodeData* data) {
   if (auto* listener = LocateProtocol<efi::StatusCodeProtocol>()) {
-    listener->ReportStatusCode(type, value, 0, nullptr, data);
+    IgnoreStatus(listener->ReportStatusCode(type, value, 0, nullptr, data),
+                 "a listener that refuses a report has nowhere to send it");
   }
 }
 

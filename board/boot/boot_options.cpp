@@ -31,7 +31,9 @@ std::vector<T> ReadList(const VariableId& id) {
 
 template <typename T>
 void StoreList(const VariableId& id, uint32_t attributes, const std::vector<T>& list) {
-  if (list != ReadList<T>(id)) WriteVariable(id, attributes, ElementBytes(list));
+  if (list != ReadList<T>(id))
+    IgnoreStatus(WriteVariable(id, attributes, ElementBytes(list)),
+                 "the board then runs as one whose variable store is full");
 }
 
 bool HasDefaultBootFile(efi::Handle volume) {
@@ -40,8 +42,8 @@ bool HasDefaultBootFile(efi::Handle volume) {
   efi::FileProtocol* file = nullptr;
   if (IsError(file_system->OpenVolume(file_system, &root))) return false;
   const bool exists = IsOk(root->Open(root, &file, kDefaultBootFile.data(), efi::kFileModeRead, 0));
-  if (exists) file->Close(file);
-  root->Close(root);
+  if (exists) IgnoreStatus(file->Close(file), "a closed handle is gone whatever the drive says");
+  IgnoreStatus(root->Close(root), "a closed handle is gone whatever the drive says");
   return exists;
 }
 
@@ -78,7 +80,9 @@ class StoredOptions {
     std::erase_if(options_, [&](const Numbered& stored) {
       if (!IsRemovable(stored.option) && !stored.option.IsLegacy()) return false;
       if (!IsAmong(known, stored.option) || IsAmong(present, stored.option)) return false;
-      DeleteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, stored.number).c_str()));
+      IgnoreStatus(DeleteVariable(GlobalVariable(
+                       OptionVariableName(kBootOptionPrefix, stored.number).c_str())),
+                   "an option left behind is listed again at the next start");
       std::erase(order_, stored.number);
       return true;
     });
@@ -91,8 +95,10 @@ class StoredOptions {
     }
     uint16_t number = 0;
     while (Find(number)) ++number;
-    WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
-                  kStoredRuntimeVariable, option.Serialize());
+    IgnoreStatus(
+        WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
+                      kStoredRuntimeVariable, option.Serialize()),
+        "the board then runs as one whose variable store is full");
     options_.push_back({number, option});
     std::erase(order_, number);
     order_.insert(

@@ -44,7 +44,8 @@ void RememberImage() {
   const Result<DevicePath> image = PathOfNewestImage();
   if (!current || *current != FirstNumber() || !option || !image) return;
   option->second_path = *image;
-  WriteVariable(kLastBoot, kStoredBootVariable, option->Serialize());
+  IgnoreStatus(WriteVariable(kLastBoot, kStoredBootVariable, option->Serialize()),
+               "the board then runs as one whose variable store is full");
 }
 
 bool IsFirstOptionRemembered() {
@@ -70,14 +71,17 @@ Status EFIAPI Launch() {
 
 void FastBoot::Install() {
   protocol_ = {Launch};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
   if (!ReadVariable<SetupVariable>(IdOf<SetupVariable>()).value_or({}).fast_boot) return;
 
   image_start_ = Event::OnProtocol(boot_signal::kBeforeImageStart, RememberImage).value_or({});
   // Another request, such as the operating system's for setup, comes first.
   const bool requested = ReadVariable<BootFlow>(kBootFlowVariable).value_or({}) != BootFlow::Normal;
   if (!requested && IsFirstOptionRemembered()) {
-    WriteVariable(kBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::FastBoot));
+    IgnoreStatus(
+        WriteVariable(kBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::FastBoot)),
+        "without it the boot is a normal one");
   }
 }
 

@@ -64,8 +64,12 @@ void PublishDeviceOrders() {
     (kept != stored.groups.end() ? *kept : present).AppendTo(current);
     present.AppendTo(defaults);
   }
-  WriteVariable(boot_variable::kDefaultLegacyDevOrder, kVolatileBootVariable, defaults);
-  if (!intact) WriteVariable(boot_variable::kLegacyDevOrder, kStoredRuntimeVariable, current);
+  IgnoreStatus(
+      WriteVariable(boot_variable::kDefaultLegacyDevOrder, kVolatileBootVariable, defaults),
+      "the board then runs as one whose variable store is full");
+  if (!intact)
+    IgnoreStatus(WriteVariable(boot_variable::kLegacyDevOrder, kStoredRuntimeVariable, current),
+                 "the board then runs as one whose variable store is full");
 }
 
 LoadOption OptionFor(BbsDeviceType type, TextView name) {
@@ -83,7 +87,8 @@ std::vector<LoadOption> LegacyBios::Install() {
   AddDevices();
   protocol_.LegacyBoot = PROTOCOL_MEMBER(LegacyBios::LegacyBoot);
   protocol_.GetBbsInfo = PROTOCOL_MEMBER(LegacyBios::GetBbsInfo);
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
   PublishDeviceOrders();
 
   std::vector<LoadOption> options;
@@ -98,12 +103,14 @@ void LegacyBios::AddDevices() {
                          .Append(efi::HardwareVendorNode{kPrivateGuid})
                          .Append(efi::SataNode{device.index}));
     efi::Handle handle = nullptr;
-    InstallProtocol(handle, *paths_.back().get());
+    IgnoreStatus(InstallProtocol(handle, *paths_.back().get()),
+                 "a fixed interface on a handle of its own fails only when memory is gone");
 
     LegacyRegionProtocol::Block text{};
     if (!device.description.empty()) {
-      Singleton<LegacyRegion>().Copy(device.description.data(), kParagraphSize,
-                                     device.description.size() + 1, &text);
+      IgnoreStatus(Singleton<LegacyRegion>().Copy(device.description.data(), kParagraphSize,
+                                                  device.description.size() + 1, &text),
+                   "a description that does not fit is shown as none");
     }
     table_[device.index] = {
         .priority = BbsTableEntry::kUnprioritized,

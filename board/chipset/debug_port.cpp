@@ -19,7 +19,8 @@ void WriteDebugText(std::string_view text) {
 void DebugPort::Install() {
   firmware_listener_ = LocateProtocol<efi::StatusCodeProtocol>();
   protocol_ = {PROTOCOL_FUNCTION(DebugPort::Report)};
-  ReplaceProtocol(protocol_);
+  IgnoreStatus(ReplaceProtocol(protocol_),
+               "without it the debug lines go nowhere, and there is nowhere to say so");
 }
 
 Status DebugPort::Report(uint32_t type, uint32_t value, uint32_t instance, const Guid* caller,

@@ -37,7 +37,8 @@ void LegacyRegion::Install() {
       });
 
   protocol_ = {nullptr, PROTOCOL_FUNCTION(LegacyRegion::Copy)};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
 }
 
 bool LegacyRegion::IsWritable() const { return memory_types_[kRegisterOfPage] & kWritesReachDram; }

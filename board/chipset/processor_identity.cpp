@@ -30,7 +30,8 @@ void InstallProcessorIdentity() {
   identity.eax = kFamily17hModel71h;
   identity.ebx = kBoardSocket;
   registers.SetCpuid(kSignatureLeaf, identity);
-  InstallProtocol(kEmbeddedController);
+  IgnoreStatus(InstallProtocol(kEmbeddedController),
+               "a fixed interface on a handle of its own fails only when memory is gone");
 }
 
 }  // namespace board

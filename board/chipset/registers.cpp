@@ -12,7 +12,7 @@ void Registers::Install() {
   machine_ = earlier ? earlier : &Hardware::kInstructions;
   protocol_ = {PROTOCOL_FUNCTION(Registers::Read), PROTOCOL_FUNCTION(Registers::Write),
                PROTOCOL_FUNCTION(Registers::Cpuid), machine_->TimeStampCounter};
-  ReplaceProtocol(protocol_);
+  IgnoreStatus(ReplaceProtocol(protocol_), "the registers protocol fails only when memory is gone");
 }
 
 void Registers::Map(RegisterSpace space, uint64_t address, uint64_t size, Reader read,

@@ -10,7 +10,8 @@ namespace board {
 void ConsoleControl::Install() {
   protocol_ = {PROTOCOL_MEMBER(ConsoleControl::GetMode), PROTOCOL_MEMBER(ConsoleControl::SetMode),
                PROTOCOL_MEMBER(ConsoleControl::NotifyFlash)};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
 }
 
 Status ConsoleControl::GetMode(ScreenMode* mode, bool* has_graphics, bool* input_locked) {
@@ -26,7 +27,9 @@ Status ConsoleControl::SetMode(ScreenMode mode) {
   mode_ = mode;
   // Both modes share one frame buffer here; only the cursor would draw unasked.
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
-  if (mode == ScreenMode::Graphics && console) console->EnableCursor(console, false);
+  if (mode == ScreenMode::Graphics && console)
+    IgnoreStatus(console->EnableCursor(console, false),
+                 "a console without a cursor has none to hide");
   return Status::Success;
 }
 

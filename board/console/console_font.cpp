@@ -12,7 +12,8 @@ void InstallConsoleFont() {
   const auto* list =
       reinterpret_cast<const efi::HiiPackageListHeader*>(embedded::ConsoleFont().data());
   efi::HiiHandle handle = nullptr;
-  database->NewPackageList(database, list, nullptr, &handle);
+  IgnoreStatus(database->NewPackageList(database, list, nullptr, &handle),
+               "without the font the console draws with the stock one");
 }
 
 }  // namespace board

@@ -23,8 +23,12 @@ void Keyboard::Install() {
   key_waiting_ = std::move(*key_waiting);
   protocol_ = {PROTOCOL_MEMBER(Keyboard::Reset), PROTOCOL_MEMBER(Keyboard::ReadKey),
                key_waiting_.handle()};
-  InstallProtocol(system.ConsoleInHandle, protocol_);
-  if (system.ConsoleOutHandle) InstallProtocol(system.ConsoleOutHandle, protocol_);
+  IgnoreStatus(InstallProtocol(system.ConsoleInHandle, protocol_),
+               "the console keeps the stock keyboard, as on a board without this one");
+  if (system.ConsoleOutHandle) {
+    IgnoreStatus(InstallProtocol(system.ConsoleOutHandle, protocol_),
+                 "the console keeps the stock keyboard, as on a board without this one");
+  }
 }
 
 Status Keyboard::Reset(bool verify) {

@@ -36,7 +36,8 @@ void SoftKeyboard::Install() {
                .Stop = PROTOCOL_MEMBER(SoftKeyboard::Stop),
                .SetDisplay = PROTOCOL_MEMBER(SoftKeyboard::SetDisplay),
                .Render = PROTOCOL_MEMBER(SoftKeyboard::Render)};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
 }
 
 std::optional<KeyCap> SoftKeyboard::FindKey(TextView label) const {
@@ -107,7 +108,8 @@ Status SoftKeyboard::SetPointer(PointerDeviceProtocol* pointer) {
   PointerButtonCode button = PointerButtonCode::None;
   std::optional<size_t> over;
   if (pointer && IsOk(pointer->GetPosition(pointer, &x, &y, &z))) {
-    pointer->GetButtonCode(pointer, &button);
+    IgnoreStatus(pointer->GetButtonCode(pointer, &button),
+                 "a pointer that cannot say reads as no button pressed");
     for (size_t index = 0; index < plan_.keys.size(); ++index) {
       if (plan_.keys[index].Contains(x - x_, y - y_)) over = index;
     }
@@ -149,16 +151,18 @@ void SoftKeyboard::Replan() {
 void SoftKeyboard::Draw(std::optional<size_t> key) {
   if (!key || !display_ || !protocol_.Shown) return;
   const KeyCap& cap = plan_.keys[*key];
-  display_->Blt(display_, PaintKey(*key).data(), efi::BltOperation::BufferToVideo, 0, 0, x_ + cap.x,
-                y_ + cap.y, cap.width, cap.height, 0);
+  IgnoreStatus(display_->Blt(display_, PaintKey(*key).data(), efi::BltOperation::BufferToVideo, 0,
+                             0, x_ + cap.x, y_ + cap.y, cap.width, cap.height, 0),
+               "a key that cannot be drawn is drawn again with the next change");
 }
 
 void SoftKeyboard::DrawWindow() {
   if (!protocol_.Shown) return;
   std::vector<BltPixel> pixels(plan_.width * plan_.height);
   PaintWindow(pixels);
-  display_->Blt(display_, pixels.data(), efi::BltOperation::BufferToVideo, 0, 0, x_, y_,
-                plan_.width, plan_.height, 0);
+  IgnoreStatus(display_->Blt(display_, pixels.data(), efi::BltOperation::BufferToVideo, 0, 0, x_,
+                             y_, plan_.width, plan_.height, 0),
+               "the keyboard is drawn again with the next change");
 }
 
 std::vector<BltPixel> SoftKeyboard::PaintKey(size_t index) const {

@@ -62,7 +62,8 @@ void Tablet::Install() {
                .SetReportMode = PROTOCOL_MEMBER(Tablet::IgnoreSetting),
                .IsBusy = PROTOCOL_MEMBER(Tablet::IsBusy),
                .Service = PROTOCOL_MEMBER(Tablet::Service)};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
   usb_arrival_ =
       Event::OnProtocol(efi::UsbIoProtocol::kGuid, [this] { ListenToNewTablets(); }).value_or({});
   if (usb_arrival_) usb_arrival_.Signal();
@@ -75,9 +76,10 @@ void Tablet::ListenToNewTablets() {
     auto& usb = *static_cast<efi::UsbIoProtocol*>(found);
     efi::UsbEndpointDescriptor endpoint{};
     if (!IsTablet(usb) || IsError(usb.UsbGetEndpointDescriptor(&usb, 0, &endpoint))) continue;
-    usb.UsbAsyncInterruptTransfer(&usb, endpoint.EndpointAddress, true, kPollIntervalMs,
-                                  endpoint.MaxPacketSize, PROTOCOL_FUNCTION(Tablet::OnReport),
-                                  nullptr);
+    IgnoreStatus(usb.UsbAsyncInterruptTransfer(&usb, endpoint.EndpointAddress, true,
+                                               kPollIntervalMs, endpoint.MaxPacketSize,
+                                               PROTOCOL_FUNCTION(Tablet::OnReport), nullptr),
+                 "a tablet that refuses to report is a pointer that never moves");
   }
 }
 

@@ -19,7 +19,9 @@ void LimitTextMode() {
   };
   if (size_of(console->Mode->Mode) <= kLimit) return;
   for (int mode = 0; mode < console->Mode->MaxMode; ++mode) {
-    if (size_of(mode) == kLimit) console->SetMode(console, mode);
+    if (size_of(mode) == kLimit)
+      IgnoreStatus(console->SetMode(console, mode),
+                   "the mode was listed by the console, and the old one stays if it refuses");
   }
 }
 

@@ -31,15 +31,17 @@ void AilingDriver::Install() {
   if (!OptionalStandIns::Read().ailing_driver) return;
   health_ = {PROTOCOL_MEMBER(AilingDriver::GetHealthStatus), PROTOCOL_MEMBER(AilingDriver::Repair)};
   efi::Handle driver = nullptr;
-  InstallProtocol(driver, health_);
-  InstallProtocol(driver, kNames);
+  // A controller is taken only by a driver whose health can be asked.
+  if (IsError(InstallProtocol(driver, health_))) return;
+  IgnoreStatus(InstallProtocol(driver, kNames), "a driver without names shows as unnamed");
 
   path_.Append(efi::HardwareVendorNode{kPrivateGuid})
       .Append(efi::NodeKind::Controller, AsBytes(kControllerNumber));
-  InstallProtocol(controller_, *path_.get());
+  if (IsError(InstallProtocol(controller_, *path_.get()))) return;
   void* opened = nullptr;
-  BootServices().OpenProtocol(controller_, &efi::DevicePathProtocol::kGuid, &opened, driver,
-                              controller_, efi::kOpenByDriver);
+  IgnoreStatus(BootServices().OpenProtocol(controller_, &efi::DevicePathProtocol::kGuid, &opened,
+                                           driver, controller_, efi::kOpenByDriver),
+               "the driver then manages no controller, and lists none as ailing");
 }
 
 Status AilingDriver::GetHealthStatus(efi::Handle controller, efi::Handle child,

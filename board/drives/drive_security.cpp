@@ -52,9 +52,10 @@ void DriveSecurity::Install() {
                .device = &device_,
                .bus = has_port ? HddSecurityProtocol::Bus::Ahci : HddSecurityProtocol::Bus::Ide};
   controller_ = {.first_drive = &drive_, .Execute = Execute};
-  InstallProtocol(controller_);
-  InstallProtocol(disk_, protocol_);
-  InstallProtocol(disk_, HddSecurityProtocol::kDrivesReady, nullptr);
+  // Drives are announced as ready only once their security protocol is there to be asked.
+  if (IsError(InstallProtocol(controller_)) || IsError(InstallProtocol(disk_, protocol_))) return;
+  IgnoreStatus(InstallProtocol(disk_, HddSecurityProtocol::kDrivesReady, nullptr),
+               "a fixed interface on a handle of its own fails only when memory is gone");
 }
 
 bool DriveSecurity::FindDisk() {
@@ -66,7 +67,8 @@ bool DriveSecurity::FindDisk() {
     disk_ = handle;
     uint32_t size = sizeof drive_.identify;
     if (auto* info = HandleProtocol<efi::DiskInfoProtocol>(handle)) {
-      info->Identify(info, &drive_.identify, &size);
+      IgnoreStatus(info->Identify(info, &drive_.identify, &size),
+                   "a drive that cannot identify itself shows as blank");
     }
     // IDENTIFY has the first character of each pair in the high byte.
     const Bytes model = AsBytes(drive_.identify).subspan(kModelWord * sizeof(uint16_t));
@@ -78,7 +80,8 @@ bool DriveSecurity::FindDisk() {
 
 void DriveSecurity::Lock() {
   status() |= kEnabled | kLocked;
-  BootServices().DisconnectController(disk_, nullptr, nullptr);
+  IgnoreStatus(BootServices().DisconnectController(disk_, nullptr, nullptr),
+               "a disk that will not let go stays as it is");
   read_blocks_ = std::exchange(HandleProtocol<efi::BlockIoProtocol>(disk_)->ReadBlocks, RefuseRead);
 }
 

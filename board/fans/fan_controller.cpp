@@ -63,8 +63,10 @@ void Calibrate() {
     data.minimum_percent[i] = pwm ? kFans[i].lowest_percent.pwm : kFans[i].lowest_percent.dc;
     flags.drive[i] = pwm ? CalibratedDrive::Pwm : CalibratedDrive::Dc;
   }
-  WriteVariable(IdOf<FanCalibrationData>(), kStoredBootVariable, AsBytes(data));
-  WriteVariable(IdOf<FanCalibrationFlags>(), kStoredBootVariable, AsBytes(flags));
+  IgnoreStatus(WriteVariable(IdOf<FanCalibrationData>(), kStoredBootVariable, AsBytes(data)),
+               "the board then runs as one whose variable store is full");
+  IgnoreStatus(WriteVariable(IdOf<FanCalibrationFlags>(), kStoredBootVariable, AsBytes(flags)),
+               "the board then runs as one whose variable store is full");
 }
 
 }  // namespace
@@ -72,11 +74,13 @@ void Calibrate() {
 void FanController::Install() {
   protocol_ = {.Read = PROTOCOL_FUNCTION(FanController::Read),
                .Write = PROTOCOL_FUNCTION(FanController::Write)};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
   for (const uint64_t address : {kFanPinOutputEnable, kFanPinSelectsDc}) {
     Singleton<Registers>().MapStorage(RegisterSpace::Memory, address, sizeof(uint32_t));
   }
-  WriteVariable(IdOf<DetectedFans>(), kVolatileBootVariable, AsBytes(kDetectedFans));
+  IgnoreStatus(WriteVariable(IdOf<DetectedFans>(), kVolatileBootVariable, AsBytes(kDetectedFans)),
+               "the board then runs as one whose variable store is full");
   if (Result<Event> event = Event::OnProtocol(kFanOptimisationRequestGuid, Calibrate)) {
     on_optimisation_request_ = std::move(*event);
   }

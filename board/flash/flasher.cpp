@@ -41,7 +41,9 @@ Status Flasher::Install() {
   return InstallProtocol(handle_, protocol_);
 }
 
-void Flasher::Uninstall() { UninstallProtocol(handle_, protocol_); }
+void Flasher::Uninstall() {
+  IgnoreStatus(UninstallProtocol(handle_, protocol_), "the handle is forgotten either way");
+}
 
 uint64_t Flasher::Check(const void* file, FlashProtocol::Progress, size_t) {
   return VerifiedImage(file) ? 0 : Fail(kNotForThisBoard);

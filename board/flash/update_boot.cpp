@@ -39,8 +39,9 @@ void TellRefused() {
   const Text title = GetText(strings, board_strings::UpdateBootRefusedTitle);
   const Text message = GetText(strings, board_strings::UpdateBootRefused);
   uint8_t choice = 0;
-  services->ShowPostMessageBox(title.c_str(), message.c_str(),
-                               static_cast<uint8_t>(MessageBoxButtons::Ok), &choice);
+  IgnoreStatus(services->ShowPostMessageBox(title.c_str(), message.c_str(),
+                                            static_cast<uint8_t>(MessageBoxButtons::Ok), &choice),
+               "the box only tells; there is nothing to choose");
 }
 
 template <typename Block>
@@ -54,7 +55,7 @@ void BeginUpdateBootIfAsked() {
   uint32_t attributes = 0;
   const Result<uint8_t> request = ReadVariable<uint8_t>(kNextBootMode, &attributes);
   if (!request) return;
-  DeleteVariable(kNextBootMode);
+  IgnoreStatus(DeleteVariable(kNextBootMode), "a mode that is not there is as good as deleted");
   const efi::BootMode mode{*request};
   if (!IsUpdateBootMode(mode)) return;
   // Only the firmware may ask: an operating system could otherwise have any file flashed.
@@ -71,8 +72,11 @@ void BeginUpdateBootIfAsked() {
                                  hand_off.capsule.size()});
   }
   hand_off.blocks = blocks.Write(HeaderOf<efi::HobHeader>(efi::HobType::EndOfList)).Take();
-  BootServices().InstallConfigurationTable(&efi::kHobListGuid, hand_off.blocks.data());
-  WriteVariable(kBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::BoardTool));
+  IgnoreStatus(BootServices().InstallConfigurationTable(&efi::kHobListGuid, hand_off.blocks.data()),
+               "without the hand-off the tool starts with no update and says so");
+  IgnoreStatus(
+      WriteVariable(kBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::BoardTool)),
+      "the board then runs as one whose variable store is full");
 }
 
 }  // namespace board

@@ -62,10 +62,12 @@ void InstallUpdateSupport() {
   policy = {build_settings::kBoardModel, embedded::UpdateKey().data(),
             embedded::UpdateKey().size()};
   efi::Handle handle = nullptr;
-  InstallProtocol(handle, policy);
-  InstallProtocol(handle, kVersion);
-  InstallProtocol(handle, efi::kCrc32SectionGuid, &kCrc32Extraction);
-  Singleton<Flasher>().Install();
+  const char* const kMissing =
+      "a part of the board that fails to install is missing, as on a board without it";
+  IgnoreStatus(InstallProtocol(handle, policy), kMissing);
+  IgnoreStatus(InstallProtocol(handle, kVersion), kMissing);
+  IgnoreStatus(InstallProtocol(handle, efi::kCrc32SectionGuid, &kCrc32Extraction), kMissing);
+  IgnoreStatus(Singleton<Flasher>().Install(), kMissing);
 }
 
 }  // namespace board

@@ -22,7 +22,9 @@ constexpr BoardItemControl kBoardItems{
     .boot_menu_key = true, .show_post_prompt = true, .internet_update = true};
 
 void StoreIfMissing(const VariableId& id, uint32_t attributes, Bytes value) {
-  if (ReadVariableAlloc(id).status() == Status::NotFound) WriteVariable(id, attributes, value);
+  if (ReadVariableAlloc(id).status() == Status::NotFound)
+    IgnoreStatus(WriteVariable(id, attributes, value),
+                 "the board then runs as one whose variable store is full");
 }
 
 void StoreDefault(const VariableId& id, uint32_t attributes = kStoredRuntimeVariable) {
@@ -35,8 +37,9 @@ void PublishLanguages() {
   for (const char* language : kPlatformLanguages) {
     list.append(list.empty() ? "" : ";").append(language);
   }
-  WriteVariable(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
-                ByteWriter().TerminatedAscii(list).bytes());
+  IgnoreStatus(WriteVariable(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
+                             ByteWriter().TerminatedAscii(list).bytes()),
+               "the board then runs as one whose variable store is full");
   StoreIfMissing(page_variable::kPlatformLang, kStoredRuntimeVariable,
                  ByteWriter().TerminatedAscii(kPlatformLanguages[0]).bytes());
 }
@@ -46,8 +49,11 @@ void PublishLanguages() {
 void InstallFactorySettings() {
   PublishLanguages();
   // They come with the firmware's code, so that an update brings its own.
-  WriteVariable(kStandardStore, kVolatileBootVariable, embedded::StandardDefaults());
-  WriteVariable(kManufacturingStore, kVolatileBootVariable, embedded::ManufacturingDefaults());
+  IgnoreStatus(WriteVariable(kStandardStore, kVolatileBootVariable, embedded::StandardDefaults()),
+               "the board then runs as one whose variable store is full");
+  IgnoreStatus(
+      WriteVariable(kManufacturingStore, kVolatileBootVariable, embedded::ManufacturingDefaults()),
+      "the board then runs as one whose variable store is full");
 
   for (const VariableId& id :
        {IdOf<SetupVariable>(), IdOf<FanSettings>(), IdOf<FanPresets>(), IdOf<OverclockMode>(),

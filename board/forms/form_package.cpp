@@ -34,7 +34,8 @@ void SetText(efi::HiiHandle package, StringId id, const Text& value) {
   auto* strings = LocateProtocol<efi::HiiStringProtocol>();
   if (!strings) return;
   for (const char* language : kPlatformLanguages) {
-    strings->SetString(strings, package, id, language, value.c_str(), nullptr);
+    IgnoreStatus(strings->SetString(strings, package, id, language, value.c_str(), nullptr),
+                 "a language that refuses the string keeps the one it has");
   }
 }
 

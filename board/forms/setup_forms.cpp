@@ -49,7 +49,8 @@ void PublishKeyPresence() {
     states.push_back(ReadVariableAlloc(database) ? KeyDatabaseState::Custom
                                                  : KeyDatabaseState::Absent);
   }
-  WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
+  IgnoreStatus(WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states)),
+               "the board then runs as one whose variable store is full");
 }
 
 // A switch that takes away what other settings depend on turns those off as well.
@@ -99,7 +100,8 @@ Status SetupForms::ExtractConfig(const char16_t* request, const char16_t** progr
 
   // A variable that the firmware does not have shows as zeros.
   ByteVector value(variable->size);
-  ReadVariableInto(variable->id, value);
+  IgnoreStatus(ReadVariableInto(variable->id, value),
+               "a variable that the firmware does not have shows as zeros");
   return routing->BlockToConfig(routing, request, value.data(), value.size(), results, progress);
 }
 

@@ -24,7 +24,8 @@ Text Rename(Text configuration, TextView from, TextView to) {
 bool AnswersToOtherName(const efi::HiiConfigAccessProtocol& driver) {
   const char16_t* progress = nullptr;
   char16_t* everything = nullptr;
-  driver.ExtractConfig(&driver, nullptr, &progress, &everything);
+  IgnoreStatus(driver.ExtractConfig(&driver, nullptr, &progress, &everything),
+               "a driver that answers nothing does not answer to the other name");
   return TakePoolText(everything).find(ConfigNameElement(kAnsweredName)) != Text::npos;
 }
 
@@ -46,7 +47,9 @@ void StockStoreName::Install() {
   protocol_ = {PROTOCOL_MEMBER(StockStoreName::ExtractConfig),
                PROTOCOL_MEMBER(StockStoreName::RouteConfig),
                PROTOCOL_MEMBER(StockStoreName::Callback)};
-  BootServices().ReinstallProtocolInterface(driver->handle, &protocol_.kGuid, stock, &protocol_);
+  IgnoreStatus(BootServices().ReinstallProtocolInterface(driver->handle, &protocol_.kGuid, stock,
+                                                         &protocol_),
+               "the stock interface stays, as on a board without this stand-in");
 }
 
 Status StockStoreName::ExtractConfig(const char16_t* request, const char16_t** progress,

@@ -96,7 +96,9 @@ ProfileVerdict EFIAPI HandleProfile(ProfileRequest request, size_t* size, void**
 
 void LaunchProfilePage() {
   const auto* services = LocateProtocol<SetupServicesProtocol>();
-  if (services) services->LaunchOcProfile(HandleProfile);
+  if (services)
+    IgnoreStatus(services->LaunchOcProfile(HandleProfile),
+                 "a profile tool that refuses to open leaves the screen as it was");
 }
 
 }  // namespace board

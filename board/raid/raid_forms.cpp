@@ -41,7 +41,8 @@ bool SettleRaidMode() {
   if (ReadVariable<uint8_t>(kWizardRaidFlag).value_or(0) != 0) {
     settings->sata_enabled = true;
     settings->sata_mode = SataMode::Raid;
-    WriteVariable(IdOf<SetupVariable>(), attributes, AsBytes(*settings));
+    IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), attributes, AsBytes(*settings)),
+                 "the board then runs as one whose variable store is full");
   }
   return settings->sata_enabled && settings->sata_mode == SataMode::Raid;
 }

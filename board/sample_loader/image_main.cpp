@@ -23,11 +23,15 @@ TextView BootDevice() {
 
 Status ImageMain(efi::Handle, efi::SystemTable* system) {
   const Text greeting = FormatWideString(u"Booted from the %s.", BootDevice());
-  system->ConOut->ClearScreen(system->ConOut);
-  system->ConOut->OutputString(
-      system->ConOut,
-      FormatWideString(u"\r\n  %s\r\n\r\n  Press any key to restart.", greeting).c_str());
-  system->ConIn->Reset(system->ConIn, false);
+  IgnoreStatus(system->ConOut->ClearScreen(system->ConOut),
+               "the sample shows what it can on any console");
+  IgnoreStatus(
+      system->ConOut->OutputString(
+          system->ConOut,
+          FormatWideString(u"\r\n  %s\r\n\r\n  Press any key to restart.", greeting).c_str()),
+      "the sample shows what it can on any console");
+  IgnoreStatus(system->ConIn->Reset(system->ConIn, false),
+               "the sample shows what it can on any console");
   WriteDebugLine(greeting);
   RETURN_IF_ERROR(WaitForAny(std::array{system->ConIn->WaitForKey}));
   ResetSystem(efi::ResetType::Cold);

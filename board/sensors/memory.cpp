@@ -56,7 +56,8 @@ constexpr DimmDataProtocol kModules{GetDimm};
 }  // namespace
 
 void Memory::Install() {
-  InstallProtocol(kModules);
+  IgnoreStatus(InstallProtocol(kModules),
+               "a fixed interface on a handle of its own fails only when memory is gone");
   Registers& registers = Singleton<Registers>();
   registers.Map(
       RegisterSpace::Memory, kManagementIndex, sizeof(uint32_t),

@@ -43,7 +43,10 @@ constexpr MemoryProfileProtocol kProtocol{GetMode, GetChoice, Select, GetName};
 
 }  // namespace
 
-void InstallMemoryProfiles() { InstallProtocol(kProtocol); }
+void InstallMemoryProfiles() {
+  IgnoreStatus(InstallProtocol(kProtocol),
+               "a fixed interface on a handle of its own fails only when memory is gone");
+}
 
 uint32_t ChooseMemoryMegahertz() {
   const Result<SetupVariable> settings = ReadVariable<SetupVariable>(IdOf<SetupVariable>());

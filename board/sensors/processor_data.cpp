@@ -33,8 +33,10 @@ constexpr ProcessorNameProtocol kNames{GetInformation};
 
 void ProcessorData::Install() {
   clocks_ = ChooseClocks();
-  InstallProtocol(clocks_);
-  InstallProtocol(kNames);
+  IgnoreStatus(InstallProtocol(clocks_),
+               "a fixed interface on a handle of its own fails only when memory is gone");
+  IgnoreStatus(InstallProtocol(kNames),
+               "a fixed interface on a handle of its own fails only when memory is gone");
 }
 
 }  // namespace board

@@ -60,10 +60,12 @@ constexpr Regulator kRegulators[] = {{voltage_rail::kCore, {GetCoreVoltage}},
 }  // namespace
 
 void Sensors::Install() {
-  InstallProtocol(kMonitorChip);
+  IgnoreStatus(InstallProtocol(kMonitorChip),
+               "a fixed interface on a handle of its own fails only when memory is gone");
   efi::Handle handle = nullptr;
   for (const Regulator& regulator : kRegulators) {
-    InstallProtocol(handle, regulator.rail, &regulator.protocol);
+    IgnoreStatus(InstallProtocol(handle, regulator.rail, &regulator.protocol),
+                 "a fixed interface on a handle of its own fails only when memory is gone");
   }
 }
 

@@ -48,6 +48,9 @@ constexpr TuningEstimateProtocol kTuning{GetTuningEstimate, ApplyTuning};
 
 }  // namespace
 
-void InstallTuningDriver() { InstallProtocol(kTuning); }
+void InstallTuningDriver() {
+  IgnoreStatus(InstallProtocol(kTuning),
+               "a fixed interface on a handle of its own fails only when memory is gone");
+}
 
 }  // namespace board

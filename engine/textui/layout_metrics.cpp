@@ -11,7 +11,8 @@ const LayoutMetrics& Metrics() { return Singleton<LayoutMetrics>(); }
 void SetLayoutMetrics() {
   constexpr int kLargeValueColumn = 37;
 
-  SetBestTextMode();
+  IgnoreStatus(SetBestTextMode(),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
   LayoutMetrics& metrics = Singleton<LayoutMetrics>();
   const bool large = Screen().columns() == kMaxColumns;
   metrics.value_column = large ? kLargeValueColumn : LayoutMetrics{}.value_column;

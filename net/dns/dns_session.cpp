@@ -40,7 +40,8 @@ Status DnsSession::Connect(efi::Handle controller, const efi::Ip4IpConfigData* r
   NetDebugPrint("Open UDP4 Protocol\n");
   NetDebugPrint("DeviceHandle=%x\n", controller);
   RETURN_IF_ERROR(LogFailure("Open Udp4 Protocol Fail\n", udp_.Create(controller)));
-  ScopeGuard give_up([&] { udp_.Destroy(); });
+  ScopeGuard give_up(
+      [&] { IgnoreStatus(udp_.Destroy(), "what is let go of here is forgotten either way"); });
 
   NetDebugPrint("Initialize UDP4 Instance Data\n");
   RETURN_IF_ERROR(LogFailure("Initialize UDP4 Instance Data Fail\n", completion_.Prepare()));
@@ -70,7 +71,8 @@ Status DnsSession::Configure() {
 
 void DnsSession::LearnSourcePort() {
   efi::Udp4ConfigData config{};
-  udp_.Call(&Udp4::GetModeData, &config, nullptr, nullptr, nullptr);
+  IgnoreStatus(udp_.Call(&Udp4::GetModeData, &config, nullptr, nullptr, nullptr),
+               "what is read stays as it was set before the call");
   addresses_.SourcePort = config.StationPort;
   NetDebugPrint("DNSptr->Udp4CfgData->StationPort=%d\n", config.StationPort);
 }
@@ -112,7 +114,10 @@ Result<Buffer> DnsSession::UDPReceive() {
   RETURN_IF_ERROR(LogFailure("Fail x\n", status));
   if (!token.Packet) return Status::LoadError;
 
-  const ScopeGuard recycle([&] { BootServices().SignalEvent(token.Packet->RecycleSignal); });
+  const ScopeGuard recycle([&] {
+    IgnoreStatus(BootServices().SignalEvent(token.Packet->RecycleSignal),
+                 "what is let go of here is forgotten either way");
+  });
   if (token.Packet->FragmentCount == 0) return Buffer();
   const efi::FragmentData& first = token.Packet->FragmentTable[0];
   return Buffer::CopyOf(BytesAt(first.FragmentBuffer, first.FragmentLength));
@@ -120,9 +125,11 @@ Result<Buffer> DnsSession::UDPReceive() {
 
 // The driver no longer holds the token when this returns.
 Status DnsSession::Await(efi::CompletionToken& token) {
-  const Status waited = completion_.Wait(kTimeLimit, [&] { udp_.Call(&Udp4::Poll); });
+  const Status waited = completion_.Wait(kTimeLimit, [&] {
+    IgnoreStatus(udp_.Call(&Udp4::Poll), "the wait ends on its deadline whatever a poll says");
+  });
   if (IsOk(waited)) return token.Status;
-  udp_.Call(&Udp4::Cancel, &token);
+  IgnoreStatus(udp_.Call(&Udp4::Cancel, &token), "what is let go of here is forgotten either way");
   return waited;
 }
 

@@ -83,7 +83,7 @@ Status HttpSession::ReceiveBody(MutableBytes body, size_t received, TransferDead
     progress_.received += count;
     // The rest of the response would be taken for the next one's.
     if (const Status watched = watch_(); IsError(watched)) {
-      connection_.Close();
+      IgnoreStatus(connection_.Close(), "what is let go of here is forgotten either way");
       return watched;
     }
   }
@@ -95,7 +95,8 @@ Result<size_t> HttpSession::ReceiveSome(MutableBytes space, TransferDeadline& de
     RETURN_IF_ERROR(watch_());
     return deadline.HasPassed() ? Status::Timeout : Status::Success;
   });
-  LogFailure("HTTP Receive Fail: %r\n", count.status());
+  IgnoreStatus(LogFailure("HTTP Receive Fail: %r\n", count.status()),
+               "the line is logged; the caller goes on as before");
   if (count) deadline.Count(*count);
   return count;
 }

@@ -48,7 +48,8 @@ Status TcpConnection::Open(efi::Handle controller, const Endpoints& endpoints,
   NetDebugPrint("Open Protocol\n");
   NetDebugPrint("DeviceHandle=%x\n", controller);
   RETURN_IF_ERROR(LogFailure("Open Tcp4 Protocol Fail\n", tcp_.Create(controller)));
-  ScopeGuard give_up([&] { tcp_.Destroy(); });
+  ScopeGuard give_up(
+      [&] { IgnoreStatus(tcp_.Destroy(), "what is let go of here is forgotten either way"); });
 
   NetDebugPrint("Initialize Instance Data\n");
   RETURN_IF_ERROR(LogFailure("Initialize Instance Data Fail\n", completion_.Prepare()));
@@ -115,7 +116,8 @@ Result<size_t> TcpConnection::Receive(MutableBytes space, const std::function<St
 }
 
 Status TcpConnection::Close() {
-  const ScopeGuard release([&] { tcp_.Destroy(); });
+  const ScopeGuard release(
+      [&] { IgnoreStatus(tcp_.Destroy(), "what is let go of here is forgotten either way"); });
   efi::Tcp4CloseToken token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   RETURN_IF_ERROR(LogFailure("Quarn: close Cmd Tcp4 fail1\n", tcp_.Call(&Tcp4::Close, &token)));
@@ -128,11 +130,11 @@ Status TcpConnection::Close() {
 Status TcpConnection::Await(const efi::CompletionToken& token, Duration limit,
                             const std::function<Status()>& watch) {
   const Status waited = completion_.WaitUnless(limit, [&] {
-    tcp_.Call(&Tcp4::Poll);
+    IgnoreStatus(tcp_.Call(&Tcp4::Poll), "the wait ends on its deadline whatever a poll says");
     return watch ? watch() : Status::Success;
   });
   if (IsOk(waited)) return token.Status;
-  tcp_.Destroy();
+  IgnoreStatus(tcp_.Destroy(), "what is let go of here is forgotten either way");
   return waited;
 }
 

@@ -17,7 +17,8 @@ void TransferDeadline::Count(size_t bytes) {
 bool TransferDeadline::HasPassed() {
   if (!timer_.Check()) return false;
   if (earned_microseconds_ == 0) return true;
-  timer_.StartTimer(Microseconds(std::exchange(earned_microseconds_, 0)));
+  IgnoreStatus(timer_.StartTimer(Microseconds(std::exchange(earned_microseconds_, 0))),
+               "a timer that cannot start leaves the wait to its deadline");
   return false;
 }
 

@@ -70,11 +70,13 @@ void FramePort::FrameReceived() {
   ByteWriter frame;
   frame.Append(BytesAt(data->MediaHeader, sizeof(EthernetHeader)))
       .Append(BytesAt(data->PacketData, data->DataLength));
-  BootServices().SignalEvent(data->RecycleEvent);
+  IgnoreStatus(BootServices().SignalEvent(data->RecycleEvent),
+               "what is let go of here is forgotten either way");
 
   LogFrame("Receive_PPPOE_Frame", frame.bytes());
   on_frame_(frame.bytes());
-  LogFailure("Mnp error, Status=%r.\n", StartReceive());
+  IgnoreStatus(LogFailure("Mnp error, Status=%r.\n", StartReceive()),
+               "the line is logged; the caller goes on as before");
 }
 
 void FramePort::Send(OutgoingFrame frame) {
@@ -103,7 +105,7 @@ void FramePort::Send(OutgoingFrame frame) {
 }
 
 void FramePort::Close() {
-  mnp_.Destroy();
+  IgnoreStatus(mnp_.Destroy(), "what is let go of here is forgotten either way");
   arrival_.Close();
   transmissions_.clear();
   on_frame_ = nullptr;

@@ -31,11 +31,12 @@ void LogStation(std::string_view name, const EthernetAddress& address) {
 PppoeService::PppoeService(OrvoPppoeData& data) : data_(data), ip_(kIpChildLog) {}
 
 PppoeService::~PppoeService() {
-  if (dialer_) Stop();
+  if (dialer_) IgnoreStatus(Stop(), "what is let go of here is forgotten either way");
 }
 
 Status PppoeService::Init(efi::Handle controller, const PppoeConfig& config) {
-  ScopeGuard give_up([&] { Stop(); });
+  ScopeGuard give_up(
+      [&] { IgnoreStatus(Stop(), "what is let go of here is forgotten either way"); });
   RETURN_IF_ERROR(LogFailure("PPPOE Environment Init Fail = %r\n", OpenChildren(controller)));
 
   NetDebugPrint("Init PPPOE Configuratrion Table\n");
@@ -71,7 +72,8 @@ Status PppoeService::Discovery() {
   if (discovery_port_.IsListening()) {
     return LogFailure("EFI ALREADY STARTED\n", Status::AlreadyStarted);
   }
-  ScopeGuard give_up([&] { Stop(); });
+  ScopeGuard give_up(
+      [&] { IgnoreStatus(Stop(), "what is let go of here is forgotten either way"); });
   RETURN_IF_ERROR(StartDiscovery());
   WaitWhile([&] { return dialer_->discovery().IsSearching(); });
   if (!dialer_->HasSession()) return LogFailure("Discovery fail\n", Status::Unsupported);
@@ -154,7 +156,7 @@ Status PppoeService::Stop() {
   if (dialer_) dialer_->discovery().PPPOETerminate();
   discovery_port_.Close();
   session_port_.Close();
-  ip_.Destroy();
+  IgnoreStatus(ip_.Destroy(), "what is let go of here is forgotten either way");
   dialer_.reset();
   NetDebugPrint("PPPOE Stop\n");
   return Status::Success;

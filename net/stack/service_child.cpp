@@ -25,7 +25,7 @@ Status Delivered(Status status, const void* result) {
 }  // namespace
 
 Status UntypedServiceChild::Create(efi::Handle controller) {
-  Destroy();
+  IgnoreStatus(Destroy(), "what is let go of here is forgotten either way");
   Log(log_.locating);
   binding_ = static_cast<efi::ServiceBindingProtocol*>(HandleProtocol(controller, service_));
   if (!binding_) return Check(log_.not_located, Status::Unsupported);
@@ -39,7 +39,7 @@ Status UntypedServiceChild::Create(efi::Handle controller) {
 
   Log(log_.opening);
   const Status opened = Check(log_.not_opened, Open());
-  if (IsError(opened)) Destroy();
+  if (IsError(opened)) IgnoreStatus(Destroy(), "what is let go of here is forgotten either way");
   return opened;
 }
 
@@ -57,7 +57,9 @@ Status UntypedServiceChild::Destroy() {
   if (!child) return Status::Success;
   if (std::exchange(interface_, nullptr)) {
     Log(log_.closing);
-    Check(log_.not_closed, BootServices().CloseProtocol(child, &protocol_, ImageHandle(), child));
+    IgnoreStatus(Check(log_.not_closed,
+                       BootServices().CloseProtocol(child, &protocol_, ImageHandle(), child)),
+                 "the check logs it; what is let go of is forgotten either way");
   }
   Log(log_.destroying);
   RETURN_IF_ERROR(Check(log_.not_destroyed, binding_->DestroyChild(binding_, child)));

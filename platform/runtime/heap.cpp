@@ -57,7 +57,10 @@ Header* AllocateLarge(size_t size) {
 }
 
 void FreeLarge(Header* header) {
-  CallPool([&] { BootServices().FreePool(header->link); });
+  CallPool([&] {
+    IgnoreStatus(BootServices().FreePool(header->link),
+                 "a block that cannot be freed is lost either way");
+  });
 }
 
 Header* TakeSmall(size_t size) {

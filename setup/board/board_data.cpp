@@ -32,7 +32,8 @@ int64_t ReadVoltageRail(const Guid& rail) {
   void* found = nullptr;
   if (IsError(BootServices().LocateProtocol(&rail, nullptr, &found))) return 0;
   uint64_t millivolts = 0;
-  static_cast<const VoltageRailProtocol*>(found)->GetVoltage(&millivolts);
+  IgnoreStatus(static_cast<const VoltageRailProtocol*>(found)->GetVoltage(&millivolts),
+               "what is read stays as it was set before the call");
   return millivolts;
 }
 

@@ -13,28 +13,34 @@ constexpr uint32_t kReportEverything = 2;
 }  // namespace
 
 FilteredPointer::FilteredPointer(PointerDeviceProtocol& device) : device_(device) {
-  device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight());
-  device_.SetSpeed(&device_, kPointerSpeed);
-  device_.SetReportMode(&device_, kReportEverything);
+  IgnoreStatus(
+      device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight()),
+      "a pointer that refuses keeps its last settings");
+  IgnoreStatus(device_.SetSpeed(&device_, kPointerSpeed),
+               "a pointer that refuses keeps its last settings");
+  IgnoreStatus(device_.SetReportMode(&device_, kReportEverything),
+               "a pointer that refuses keeps its last settings");
   last_ = Read();
   ui::GetInputManager().SetPointerSource(this);
 }
 
 FilteredPointer::~FilteredPointer() {
   ui::GetInputManager().SetPointerSource(nullptr);
-  device_.Flush(&device_);
+  IgnoreStatus(device_.Flush(&device_), "a pointer that refuses keeps its last settings");
 }
 
 FilteredPointer::Report FilteredPointer::Read() {
   Report report = last_;
   int32_t wheel = 0;
-  device_.Initialize(&device_);
-  device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel);
+  IgnoreStatus(device_.Initialize(&device_), "a pointer that refuses keeps its last settings");
+  IgnoreStatus(device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel),
+               "what is read stays as it was set before the call");
   const auto& is_keyboard_at = GetFeatures().is_keyboard_at;
   if (is_keyboard_at && is_keyboard_at(report.position)) {
     report.button = PointerButtonCode::None;
   } else {
-    device_.GetButtonCode(&device_, &report.button);
+    IgnoreStatus(device_.GetButtonCode(&device_, &report.button),
+                 "what is read stays as it was set before the call");
   }
   return report;
 }
@@ -54,15 +60,16 @@ std::optional<ui::PointerState> FilteredPointer::GetState() {
 void PausePointer() {
   auto* device = LocateProtocol<PointerDeviceProtocol>();
   if (!device) return;
-  device->Stop(device);
-  device->Flush(device);
+  IgnoreStatus(device->Stop(device), "what is let go of here is forgotten either way");
+  IgnoreStatus(device->Flush(device), "a pointer that refuses keeps its last settings");
 }
 
 void ResumePointer() {
   auto* device = LocateProtocol<PointerDeviceProtocol>();
   if (!device) return;
-  device->SetSpeed(device, kPointerSpeed);
-  device->Start(device);
+  IgnoreStatus(device->SetSpeed(device, kPointerSpeed),
+               "a pointer that refuses keeps its last settings");
+  IgnoreStatus(device->Start(device), "a pointer that refuses keeps its last settings");
 }
 
 bool IsPointerBusy() {

@@ -13,7 +13,9 @@ class FilteredPointer : public ui::PointerSource {
   ~FilteredPointer() override;
 
   std::optional<ui::PointerState> GetState() override;
-  void Service() override { device_.Service(&device_); }
+  void Service() override {
+    IgnoreStatus(device_.Service(&device_), "a pointer that refuses keeps its last settings");
+  }
 
  private:
   struct Report {

@@ -50,11 +50,13 @@ class EmptyScreen : public Screen {
 
 void ShowBbsPopupGraphical() {
   boot::State().enter_setup = false;
-  if (!IsError(boot::InitBbsPopup())) boot::ShowBootListPopup();
-  BootFromSetup([] {
-    engine::Hooks().boot_popup_choice.RunOr(boot::BootSelectedBbsItem);
-    return Status::Success;
-  });
+  if (!IsError(boot::InitBbsPopup()))
+    IgnoreStatus(boot::ShowBootListPopup(), "a popup that cannot open leaves setup as it was");
+  IgnoreStatus(BootFromSetup([] {
+                 engine::Hooks().boot_popup_choice.RunOr(boot::BootSelectedBbsItem);
+                 return Status::Success;
+               }),
+               "a boot that fails returns to setup");
   // The other devices have been tried since, but the user chose this one, and setup follows.
   TellIfNotStarted(boot::ChosenEntryStatus());
   boot::State().enter_setup = true;
@@ -117,9 +119,13 @@ Status StartGraphicalSetup() {
 
   const FilteredPointer pointer(*pointer_device);
   const auto* images = LocateProtocol<ImageResourceProtocol>();
-  if (images) images->OpenImageFile(&ui::kUiImageFile);
+  if (images)
+    IgnoreStatus(images->OpenImageFile(&ui::kUiImageFile),
+                 "without the file the screens draw with the built-in images");
   const Status status = RunGraphicalSetup();
-  if (images) images->CloseImageFile(&ui::kUiImageFile);
+  if (images)
+    IgnoreStatus(images->CloseImageFile(&ui::kUiImageFile),
+                 "what is let go of here is forgotten either way");
   textui::ClearGraphicsScreen();
   ReleaseSetupUi();
   if (engine::State().reset_required) ResetMachine();

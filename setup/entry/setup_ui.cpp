@@ -39,7 +39,8 @@ Status PrepareSettings() {
 
   if (const auto marker = engine::FindVariableByKey(engine::kSavedSettingsMarkerKey)) {
     constexpr uint16_t kNotSaved = 0;
-    engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved));
+    IgnoreStatus(engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
   Singleton<EntryState>() = {.prepared = true, .values = engine::CurrentValues()};
   InitBoardInfo();
@@ -51,7 +52,8 @@ Status PrepareSettings() {
 bool TakeRaidWizardRequest() {
   uint32_t attributes = 0;
   if (ReadVariable<uint8_t>(kWizardRaidFlag, &attributes).value_or(0) == 0) return false;
-  WriteVariable(kWizardRaidFlag, attributes, AsBytes(uint8_t{0}));
+  IgnoreStatus(WriteVariable(kWizardRaidFlag, attributes, AsBytes(uint8_t{0})),
+               "a refused write leaves the stored value as it was, as with a full store");
   return true;
 }
 

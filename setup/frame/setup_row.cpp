@@ -273,7 +273,9 @@ void SetupRow::StartPeriodicRefresh() {
   const int seconds = RefreshSeconds(control());
   if (seconds == 0) return;
   // A reading would otherwise show what it was at the last visit until the first tick.
-  if (IsPolled(control())) CallBack(control());
+  if (IsPolled(control()))
+    IgnoreStatus(CallBack(control()),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
   OnTick(seconds * kSecond, [this] {
     if (!ui::GetWidgetContext().page_idle) return;
     RefreshDynamicItem();
@@ -285,12 +287,15 @@ void SetupRow::RefreshDynamicItem() {
   if (control().kind == ControlKind::Action) {
     if (control().has_callback &&
         engine::FindConditionScope(control().opcode) == engine::kPeriodicActionMarker) {
-      engine::CallActionCallback(control());
+      IgnoreStatus(engine::CallActionCallback(control()),
+                   "a driver that refuses keeps its value, and the form shows what it then holds");
     }
   } else if (!IsPolled(control())) {
-    engine::ReloadControlValue(control());
+    IgnoreStatus(engine::ReloadControlValue(control()),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
   } else if (!IsPointerBusy()) {
-    CallBack(control());
+    IgnoreStatus(CallBack(control()),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
   }
 }
 
@@ -302,11 +307,16 @@ void SetupRow::Activate() {
   if (control().kind == ControlKind::Reference) return FollowReference();
   if (control().kind == ControlKind::Password) return OpenPasswordPopup(control());
   if (control().kind == ControlKind::ResetButton) {
-    engine::ApplyControlDefaultsById(control(), engine::GetResetDefaultId(control().opcode));
+    IgnoreStatus(
+        engine::ApplyControlDefaultsById(control(), engine::GetResetDefaultId(control().opcode)),
+        "a driver that refuses keeps its value, and the form shows what it then holds");
     return Frame().Refresh();
   }
-  engine::RouteActionConfig(control());
-  if (control().has_callback) CallBack(control());
+  IgnoreStatus(engine::RouteActionConfig(control()),
+               "a driver that refuses keeps its value, and the form shows what it then holds");
+  if (control().has_callback)
+    IgnoreStatus(CallBack(control()),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
   Frame().Refresh();
 }
 

@@ -42,7 +42,8 @@ struct Panel {
 };
 
 constexpr Panel kPanels[] = {
-    {5, art::SetupPanel, strings::PanelSetup, strings::PanelSetupHint, [] { EnterSetupUi(); }},
+    {5, art::SetupPanel, strings::PanelSetup, strings::PanelSetupHint,
+     [] { IgnoreStatus(EnterSetupUi(), "setup reports its own failures on screen"); }},
     {6, art::ContinuePanel, strings::PanelContinue, strings::PanelContinueHint, ui::StopMainLoop},
     {7, art::ShellPanel, strings::PanelShell, strings::PanelShellHint, StartShell},
     {8, art::BootOrderPanel, strings::BootOrderTitle, strings::PanelBootOrderHint,
@@ -104,7 +105,8 @@ class FrontPage : public Screen {
  private:
   // With a save that leaves setup; an unchanged order is not written again.
   void WriteFPLayoutOrder() const {
-    boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_));
+    IgnoreStatus(boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_)),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
 
   void AddPanel(const Panel& panel) {

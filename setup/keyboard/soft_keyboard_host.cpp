@@ -37,9 +37,11 @@ void SoftKeyboardHost::Attach() {
 
 void SoftKeyboardHost::Release() {
   if (provider_) {
-    provider_->Hide(provider_);
-    provider_->Stop(provider_);
-    provider_->SetDisplay(provider_, nullptr, false);
+    IgnoreStatus(provider_->Hide(provider_),
+                 "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+    IgnoreStatus(provider_->Stop(provider_), "what is let go of here is forgotten either way");
+    IgnoreStatus(provider_->SetDisplay(provider_, nullptr, false),
+                 "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   }
   *this = {};
 }
@@ -57,14 +59,19 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
   pointer_ = *device_;
   pointer_.GetPosition = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetPosition);
   pointer_.GetButtonCode = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetState);
-  provider_->SetPointer(provider_, &pointer_);
-  provider_->SetDisplay(provider_, &display_, true);
-  provider_->Start(provider_);
+  IgnoreStatus(provider_->SetPointer(provider_, &pointer_),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  IgnoreStatus(provider_->SetDisplay(provider_, &display_, true),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  IgnoreStatus(provider_->Start(provider_),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
 
   item_ = &ui::Create<CSoftKeyboardItem>(ui::GetDesktop().GetContentView());
   item_->GetView().SetVisible(false);
   item_->on_moved = [this](gfx::Point corner) {
-    if (provider_) provider_->Move(provider_, 0, corner.y, corner.x);
+    if (provider_)
+      IgnoreStatus(provider_->Move(provider_, 0, corner.y, corner.x),
+                   "the keyboard stand-in does what it can; a refusal changes nothing on screen");
     placed_by_user_ = true;
   };
   return true;
@@ -85,7 +92,8 @@ void SoftKeyboardHost::OnScreenShown(const Screen& screen) {
 
 void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field) {
   if (!InitSoftKeyboardHost()) return;
-  provider_->SelectLayout(provider_, layout);
+  IgnoreStatus(provider_->SelectLayout(provider_, layout),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   shown_for_edit_ = !toggled_on_ || suspended_;
   KeepClearOf(field);
   UpdateWindow();
@@ -122,7 +130,8 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
     }
   }
   placed_by_user_ = false;
-  provider_->Move(provider_, 0, chosen.top, chosen.left);
+  IgnoreStatus(provider_->Move(provider_, 0, chosen.top, chosen.left),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   if (provider_->Shown) RefreshKeyboardImage();
 }
 
@@ -130,7 +139,8 @@ void SoftKeyboardHost::HideSoftKeyboard() {
   if (!provider_) return;
   shown_for_edit_ = false;
   UpdateWindow();
-  provider_->SelectLayout(provider_, SoftKeyboardLayout::Default);
+  IgnoreStatus(provider_->SelectLayout(provider_, SoftKeyboardLayout::Default),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
 }
 
 void SoftKeyboardHost::UpdateWindow() {
@@ -139,14 +149,16 @@ void SoftKeyboardHost::UpdateWindow() {
   if (wanted && !provider_->Shown) {
     ShowSoftKeyboard();
   } else if (!wanted && provider_->Shown) {
-    provider_->Hide(provider_);
+    IgnoreStatus(provider_->Hide(provider_),
+                 "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   }
   item_->GetView().SetVisible(wanted);
   if (wanted) item_->GetView().Raise();
 }
 
 void SoftKeyboardHost::ShowSoftKeyboard() {
-  provider_->Show(provider_);
+  IgnoreStatus(provider_->Show(provider_),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   RefreshKeyboardImage();
 }
 
@@ -163,8 +175,10 @@ void SoftKeyboardHost::RefreshKeyboardImage() {
 
 gfx::Rect SoftKeyboardHost::GetWindow() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
-  provider_->GetPosition(provider_, 0, &y, &x);
-  provider_->GetSize(provider_, &width, &height);
+  IgnoreStatus(provider_->GetPosition(provider_, 0, &y, &x),
+               "what is read stays as it was set before the call");
+  IgnoreStatus(provider_->GetSize(provider_, &width, &height),
+               "what is read stays as it was set before the call");
   return RectOf(x, y, width, height);
 }
 
@@ -178,7 +192,8 @@ bool SoftKeyboardHost::SoftKeyboardHitTest(gfx::Point point) {
   if (!provider_) return false;
   last_point_ = point;
   const bool hit = IsKeyboardAt(point);
-  provider_->SetPointer(provider_, hit ? &pointer_ : nullptr);
+  IgnoreStatus(provider_->SetPointer(provider_, hit ? &pointer_ : nullptr),
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   return hit;
 }
 

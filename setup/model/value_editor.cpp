@@ -151,7 +151,8 @@ class OneOf final : public ValueEditor {
       return 0;
     }
     const size_t repaired = FindReplacement(control, options);
-    engine::SetControlNumber(control, options[repaired].value);
+    IgnoreStatus(engine::SetControlNumber(control, options[repaired].value),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
     return repaired;
   }
 

@@ -66,7 +66,8 @@ void LoadOptimizedDefaults() {
 }
 
 void SaveUserDefaults() {
-  engine::BuildSettingsSnapshot();  // It reports its own failure.
+  IgnoreStatus(engine::BuildSettingsSnapshot(),
+               "it reports its own failure");  // It reports its own failure.
   engine::RememberLanguage();
 }
 

@@ -33,7 +33,8 @@ void ShowPointer(bool shown) {
   if (ui::CWidget* cursor = ui::GetWindowManager().GetCursorView()) cursor->SetVisible(shown);
   if (auto* device = LocateProtocol<PointerDeviceProtocol>()) {
     const PointerReports mode = shown ? PointerReports::On : PointerReports::Off;
-    device->SetReportMode(device, static_cast<uint32_t>(mode));
+    IgnoreStatus(device->SetReportMode(device, static_cast<uint32_t>(mode)),
+                 "a pointer that refuses keeps its last settings");
   }
 }
 

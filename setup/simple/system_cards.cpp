@@ -89,7 +89,9 @@ Text CurrentProfileName() {
 }
 
 void ChooseProfile(size_t choice) {
-  if (choice != CurrentChoice()) Profiles()->Select(static_cast<uint8_t>(choice));
+  if (choice != CurrentChoice())
+    IgnoreStatus(Profiles()->Select(static_cast<uint8_t>(choice)),
+                 "a profile that cannot be chosen leaves the current one");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ constexpr VariableId kVariables[] = {
 void StoreVariables(Bytes input) {
   for (ByteReader reader(input); !reader.AtEnd();) {
     const VariableId& id = kVariables[reader.U8() % std::size(kVariables)];
-    WriteVariable(id, kStoredRuntimeVariable, reader.Take(reader.U8()));
+    IgnoreStatus(WriteVariable(id, kStoredRuntimeVariable, reader.Take(reader.U8())),
+                 "any outcome is fine, as long as nothing breaks");
   }
 }
 
@@ -40,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fake::Machine machine;
   machine.AddDrive(fake::Drive::Bus::Sata);
-  WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable,
-                AsBytes(board::OptionalStandIns{.legacy_bios = true}));
+  IgnoreStatus(WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable,
+                             AsBytes(board::OptionalStandIns{.legacy_bios = true})),
+               "any outcome is fine, as long as nothing breaks");
   Singleton<board::LegacyBios>().Install();
   StoreVariables(input);
 
@@ -53,10 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const uint16_t number : order) {
     boot::DevicePathToText(boot::FindBootOption(number)->path);
     boot::GetDeviceNameFromPath(boot::FindBootOption(number)->path, false);
-    boot::LaunchBootOption(number, order);
+    IgnoreStatus(boot::LaunchBootOption(number, order),
+                 "any outcome is fine, as long as nothing breaks");
   }
   for (size_t entry = 0; entry < boot::CountBootEntries(); ++entry) {
-    boot::BootListEntry(entry, boot::ListOrder::Table);
+    IgnoreStatus(boot::BootListEntry(entry, boot::ListOrder::Table),
+                 "any outcome is fine, as long as nothing breaks");
   }
   return 0;
 }

@@ -51,8 +51,10 @@ void DrawPlatformImage(Bytes bytes) {
   image.file.insert(image.file.end(), bytes.begin(), bytes.end());
   const auto size = static_cast<uint32_t>(image.file.size());
   CopyBytes(MutableBytes(image.file).subspan(kSizeField, sizeof size), AsBytes(size));
-  InstallProtocol(image.protocol);
-  WriteVariable(kTpmBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::PlatformImage));
+  IgnoreStatus(InstallProtocol(image.protocol), "any outcome is fine, as long as nothing breaks");
+  IgnoreStatus(
+      WriteVariable(kTpmBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::PlatformImage)),
+      "any outcome is fine, as long as nothing breaks");
   boot::RunBootFlowAction();
 }
 

@@ -71,7 +71,8 @@ void Exercise(const SetupData& data, const Control& control) {
   ExpressionEvaluator(data, host, control).EvaluateExpression(control.condition).ok();
   for (IfrOpcode opcode : control.opcode.Children()) {
     ExpressionEvaluator evaluator(data, host, control);
-    evaluator.SetQuestionValue(evaluator.EvaluateValueExpression(opcode));
+    IgnoreStatus(evaluator.SetQuestionValue(evaluator.EvaluateValueExpression(opcode)),
+                 "any outcome is fine, as long as nothing breaks");
   }
 }
 
@@ -92,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   data.AddPageRecord({});
   ParseContext context;
   context.get_string = StringOf;
-  ParseFormset({reinterpret_cast<efi::HiiHandle>(&data), *package}, context, data);
+  IgnoreStatus(ParseFormset({reinterpret_cast<efi::HiiHandle>(&data), *package}, context, data),
+               "any outcome is fine, as long as nothing breaks");
   data.IndexQuestions();
   ResolveReferences(data, context);
   for (const Page& page : data.pages()) {

@@ -9,7 +9,7 @@ template <typename Image>
 int FuzzImage(Bytes file) {
   if (const auto image = Image::Parse(file)) {
     std::vector<uint32_t> pixels(size_t{image->width()} * image->height());
-    image->Decode(pixels);
+    IgnoreStatus(image->Decode(pixels), "any outcome is fine, as long as nothing breaks");
   }
   return 0;
 }

@@ -52,8 +52,9 @@ ByteVector MakeProfile(Bytes input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fake::Machine machine;
   fuzzing::LoadBoardSetupData();
-  engine::LoadDefaultCaches();
-  engine::LoadVariableCache(&engine::StandardDefaults());
+  IgnoreStatus(engine::LoadDefaultCaches(), "any outcome is fine, as long as nothing breaks");
+  IgnoreStatus(engine::LoadVariableCache(&engine::StandardDefaults()),
+               "any outcome is fine, as long as nothing breaks");
   engine::InstallSetupServices();
   const size_t setup_size = engine::CurrentValues().Get(engine::variable::kSetup).size();
 

@@ -24,8 +24,11 @@ inline void LoadBoardSetupData() {
     return std::move(*built);
   }();
   if (IsError(engine::IndexSetupData(Bytes(images.section).subspan(sizeof(Guid))))) std::abort();
-  WriteVariable(kStandardStore, kStoredBootVariable, images.standard_defaults);
-  WriteVariable(kManufacturingStore, kStoredBootVariable, images.manufacturing_defaults);
+  IgnoreStatus(WriteVariable(kStandardStore, kStoredBootVariable, images.standard_defaults),
+               "any outcome is fine, as long as nothing breaks");
+  IgnoreStatus(
+      WriteVariable(kManufacturingStore, kStoredBootVariable, images.manufacturing_defaults),
+      "any outcome is fine, as long as nothing breaks");
 }
 
 }  // namespace fuzzing

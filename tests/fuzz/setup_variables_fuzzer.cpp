@@ -68,7 +68,8 @@ void StoreVariables(Bytes input) {
                               ? kVariables[which]
                               : IdAt((which - std::size(kVariables)) % count);
     if (!id.name[0]) continue;
-    WriteVariable(id, kStoredRuntimeVariable, value);
+    IgnoreStatus(WriteVariable(id, kStoredRuntimeVariable, value),
+                 "any outcome is fine, as long as nothing breaks");
   }
 }
 
@@ -97,7 +98,7 @@ void ExerciseLists() {
   setup::Favourites& favourites = Singleton<setup::Favourites>();
   favourites.LoadFavorites();
   favourites.ListPresent();
-  favourites.Save();
+  IgnoreStatus(favourites.Save(), "any outcome is fine, as long as nothing breaks");
   if (ReadVariableAlloc(setup::kFavouritesVariable).value_or({}).size() %
       sizeof(setup::Favourite)) {
     std::abort();
@@ -119,10 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::LoadBoardSetupData();
   StoreVariables({data, size});
 
-  LoadVariableCache();
+  IgnoreStatus(LoadVariableCache(), "any outcome is fine, as long as nothing breaks");
   ExpectDeclaredSizes(false);
-  LoadDefaultCaches();
-  LoadVariableCache(&StandardDefaults());
+  IgnoreStatus(LoadDefaultCaches(), "any outcome is fine, as long as nothing breaks");
+  IgnoreStatus(LoadVariableCache(&StandardDefaults()),
+               "any outcome is fine, as long as nothing breaks");
   ExpectDeclaredSizes(false);
   FindCached<SetupVariable>();
   ReadEveryControl();

@@ -18,7 +18,8 @@ void StartUpdateBoot(fake::Machine& machine, ByteReader& reader) {
   const uint8_t attributes = reader.U8();
   const uint8_t mode = reader.U8();
   machine.AddDrive(fake::Drive::Bus::Usb).AddFile(u"\\UPDATE.CAP", reader.TakeRest());
-  WriteVariable(board::kNextBootMode, attributes, AsBytes(mode));
+  IgnoreStatus(WriteVariable(board::kNextBootMode, attributes, AsBytes(mode)),
+               "any outcome is fine, as long as nothing breaks");
   board::BeginUpdateBootIfAsked();
 }
 
@@ -48,7 +49,8 @@ ByteVector MakeBlocks(ByteReader& reader, std::vector<ByteVector>& capsules) {
             .Append(bytes);
         break;
       default:
-        WriteVariable(kWrapperGuid, kStoredBootVariable, bytes);
+        IgnoreStatus(WriteVariable(kWrapperGuid, kStoredBootVariable, bytes),
+                     "any outcome is fine, as long as nothing breaks");
     }
   }
   return blocks.Write(HeaderOf<efi::HobHeader>(efi::HobType::EndOfList)).Take();
@@ -65,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartUpdateBoot(machine, reader);
   } else {
     blocks = MakeBlocks(reader, capsules);
-    BootServices().InstallConfigurationTable(&efi::kHobListGuid, blocks.data());
+    IgnoreStatus(BootServices().InstallConfigurationTable(&efi::kHobListGuid, blocks.data()),
+                 "any outcome is fine, as long as nothing breaks");
   }
   setup::IsUpdateBoot();
   const Bytes capsule = setup::ReadUpdateCapsuleInfo();

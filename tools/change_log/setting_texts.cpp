@@ -74,7 +74,8 @@ Text DescribePrompt(const Control& control) {
 
 ByteVector ValueIn(const engine::VariableCache& cache, const Control& control) {
   ByteVector value(control.width);
-  cache.Read(control.variable, control.offset, value);
+  IgnoreStatus(cache.Read(control.variable, control.offset, value),
+               "what is read stays as it was set before the call");
   return value;
 }
 

@@ -100,12 +100,16 @@ void FanChannel::Load() const {
 
 uint8_t FanChannel::Read(FanRegister which) const {
   uint8_t value = 0;
-  if (controller_) controller_->Read(which.bank, which.IndexOf(number_), &value);
+  if (controller_)
+    IgnoreStatus(controller_->Read(which.bank, which.IndexOf(number_), &value),
+                 "what is read stays as it was set before the call");
   return value;
 }
 
 void FanChannel::Write(FanRegister which, uint8_t value) const {
-  if (controller_) controller_->Write(which.bank, which.IndexOf(number_), value);
+  if (controller_)
+    IgnoreStatus(controller_->Write(which.bank, which.IndexOf(number_), value),
+                 "a fan that refuses keeps its last setting");
 }
 
 void SetFanHeaderMode(uint8_t pin, FanDrive drive) {

@@ -229,7 +229,8 @@ bool LoadFanCalibration() {
   if (!settings || !presets) return false;
   for (const Header& header : kHeaders)
     LoadHeader(header, settings->header[header.index], *presets);
-  InstallProtocol(Singleton<FanRecords>().table);
+  IgnoreStatus(InstallProtocol(Singleton<FanRecords>().table),
+               "a fixed interface fails only when memory is gone");
   return true;
 }
 
@@ -271,7 +272,8 @@ void ProgramFansFromSettings() {
 
 void OptimizeAllFans() {
   efi::Handle request = nullptr;
-  InstallProtocol(request, kFanOptimisationRequestGuid, nullptr);
+  IgnoreStatus(InstallProtocol(request, kFanOptimisationRequestGuid, nullptr),
+               "a marker that is not installed leaves the others to wait as on a board without it");
   LoadFanCalibration();
 }
 

@@ -23,12 +23,15 @@ struct ProgressRelay {
 
 FlashDriver::~FlashDriver() {
   if (!image_) return;
-  BootServices().UnloadImage(image_);
+  IgnoreStatus(BootServices().UnloadImage(image_),
+               "what is let go of here is forgotten either way");
   UninstallAll();
   for (Instance& instance : displaced_) {
     // A handle that held nothing else went with the protocol.
     if (IsError(InstallProtocol(instance.handle, *instance.protocol))) {
-      InstallProtocol(*instance.protocol);
+      IgnoreStatus(
+          InstallProtocol(*instance.protocol),
+          "a protocol that cannot be given back is gone, as it would be on its own handle");
     }
   }
 }
@@ -54,7 +57,9 @@ Status FlashDriver::ValidateUpdateImage() {
   const Status status =
       BootServices().LoadImage(false, ImageHandle(), nullptr, code.data(), code.size(), &image);
   // This refusal leaves the image loaded.
-  if (status == Status::SecurityViolation && image) BootServices().UnloadImage(image);
+  if (status == Status::SecurityViolation && image)
+    IgnoreStatus(BootServices().UnloadImage(image),
+                 "what is let go of here is forgotten either way");
   RETURN_IF_ERROR(status);
 
   image_ = image;

@@ -79,8 +79,12 @@ Text DriverText(const char* text) { return Widen(AsciiAt(text).substr(0, kLonges
 // Also drops the keys that were typed until now.
 void NotifyAndResetInput(bool verify) {
   auto* notify = LocateProtocol<ConsoleControlProtocol>();
-  if (notify) notify->NotifyFlash(notify, u"OrvoYvFlash");
-  if (auto* input = SystemTable().ConIn) input->Reset(input, verify);
+  if (notify)
+    IgnoreStatus(notify->NotifyFlash(notify, u"OrvoYvFlash"),
+                 "a listener that refuses has nothing for us to do");
+  if (auto* input = SystemTable().ConIn)
+    IgnoreStatus(input->Reset(input, verify),
+                 "a keyboard that refuses a reset still delivers its keys");
 }
 
 [[noreturn]] void ResetAfterUpdate() {
@@ -150,7 +154,8 @@ void UpdateUtility::AddStatusCard() {
 void UpdateUtility::Enter() {
   Show();
   if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(1) != 0) {
-    WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{0}));
+    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{0})),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
   if (setup::ReadBootMode() == efi::BootMode::FlashUpdate) TryCapsuleFlashAtBoot();
   if (offers_internet_ && !setup::IsUpdateBoot()) {
@@ -215,7 +220,8 @@ void UpdateUtility::InstallImage(Bytes image, ImageSource source, TextView path,
 
 void UpdateUtility::TryCapsuleFlashAtBoot() {
   FlashDriver driver(setup::ReadUpdateCapsuleInfo());
-  if (IsOk(driver.ValidateUpdateImage()) && IsOk(driver.CheckUpdateImage())) FlashAndReset(driver);
+  if (IsOk(driver.ValidateUpdateImage()) && IsOk(driver.CheckUpdateImage()))
+    IgnoreStatus(FlashAndReset(driver), "it reports its own failure on screen");
   setup::ShowMessageBoxText({}, GetText(strings::UpdateFailed));
 }
 
@@ -245,7 +251,9 @@ Status UpdateUtility::FlashAndReset(FlashDriver& driver) {
     ResetAfterUpdate();
   }
   // A key typed meanwhile must not dismiss the message that follows.
-  if (auto* input = SystemTable().ConIn) input->Reset(input, false);
+  if (auto* input = SystemTable().ConIn)
+    IgnoreStatus(input->Reset(input, false),
+                 "a keyboard that refuses a reset still delivers its keys");
   ShowFlashProcessing(false);
   return status;
 }

@@ -168,7 +168,9 @@ void RaidDriver::Call(BrowserAction action, uint16_t question, efi::IfrType type
   // The driver may write a value of any type back.
   alignas(uint64_t) uint8_t storage[sizeof(efi::IfrRefValue)] = {value};
   auto request = efi::BrowserActionRequest::None;
-  access_->Callback(access_, action, question, static_cast<uint8_t>(type), storage, &request);
+  IgnoreStatus(
+      access_->Callback(access_, action, question, static_cast<uint8_t>(type), storage, &request),
+      "a driver that refuses keeps its value, and the form shows what it then holds");
 }
 
 Text RaidDriver::ReadString(StringId id) const {

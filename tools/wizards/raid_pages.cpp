@@ -170,7 +170,9 @@ void RaidPages::EnableRaidMode() {
   if (IsError(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(kResume)))) {
     return setup::ShowError(strings::SaveFailedMessage);
   }
-  if (!setup::SaveAndReset()) DeleteVariable(kWizardRaidFlag);
+  if (!setup::SaveAndReset())
+    IgnoreStatus(DeleteVariable(kWizardRaidFlag),
+                 "a refused write leaves the stored value as it was, as with a full store");
 }
 
 std::span<const RaidDisk> RaidPages::SelectPortsOfMode(RaidLevel level) const {

@@ -71,7 +71,9 @@ Timeout ReadTimeout() {
   using engine::variable::kBootTimeout;
   const std::optional<uint16_t> stored =
       ReadAt<uint16_t>(engine::ReadVariableByIndex(kBootTimeout));
-  if (!stored) engine::WriteVariableByIndex(kBootTimeout, AsBytes(kDefaultTimeout));
+  if (!stored)
+    IgnoreStatus(engine::WriteVariableByIndex(kBootTimeout, AsBytes(kDefaultTimeout)),
+                 "a refused write leaves the stored value as it was, as with a full store");
   const uint16_t seconds = stored.value_or(kDefaultTimeout);
   if (seconds == kEndlessTimeout) return std::nullopt;
   return seconds < kLongestTimeout ? Seconds(seconds) : kLongestWait;
@@ -82,7 +84,8 @@ Status ReconcileRequests() {
   if (!HasRequest()) return Status::Success;
   const BootFlow stored = StoredBootFlow();
   if (stored == BootFlow::Normal) {
-    StoreBootFlow(State().flow);
+    IgnoreStatus(StoreBootFlow(State().flow),
+                 "a refused write leaves the stored value as it was, as with a full store");
     return Status::Success;
   }
   if (stored == BootFlow::FastBoot && (State().enter_setup || State().flow != stored)) {
@@ -112,7 +115,8 @@ void WaitForHotKey(Timeout timeout) {
   NotifyProtocolListeners(boot_signal::kAfterTimeout);
 
   if (State().stay_in_setup || State().flow == BootFlow::Normal) return;
-  StoreBootFlow(State().flow);
+  IgnoreStatus(StoreBootFlow(State().flow),
+               "a refused write leaves the stored value as it was, as with a full store");
   RunBootFlowAction();
 }
 
@@ -154,7 +158,7 @@ Status OpenSetup() {
 
 // Returns only from a fast boot.
 Status BootOrEnterSetup() {
-  if (State().enter_setup) OpenSetup();
+  if (State().enter_setup) IgnoreStatus(OpenSetup(), "setup reports its own failures on screen");
   for (BootPass pass;;) {
     if (!State().stay_in_setup) {
       if (const std::optional<Status> result = pass.Run()) return *result;
@@ -175,7 +179,10 @@ Status RunBootFlow() {
   TakeOverFromPost();
   const TplGuard application_level(efi::Tpl::Application);
   LoadTables();
-  const ScopeGuard fast_boot_over([] { ClearBootFlow(); });
+  const ScopeGuard fast_boot_over([] {
+    IgnoreStatus(ClearBootFlow(),
+                 "a refused write leaves the stored value as it was, as with a full store");
+  });
   RETURN_IF_ERROR(GatherRequests());
   return BootOrEnterSetup();
 }

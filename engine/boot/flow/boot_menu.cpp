@@ -49,7 +49,8 @@ std::vector<SelectionListItem> MenuItems() {
 
 Status InitBbsPopup() {
   SignalReadyToBoot();
-  WriteCount(boot_variable::kBootNowCount, CountBootEntries());
+  IgnoreStatus(WriteCount(boot_variable::kBootNowCount, CountBootEntries()),
+               "a refused write leaves the stored value as it was, as with a full store");
   RETURN_IF_ERROR(engine::LoadVariableCache());
   textui::Screen().SetSize(textui::kMaxColumns, textui::kMaxRows);
   return Status::Success;
@@ -83,22 +84,26 @@ void BootSelectedBbsItem() {
   const size_t chosen = Menu().chosen;
   Menu().chosen_status = boot_if_enabled(chosen);
   for (size_t index = 0; index < ExpandBootList(kMenuOrder).size(); ++index) {
-    if (index != chosen) boot_if_enabled(index);
+    if (index != chosen)
+      IgnoreStatus(boot_if_enabled(index),
+                   "a boot that fails returns here, and the next entry in the flow is tried");
   }
 }
 
 Status ChosenEntryStatus() { return Menu().chosen_status; }
 
 void MarkBbsPopupCalled() {
-  WriteVariable(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark));
+  IgnoreStatus(WriteVariable(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark)),
+               "a refused write leaves the stored value as it was, as with a full store");
   BootSelectedBbsItem();
 }
 
 void ShowBbsPopup() {
   textui::Screen().ClearTextScreen();
   textui::SetLayoutMetrics();
-  ShowBootListPopup();
-  ClearBootFlow();
+  IgnoreStatus(ShowBootListPopup(), "a popup that cannot open leaves the boot to go on");
+  IgnoreStatus(ClearBootFlow(),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 void ShowTextBbsMenu() {

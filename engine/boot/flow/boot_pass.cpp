@@ -31,7 +31,7 @@ bool IsFastBoot() { return State().flow == BootFlow::FastBoot; }
 void EnsurePasswordRecord() {
   const Bytes record = engine::CurrentValues().Get(engine::variable::kPasswordRecord);
   if (record.size() >= sizeof(PasswordRecord)) return;
-  engine::PrepareSetupData();
+  IgnoreStatus(engine::PrepareSetupData(), "setup then shows only what could be read");
   engine::ShutdownSetupEngine();
 }
 
@@ -66,7 +66,9 @@ void GiveUp() {
   if (State().enter_setup) return;
   State().enter_setup = true;
   if (engine::State().access_level != engine::AccessLevel::User) return;
-  if (auto* bios = LocateLegacyBios()) bios->LegacyBoot(bios, nullptr, 0, nullptr);
+  if (auto* bios = LocateLegacyBios())
+    IgnoreStatus(bios->LegacyBoot(bios, nullptr, 0, nullptr),
+                 "a boot that fails returns here, and the next entry in the flow is tried");
 }
 
 }  // namespace
@@ -79,8 +81,10 @@ std::optional<Status> BootPass::Run() {
   if (const Result<uint16_t> next = ReadVariable<uint16_t>(boot_variable::kBootNext)) {
     // Its device may not be connected, so it is left for the full boot that follows.
     if (IsFastBoot()) return Status::Unsupported;
-    DeleteVariable(boot_variable::kBootNext);
-    LaunchBootOption(*next);
+    IgnoreStatus(DeleteVariable(boot_variable::kBootNext),
+                 "a refused write leaves the stored value as it was, as with a full store");
+    IgnoreStatus(LaunchBootOption(*next),
+                 "a boot that fails returns here, and the next entry in the flow is tried");
   }
 
   const Order order = StoredOrder(kBootKind);
@@ -118,7 +122,9 @@ void WaitAtNoBootOption() {
     ClearConsole(textui::kDefaultAttribute);
   }
   if (system.ConOut) {
-    system.ConOut->OutputString(system.ConOut, engine::GetText(strings::NoBootOption).c_str());
+    IgnoreStatus(
+        system.ConOut->OutputString(system.ConOut, engine::GetText(strings::NoBootOption).c_str()),
+        "a console that refuses shows what it can, and there is nowhere better to say so");
   }
   if (!system.ConIn || !WaitForAny({&system.ConIn->WaitForKey, 1})) Stall(Seconds(1));
   RunPostKeyHook();

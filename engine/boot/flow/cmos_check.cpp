@@ -23,12 +23,14 @@ void AskUser(CmosStatusProtocol& cmos) {
   uint8_t enter_setup = 0;
   if (cmos.AskUser(&enter_setup) == CmosStatusProtocol::kSetupRequested || enter_setup == 1) {
     State().enter_setup = true;
-    ClearBootFlow();
+    IgnoreStatus(ClearBootFlow(),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
   Result<CmosFailFlag> flag = ReadVariable<CmosFailFlag>(CmosFailFlag::kId);
   if (!flag || flag->failed != 1) return;
   flag->failed = 0;
-  WriteVariable(CmosFailFlag::kId, kStoredRuntimeVariable, AsBytes(*flag));
+  IgnoreStatus(WriteVariable(CmosFailFlag::kId, kStoredRuntimeVariable, AsBytes(*flag)),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ Status OnSetupHotKey() {
 
 // However the option ends, the normal boot follows.
 Status BootHotKeyOption() {
-  if (State().hot_key_option) LaunchBootOption(*State().hot_key_option);
+  if (State().hot_key_option)
+    IgnoreStatus(LaunchBootOption(*State().hot_key_option),
+                 "a boot that fails returns here, and the next entry in the flow is tried");
   return Status::Success;
 }
 
@@ -140,9 +142,11 @@ Fallback BootFlowFallbackBoot() {
   const FlowEntry entry = CurrentEntry();
   if (entry.page) SelectBootFlowSetupPage(*entry.page);
   if (entry.boots_default_files) {
-    BootFileFromFileSystems(kDefaultBootFile);
+    IgnoreStatus(BootFileFromFileSystems(kDefaultBootFile),
+                 "a boot that fails returns here, and the next entry in the flow is tried");
     NotifyProtocolListeners(boot_signal::kBeforeFallbackApplication);
-    BootFromFirmwareVolumeFile(page_variable::kFirmwareShell.guid);
+    IgnoreStatus(BootFromFirmwareVolumeFile(page_variable::kFirmwareShell.guid),
+                 "a boot that fails returns here, and the next entry in the flow is tried");
   }
   return entry.page || entry.retries ? Fallback::TryAgain : Fallback::GiveUp;
 }

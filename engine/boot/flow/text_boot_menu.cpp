@@ -35,7 +35,8 @@ TextBootMenu::TextBootMenu(std::vector<Text> names)
 
 std::optional<size_t> TextBootMenu::Run() {
   SetScreenMode(ScreenMode::Text);
-  textui::SetBestTextMode();
+  IgnoreStatus(textui::SetBestTextMode(),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
   textui::ClearGraphicsScreen();
   Screen().InvalidateConsoleImage();
   for (;;) {

@@ -123,9 +123,11 @@ void ShowMessages(const Report& report) {
 
 bool Confirm(StringId question) {
   uint8_t choice = textui::kNoChoice;
-  BootScreenServices().ShowPostMessageBox(
-      engine::GetText(strings::DriverHealthTitle).c_str(), engine::GetText(question).c_str(),
-      static_cast<uint8_t>(MessageBoxButtons::OkCancel), &choice);
+  IgnoreStatus(
+      BootScreenServices().ShowPostMessageBox(
+          engine::GetText(strings::DriverHealthTitle).c_str(), engine::GetText(question).c_str(),
+          static_cast<uint8_t>(MessageBoxButtons::OkCancel), &choice),
+      "a box that cannot be shown reads as no");
   return choice == textui::kFirstButton;
 }
 
@@ -143,14 +145,18 @@ void LinkToForm(engine::Control& control, efi::HiiHandle form) {
 
 void Reconnect(const Patient& patient) {
   if (!Confirm(strings::DriverHealthReconnect)) return;
-  BootServices().DisconnectController(patient.controller, nullptr, nullptr);
-  BootServices().ConnectController(patient.controller, nullptr, nullptr, true);
+  IgnoreStatus(BootServices().DisconnectController(patient.controller, nullptr, nullptr),
+               "the health is asked again just below");
+  IgnoreStatus(BootServices().ConnectController(patient.controller, nullptr, nullptr, true),
+               "the health is asked again just below");
 }
 
 void Reboot() {
   if (!Confirm(strings::DriverHealthReboot)) return;
   for (const Patient& patient : Controllers()) {
-    if (patient.status == HealthStatus::RepairRequired) patient.Repair();
+    if (patient.status == HealthStatus::RepairRequired) {
+      IgnoreStatus(patient.Repair(), "a controller that is not mended is restarted as it is");
+    }
   }
   ResetSystem(efi::ResetType::Cold);
 }
@@ -158,7 +164,9 @@ void Reboot() {
 }  // namespace
 
 void CountDriverHealthDrivers() {
-  WriteCount(page_variable::kHealthDriverCount, LocateHandles<DriverHealthProtocol>().size());
+  IgnoreStatus(
+      WriteCount(page_variable::kHealthDriverCount, LocateHandles<DriverHealthProtocol>().size()),
+      "a refused write leaves the stored value as it was, as with a full store");
 }
 
 std::optional<Text> GetDriverHealthName(size_t index) {

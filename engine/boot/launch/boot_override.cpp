@@ -44,7 +44,8 @@ Status BootFromTextScreen(Launch launch) {
 
 bool RunAction(engine::Control& control, SpecialKind kind, uint16_t value) {
   if (kind == SpecialKind::BootEntry) {
-    BootFromTextScreen([value] { return BootListEntry(value, ListOrder::Table); });
+    IgnoreStatus(BootFromTextScreen([value] { return BootListEntry(value, ListOrder::Table); }),
+                 "a boot that fails returns here, and the next entry in the flow is tried");
   } else if (kind == SpecialKind::ExitAction) {
     engine::GraphicalSetup().RunExitAction(value);
   } else {
@@ -66,14 +67,16 @@ Status BootFiles(const engine::SpecialControl& special) {
 void PrepareDestination(engine::Control& control, SpecialKind kind, uint16_t entry) {
   switch (kind) {
     case SpecialKind::DriverCallback:
-      engine::CallDriverCallbackForQuestion(control.handle, control.question_id, entry);
+      IgnoreStatus(
+          engine::CallDriverCallbackForQuestion(control.handle, control.question_id, entry),
+          "a driver that refuses keeps its value, and the form shows what it then holds");
       return;
     case SpecialKind::LegacyGroup:
       return SelectBootEntryByIndex(entry);
     case SpecialKind::DriveSecurity:
       return SelectHddSecurityDrive(entry);
     case SpecialKind::HealthDriver:
-      CountDriverHealthControllers(entry);
+      IgnoreStatus(CountDriverHealthControllers(entry), "the count is shown as it stands");
       return;
     case SpecialKind::HealthController:
       return ProcessDriverHealth(control, entry);

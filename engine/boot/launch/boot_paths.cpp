@@ -53,7 +53,9 @@ bool HasDefaultBootFile(efi::Handle volume) {
   if (!HandleProtocol<efi::SimpleFileSystemProtocol>(volume)) return false;
   const Result<DevicePath> file = FilePathOn(volume, kDefaultBootFile);
   const Result<efi::Handle> image = file ? LoadBootImage(*file) : file.status();
-  if (image) BootServices().UnloadImage(*image);
+  if (image)
+    IgnoreStatus(BootServices().UnloadImage(*image),
+                 "what is let go of here is forgotten either way");
   return image.ok();
 }
 
@@ -106,7 +108,9 @@ Result<efi::Handle> LoadBootImage(const DevicePath& path) {
       BootServices().LoadImage(true, ImageHandle(), path.get(), nullptr, 0, &image);
   if (IsOk(status)) return image;
   // An image that may not be started is loaded all the same.
-  if (status == Status::SecurityViolation && image) BootServices().UnloadImage(image);
+  if (status == Status::SecurityViolation && image)
+    IgnoreStatus(BootServices().UnloadImage(image),
+                 "what is let go of here is forgotten either way");
   return status;
 }
 

@@ -45,15 +45,18 @@ constexpr size_t kShellTextMode = 3;
 
 void ShowSecurityViolation() {
   SetScreenMode(ScreenMode::Text);
-  textui::SetBestTextMode();
+  IgnoreStatus(textui::SetBestTextMode(),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
   EraseLogo();
   Screen().ClearTextScreen();
   const auto ok = static_cast<uint16_t>(strings::Ok);
   uint8_t choice = 0;
-  BootScreenServices().ShowCustomMessageBox(
-      engine::GetText(strings::SecureBootViolationTitle).c_str(),
-      engine::GetText(strings::SecureBootViolationText).c_str(), nullptr, kViolationBoxStyle,
-      static_cast<uint8_t>(MessageBoxButtons::Custom), &ok, 1, nullptr, 0, &choice, nullptr);
+  IgnoreStatus(
+      BootScreenServices().ShowCustomMessageBox(
+          engine::GetText(strings::SecureBootViolationTitle).c_str(),
+          engine::GetText(strings::SecureBootViolationText).c_str(), nullptr, kViolationBoxStyle,
+          static_cast<uint8_t>(MessageBoxButtons::Custom), &ok, 1, nullptr, 0, &choice, nullptr),
+      "the box only tells; there is nothing to choose");
 }
 
 // Tells the user when it was Secure Boot that refused an image.
@@ -80,7 +83,8 @@ void TouchMedium(efi::Handle volume) {
   auto* disk = HandleProtocol<efi::BlockIoProtocol>(volume);
   if (!disk) return;
   if (Result<Buffer> block = Buffer::Allocate(disk->Media->BlockSize)) {
-    disk->ReadBlocks(disk, disk->Media->MediaId, 0, block->size(), block->data());
+    IgnoreStatus(disk->ReadBlocks(disk, disk->Media->MediaId, 0, block->size(), block->data()),
+                 "what is read stays as it was set before the call");
   }
 }
 
@@ -117,9 +121,12 @@ class ShellWatch {
     EraseLogo();
     efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
     if (!out) return;
-    out->ClearScreen(out);
-    out->EnableCursor(out, true);
-    out->SetMode(out, kShellTextMode);
+    IgnoreStatus(out->ClearScreen(out),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    IgnoreStatus(out->EnableCursor(out, true),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    IgnoreStatus(out->SetMode(out, kShellTextMode),
+                 "a mode that is refused leaves the screen in the one it had");
   }
 
   Event current_;

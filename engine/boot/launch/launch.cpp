@@ -20,8 +20,13 @@ bool IsFastBoot() { return StoredBootFlow() == BootFlow::FastBoot; }
 
 // By value: the image may open setup, in which the option may be deleted.
 Status StartOption(BootOption option) {
-  WriteVariable(boot_variable::kBootCurrent, kVolatileRuntimeVariable, AsBytes(option.number));
-  const ScopeGuard ended([] { DeleteVariable(boot_variable::kBootCurrent); });
+  IgnoreStatus(
+      WriteVariable(boot_variable::kBootCurrent, kVolatileRuntimeVariable, AsBytes(option.number)),
+      "a refused write leaves the stored value as it was, as with a full store");
+  const ScopeGuard ended([] {
+    IgnoreStatus(DeleteVariable(boot_variable::kBootCurrent),
+                 "a refused write leaves the stored value as it was, as with a full store");
+  });
   return LoadAndStartBootImage(option.path, option.optional_data,
                                IsFastBoot() ? LaunchKind::FastBoot : LaunchKind::Option);
 }
@@ -42,7 +47,9 @@ Status BootFromEach(const Guid& volume_protocol, const DevicePath& file) {
 Status LaunchBootOption(uint16_t number, std::span<const uint16_t> remaining_order) {
   const BootOption* option = FindBootOption(number);
   if (!option) return Status::NotFound;
-  if (!IsFastBoot()) SetBbsPrioritiesForBoot(*option, remaining_order);
+  if (!IsFastBoot())
+    IgnoreStatus(SetBbsPrioritiesForBoot(*option, remaining_order),
+                 "the legacy order then stays as stored");
   return StartOption(*option);
 }
 
@@ -57,9 +64,11 @@ Status BootListEntry(size_t index, ListOrder order) {
   }
 
   efi::Handle marker = nullptr;
-  InstallProtocol(marker, boot_signal::kBootingListEntry, nullptr);
+  IgnoreStatus(InstallProtocol(marker, boot_signal::kBootingListEntry, nullptr),
+               "a marker that is not installed leaves the others to wait as on a board without it");
   const Status status = StartOption(option);
-  UninstallProtocol(marker, boot_signal::kBootingListEntry, nullptr);
+  IgnoreStatus(UninstallProtocol(marker, boot_signal::kBootingListEntry, nullptr),
+               "what is let go of here is forgotten either way");
   return status;
 }
 

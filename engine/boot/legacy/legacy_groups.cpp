@@ -35,8 +35,10 @@ void AnnounceIfChanged(Bytes image) {
 }
 
 void PublishGroupCount(size_t count) {
-  WriteCount(boot_variable::kLegacyDev, count);
-  WriteCount(boot_variable::kLegacyGroup, 0);
+  IgnoreStatus(WriteCount(boot_variable::kLegacyDev, count),
+               "a refused write leaves the stored value as it was, as with a full store");
+  IgnoreStatus(WriteCount(boot_variable::kLegacyGroup, 0),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 bool MatchLegacyOptionGroup(const BootOption& option, const LegacyGroup& group,
@@ -161,7 +163,8 @@ Order BuildBbsDeviceLists(const Order& boot_order) {
     PutEnabledFirst(owned.group.entries);
     ListDevices(owned, *table);
   }
-  UpdateVariable(kLegacyDevOrder, attributes, JoinGroups(groups));
+  IgnoreStatus(UpdateVariable(kLegacyDevOrder, attributes, JoinGroups(groups)),
+               "a refused write leaves the stored value as it was, as with a full store");
   PublishGroupCount(groups.size());
   return kept;
 }

@@ -41,7 +41,8 @@ void RefreshLegacySelection() {
   const BootOption* option = SelectedLegacyOption();
   if (!option) return;
   const uint16_t rows = option->devices.size();
-  engine::SetVariableValue(engine::variable::kSelectedBootOption, 0, AsBytes(rows));
+  IgnoreStatus(engine::SetVariableValue(engine::variable::kSelectedBootOption, 0, AsBytes(rows)),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 const BootOption* SelectedLegacyOption() {

@@ -16,7 +16,8 @@ Status StoreOrder(const OptionKind& kind, const Order& order) {
 }
 
 void PublishCount(const VariableId& id, engine::VariableIndex cached, size_t count) {
-  WriteCount(id, count);
+  IgnoreStatus(WriteCount(id, count),
+               "a refused write leaves the stored value as it was, as with a full store");
   engine::ReloadCachedVariable(cached);
 }
 
@@ -52,7 +53,9 @@ Status WriteCount(const VariableId& id, uint16_t count) {
 }
 
 void WriteBootManagerVariables() {
-  StoreOrder(kBootKind, BuildBbsDeviceLists(RebuildOrder(StoredOrder(kBootKind), BootOptions())));
+  IgnoreStatus(StoreOrder(kBootKind,
+                          BuildBbsDeviceLists(RebuildOrder(StoredOrder(kBootKind), BootOptions()))),
+               "a refused write leaves the stored value as it was, as with a full store");
   engine::ReloadCachedVariable(engine::variable::kBootOrder);
   engine::ReloadCachedVariable(engine::variable::kLegacyDevOrder);
   PublishCount(kBootKind.count, kBootKind.cached_count, BootOptions().size());
@@ -60,7 +63,8 @@ void WriteBootManagerVariables() {
 }
 
 void WriteDriverManagerVariables() {
-  StoreOrder(kDriverKind, RebuildOrder(StoredOrder(kDriverKind), DriverOptions()));
+  IgnoreStatus(StoreOrder(kDriverKind, RebuildOrder(StoredOrder(kDriverKind), DriverOptions())),
+               "a refused write leaves the stored value as it was, as with a full store");
   PublishCount(kDriverKind.count, kDriverKind.cached_count, DriverOptions().size());
   engine::ReloadCachedVariable(engine::variable::kDriverOrder);
 }

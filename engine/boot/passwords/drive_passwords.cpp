@@ -38,7 +38,8 @@ struct DrivePasswords {
 SecureDrives& Drives() { return Singleton<SecureDrives>(); }
 
 void StoreRecord(const DriveSecurityRecord& record) {
-  WriteVariable(kRecordId, kVolatileBootVariable, AsBytes(record));
+  IgnoreStatus(WriteVariable(kRecordId, kVolatileBootVariable, AsBytes(record)),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 // Only the state fields: the password fields of a record are never copied.
@@ -66,13 +67,19 @@ void UnlockLockedDrives(std::vector<SecureDrive>& drives) {
 
 void AnnounceVerified(const std::vector<efi::Handle>& handles) {
   for (efi::Handle handle : handles)
-    InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr);
+    IgnoreStatus(
+        InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr),
+        "a marker that is not installed leaves the others to wait as on a board without it");
   const Guid& verified = boot_signal::kDrivePasswordsVerified;
   efi::Handle& marker = Singleton<DrivePasswords>().verified_marker;
   if (marker) {
-    BootServices().ReinstallProtocolInterface(marker, &verified, nullptr, nullptr);
+    IgnoreStatus(
+        BootServices().ReinstallProtocolInterface(marker, &verified, nullptr, nullptr),
+        "a marker that is not installed leaves the others to wait as on a board without it");
   } else {
-    InstallProtocol(marker, verified, nullptr);
+    IgnoreStatus(
+        InstallProtocol(marker, verified, nullptr),
+        "a marker that is not installed leaves the others to wait as on a board without it");
   }
 }
 
@@ -86,7 +93,8 @@ void OnHddSecurityProtocol() {
   StoreRecord({.drive_count = Drives().count()});
   // The partitions of a drive that was locked can be read only now.
   for (const SecureDrive& drive : drives) {
-    BootServices().ConnectController(drive.handle(), nullptr, nullptr, true);
+    IgnoreStatus(BootServices().ConnectController(drive.handle(), nullptr, nullptr, true),
+                 "a drive that no driver takes is simply not offered");
   }
   AnnounceVerified(handles);
 }
@@ -169,7 +177,8 @@ void PreserveDriveSecurityOnReset() {
     const auto* controller = HandleProtocol<SataDriveProtocol>(handle);
     for (SataDriveProtocol::Drive* drive = controller->first_drive; drive; drive = drive->next) {
       if (StaysUnlockedAcrossReset(drive->identify)) {
-        controller->Execute(drive, &kDisableSettingsPreservation);
+        IgnoreStatus(controller->Execute(drive, &kDisableSettingsPreservation),
+                     "a drive that refuses keeps its settings over a reset, as it did before");
       }
     }
   }

@@ -65,7 +65,9 @@ PasswordBox::PasswordBox(StringId title, size_t width) : width_(width) {
   }
   SetScreenMode(ScreenMode::Text);
   const std::optional<ConsoleSize> console = QueryConsoleSize();
-  if (console && *console != TextScreenSize()) textui::SetBestTextMode();
+  if (console && *console != TextScreenSize())
+    IgnoreStatus(textui::SetBestTextMode(),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
   textui::ClearGraphicsScreen();
   Screen().InvalidateConsoleImage();
   DrawPasswordBox(title);
@@ -116,7 +118,8 @@ void PasswordBox::DrawField(size_t length, size_t max_length) const {
   ShowCursor(false);
   DrawLine(column_, row_, max_length, Text(length, u'*'), kFieldColours);
   if (efi::SimpleTextOutputProtocol* out = SystemTable().ConOut) {
-    out->SetCursorPosition(out, column_ + std::min(length, max_length - 1), row_);
+    IgnoreStatus(out->SetCursorPosition(out, column_ + std::min(length, max_length - 1), row_),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
   }
   ShowCursor(true);
 }

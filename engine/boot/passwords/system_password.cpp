@@ -67,7 +67,8 @@ AccessLevel CheckSystemPassword() {
   } else {
     textui::Screen().ClearTextScreen();
     ShowCursor(false);
-    SetSystemAccess(level);
+    IgnoreStatus(SetSystemAccess(level),
+                 "a refused write leaves the stored value as it was, as with a full store");
     NotifyProtocolListeners(level == AccessLevel::User ? boot_signal::kUserLevelGranted
                                                        : boot_signal::kAdministratorLevelGranted);
   }
@@ -108,7 +109,8 @@ bool CheckPostPassword() {
 void CheckSetupPassword() {
   if (engine::State().access_level != AccessLevel::None) return;
   if (GetPasswordsInstalled().administrator) return RequirePassword(Prompt::Setup);
-  SetSystemAccess(AccessLevel::Administrator);
+  IgnoreStatus(SetSystemAccess(AccessLevel::Administrator),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 bool CheckUserPasswordGate() {

@@ -38,7 +38,8 @@ void StartLoader(efi::Handle volume, TextView file) {
   const Result<efi::Handle> image = path ? LoadBootImage(*path) : path.status();
   if (!image) return;
   NotifyProtocolListeners(boot_signal::kBeforeImageStart);
-  BootServices().StartImage(*image, nullptr, nullptr);
+  IgnoreStatus(BootServices().StartImage(*image, nullptr, nullptr),
+               "a board tool that fails returns to the boot flow, as one that ends");
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ void SignalConsoleReady() {
   Event& arrival = Singleton<ConsoleWatch>().keyboard_arrival;
   if (SystemTable().ConIn) {
     arrival.Close();
-    SignalEventGroup(boot_signal::kConsoleReadyGroup);
+    IgnoreStatus(SignalEventGroup(boot_signal::kConsoleReadyGroup),
+                 "an event group nobody listens to has nothing to tell");
   } else if (!arrival) {
     arrival =
         Event::OnProtocol(efi::SimpleTextInputProtocol::kGuid, SignalConsoleReady).value_or({});
@@ -92,7 +94,8 @@ void LaunchWindowsBootManager() {
 
 void IncrementUpdateCount() {
   const uint32_t count = ReadVariable<uint32_t>(kUpdateCount).value_or(0) + 1;
-  WriteVariable(kUpdateCount, kStoredRuntimeVariable, AsBytes(count));
+  IgnoreStatus(WriteVariable(kUpdateCount, kStoredRuntimeVariable, AsBytes(count)),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 void ClearCmosFlagOnExit() {

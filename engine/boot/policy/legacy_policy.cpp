@@ -88,8 +88,10 @@ void OnBootPolicyNotify() {
   // The default orders were made without the legacy devices.
   if (policy.mode_before_setup == BootMode::UefiOnly &&
       setup->boot_mode == BootMode::Compatibility) {
-    DeleteVariable(boot_variable::kDefaultBootOrder);
-    DeleteVariable(boot_variable::kDefaultLegacyDevOrder);
+    IgnoreStatus(DeleteVariable(boot_variable::kDefaultBootOrder),
+                 "a refused write leaves the stored value as it was, as with a full store");
+    IgnoreStatus(DeleteVariable(boot_variable::kDefaultLegacyDevOrder),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
 }
 
@@ -97,7 +99,8 @@ void OnBootPolicyNotify() {
 
 void InitCsmVgaPolicy() {
   LegacyPolicy& policy = Singleton<LegacyPolicy>();
-  DeleteVariable(kVgaNotFound);
+  IgnoreStatus(DeleteVariable(kVgaNotFound),
+               "a refused write leaves the stored value as it was, as with a full store");
   policy.mode_before_setup = StoredBootMode(BootMode::Compatibility);
   policy.csm_forced = ReadVariable<uint8_t>(kForceCsm).ok();
   policy.before_save =
@@ -110,11 +113,17 @@ void CopyTablesToLegacyRegion() {
   const auto* region = LocateProtocol<LegacyRegionProtocol>();
   if (!rsdp || !region || ReadVariable<uint8_t>(kExitFlag)) return;
 
-  region->Copy(rsdp, kScanAlignment, newer_rsdp ? kAcpi20RsdpSize : kAcpi10RsdpSize,
-               &Singleton<LegacyPolicy>().rsdp_copy);
-  region->Copy(kUefiMarker, kScanAlignment, sizeof kUefiMarker, nullptr);
+  IgnoreStatus(
+      region->Copy(rsdp, kScanAlignment, newer_rsdp ? kAcpi20RsdpSize : kAcpi10RsdpSize,
+                   &Singleton<LegacyPolicy>().rsdp_copy),
+      "a table that does not fit is missing for the legacy system, as on a board without it");
+  IgnoreStatus(
+      region->Copy(kUefiMarker, kScanAlignment, sizeof kUefiMarker, nullptr),
+      "a table that does not fit is missing for the legacy system, as on a board without it");
   if (const void* smbios = FindConfigurationTable(kSmbiosTableGuid)) {
-    region->Copy(smbios, kScanAlignment, kSmbiosEntrySize, nullptr);
+    IgnoreStatus(
+        region->Copy(smbios, kScanAlignment, kSmbiosEntrySize, nullptr),
+        "a table that does not fit is missing for the legacy system, as on a board without it");
   }
 }
 
@@ -125,7 +134,10 @@ void ClearLegacyRsdpCopy() {
   for (uint64_t i = 0; i < copy.length; ++i) Hardware::WriteMemory<uint8_t>(copy.address + i, 0);
 }
 
-void DeleteLastBootVariable() { DeleteVariable(boot_variable::kLastBoot); }
+void DeleteLastBootVariable() {
+  IgnoreStatus(DeleteVariable(boot_variable::kLastBoot),
+               "a refused write leaves the stored value as it was, as with a full store");
+}
 
 void LegacyBootFollowUp() {
   const Result<uint16_t> current = ReadVariable<uint16_t>(boot_variable::kBootCurrent);
@@ -133,7 +145,8 @@ void LegacyBootFollowUp() {
   if (!option || !BbsTable::Locate()) return;
   auto* bios = LocateLegacyBios();
   for (size_t device = 1; device < option->devices.size(); ++device) {
-    bios->LegacyBoot(bios, option->path.get(), 0, nullptr);
+    IgnoreStatus(bios->LegacyBoot(bios, option->path.get(), 0, nullptr),
+                 "a boot that fails returns here, and the next entry in the flow is tried");
   }
 }
 

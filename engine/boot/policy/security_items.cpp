@@ -69,10 +69,13 @@ Result<KeyDatabaseState> ExamineDatabase(const VariableId& id) {
 
 void PublishSecureBootState(Bytes states) {
   const engine::CallbackScope as_a_driver;
-  engine::SetBrowserDataBlock(states, SecureVarPresent::kGuid, SecureVarPresent::kName);
+  IgnoreStatus(
+      engine::SetBrowserDataBlock(states, SecureVarPresent::kGuid, SecureVarPresent::kName),
+      "a refused write leaves the stored value as it was, as with a full store");
   for (const char16_t* name : kModeVariables) {
     const uint8_t mode = ReadVariable<uint8_t>(GlobalVariable(name)).value_or(0);
-    engine::SetBrowserDataBlock(AsBytes(mode), efi::kGlobalVariableGuid, name);
+    IgnoreStatus(engine::SetBrowserDataBlock(AsBytes(mode), efi::kGlobalVariableGuid, name),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
 }
 
@@ -86,7 +89,8 @@ void CheckSecureBootKeyDatabases() {
     if (!state) return;
     states[i] = *state;
   }
-  WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
+  IgnoreStatus(WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states)),
+               "a refused write leaves the stored value as it was, as with a full store");
   PublishSecureBootState(ElementBytes(states));
 }
 
@@ -118,7 +122,9 @@ void PublishTpmPcrItems() {
     items.pcr_bank_supported[bank] = tpm->supported_pcr_banks & 1u << bank;
   }
   items.pcr_bank_supported[kBanks - 1] >>= kBanks - 1;
-  engine::SetVariableValue(engine::variable::kSetup, offsetof(SetupVariable, tpm), AsBytes(items));
+  IgnoreStatus(engine::SetVariableValue(engine::variable::kSetup, offsetof(SetupVariable, tpm),
+                                        AsBytes(items)),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 }  // namespace boot

@@ -213,8 +213,10 @@ Status InstallBootScreenServices(efi::Handle* handle) {
 }
 
 void UninstallBootScreenServices(efi::Handle handle) {
-  UninstallProtocol(handle, textui::Screen().size_interface());
-  UninstallProtocol(handle, BootScreenServices());
+  IgnoreStatus(UninstallProtocol(handle, textui::Screen().size_interface()),
+               "what is let go of here is forgotten either way");
+  IgnoreStatus(UninstallProtocol(handle, BootScreenServices()),
+               "what is let go of here is forgotten either way");
 }
 
 Status InstallScreenSize(efi::Handle handle) {

@@ -35,32 +35,41 @@ ConsoleSize TextScreenSize() {
 }
 
 void SetScreenMode(ScreenMode mode) {
-  if (auto* control = LocateProtocol<ConsoleControlProtocol>()) control->SetMode(control, mode);
+  if (auto* control = LocateProtocol<ConsoleControlProtocol>())
+    IgnoreStatus(control->SetMode(control, mode),
+                 "a mode that is refused leaves the screen in the one it had");
 }
 
 bool IsScreenInGraphicsMode() {
   ScreenMode mode = ScreenMode::Text;
   if (auto* control = LocateProtocol<ConsoleControlProtocol>()) {
-    control->GetMode(control, &mode, nullptr, nullptr);
+    IgnoreStatus(control->GetMode(control, &mode, nullptr, nullptr),
+                 "what is read stays as it was set before the call");
   }
   return mode != ScreenMode::Text;
 }
 
 void ShowCursor(bool visible) {
-  if (efi::SimpleTextOutputProtocol* out = SystemTable().ConOut) out->EnableCursor(out, visible);
+  if (efi::SimpleTextOutputProtocol* out = SystemTable().ConOut)
+    IgnoreStatus(out->EnableCursor(out, visible),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
 void ClearConsole(textui::Attribute attribute) {
   textui::Screen().InvalidateConsoleImage();
   efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
   if (!out) return;
-  out->EnableCursor(out, false);
-  out->SetAttribute(out, attribute);
-  out->ClearScreen(out);
+  IgnoreStatus(out->EnableCursor(out, false),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
+  IgnoreStatus(out->SetAttribute(out, attribute),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
+  IgnoreStatus(out->ClearScreen(out),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
 void ResetKeyboard() {
-  if (efi::SimpleTextInputProtocol* in = SystemTable().ConIn) in->Reset(in, false);
+  if (efi::SimpleTextInputProtocol* in = SystemTable().ConIn)
+    IgnoreStatus(in->Reset(in, false), "a keyboard that refuses a reset still delivers its keys");
 }
 
 Result<KeyRecord> ReadPostKey() {

@@ -25,7 +25,9 @@ void ConsoleModes::Restore() const {
   }
   // Also when the number is the same, so that the console clears and takes the mode up again.
   efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
-  if (text_mode_ && *text_mode_ >= 0 && out) out->SetMode(out, *text_mode_);
+  if (text_mode_ && *text_mode_ >= 0 && out)
+    IgnoreStatus(out->SetMode(out, *text_mode_),
+                 "a mode that is refused leaves the screen in the one it had");
 }
 
 }  // namespace boot

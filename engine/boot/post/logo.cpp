@@ -43,8 +43,9 @@ bool IsUhdScreen() {
 }
 
 void DrawPrompt(const Text& text) {
-  BootScreenServices().DrawQuietMessage(text.c_str(), 0, kPromptMargin, Placement::BottomCentre,
-                                        kPromptGrey, 0);
+  IgnoreStatus(BootScreenServices().DrawQuietMessage(text.c_str(), 0, kPromptMargin,
+                                                     Placement::BottomCentre, kPromptGrey, 0),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
 Result<textui::BltPicture> ReadLogo(const Guid& file) {
@@ -210,7 +211,9 @@ void ShowBootLogo() {
 
   SetScreenMode(ScreenMode::Text);
   const std::optional<ConsoleSize> console = QueryConsoleSize();
-  if (console && console->Exceeds(TextScreenSize())) textui::SetBestTextMode();
+  if (console && console->Exceeds(TextScreenSize()))
+    IgnoreStatus(textui::SetBestTextMode(),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
   ClearConsole(textui::kDefaultAttribute);
   InvalidateBootLogoTable();
   if (phase != BootPhase::TextPost) return;

@@ -43,7 +43,9 @@ bool TakeSetupKey(const KeyRecord& key) {
   }
   if (!Is(key, ScanCode::F8)) return false;
   if (!std::exchange(Singleton<PostKeys>().boot_menu_announced, true)) {
-    BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str());
+    IgnoreStatus(
+        BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str()),
+        "a console that refuses shows what it can, and there is nowhere better to say so");
   }
   State().flow = BootFlow::BootMenu;
   return true;
@@ -95,7 +97,8 @@ Status UpdateOsIndications() {
   }
   const uint64_t bits = LoadUnsigned(*requests);
   if (!(bits & kBootToFirmwareUi)) return Status::Success;
-  StoreBootFlow(BootFlow::FirmwareUi);
+  IgnoreStatus(StoreBootFlow(BootFlow::FirmwareUi),
+               "a refused write leaves the stored value as it was, as with a full store");
   StoreUnsigned(*requests, bits & ~kBootToFirmwareUi);
   return WriteVariable(kOsIndications, attributes, *requests);
 }
@@ -126,7 +129,8 @@ void StopPostKeyTimer() { Singleton<PostKeys>().timer.Close(); }
 
 void ProcessOsIndications() {
   textui::PostText().Reset();
-  UpdateOsIndications();
+  IgnoreStatus(UpdateOsIndications(),
+               "a refused write leaves the stored value as it was, as with a full store");
 }
 
 void GetPostOptionBytes(engine::ColourScheme& colours) { colours = engine::ColourScheme{}; }

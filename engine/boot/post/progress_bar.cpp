@@ -33,7 +33,9 @@ Status ProgressBar::Step() {
 
 void ProgressBar::OnScreenReady() {
   screen_ready_ = true;
-  if (started_) BootScreenServices().StepProgressBar();
+  if (started_)
+    IgnoreStatus(BootScreenServices().StepProgressBar(),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
 void ProgressBar::Draw() const {

@@ -58,7 +58,8 @@ void FitTextScreenToConsole() {
     textui::PostText().NarrowTextScreen(console->columns);
     textui::Screen().SetSize(console->columns, console->rows);
   } else if (console->Exceeds(TextScreenSize()) && !State().quiet_boot) {
-    textui::SetBestTextMode();
+    IgnoreStatus(textui::SetBestTextMode(),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
   }
 }
 

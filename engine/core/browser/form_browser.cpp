@@ -26,7 +26,9 @@ Status ShowForms(const SendFormRequest& request) {
   const TplGuard priority(efi::Tpl::Application);
 
   TextUi().SetVersionBanner();
-  if (auto* keyboard = SystemTable().ConIn) keyboard->Reset(keyboard, false);
+  if (auto* keyboard = SystemTable().ConIn)
+    IgnoreStatus(keyboard->Reset(keyboard, false),
+                 "a keyboard that refuses a reset still delivers its keys");
   BootManager().StopPostKeyTimer();
   return GraphicalSetup().RunSetupLoop();
 }
@@ -55,8 +57,9 @@ Status EFIAPI SendForm(const efi::FormBrowser2Protocol*, const efi::HiiHandle* h
 
 void RemoveOtherFormBrowser() {
   for (const efi::Handle other : LocateHandles<efi::FormBrowser2Protocol>()) {
-    UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
-                      HandleProtocol<efi::FormBrowser2Protocol>(other));
+    IgnoreStatus(UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
+                                   HandleProtocol<efi::FormBrowser2Protocol>(other)),
+                 "what is let go of here is forgotten either way");
   }
 }
 
@@ -71,6 +74,9 @@ Status InstallFormBrowser(efi::Handle handle) {
   return InstallProtocol(handle, kFormBrowser);
 }
 
-void UninstallFormBrowser(efi::Handle handle) { UninstallProtocol(handle, kFormBrowser); }
+void UninstallFormBrowser(efi::Handle handle) {
+  IgnoreStatus(UninstallProtocol(handle, kFormBrowser),
+               "what is let go of here is forgotten either way");
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ Status ApplyDefault(const Control& control, uint16_t default_id) {
   if (control.default_is_expression) {
     ASSIGN_OR_RETURN(const ByteVector value, EvaluateDefaultExpression(control));
     if (default_id == kRememberedDefaultId) {
-      StandardDefaults().Write(control.variable, control.offset, value);
+      IgnoreStatus(
+          StandardDefaults().Write(control.variable, control.offset, value),
+          "the cache refuses only a variable it does not list, which has nowhere to be kept");
     }
     return StoreDefault(control, value);
   }

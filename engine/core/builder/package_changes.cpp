@@ -49,7 +49,8 @@ Status PackageWatcher::Start() {
 void PackageWatcher::Stop() {
   for (efi::Handle registration : std::exchange(registrations_, {})) {
     const auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-    database->UnregisterPackageNotify(database, registration);
+    IgnoreStatus(database->UnregisterPackageNotify(database, registration),
+                 "what is let go of here is forgotten either way");
   }
   notifications_.clear();
 }

@@ -32,7 +32,9 @@ void ShowFatalSetupError(TextView message) {
                                              kFatalErrorSeconds, &timer) == Status::Success) {
     return;
   }
-  if (auto* console = SystemTable().ConOut) console->OutputString(console, text.c_str());
+  if (auto* console = SystemTable().ConOut)
+    IgnoreStatus(console->OutputString(console, text.c_str()),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
 // Keeps Singleton<SetupData>() in step with the installed formsets.
@@ -130,7 +132,8 @@ class SetupBuilder {
   void PublishDynamicPageCount() const {
     const uint64_t count = std::count_if(formsets_.begin(), formsets_.end(),
                                          [](const Formset& formset) { return formset.is_dynamic; });
-    WriteVariableByIndex(variable::kDynamicPageCount, AsBytes(count));
+    IgnoreStatus(WriteVariableByIndex(variable::kDynamicPageCount, AsBytes(count)),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
 
   void Apply(const PackageChange& change, PageChanges& pages) {

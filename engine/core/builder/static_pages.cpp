@@ -95,7 +95,9 @@ class StaticBinder {
   }
 
   PageIndex ParseAfresh(Formset& formset, const Page& dropped) {
-    if (!formset.parsed) ParseFormset(formset, context_, data_);
+    if (!formset.parsed)
+      IgnoreStatus(ParseFormset(formset, context_, data_),
+                   "a formset that cannot be read shows no pages");
     formset.parsed = true;
     const Page* page = data_.FindPageOfHandle(formset.handle, dropped.form_id);
     return page ? page->index : kRootPage;

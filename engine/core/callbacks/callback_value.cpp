@@ -84,7 +84,8 @@ void CallbackValue::WriteBack() const {
       type_ == IfrType::String ? ReturnedText()
                                : SecretBytes(argument_.begin(), argument_.begin() + control_.width);
   if (value && *value != ReadCachedValue(control_)) {
-    SetVariableValue(control_.variable, control_.offset, *value);
+    IgnoreStatus(SetVariableValue(control_.variable, control_.offset, *value),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
 }
 

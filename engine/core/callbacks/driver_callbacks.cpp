@@ -111,11 +111,14 @@ Status CallForChange(const Control& control, ActionKind step_key) {
   CallbackValue value(control, saved.new_value.TakeFor(control));
   const std::optional<SecretBytes> old_value = saved.old_value.TakeFor(control);
   if (old_value && control.HasStorage()) {
-    SetVariableValueCached(control.variable, control.offset, *old_value);
+    IgnoreStatus(SetVariableValueCached(control.variable, control.offset, *old_value),
+                 "a refused write leaves the stored value as it was, as with a full store");
   }
   RETURN_IF_ERROR(CallWithValue(control, BrowserAction::Changing, value, step_key));
   if (control.kind != ControlKind::Reference) {
-    CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data(), step_key);
+    IgnoreStatus(
+        CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data(), step_key),
+        "a driver that refuses keeps its value, and the form shows what it then holds");
   }
   return Status::Success;
 }
@@ -139,7 +142,10 @@ void SendFormCallbackToAll(CallbackRequest request) {
   Singleton<SavedValues>() = {};
   for (const Page& page : Singleton<SetupData>().pages()) {
     for (const Control* control : page.controls) {
-      if (control->has_callback) CallControlCallback(*control, request);
+      if (control->has_callback)
+        IgnoreStatus(
+            CallControlCallback(*control, request),
+            "a driver that refuses keeps its value, and the form shows what it then holds");
     }
   }
 }

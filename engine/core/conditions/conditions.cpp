@@ -24,7 +24,8 @@ class LiveEvaluator final : private ExpressionHost, public ExpressionEvaluator {
 
  private:
   void ReadVariable(VariableIndex index, size_t offset, MutableBytes out) override {
-    GetVariableValue(index, offset, out);
+    IgnoreStatus(GetVariableValue(index, offset, out),
+                 "what is read stays as it was set before the call");
   }
   Status WriteVariable(VariableIndex index, size_t offset, Bytes value) override {
     return SetVariableValue(index, offset, value);
@@ -51,7 +52,8 @@ void RunValueExpressions(const Control& control) {
   LiveEvaluator evaluator(control);
   for (IfrOpcode opcode : control.opcode.Descendants()) {
     if (opcode.Is(IfrOp::Read)) {
-      evaluator.SetQuestionValue(evaluator.EvaluateValueExpression(opcode));
+      IgnoreStatus(evaluator.SetQuestionValue(evaluator.EvaluateValueExpression(opcode)),
+                   "a value that cannot be set leaves the question as it was");
     } else if (opcode.Is(IfrOp::Write) || opcode.Is(IfrOp::Value)) {
       evaluator.EvaluateValueExpression(opcode);
     }

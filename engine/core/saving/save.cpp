@@ -36,7 +36,9 @@ bool BreaksFormRules() {
 
 void MarkSavedWithReset() {
   const auto marker = FindVariableByKey(kSavedSettingsMarkerKey);
-  if (marker && State().reset_required) SetVariableValue(*marker, 0, AsBytes(uint16_t{1}));
+  if (marker && State().reset_required)
+    IgnoreStatus(SetVariableValue(*marker, 0, AsBytes(uint16_t{1})),
+                 "a refused write leaves the stored value as it was, as with a full store");
 }
 
 // Whether the question's bytes were edited without its driver hearing of it through a callback.
@@ -129,7 +131,9 @@ void LoadControlDefault(const Control& control, const VariableCache& defaults) {
   } else if (IsOrderVariable(control.variable)) {
     CurrentValues().Set(control.variable, whole);
   } else {
-    CurrentValues().Write(control.variable, control.offset, *value);
+    IgnoreStatus(
+        CurrentValues().Write(control.variable, control.offset, *value),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
   }
 }
 
@@ -171,7 +175,8 @@ void DiscardChanges(const Query* query) {
   if (!IsConfirmed(query)) return;
 
   BootManager().ForgetDeletedOptions();
-  LoadVariableCache(&StandardDefaults());
+  IgnoreStatus(LoadVariableCache(&StandardDefaults()),
+               "defaults that cannot be read leave the values as they were");
   RestoreRememberedLanguage();
   Hooks().after_discard.Run();
   BootManager().ReselectBootOverride();

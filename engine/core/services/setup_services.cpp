@@ -187,7 +187,7 @@ void WithdrawVariableCacheTables() {
 void InstallSetupServices() {
   // At a later entry into setup it is there already, and the installation fails harmlessly.
   efi::Handle image = ImageHandle();
-  InstallProtocol(image, kSetupServices);
+  IgnoreStatus(InstallProtocol(image, kSetupServices), "at a later entry it is there already");
   NotifyProtocolListeners(SetupServicesProtocol::kInstalledSignal);
 }
 

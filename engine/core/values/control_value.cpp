@@ -169,7 +169,9 @@ Status ReloadControlValue(const Control& control) {
   if (stored.empty() || (cached && SameBytes(*cached, stored))) return Status::Success;
 
   RETURN_IF_ERROR(CurrentValues().Write(control.variable, control.offset, stored));
-  if (control.has_callback) CallControlCallback(control, CallbackRequest::Retrieve);
+  if (control.has_callback)
+    IgnoreStatus(CallControlCallback(control, CallbackRequest::Retrieve),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
   return Status::Success;
 }
 

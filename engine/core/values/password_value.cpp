@@ -32,7 +32,9 @@ SecretBytes StoredField(const Control& control, TextView text) {
 
 SecretBytes ReadCachedValue(const Control& control) {
   SecretBytes value(control.width);
-  if (control.HasStorage()) GetVariableValue(control.variable, control.offset, value);
+  if (control.HasStorage())
+    IgnoreStatus(GetVariableValue(control.variable, control.offset, value),
+                 "what is read stays as it was set before the call");
   return value;
 }
 

@@ -80,7 +80,8 @@ Result<std::optional<ByteVector>> BuildSpecialValue(VariableIndex index, size_t 
 
 VariableCache& CurrentValues() {
   CurrentCache& cache = Singleton<CurrentCache>();
-  if (!cache.loaded) LoadVariableCache();
+  if (!cache.loaded)
+    IgnoreStatus(LoadVariableCache(), "a cache that cannot be read reads as empty");
   cache.values.Resize(VariableCount());
   return cache.values;
 }
@@ -146,7 +147,8 @@ void RefreshHddSecurityVariable() {
   ByteVector record = ToVector(CurrentValues().Get(variable::kDriveSecurity));
   if (record.empty()) return;
   BootManager().GetHddSecurityState(record);
-  SetVariableValue(variable::kDriveSecurity, 0, record);
+  IgnoreStatus(SetVariableValue(variable::kDriveSecurity, 0, record),
+               "a refused write leaves the stored value as it was, as with a full store");
   WipeBytes(record);
   TextUi().MarkPageChanged();
 }

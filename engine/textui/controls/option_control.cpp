@@ -48,7 +48,8 @@ size_t COptionControl::SyncOptionIndex(const QuestionOptions& options) const {
 
   const size_t index = FindOption(options, LoadUnsigned(record().standard_default))
                            .value_or(FindSmallest(options.options));
-  engine::SetControlNumber(record(), options.options[index].value);
+  IgnoreStatus(engine::SetControlNumber(record(), options.options[index].value),
+               "a driver that refuses keeps its value, and the form shows what it then holds");
   return index;
 }
 

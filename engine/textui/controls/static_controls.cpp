@@ -50,8 +50,10 @@ bool CLabelControl::HandleInput(Action& action) {
 
 void CActionControl::Activate() {
   if (record().reset_required) engine::State().reset_required = true;
-  engine::RouteActionConfig(record());
-  TellDriver(record());
+  IgnoreStatus(engine::RouteActionConfig(record()),
+               "a driver that refuses keeps its value, and the form shows what it then holds");
+  IgnoreStatus(TellDriver(record()),
+               "a driver that refuses keeps its value, and the form shows what it then holds");
 }
 
 bool CActionControl::Refresh() {
@@ -61,7 +63,9 @@ bool CActionControl::Refresh() {
 }
 
 void CResetControl::Activate() {
-  engine::ApplyControlDefaultsById(record(), engine::GetResetDefaultId(record().opcode));
+  IgnoreStatus(
+      engine::ApplyControlDefaultsById(record(), engine::GetResetDefaultId(record().opcode)),
+      "a driver that refuses keeps its value, and the form shows what it then holds");
 }
 
 void CSubmenuControl::DrawContent() {

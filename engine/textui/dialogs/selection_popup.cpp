@@ -100,7 +100,8 @@ class SelectionPopup {
       selected = index;
       return Status::Success;
     }
-    item.callback(item.context, &list_, &index, nullptr);
+    IgnoreStatus(item.callback(item.context, &list_, &index, nullptr),
+                 "a driver that refuses keeps its value, and the form shows what it then holds");
 
     // The callback may have changed any item or string.
     FillList();

@@ -24,7 +24,8 @@ Status SetBestTextMode() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return Status::Success;
 
-  console->Reset(console, false);
+  IgnoreStatus(console->Reset(console, false),
+               "a keyboard that refuses a reset still delivers its keys");
   Screen().InvalidateConsoleImage();
   if (!IsError(SetModeOfSize(*console, Screen().size_interface()))) return Status::Success;
   Screen().SetSize(kFallbackColumns, kFallbackRows);
@@ -35,8 +36,11 @@ void ResetConsole() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
   const int mode = console->Mode->Mode;
-  console->Reset(console, false);
-  if (console->Mode->Mode != mode) console->SetMode(console, mode);
+  IgnoreStatus(console->Reset(console, false),
+               "a keyboard that refuses a reset still delivers its keys");
+  if (console->Mode->Mode != mode)
+    IgnoreStatus(console->SetMode(console, mode),
+                 "a mode that is refused leaves the screen in the one it had");
   Screen().InvalidateConsoleImage();
 }
 
@@ -46,24 +50,30 @@ void ClearGraphicsScreen() {
 
   efi::BltPixel black = 0;
   const efi::GraphicsModeInformation& mode = *display->Mode->Info;
-  display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0, mode.HorizontalResolution,
-               mode.VerticalResolution, 0);
+  IgnoreStatus(display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0,
+                            mode.HorizontalResolution, mode.VerticalResolution, 0),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
   Screen().InvalidateConsoleImage();
 }
 
 void ShowConsoleCursor(int column, int row, Attribute attribute, bool visible) {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
-  console->SetAttribute(console, attribute);
-  console->SetCursorPosition(console, column, row);
-  console->EnableCursor(console, visible);
+  IgnoreStatus(console->SetAttribute(console, attribute),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
+  IgnoreStatus(console->SetCursorPosition(console, column, row),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
+  IgnoreStatus(console->EnableCursor(console, visible),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
 CursorVisibilityGuard::CursorVisibilityGuard()
     : was_visible_(SystemTable().ConOut && SystemTable().ConOut->Mode->CursorVisible) {}
 
 CursorVisibilityGuard::~CursorVisibilityGuard() {
-  if (auto* console = SystemTable().ConOut) console->EnableCursor(console, was_visible_);
+  if (auto* console = SystemTable().ConOut)
+    IgnoreStatus(console->EnableCursor(console, was_visible_),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
 }  // namespace textui

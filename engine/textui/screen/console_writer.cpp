@@ -56,7 +56,8 @@ Stretch TrimRun(Cells run, Cells shown) {
 
 void ConsoleWriter::WriteRow(int row, Cells wanted, Cells shown) {
   if (std::equal(wanted.begin(), wanted.end(), shown.begin())) return;
-  console_.EnableCursor(&console_, false);
+  IgnoreStatus(console_.EnableCursor(&console_, false),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
 
   for (size_t column = 0; column < wanted.size();) {
     const Cells run = FirstRun(wanted.subspan(column));
@@ -75,10 +76,15 @@ void ConsoleWriter::WriteRun(Position start, Cells run) {
     text[length++] = printable ? run[at].character : u' ';
   }
 
-  if (attribute_ != run.front().attribute) console_.SetAttribute(&console_, run.front().attribute);
+  if (attribute_ != run.front().attribute)
+    IgnoreStatus(console_.SetAttribute(&console_, run.front().attribute),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
   attribute_ = run.front().attribute;
-  if (cursor_ != start) console_.SetCursorPosition(&console_, start.column, start.row);
-  console_.OutputString(&console_, text.data());
+  if (cursor_ != start)
+    IgnoreStatus(console_.SetCursorPosition(&console_, start.column, start.row),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
+  IgnoreStatus(console_.OutputString(&console_, text.data()),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
 
   // Consoles disagree on how far a wide character moves the cursor.
   cursor_.reset();

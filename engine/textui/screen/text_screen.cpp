@@ -38,8 +38,10 @@ void TextScreen::ClearTextScreen() {
   ResetTextScreen();
   ResetConsole();
   if (auto* console = SystemTable().ConOut) {
-    console->SetAttribute(console, kDefaultAttribute);
-    console->ClearScreen(console);
+    IgnoreStatus(console->SetAttribute(console, kDefaultAttribute),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    IgnoreStatus(console->ClearScreen(console),
+                 "a console that refuses shows what it can, and there is nowhere better to say so");
   }
   InvalidateConsoleImage();
   MarkAllRowsChanged();

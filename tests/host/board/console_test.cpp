@@ -38,8 +38,10 @@ TEST_F(BoardConsole, ClicksAndWheelStepsBetweenTwoPollsAllArrive) {
   std::vector<State> states;
   for (auto* pointer = LocateProtocol<PointerDeviceProtocol>(); pointer->IsBusy(pointer);) {
     auto& [x, y, code] = states.emplace_back();
-    pointer->GetPosition(pointer, &x, &y, nullptr);
-    pointer->GetButtonCode(pointer, &code);
+    IgnoreStatus(pointer->GetPosition(pointer, &x, &y, nullptr),
+                 "the test judges the step by what follows");
+    IgnoreStatus(pointer->GetButtonCode(pointer, &code),
+                 "the test judges the step by what follows");
   }
   const std::vector<State> expected = {{100, 200, Code::None},      {100, 200, Code::Left},
                                        {100, 200, Code::None},      {102, 199, Code::None},

@@ -25,7 +25,8 @@ class BoardFormsTest : public FormsTest {
   BoardFormsTest() {
     flash().AddBuiltSections();
     board::InstallFactorySettings();
-    WriteVariable(GlobalVariable(u"PK"), kStoredRuntimeVariable, ByteVector{1});
+    IgnoreStatus(WriteVariable(GlobalVariable(u"PK"), kStoredRuntimeVariable, ByteVector{1}),
+                 "the test judges the step by what follows");
     EXPECT_OK(Singleton<board::SetupForms>().Install());
     EXPECT_OK(LoadSetupData(ImageHandle()));
     EXPECT_OK(PrepareSetupData());
@@ -104,7 +105,8 @@ TEST_F(BoardFormsTest, TheSecureBootPageMirrorsItsVariablesWithoutWritingThem) {
   EXPECT_EQ(FindCached<SecureVarPresent>()->pk, KeyDatabaseState::Custom);
   EXPECT_EQ(FindCached<SecureVarPresent>()->kek, KeyDatabaseState::Absent);
   const VariableId setup_mode = GlobalVariable(u"SetupMode");
-  WriteVariable(setup_mode, kVolatileRuntimeVariable, ByteVector{1});
+  IgnoreStatus(WriteVariable(setup_mode, kVolatileRuntimeVariable, ByteVector{1}),
+               "the test judges the step by what follows");
   DiscardChanges();
   EXPECT_EQ(ValueOf(Row("Open for New Keys")), 1u);
 

@@ -80,7 +80,8 @@ TEST_F(ValueTest, AClockOrWakeUpValueGoesToTheFirmware) {
 TEST_F(ValueTest, ANameValueStoreIsWrittenByNameAndTheAdaptersStoreNever) {
   const VariableIndex name = Data().AddVariableRecord(
       {.name = u"Speed", .size = 2, .handle = demo_.handle(), .name_value = true});
-  RouteVariableConfig(name, ByteVector{0xEF, 0xBE});
+  IgnoreStatus(RouteVariableConfig(name, ByteVector{0xEF, 0xBE}),
+               "the test judges the step by what follows");
   EXPECT_TRUE(demo_.routed.at(0).ends_with(u"7fff0400&Speed=BEEF&"));
 
   const VariableIndex adapter =

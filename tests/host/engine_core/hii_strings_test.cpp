@@ -34,9 +34,12 @@ TEST_F(HiiStringsTest, TextsFollowThePlatformLanguageAndFallBackToEnglish) {
   EXPECT_EQ(GetText(strings::Enabled), u"Enabled");
   EXPECT_EQ(Languages().size(), 1u);
 
-  WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable, AsBytes("fr-CA"));
-  WriteVariable(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
-                AsBytes("de-DE;;fr-CA"));
+  IgnoreStatus(
+      WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable, AsBytes("fr-CA")),
+      "the test judges the step by what follows");
+  IgnoreStatus(WriteVariable(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
+                             AsBytes("de-DE;;fr-CA")),
+               "the test judges the step by what follows");
   InitPlatformLanguage();
   EXPECT_EQ(GetText(reinterpret_cast<efi::HiiHandle>(UINTPTR_MAX), strings::Enabled), u"Activé");
   ASSERT_EQ(Languages().size(), 2u);

@@ -20,11 +20,15 @@ class SavingTest : public FormsTest {
   using DemoStore = forms::saved_demo::DemoStore;
 
   SavingTest() {
-    WriteVariable(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
-                  AsBytes("en-US;zh-CHT;fr-FR"));
-    WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable, AsBytes("zh-CHT"));
-    WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable,
-                  AsBytes(SetupVariable{.core_ratio = 40, .alarm_minute = 15}));
+    IgnoreStatus(WriteVariable(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
+                               AsBytes("en-US;zh-CHT;fr-FR")),
+                 "the test judges the step by what follows");
+    IgnoreStatus(
+        WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable, AsBytes("zh-CHT")),
+        "the test judges the step by what follows");
+    IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable,
+                               AsBytes(SetupVariable{.core_ratio = 40, .alarm_minute = 15})),
+                 "the test judges the step by what follows");
     engine::SetCurrentLanguage("en-US");
     UseStaticFormsets({forms::saved_board::kPackage});
   }

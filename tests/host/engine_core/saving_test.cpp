@@ -64,7 +64,7 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
 TEST_F(SavingTest, ADriversRecordOfAnotherSizeKeepsItsSize) {
   const VariableId kept{u"Kept", Guid{"11111111-2222-3333-4444-555555555503"}};
   const uint8_t longer[] = {1, 0, 0, 0, 0xAA, 0xBB};
-  WriteVariable(kept, kStoredBootVariable, longer);
+  ASSERT_EQ(WriteVariable(kept, kStoredBootVariable, longer), Status::Success);
   const FormsDriver other(forms::every_kind::kPackage, forms::every_kind::kStringPackage);
   EnterSetup();
   EXPECT_EQ(ValueOf(Row("Number")), 1u);
@@ -126,7 +126,8 @@ TEST_F(SavingTest, DefaultsComeFromTheStoreImageAndSpareLanguagePasswordsAndStor
   ByteWriter image;
   image.Append(nvar::Chain("Setup", SetupVariable::kGuid, versions))
       .Append(nvar::Chain("ZELKVOSetup", PasswordRecord::kGuid, {ByteVector(81, 1)}));
-  WriteVariable(kStandardStore, kVolatileBootVariable, image.bytes());
+  IgnoreStatus(WriteVariable(kStandardStore, kVolatileBootVariable, image.bytes()),
+               "the test judges the step by what follows");
   board_.on_callback = [](const FormsDriver::Call& call) {
     if (call.action != efi::BrowserAction::DefaultStandard) return Status::Unsupported;
     call.value[0] = State().loading_defaults ? 11 : 0;
@@ -166,7 +167,8 @@ TEST_F(SavingTest, ASnapshotBringsBackWhatStillFitsAndSurvivesDamage) {
   EXPECT_EQ(ParseSettingsSnapshot(snapshot).size(), Data().variables().size() - 6);
 
   DiscardChanges();
-  CurrentValues().Write(Row("Inner").variable, sizeof(DemoStore), ByteVector{0});
+  IgnoreStatus(CurrentValues().Write(Row("Inner").variable, sizeof(DemoStore), ByteVector{0}),
+               "the test judges the step by what follows");
   ApplySettingsSnapshot();
   EXPECT_EQ(ValueOf(Row("Ratio")), 50u);
   EXPECT_EQ(ValueOf(Row("Inner")), 0u) << "its variable has grown since";

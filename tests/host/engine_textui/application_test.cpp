@@ -30,9 +30,10 @@ using engine::MouseEvent;
 class TextApplicationTest : public TextUiTest {
  protected:
   void SetUp() override {
-    WriteVariable(
-        IdOf<bench::BenchStore>(), kStoredRuntimeVariable,
-        AsBytes(bench::BenchStore{.mode = 3, .stray = 0x70007, .level = 20, .order = {2, 1, 3}}));
+    IgnoreStatus(WriteVariable(IdOf<bench::BenchStore>(), kStoredRuntimeVariable,
+                               AsBytes(bench::BenchStore{
+                                   .mode = 3, .stray = 0x70007, .level = 20, .order = {2, 1, 3}})),
+                 "the test judges the step by what follows");
     ASSERT_EQ(engine::LoadSetupData(ImageHandle()), Status::Success);
     ASSERT_EQ(engine::PrepareSetupData(), Status::Success);
     MakeTabs();
@@ -210,7 +211,8 @@ TEST_F(TextApplicationTest, ARefreshedValueWaitsForTheEditToEnd) {
   Press(u'1');
   bench::BenchStore stored = Values();
   stored.mode = 2;
-  WriteVariable(IdOf<bench::BenchStore>(), kStoredRuntimeVariable, AsBytes(stored));
+  IgnoreStatus(WriteVariable(IdOf<bench::BenchStore>(), kStoredRuntimeVariable, AsBytes(stored)),
+               "the test judges the step by what follows");
   Settle();
   EXPECT_EQ(Values().mode, 3);
   Type(u"5\r");

@@ -134,19 +134,20 @@ TEST_F(DialogTest, ProgressBox) {
     return RunProgressBox(ProgressBoxAction::Update, nullptr, message, nullptr, percentage, &box,
                           &key);
   };
-  RunProgressBox(ProgressBoxAction::Create, u"Busy", Repeated(u'm', 41).c_str(), u"Hint", 0, &box,
-                 nullptr);
-  update(50, nullptr);
+  IgnoreStatus(RunProgressBox(ProgressBoxAction::Create, u"Busy", Repeated(u'm', 41).c_str(),
+                              u"Hint", 0, &box, nullptr),
+               "the test judges the step by what follows");
+  IgnoreStatus(update(50, nullptr), "the test judges the step by what follows");
   EXPECT_TRUE(console().Shows(u"─50%─"));
   EXPECT_EQ(Count(u'█', 0x13), 17u);
 
   const size_t strings = hii().StringCount();
   keyboard().Push(Key::Escape);
-  update(150, u"Almost done");
+  IgnoreStatus(update(150, u"Almost done"), "the test judges the step by what follows");
   EXPECT_TRUE(console().Shows(u"─100%─") && console().Shows(u" Almost done ") &&
               console().Shows(u" Hint "));
   EXPECT_EQ(Count(u'█', 0x13), 43u);
-  update(100, nullptr);
+  IgnoreStatus(update(100, nullptr), "the test judges the step by what follows");
   EXPECT_EQ(key.scan_code, efi::ScanCode::Escape) << "an update without a key reports none";
   EXPECT_EQ(hii().StringCount(), strings);
 
@@ -282,7 +283,10 @@ uint8_t EFIAPI RefuseRepeats(uint16_t, char16_t character, const char16_t* text)
 TEST_F(DialogTest, APostMenuFieldAsksItsFilter) {
   char16_t value[9] = u"a";
   const PostMenuItem items[] = {{AddString(u"Code"), 8, CharacterClass::Filtered, false, value}};
-  Open([&] { RunPostMenu(engine::EngineHiiHandle(), AddString(u"Title"), items, RefuseRepeats); });
+  Open([&] {
+    IgnoreStatus(RunPostMenu(engine::EngineHiiHandle(), AddString(u"Title"), items, RefuseRepeats),
+                 "the test judges the step by what follows");
+  });
   Type(u"a!!b\bc\r");
   EXPECT_EQ(Text(value), u"a!c");
 }

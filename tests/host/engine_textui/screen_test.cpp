@@ -118,7 +118,7 @@ TEST_F(TextScreenTest, TheBannerCarriesTheFirmwareVersionInEveryLanguage) {
     static const char16_t* EFIAPI GetText(size_t) { return u"3.05.0042.2024"; }
   };
   static constexpr FirmwareVersionProtocol kVersion{Provider::GetText};
-  InstallProtocol(kVersion);
+  IgnoreStatus(InstallProtocol(kVersion), "the test judges the step by what follows");
   SetVersionBanner();
   ASSERT_EQ(engine::Languages().size(), 9u);
   for (const engine::Language& language : engine::Languages()) {

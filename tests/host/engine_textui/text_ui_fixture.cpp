@@ -19,7 +19,8 @@ TextUiTest::TextUiTest() {
 
   // The board's version changes from release to release; the banner's built-in one does not.
   for (efi::Handle handle : LocateHandles<FirmwareVersionProtocol>()) {
-    UninstallProtocol(handle, *HandleProtocol<FirmwareVersionProtocol>(handle));
+    IgnoreStatus(UninstallProtocol(handle, *HandleProtocol<FirmwareVersionProtocol>(handle)),
+                 "the test judges the step by what follows");
   }
 }
 

@@ -22,10 +22,14 @@ void Chipset::Install() {
   acpi_ = {FAKE_MEMBER(Chipset::InstallTable), FAKE_MEMBER(Chipset::UninstallTable)};
   collation_ = {FAKE_MEMBER(Chipset::Collate), FAKE_MEMBER(Chipset::Match),
                 FAKE_MEMBER(Chipset::MakeLowerCase), FAKE_MEMBER(Chipset::MakeUpperCase)};
-  InstallProtocol(hardware_);
-  InstallProtocol(status_code_);
-  InstallProtocol(acpi_);
-  InstallProtocol(collation_);
+  IgnoreStatus(InstallProtocol(hardware_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(status_code_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(acpi_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(collation_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 ByteVector Chipset::AcpiTable(std::string_view signature) const {

@@ -68,7 +68,8 @@ void ConfigRouting::Install() {
                .RouteConfig = FAKE_MEMBER(ConfigRouting::Route),
                .BlockToConfig = FAKE_MEMBER(ConfigRouting::BlockToConfig),
                .ConfigToBlock = FAKE_MEMBER(ConfigRouting::ConfigToBlock)};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 Status ConfigRouting::Extract(const char16_t* request, const char16_t** progress,

@@ -50,14 +50,16 @@ void Display::Install() {
   SetModes({{640, 480}, {800, 600}, {1024, 768}}, 2);
   handle_ = HandleDatabase::Get().AddDevice(
       DevicePath().Append(efi::AcpiNode{efi::AcpiNode::kPciRootHid}).Append(efi::PciNode{0, 1}));
-  InstallProtocol(handle_, graphics_);
-  InstallProtocol(font_);
+  IgnoreStatus(InstallProtocol(handle_, graphics_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(font_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 void Display::SetModes(std::vector<Size> modes, uint32_t current) {
   modes_ = std::move(modes);
   mode_.MaxMode = modes_.size();
-  SetMode(current);
+  IgnoreStatus(SetMode(current), "the fake goes on whatever this returns, as the firmware does");
 }
 
 void Display::SavePng(const std::string& path) const {
@@ -164,8 +166,10 @@ Status Display::StringToImage(uint32_t flags, const char16_t* text,
   }
   if (!*image || x >= width() || y >= height()) return Status::InvalidParameter;
   texts.push_back({text, x, y, colour});
-  Blt(&colour, BltOperation::VideoFill, 0, 0, x, y, std::min<size_t>(text_width, width() - x),
-      std::min<size_t>(efi::kGlyphHeight, height() - y), 0);
+  IgnoreStatus(
+      Blt(&colour, BltOperation::VideoFill, 0, 0, x, y, std::min<size_t>(text_width, width() - x),
+          std::min<size_t>(efi::kGlyphHeight, height() - y), 0),
+      "the fake goes on whatever this returns, as the firmware does");
   return Status::Success;
 }
 

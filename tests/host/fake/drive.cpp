@@ -114,7 +114,7 @@ class Drive::OpenFile : public efi::FileProtocol {
 
   Status DoDelete() {
     const bool deleted = node_.deleted = writable_ && IsOk(drive_.SeeWrite(node_.path));
-    DoClose();
+    IgnoreStatus(DoClose(), "what is let go of here is forgotten either way");
     return deleted ? Status::Success : Status::WarnDeleteFailure;
   }
 
@@ -232,12 +232,17 @@ void Drive::Plug() {
   volume_media_.LogicalPartition = true;
 
   disk_handle_ = HandleDatabase::Get().AddDevice(disk_path_);
-  InstallProtocol(disk_handle_, disk_blocks_);
-  InstallProtocol(disk_handle_, disk_io_);
+  IgnoreStatus(InstallProtocol(disk_handle_, disk_blocks_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(disk_handle_, disk_io_),
+               "the fake goes on whatever this returns, as the firmware does");
   volume_handle_ = HandleDatabase::Get().AddDevice(VolumePath());
-  InstallProtocol(volume_handle_, volume_blocks_);
-  InstallProtocol(volume_handle_, disk_io_);
-  InstallProtocol(volume_handle_, file_system_);
+  IgnoreStatus(InstallProtocol(volume_handle_, volume_blocks_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(volume_handle_, disk_io_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(volume_handle_, file_system_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 void Drive::Unplug() {

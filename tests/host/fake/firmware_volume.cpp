@@ -41,7 +41,8 @@ void FirmwareVolume::Install() {
                .KeySize = sizeof(size_t)};
   handle_ = HandleDatabase::Get().AddDevice(
       DevicePath().Append(efi::NodeKind::FirmwareVolume, AsBytes(kVolumeName)));
-  InstallProtocol(handle_, protocol_);
+  IgnoreStatus(InstallProtocol(handle_, protocol_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 void FirmwareVolume::AddBuiltSections() {
@@ -98,7 +99,8 @@ Status FirmwareVolume::GetNextFile(void* key, efi::FileType* type, Guid* name, u
       continue;
     }
     uint32_t authentication = 0;
-    ReadFile(name, nullptr, size, type, attributes, &authentication);
+    IgnoreStatus(ReadFile(name, nullptr, size, type, attributes, &authentication),
+                 "the fake goes on whatever this returns, as the firmware does");
     if (wanted == efi::FileType::All || wanted == *type) return Status::Success;
   }
   return Status::NotFound;

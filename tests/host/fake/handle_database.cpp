@@ -39,7 +39,8 @@ void HandleDatabase::Fill(efi::BootServices& table) {
 
 efi::Handle HandleDatabase::AddDevice(const DevicePath& path) {
   efi::Handle handle = nullptr;
-  InstallProtocol(handle, *paths_.emplace_back(path).get());
+  IgnoreStatus(InstallProtocol(handle, *paths_.emplace_back(path).get()),
+               "the fake goes on whatever this returns, as the firmware does");
   return handle;
 }
 
@@ -92,7 +93,9 @@ Status HandleDatabase::Install(efi::Handle* handle, const Guid* guid, efi::Inter
 
   const TplGuard notifications_wait(efi::Tpl::HighLevel);
   for (const Registration& registration : registrations_) {
-    if (registration.guid == *guid) Scheduler::Get().SignalEvent(registration.event);
+    if (registration.guid == *guid)
+      IgnoreStatus(Scheduler::Get().SignalEvent(registration.event),
+                   "the fake goes on whatever this returns, as the firmware does");
   }
   return Status::Success;
 }
@@ -103,7 +106,8 @@ Status HandleDatabase::Reinstall(efi::Handle handle, const Guid* guid, void* old
   if (!instance || instance->interface != old) return Status::NotFound;
   const TplGuard notifications_wait(efi::Tpl::HighLevel);
   instance->guid = Guid{};  // Keeps the handle alive meanwhile.
-  Install(&handle, guid, efi::InterfaceType::Native, replacement);
+  IgnoreStatus(Install(&handle, guid, efi::InterfaceType::Native, replacement),
+               "the fake goes on whatever this returns, as the firmware does");
   return Uninstall(handle, &instance->guid, old);
 }
 

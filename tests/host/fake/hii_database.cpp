@@ -59,8 +59,10 @@ void HiiDatabase::Install() {
                .GetPackageListHandle = FAKE_MEMBER(HiiDatabase::GetDriver)};
   strings_ = {FAKE_MEMBER(HiiDatabase::NewString), FAKE_MEMBER(HiiDatabase::GetString),
               FAKE_MEMBER(HiiDatabase::SetString), FAKE_MEMBER(HiiDatabase::GetLanguages)};
-  InstallProtocol(database_);
-  InstallProtocol(strings_);
+  IgnoreStatus(InstallProtocol(database_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(strings_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 size_t HiiDatabase::StringCount() const {
@@ -156,7 +158,8 @@ void HiiDatabase::Notify(const PackageList& list, const ByteVector& package, Hii
   const auto* header = reinterpret_cast<const efi::HiiPackageHeader*>(package.data());
   for (const Listener& listener : std::list(listeners_)) {
     if (listener.event != event || listener.type != header->Type) continue;
-    listener.notify(listener.type, nullptr, header, list.handle, event);
+    IgnoreStatus(listener.notify(listener.type, nullptr, header, list.handle, event),
+                 "the fake goes on whatever this returns, as the firmware does");
   }
 }
 

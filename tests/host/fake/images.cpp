@@ -32,15 +32,19 @@ Result<ByteVector> ReadFromFileSystem(const LocatedDevice& device) {
   auto* file_system = HandleProtocol<efi::SimpleFileSystemProtocol>(device.handle);
   efi::FileProtocol* root = nullptr;
   RETURN_IF_ERROR(file_system->OpenVolume(file_system, &root));
-  const ScopeGuard close_root([&] { root->Close(root); });
+  const ScopeGuard close_root(
+      [&] { IgnoreStatus(root->Close(root), "what is let go of here is forgotten either way"); });
   efi::FileProtocol* file = nullptr;
   RETURN_IF_ERROR(root->Open(root, &file, name.c_str(), efi::kFileModeRead, 0));
-  const ScopeGuard close_file([&] { file->Close(file); });
+  const ScopeGuard close_file(
+      [&] { IgnoreStatus(file->Close(file), "what is let go of here is forgotten either way"); });
 
   uint64_t length = 0;
   if (IsError(file->SetPosition(file, efi::kEndOfFilePosition))) return Status::NotFound;
-  file->GetPosition(file, &length);
-  file->SetPosition(file, 0);
+  IgnoreStatus(file->GetPosition(file, &length),
+               "what is read stays as it was set before the call");
+  IgnoreStatus(file->SetPosition(file, 0),
+               "the fake goes on whatever this returns, as the firmware does");
   ByteVector contents(length);
   RETURN_IF_ERROR(file->Read(file, &length, contents.data()));
   return contents;
@@ -49,7 +53,8 @@ Result<ByteVector> ReadFromFileSystem(const LocatedDevice& device) {
 Result<ByteVector> ReadFromLoadFile(const LocatedDevice& device) {
   auto* loader = HandleProtocol<efi::LoadFileProtocol>(device.handle);
   size_t size = 0;
-  loader->LoadFile(loader, device.rest.get(), true, &size, nullptr);
+  IgnoreStatus(loader->LoadFile(loader, device.rest.get(), true, &size, nullptr),
+               "the fake goes on whatever this returns, as the firmware does");
   ByteVector contents(size);
   RETURN_IF_ERROR(loader->LoadFile(loader, device.rest.get(), true, &size, contents.data()));
   return contents;
@@ -102,7 +107,8 @@ Images::Image& Images::Add(efi::Handle parent, efi::Handle device, DevicePath fi
                     .DeviceHandle = device,
                     .FilePath = image.file.get(),
                     .ImageCodeType = efi::MemoryType::BootServicesCode};
-  InstallProtocol(image.handle, image.protocol);
+  IgnoreStatus(InstallProtocol(image.handle, image.protocol),
+               "the fake goes on whatever this returns, as the firmware does");
   return image;
 }
 
@@ -141,7 +147,7 @@ Status Images::Start(efi::Handle handle, size_t* exit_data_size, char16_t** exit
   if (exit_data) *exit_data = nullptr;
   const Status status = std::exchange(image->program, nullptr)(handle);
   if (IsError(status) || image->protocol.ImageCodeType == efi::MemoryType::LoaderCode)
-    Unload(handle);
+    IgnoreStatus(Unload(handle), "the fake goes on whatever this returns, as the firmware does");
   return status;
 }
 

@@ -34,17 +34,23 @@ constexpr Key Key::F12 = efi::ScanCode::F12;
 
 void Keyboard::Install(efi::SystemTable& system) {
   efi::Event event = nullptr;
-  Scheduler::Get().CreateEvent(efi::kEventNotifyWait, efi::Tpl::Notify,
-                               FAKE_SERVICE(Keyboard::SignalIfWaiting), nullptr, &event);
+  IgnoreStatus(
+      Scheduler::Get().CreateEvent(efi::kEventNotifyWait, efi::Tpl::Notify,
+                                   FAKE_SERVICE(Keyboard::SignalIfWaiting), nullptr, &event),
+      "the fake goes on whatever this returns, as the firmware does");
   simple_ = {FAKE_MEMBER(Keyboard::Reset), FAKE_MEMBER(Keyboard::Read), event};
   extended_ = {FAKE_MEMBER(Keyboard::Reset), FAKE_MEMBER(Keyboard::ReadEx), event};
   system.ConIn = &simple_;
-  InstallProtocol(system.ConsoleInHandle, simple_);
-  InstallProtocol(system.ConsoleInHandle, extended_);
+  IgnoreStatus(InstallProtocol(system.ConsoleInHandle, simple_),
+               "the fake goes on whatever this returns, as the firmware does");
+  IgnoreStatus(InstallProtocol(system.ConsoleInHandle, extended_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 void Keyboard::SignalIfWaiting(efi::Event event, void*) {
-  if (!IsEmpty()) Scheduler::Get().SignalEvent(event);
+  if (!IsEmpty())
+    IgnoreStatus(Scheduler::Get().SignalEvent(event),
+                 "the fake goes on whatever this returns, as the firmware does");
 }
 
 Status Keyboard::Reset(bool) {

@@ -56,7 +56,8 @@ class Machine::Firmware : public Service<Firmware> {
     RefreshSystemTableCrc();
 
     efi::Handle image = machine.images_.AddDispatched(build_settings::kDriverFile);
-    InstallProtocol(image, efi::kHiiPackageListProtocolGuid, driver_strings_.data());
+    IgnoreStatus(InstallProtocol(image, efi::kHiiPackageListProtocolGuid, driver_strings_.data()),
+                 "the fake goes on whatever this returns, as the firmware does");
     AttachToFirmware(image, &system_);
   }
 

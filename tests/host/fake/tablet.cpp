@@ -13,7 +13,8 @@ void Tablet::Install() {
                .UsbGetDeviceDescriptor = FAKE_MEMBER(Tablet::DescribeDevice),
                .UsbGetInterfaceDescriptor = FAKE_MEMBER(Tablet::DescribeInterface),
                .UsbGetEndpointDescriptor = FAKE_MEMBER(Tablet::DescribeEndpoint)};
-  InstallProtocol(protocol_);
+  IgnoreStatus(InstallProtocol(protocol_),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 void Tablet::MoveTo(int x, int y) {
@@ -34,7 +35,9 @@ void Tablet::TurnWheel(int8_t steps_up) { Report(steps_up); }
 
 void Tablet::Report(int8_t wheel) {
   ByteVector report = ByteWriter().Write(held_).U16(x_).U16(y_).Write(wheel).Take();
-  if (listener_) listener_(report.data(), report.size(), context_, 0);
+  if (listener_)
+    IgnoreStatus(listener_(report.data(), report.size(), context_, 0),
+                 "the fake goes on whatever this returns, as the firmware does");
 }
 
 Status Tablet::Listen(uint8_t, bool start, size_t, size_t,

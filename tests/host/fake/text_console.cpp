@@ -11,9 +11,11 @@ void TextConsole::Install(efi::SystemTable& system) {
                FAKE_MEMBER(TextConsole::SetMode),      FAKE_MEMBER(TextConsole::SetAttribute),
                FAKE_MEMBER(TextConsole::ClearScreen),  FAKE_MEMBER(TextConsole::SetCursorPosition),
                FAKE_MEMBER(TextConsole::EnableCursor), &mode_};
-  SetMode(modes.size() - 1);
+  IgnoreStatus(SetMode(modes.size() - 1),
+               "the fake goes on whatever this returns, as the firmware does");
   system.ConOut = system.StdErr = &protocol_;
-  InstallProtocol(system.ConsoleOutHandle, protocol_);
+  IgnoreStatus(InstallProtocol(system.ConsoleOutHandle, protocol_),
+               "the fake goes on whatever this returns, as the firmware does");
   system.StandardErrorHandle = system.ConsoleOutHandle;
 }
 

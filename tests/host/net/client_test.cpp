@@ -108,7 +108,10 @@ TEST_F(ClientTest, ASilentServerIsGivenUpOn) {
   internet_.pages["/file"] = {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n012"}};
   uint64_t length = 0;
   uint64_t received = 0;
-  client_.on_receiving = [&] { download_.GetDownloadProgress(&download_, &length, &received); };
+  client_.on_receiving = [&] {
+    IgnoreStatus(download_.GetDownloadProgress(&download_, &length, &received),
+                 "the test judges the step by what follows");
+  };
   const Duration start = scheduler().now();
   EXPECT_EQ(Download(false), Status::Timeout);
   EXPECT_EQ(Since(start).microseconds / 1'000'000, 30u);
@@ -142,7 +145,8 @@ TEST_F(ClientTest, AResponseHasTimeInProportionToWhatArrives) {
       EXPECT_THAT(seconds, testing::AllOf(testing::Ge(60u), testing::Le(89u)));
       EXPECT_EQ(controller_.child_count(), children - 1);
     }
-    http_.Disconnect(&http_, download_.Session);
+    IgnoreStatus(http_.Disconnect(&http_, download_.Session),
+                 "the test judges the step by what follows");
   }
 }
 

@@ -54,7 +54,9 @@ class PendingToken {
     return std::exchange(token_, token) ? Status::AccessDenied : Status::Success;
   }
   void Finish(Status status) {
-    if (token_) Complete(std::exchange(token_, nullptr)->Completion, status);
+    if (token_)
+      IgnoreStatus(Complete(std::exchange(token_, nullptr)->Completion, status),
+                   "the fake goes on whatever this returns, as the firmware does");
   }
   efi::IoToken<Data>* get() const { return token_; }
 
@@ -294,7 +296,8 @@ struct NetworkController::Binding : efi::ServiceBindingProtocol {
 
   Status Destroy(efi::Handle handle) {
     EXPECT_TRUE(ProtocolOpeners(handle, protocol).empty());
-    UninstallProtocol(handle, protocol, HandleProtocol(handle, protocol));
+    IgnoreStatus(UninstallProtocol(handle, protocol, HandleProtocol(handle, protocol)),
+                 "what is let go of here is forgotten either way");
     controller->children_.remove_if([&](const auto& child) { return child->handle == handle; });
     return Status::Success;
   }
@@ -309,7 +312,8 @@ NetworkController::~NetworkController() { EXPECT_EQ(child_count(), 0u); }
 
 void NetworkController::Plug() {
   handle_ = nullptr;
-  InstallProtocol(handle_, efi::kIp4Config2ProtocolGuid, nullptr);
+  IgnoreStatus(InstallProtocol(handle_, efi::kIp4Config2ProtocolGuid, nullptr),
+               "the fake goes on whatever this returns, as the firmware does");
   AddService<FrameChild, efi::ManagedNetworkProtocol>();
   AddService<IpChild, efi::Ip4Protocol>();
   AddService<DhcpChild, efi::Dhcp4Protocol>();
@@ -322,7 +326,8 @@ void NetworkController::AddService() {
   const efi::ServiceBindingProtocol members{Member<&Binding::Create<ChildType, Protocol>>::Call,
                                             Member<&Binding::Destroy>::Call};
   bindings_.push_back(std::make_unique<Binding>(Binding{members, this, Protocol::kGuid}));
-  InstallProtocol(handle_, Protocol::kServiceGuid, bindings_.back().get());
+  IgnoreStatus(InstallProtocol(handle_, Protocol::kServiceGuid, bindings_.back().get()),
+               "the fake goes on whatever this returns, as the firmware does");
 }
 
 void NetworkController::Deliver(Bytes frame) {

@@ -47,7 +47,8 @@ TEST_F(Services, StartedCodeWaitsForTheTestsKeys) {
   efi::InputKey key{};
   Start([&] {
     efi::SimpleTextInputProtocol* input = SystemTable().ConIn;
-    if (WaitForAny(std::array{input->WaitForKey})) input->ReadKeyStroke(input, &key);
+    if (WaitForAny(std::array{input->WaitForKey}))
+      IgnoreStatus(input->ReadKeyStroke(input, &key), "the test judges the step by what follows");
   });
   RunFor(Seconds(3));
   EXPECT_TRUE(IsRunning());
@@ -58,8 +59,9 @@ TEST_F(Services, StartedCodeWaitsForTheTestsKeys) {
 
 TEST_F(Services, TheNewerCollationIsPreferredAndTheFirstVersionStandsIn) {
   for (const auto& collation : LocateHandles<efi::UnicodeCollationProtocol>()) {
-    UninstallProtocol(collation, efi::UnicodeCollationProtocol::kGuid,
-                      HandleProtocol<efi::UnicodeCollationProtocol>(collation));
+    IgnoreStatus(UninstallProtocol(collation, efi::UnicodeCollationProtocol::kGuid,
+                                   HandleProtocol<efi::UnicodeCollationProtocol>(collation)),
+                 "the test judges the step by what follows");
   }
   EXPECT_FALSE(LocateUnicodeCollation());
   const efi::UnicodeCollationProtocol first{}, newer{};

@@ -108,7 +108,7 @@ TEST_F(AdvancedFrameTest, PagesSlideInAndRapidChangesLeaveOneInPlace) {
 
 TEST_F(AdvancedFrameTest, TheClockRunsByItself) {
   const efi::Time morning{.Year = 2013, .Month = 1, .Day = 1, .Hour = 9, .Minute = 5, .Second = 50};
-  clock().SetTime(&morning);
+  IgnoreStatus(clock().SetTime(&morning), "the test judges the step by what follows");
   EnterSetup();
   for (const TextView text : {u"01/01/2013", u"Tuesday", u"09:05", u"09:06"}) WaitFor(text);
 }
@@ -139,7 +139,7 @@ TEST_F(AdvancedFrameTest, NoTextIsCutShortOnAnyPageInAnyLanguage) {
   EnterSetup();
   for (size_t language = 0; language < engine::Languages().size(); ++language) {
     const std::string code = engine::Languages()[language].code;
-    setup::ChooseLanguage(language);
+    IgnoreStatus(setup::ChooseLanguage(language), "the test judges the step by what follows");
     for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
       setup::Frame().GoToMenuPage(page.index);
       RunFor(Milliseconds(2));

@@ -38,7 +38,9 @@ class BoardInfoTest : public SetupTest {
  protected:
   BoardInfoTest() { EnterSetup(); }
 
-  void TakeOverSensors() { board::ReplaceProtocol(sensors_); }
+  void TakeOverSensors() {
+    IgnoreStatus(board::ReplaceProtocol(sensors_), "the test judges the step by what follows");
+  }
 
   static bool ShowsInRed(TextView text) {
     const std::optional<ui::VisibleText> found = ui::FindText(text);
@@ -58,7 +60,7 @@ class BoardInfoTest : public SetupTest {
           return Status::Success;
         }};
     controller.reserved = reinterpret_cast<void*>(uintptr_t{kind});
-    board::ReplaceProtocol(controller);
+    IgnoreStatus(board::ReplaceProtocol(controller), "the test judges the step by what follows");
   }
 
   static Text Timing(uint16_t prompt, Readout channel) {
@@ -123,8 +125,10 @@ TEST_F(BoardInfoTest, TheMonitorPanelAndTheReadoutsFollowTheBoard) {
     return Status::Success;
   }};
   const efi::Handle regulators = LocateHandles(voltage_rail::kCore).front();
-  BootServices().ReinstallProtocolInterface(regulators, &voltage_rail::kCore,
-                                            HandleProtocol(regulators, voltage_rail::kCore), &rail);
+  IgnoreStatus(
+      BootServices().ReinstallProtocolInterface(
+          regulators, &voltage_rail::kCore, HandleProtocol(regulators, voltage_rail::kCore), &rail),
+      "the test judges the step by what follows");
   WaitFor(u"1.005V");
   EXPECT_EQ(GetBoardReadoutText(StringId{2026}, Readout::Voltage), u"0.000V");
 }
@@ -175,7 +179,7 @@ TEST_F(BoardInfoTest, RatiosAndLongProcessorNames) {
         *information = &processor;
         return Status::Success;
       }};
-  board::ReplaceProtocol(names);
+  IgnoreStatus(board::ReplaceProtocol(names), "the test judges the step by what follows");
   const auto describe = [](const std::string& name) {
     processor.name = name.c_str();
     return Narrow(*GetBoardInfoText(BoardText::ProcessorName));
@@ -250,8 +254,8 @@ class StoragePortsTest : public BoardInfoTest {
       *static_cast<uint8_t*>(data) = Singleton<Subclass>().value;
       return Status::Success;
     };
-    board::ReplaceProtocol(bridge_);
-    InstallProtocol(chipset_);
+    IgnoreStatus(board::ReplaceProtocol(bridge_), "the test judges the step by what follows");
+    IgnoreStatus(InstallProtocol(chipset_), "the test judges the step by what follows");
   }
 
   AtaIdentifyData& AddDisk(efi::PciNode node, uint32_t channel) {
@@ -270,8 +274,10 @@ class StoragePortsTest : public BoardInfoTest {
       return Status::Success;
     };
     efi::Handle handle = nullptr;
-    InstallProtocol(handle, *disk.path.Append(node).get());
-    InstallProtocol<efi::DiskInfoProtocol>(handle, disk);
+    IgnoreStatus(InstallProtocol(handle, *disk.path.Append(node).get()),
+                 "the test judges the step by what follows");
+    IgnoreStatus(InstallProtocol<efi::DiskInfoProtocol>(handle, disk),
+                 "the test judges the step by what follows");
     return disk.identify;
   }
 

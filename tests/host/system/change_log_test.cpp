@@ -22,7 +22,10 @@ constexpr TextView kUnlisted = u"Other changes, which this list does not name, w
 
 class ChangeLogTest : public SetupTest {
  protected:
-  void StoreLog(Bytes log) { WriteVariable(kLog, kStoredRuntimeVariable, log); }
+  void StoreLog(Bytes log) {
+    IgnoreStatus(WriteVariable(kLog, kStoredRuntimeVariable, log),
+                 "the test judges the step by what follows");
+  }
 };
 
 TEST_F(ChangeLogTest, ASaveLogsEachChangeOnceAndLastModifiedShowsIt) {
@@ -48,7 +51,7 @@ TEST_F(ChangeLogTest, ASaveLogsEachChangeOnceAndLastModifiedShowsIt) {
   ClickText(u"Cancel");
 
   const efi::Time listed{.Year = 2013, .Month = 1, .Day = 2, .Hour = 9, .Minute = 5, .Second = 7};
-  clock().SetTime(&listed);
+  IgnoreStatus(clock().SetTime(&listed), "the test judges the step by what follows");
   Press(Key::F10);
   EXPECT_TRUE(Shows(u"Overclock Tuner [Auto]->[Manual]"));
   Screenshot("save_reset");

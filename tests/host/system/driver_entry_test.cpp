@@ -71,7 +71,8 @@ TEST_F(DriverEntryTest, AnotherEntryKeepsTheFirstSystemTable) {
   efi::SystemTable* const first = &SystemTable();
   ASSERT_OK(StartDriver());
   efi::SystemTable other = *first;
-  driver::SetupEngineEntry(ImageHandle(), &other);
+  IgnoreStatus(driver::SetupEngineEntry(ImageHandle(), &other),
+               "the test judges the step by what follows");
   EXPECT_EQ(&SystemTable(), first);
 }
 
@@ -92,10 +93,13 @@ TEST_F(DriverEntryTest, AnOptionDisabledInSetupIsStoredLastAndInactive) {
   for (const uint16_t number : order) {
     ByteWriter option;
     option.U32(1).U16(path.bytes().size()).TerminatedText(u"Disk").Append(path.bytes());
-    WriteVariable(GlobalVariable(FormatWideString(u"Boot%04X", number).c_str()),
-                  kStoredRuntimeVariable, option.bytes());
+    IgnoreStatus(WriteVariable(GlobalVariable(FormatWideString(u"Boot%04X", number).c_str()),
+                               kStoredRuntimeVariable, option.bytes()),
+                 "the test judges the step by what follows");
   }
-  WriteVariable(boot_variable::kBootOrder, kStoredRuntimeVariable, ElementBytes(order));
+  IgnoreStatus(
+      WriteVariable(boot_variable::kBootOrder, kStoredRuntimeVariable, ElementBytes(order)),
+      "the test judges the step by what follows");
   EnterSetup();
 
   int changes = 0;

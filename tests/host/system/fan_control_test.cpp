@@ -42,7 +42,8 @@ class FanControlTest : public SetupTest {
 
   static int Register(uint8_t bank, uint8_t index) {
     uint8_t value = 0;
-    LocateProtocol<FanRegisterProtocol>()->Read(bank, index, &value);
+    IgnoreStatus(LocateProtocol<FanRegisterProtocol>()->Read(bank, index, &value),
+                 "the test judges the step by what follows");
     return value;
   }
   static int CpuFanSpeed() {
@@ -294,7 +295,8 @@ TEST_F(FanControlTest, ShortVariablesKeepTheirBytesAndTakeTheDefaultsForTheRest)
   const uint8_t stub[] = {2, 3};
   for (const VariableId& id : {IdOf<FanSettings>(), IdOf<FanPresets>(), IdOf<FanCalibrationData>(),
                                IdOf<FanCalibrationFlags>()}) {
-    WriteVariable(id, kStoredRuntimeVariable, stub);
+    IgnoreStatus(WriteVariable(id, kStoredRuntimeVariable, stub),
+                 "the test judges the step by what follows");
   }
   Reboot();
   EnterSetup();
@@ -311,7 +313,7 @@ TEST_F(FanControlTest, ShortVariablesKeepTheirBytesAndTakeTheDefaultsForTheRest)
 TEST_F(FanControlTest, NoTextIsCutShortInAnyLanguage) {
   EnterSetup();
   for (size_t language = 0; language < engine::Languages().size(); ++language) {
-    setup::ChooseLanguage(language);
+    IgnoreStatus(setup::ChooseLanguage(language), "the test judges the step by what follows");
     Press(Key::F6);
     ClickText(u"CHA1 FAN");
     EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty());
@@ -322,7 +324,8 @@ TEST_F(FanControlTest, NoTextIsCutShortInAnyLanguage) {
 
 TEST_F(FanControlTest, APointsTooltipSpeaksTheLanguage) {
   EnterSetup();
-  setup::ChooseLanguage(*engine::FindLanguage("ru-RU"));
+  IgnoreStatus(setup::ChooseLanguage(*engine::FindLanguage("ru-RU")),
+               "the test judges the step by what follows");
   Press(Key::F6, Key::Left);  // Manual.
   Press(Key::Tab, Key::Tab, Key::Tab, Key::Up, Key::Up, Key::Right);
   WaitFor(FormatWideString(engine::GetText(strings::FanPointTooltip), 46, 62));

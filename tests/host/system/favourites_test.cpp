@@ -82,7 +82,8 @@ TEST_F(FavouritesTest, ADamagedListKeepsItsWholeRecords) {
   const std::vector<Favourite> saved = Stored();
   ASSERT_GE(saved.size(), 3u);
   const ByteVector damaged = ByteWriter().Write(saved[2]).Write(saved[0]).U16(7).Take();
-  WriteVariable(setup::kFavouritesVariable, kStoredRuntimeVariable, damaged);
+  IgnoreStatus(WriteVariable(setup::kFavouritesVariable, kStoredRuntimeVariable, damaged),
+               "the test judges the step by what follows");
   Reboot();
   EnterSetup();
   Press(Key::F3);
@@ -146,7 +147,8 @@ TEST_F(FavouritesTest, DeleteRemovesAnEntryAndMovesTheFocusBesideIt) {
 
 TEST_F(FavouritesTest, AStaleRecordIsKeptAndADamagedListGivesTheDefaults) {
   const Favourite stale{9999, 0, 10009};
-  WriteVariable(setup::kFavouritesVariable, kStoredRuntimeVariable, AsBytes(stale));
+  IgnoreStatus(WriteVariable(setup::kFavouritesVariable, kStoredRuntimeVariable, AsBytes(stale)),
+               "the test judges the step by what follows");
   EnterSetup();
   Press(Key::F3);
   EXPECT_TRUE(Listed().empty());
@@ -154,7 +156,9 @@ TEST_F(FavouritesTest, AStaleRecordIsKeptAndADamagedListGivesTheDefaults) {
   EXPECT_EQ(Stored(), std::vector{stale});
 
   Reboot();
-  WriteVariable(setup::kFavouritesVariable, kStoredRuntimeVariable, AsBytes(stale).first(5));
+  IgnoreStatus(
+      WriteVariable(setup::kFavouritesVariable, kStoredRuntimeVariable, AsBytes(stale).first(5)),
+      "the test judges the step by what follows");
   EnterSetup();
   Press(Key::F3);
   EXPECT_EQ(Listed().size(), 16u);

@@ -74,7 +74,8 @@ TEST_F(FrontPageTest, ADamagedPanelOrderKeepsWhatIsWhole) {
   for (const auto& [stored, shown] : cases) {
     ByteVector bytes = ToVector(ElementBytes(stored));
     bytes.push_back(9);
-    WriteVariable(setup::kPanelOrder, kStoredRuntimeVariable, bytes);
+    IgnoreStatus(WriteVariable(setup::kPanelOrder, kStoredRuntimeVariable, bytes),
+                 "the test judges the step by what follows");
     OpenFrontPage();
     ClickText(u"Setup");
     Press(Key::F10, Key::Enter);

@@ -40,7 +40,7 @@ TEST_F(GraphicsSlotsTest, MisplacedCardHasAWarningWithAdvice) {
   MovePointer(0, 0);
 
   for (size_t language = 0; language < engine::Languages().size(); ++language) {
-    setup::ChooseLanguage(language);
+    IgnoreStatus(setup::ChooseLanguage(language), "the test judges the step by what follows");
     setup::Screens().RefreshAllPageRoots();
     Settle();
     EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty());

@@ -73,12 +73,14 @@ class InternetUpdateTest : public SetupTest {
   }
 
   static void PrepareToOpenUtility() {
-    WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
-                  AsBytes(NetworkStackSettings{.enabled = 1}));
+    IgnoreStatus(WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
+                               AsBytes(NetworkStackSettings{.enabled = 1})),
+                 "the test judges the step by what follows");
     SetupVariable settings = StoredSettings();
     settings.boot_mode = BootMode::UefiOnly;
     StoreSettings(settings);
-    WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1}));
+    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1})),
+                 "the test judges the step by what follows");
   }
 
   void OpenNetworkPage() {
@@ -115,7 +117,8 @@ class InternetUpdateTest : public SetupTest {
 };
 
 TEST_F(InternetUpdateTest, EnablesTheStackByAResetAndComesBack) {
-  WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1}));
+  IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1})),
+               "the test judges the step by what follows");
   ChooseInternet();
   Press(Key::Escape);
   EXPECT_FALSE(HasReset());
@@ -130,7 +133,7 @@ TEST_F(InternetUpdateTest, EnablesTheStackByAResetAndComesBack) {
   PressTwice(u"DHCP");
   Dismiss(u"Connection Failed.");
 
-  DeleteVariable(IdOf<SetupVariable>());
+  IgnoreStatus(DeleteVariable(IdOf<SetupVariable>()), "the test judges the step by what follows");
   ClickText(u"Internet (Offline)");
   Dismiss(u"The network could not be enabled.");
   EXPECT_FALSE(ReadVariableAlloc(IdOf<SetupVariable>()));
@@ -339,7 +342,7 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
 TEST_F(InternetUpdateTest, TriesTheSecondControllerAndThePrivateServer) {
   fake::NetworkController second(internet_);
   controller_.dhcp_outcome.reset();
-  DeleteVariable(kFtmActiveFlag);
+  IgnoreStatus(DeleteVariable(kFtmActiveFlag), "the test judges the step by what follows");
   internet_.knows_names = false;
   OpenNetworkPage();
   PressTwice(u"DHCP");
@@ -418,8 +421,9 @@ TEST_F(InternetUpdateTest, PanelsFitInEveryLanguage) {
         Settle();
         EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty()) << panel << " in " << language;
       };
-      WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable,
-                    ByteWriter().TerminatedAscii(language).bytes());
+      IgnoreStatus(WriteVariable(page_variable::kPlatformLang, kStoredRuntimeVariable,
+                                 ByteWriter().TerminatedAscii(language).bytes()),
+                   "the test judges the step by what follows");
       PrepareToOpenUtility();
       Reboot();
       controller_.Plug();

@@ -315,15 +315,15 @@ TEST_F(ServicePopupTest, ProgressShowsWithoutBlocking) {
       return Services().ShowProgressBox(action, u"Erasing", u"Do not switch the computer off.",
                                         nullptr, percent, handle, nullptr);
     };
-    step(Create, 0, &box);
+    IgnoreStatus(step(Create, 0, &box), "the test judges the step by what follows");
     EXPECT_FALSE(ui::GetWindowManager().GetCursorView()->IsVisible());
     EXPECT_EQ(step(Update, 1, nullptr), Status::Unsupported);
     for (const size_t percent : {42, 99, 100, 100, 100, 100, 100}) {
-      step(Update, percent, &box);
+      IgnoreStatus(step(Update, percent, &box), "the test judges the step by what follows");
       shown.push_back(ui::FindTextContaining(u"Progress").value_or(ui::VisibleText{}).text);
       if (percent == 42) Screenshot("progress");
     }
-    step(Close, 0, &box);
+    IgnoreStatus(step(Close, 0, &box), "the test judges the step by what follows");
   });
   Settle();
   EXPECT_THAT(shown,

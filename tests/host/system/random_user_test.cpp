@@ -44,13 +44,16 @@ class RandomUser : public SetupTest {
   void Restart() {
     for (const auto& variable : variables().NonVolatile()) {
       if (std::count(std::begin(kKeptVariables), std::end(kKeptVariables), variable.name)) continue;
-      DeleteVariable({variable.name.c_str(), variable.guid});
+      IgnoreStatus(DeleteVariable({variable.name.c_str(), variable.guid}),
+                   "the test judges the step by what follows");
     }
     before_save_.Close();
     booted_.clear();
     Reboot();
     before_save_ = *Event::OnProtocol(setup_signal::kBeforeSave, [this] { saving_ = true; });
-    WriteVariable(GlobalVariable(u"OsIndications"), kStoredRuntimeVariable, AsBytes(uint64_t{1}));
+    IgnoreStatus(WriteVariable(GlobalVariable(u"OsIndications"), kStoredRuntimeVariable,
+                               AsBytes(uint64_t{1})),
+                 "the test judges the step by what follows");
     PowerOn();
     ASSERT_TRUE(RunUntil([] { return !ui::VisibleTexts().empty(); })) << "setup did not open";
   }

@@ -30,7 +30,8 @@ class SetupEntryTest : public SetupTest {
                                  capsule.size()});
     }
     hobs_ = list.Write(efi::HobHeader{efi::HobType::EndOfList, sizeof(efi::HobHeader)}).Take();
-    BootServices().InstallConfigurationTable(&efi::kHobListGuid, hobs_.data());
+    IgnoreStatus(BootServices().InstallConfigurationTable(&efi::kHobListGuid, hobs_.data()),
+                 "the test judges the step by what follows");
   }
 
   // Starts the machine with `feature` only counting its calls.
@@ -44,14 +45,16 @@ class SetupEntryTest : public SetupTest {
 };
 
 TEST_F(SetupEntryTest, TheRaidWizardsRequestOpensSetupOnce) {
-  WriteVariable(kWizardRaidFlag, kStoredRuntimeVariable, AsBytes(uint8_t{1}));
+  IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredRuntimeVariable, AsBytes(uint8_t{1})),
+               "the test judges the step by what follows");
   PowerOnWatching([]() -> auto& { return setup::GetFeatures().resume_raid_wizard; });
   WaitFor(u"System Language");
   EXPECT_EQ(variables().Value(u"WizardRaidFlag"), ByteVector{0});
 }
 
 TEST_F(SetupEntryTest, TheUpdateUtilityOpensOverTheFrameOrInAnUpdateBootAlone) {
-  WriteVariable(kEnterYvUpdate, kStoredRuntimeVariable, AsBytes(uint8_t{1}));
+  IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredRuntimeVariable, AsBytes(uint8_t{1})),
+               "the test judges the step by what follows");
   for (const efi::BootMode mode : {efi::BootMode::FullConfiguration, efi::BootMode::FlashUpdate}) {
     HandOff(mode);
     PowerOnWatching([]() -> auto& { return setup::GetFeatures().open_update_utility; });
@@ -82,7 +85,8 @@ TEST_F(SetupEntryTest, DamagedCapsulesArePassedOver) {
 
 TEST_F(SetupEntryTest, WithoutAPointerDeviceTheMachineBootsOn) {
   const efi::Handle handle = LocateHandles<PointerDeviceProtocol>().front();
-  UninstallProtocol(handle, *LocateProtocol<PointerDeviceProtocol>());
+  IgnoreStatus(UninstallProtocol(handle, *LocateProtocol<PointerDeviceProtocol>()),
+               "the test judges the step by what follows");
   PowerOn();
   Press(Key::Delete);
   EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
@@ -125,9 +129,11 @@ TEST_F(SetupEntryTest, ASystemBuilderCanHideTheLogo) {
   EnterSetup();
   const int beside_logo = title_x();
   Reboot();
-  DeleteVariable(IdOf<BoardItemControl>());
-  WriteVariable(IdOf<BoardItemControl>(), kStoredRuntimeVariable,
-                AsBytes(BoardItemControl{.hide_logo = true}));
+  IgnoreStatus(DeleteVariable(IdOf<BoardItemControl>()),
+               "the test judges the step by what follows");
+  IgnoreStatus(WriteVariable(IdOf<BoardItemControl>(), kStoredRuntimeVariable,
+                             AsBytes(BoardItemControl{.hide_logo = true})),
+               "the test judges the step by what follows");
   EnterSetup();
   EXPECT_LT(title_x(), beside_logo);
 }
@@ -142,7 +148,8 @@ TEST_F(SetupEntryTest, SettingsOfTheWrongSizeAreRepairedTheUserToldOnceAndSavedW
   for (const Bytes stored :
        {AsBytes(whole).first(offsetof(SetupVariable, sata_enabled)), Bytes(longer)}) {
     SCOPED_TRACE(stored.size());
-    WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, stored);
+    IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, stored),
+                 "the test judges the step by what follows");
     Reboot();
     EnterSetup();
     WaitFor(u"Settings Repaired");

@@ -44,11 +44,12 @@ SetupTest::SetupTest() {
 
 fake::Drive& SetupTest::AddBootDrive(fake::Drive::Bus bus, Text label) {
   fake::Drive& drive = AddDrive(bus, label);
-  drive.AddFile(u"\\EFI\\BOOT\\BOOTX64.EFI",
-                images().MakeExecutable([this, label](efi::Handle) -> Status {
-                  booted_.push_back(label);
-                  while (true) BootServices().Stall(1'000'000);
-                }));
+  drive.AddFile(
+      u"\\EFI\\BOOT\\BOOTX64.EFI", images().MakeExecutable([this, label](efi::Handle) -> Status {
+        booted_.push_back(label);
+        while (true)
+          IgnoreStatus(BootServices().Stall(1'000'000), "the test judges the step by what follows");
+      }));
   return drive;
 }
 
@@ -56,7 +57,8 @@ void SetupTest::PowerOn(std::function<void()> prepare) {
   Start([prepare] {
     ASSERT_EQ(driver::DriverEntry(ImageHandle(), &SystemTable()), Status::Success);
     prepare();
-    LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow();
+    IgnoreStatus(LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow(),
+                 "the test judges the step by what follows");
   });
   RunFor(Milliseconds(100));
 }
@@ -170,7 +172,8 @@ SetupVariable SetupTest::StoredSettings() {
 }
 
 void SetupTest::StoreSettings(const SetupVariable& settings) {
-  WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, AsBytes(settings));
+  IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, AsBytes(settings)),
+               "the test judges the step by what follows");
 }
 
 SetupVariable& SetupTest::EditedSettings() { return *engine::FindCached<SetupVariable>(); }

@@ -28,17 +28,21 @@ class SimplePageTest : public SetupTest {
   // Boot#### named "Option N", in place of the board's own. None of them can be started.
   void SetBootOptions(const Order& order, uint16_t odd_one, uint32_t its_attributes) {
     for (const ListedVariable& variable : ListVariables()) {
-      if (OptionNumberOf(kBootOptionPrefix, variable.name)) DeleteVariable(variable.id());
+      if (OptionNumberOf(kBootOptionPrefix, variable.name))
+        IgnoreStatus(DeleteVariable(variable.id()), "the test judges the step by what follows");
     }
     for (const uint16_t number : order) {
       LoadOption option;
       option.description = FormatWideString(u"Option %d", number);
       option.path.AppendFile(u"\\missing.efi");
       if (number == odd_one) option.attributes = its_attributes;
-      WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
-                    kStoredRuntimeVariable, option.Serialize());
+      IgnoreStatus(
+          WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
+                        kStoredRuntimeVariable, option.Serialize()),
+          "the test judges the step by what follows");
     }
-    WriteVariable(boot::kBootKind.order, kStoredRuntimeVariable, ElementBytes(order));
+    IgnoreStatus(WriteVariable(boot::kBootKind.order, kStoredRuntimeVariable, ElementBytes(order)),
+                 "the test judges the step by what follows");
   }
 
   static gfx::Rect Where(TextView text) { return ui::FindText(text).value().bounds; }
@@ -232,8 +236,9 @@ TEST_F(SimplePageTest, TheProfilesGoRoundWithoutCustomized) {
   Press(Key::Left);
   expect_round({u"Optimal", u"Normal"});
 
-  UninstallProtocol(LocateHandles<PlatformRegisterProtocol>().front(),
-                    *LocateProtocol<PlatformRegisterProtocol>());
+  IgnoreStatus(UninstallProtocol(LocateHandles<PlatformRegisterProtocol>().front(),
+                                 *LocateProtocol<PlatformRegisterProtocol>()),
+               "the test judges the step by what follows");
   expect_round({u"Power Saving", u"Optimal"});
   Press(Key::Right);
   expect_round({u"Power Saving", u"Normal"});
@@ -256,7 +261,9 @@ TEST_F(SimplePageTest, TheBootMenuSkipsDisabledEntries) {
   const Text first = OptionVariableName(kBootOptionPrefix, boot::StoredOrder(boot::kBootKind)[0]);
   LoadOption option = *LoadOption::Parse(variables().Value(first));
   option.attributes = 0;
-  WriteVariable(GlobalVariable(first.c_str()), kStoredRuntimeVariable, option.Serialize());
+  IgnoreStatus(
+      WriteVariable(GlobalVariable(first.c_str()), kStoredRuntimeVariable, option.Serialize()),
+      "the test judges the step by what follows");
   EnterSetup();
   Press(Key::F8);
   Screenshot("boot_menu");
@@ -308,7 +315,9 @@ TEST_F(SimplePageTest, TabReachesEveryCardsControlAndUpLeadsBackFromTheFooter) {
 TEST_F(SimplePageTest, WithNothingToBootTheButtonSaysSoAndTheKeyCanBeSwitchedOff) {
   constexpr TextView kMessage = u"The system cannot find any bootable devices.";
   SetBootOptions({1}, 1, 0);
-  WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{}));
+  IgnoreStatus(
+      WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{})),
+      "the test judges the step by what follows");
   EnterSetup();
   Press(Key::F8);
   EXPECT_FALSE(Shows(kMessage));
@@ -324,7 +333,7 @@ TEST_F(SimplePageTest, NoTextOfItOrItsNeighboursIsCutInAnyLanguage) {
       Screenshot(screen + "_" + engine::CurrentLanguage());
       EXPECT_EQ(ui::TruncatedTexts(), std::vector<Text>()) << screen << language;
     };
-    setup::ChooseLanguage(language);
+    IgnoreStatus(setup::ChooseLanguage(language), "the test judges the step by what follows");
     engine::RememberLanguage();
     setup::Screens().RefreshAllPageRoots();
     check("simple");

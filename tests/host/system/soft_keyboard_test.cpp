@@ -18,8 +18,10 @@ class SoftKeyboardTest : public SetupTest {
 
   static gfx::Rect Window() {
     uint32_t x, y, width, height;
-    Provider().GetPosition(&Provider(), 0, &y, &x);
-    Provider().GetSize(&Provider(), &width, &height);
+    IgnoreStatus(Provider().GetPosition(&Provider(), 0, &y, &x),
+                 "the test judges the step by what follows");
+    IgnoreStatus(Provider().GetSize(&Provider(), &width, &height),
+                 "the test judges the step by what follows");
     return gfx::Rect::FromSize(x, y, width, height);
   }
 

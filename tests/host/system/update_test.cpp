@@ -56,7 +56,9 @@ class UpdateTest : public SetupTest {
   static TestFlasher& flasher() { return Singleton<TestFlasher>(); }
 
   UpdateTest() {
-    WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{}));
+    IgnoreStatus(
+        WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{})),
+        "the test judges the step by what follows");
   }
 
   ByteVector MakeCapsule(Fault fault = Fault::None) {
@@ -67,21 +69,24 @@ class UpdateTest : public SetupTest {
 
   void PowerOnToUtility() {
     static constexpr efi::DecompressProtocol kNeverCalled{};
-    InstallProtocol(kNeverCalled);
+    IgnoreStatus(InstallProtocol(kNeverCalled), "the test judges the step by what follows");
     PowerOn();
     WaitFor(kTitle);
   }
 
   // With the focus on the first entry of the USB drive.
   void OpenUtility() {
-    WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1}));
+    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1})),
+                 "the test judges the step by what follows");
     PowerOnToUtility();
     Press(Key::Down, Key::Enter);
     WaitFor(u"File Path: fs1:\\");
   }
 
   void StartUpdateBoot(efi::BootMode mode) {
-    WriteVariable(board::kNextBootMode, kStoredBootVariable, AsBytes(static_cast<uint8_t>(mode)));
+    IgnoreStatus(WriteVariable(board::kNextBootMode, kStoredBootVariable,
+                               AsBytes(static_cast<uint8_t>(mode))),
+                 "the test judges the step by what follows");
     Reboot();
     PowerOnToUtility();
   }
@@ -214,7 +219,8 @@ TEST_F(UpdateTest, WarnsOfEncryptionRefusesLongPathsAndAsksBeforeLeaving) {
   // A record of another layout, not yet saved at its true size, still tells what it holds.
   const ByteVector longer = ByteWriter().Write(settings).Write(uint32_t{0}).Take();
   for (const Bytes stored : {AsBytes(settings), Bytes(longer)}) {
-    WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, stored);
+    ASSERT_EQ(WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, stored),
+              Status::Success);
     Press(Key::Enter);
     Answer(u"Important Notice!!!", Key::Escape);
     EXPECT_FALSE(Shows(u"Do you want to read this file?")) << stored.size();
@@ -239,7 +245,8 @@ TEST_F(UpdateTest, AnEmptyDriveOrNoDriveLeavesAPageThatCanBeLeft) {
   EXPECT_FALSE(Shows(kTitle));
 
   for (const efi::Handle volume : LocateHandles<efi::SimpleFileSystemProtocol>()) {
-    UninstallProtocol(volume, *HandleProtocol<efi::SimpleFileSystemProtocol>(volume));
+    IgnoreStatus(UninstallProtocol(volume, *HandleProtocol<efi::SimpleFileSystemProtocol>(volume)),
+                 "the test judges the step by what follows");
   }
   setup::GetFeatures().open_fan_control.Connect([] { tools::EnterYvFlashUtility({}); });
   Press(Key::F6);
@@ -250,8 +257,9 @@ TEST_F(UpdateTest, AnEmptyDriveOrNoDriveLeavesAPageThatCanBeLeft) {
 }
 
 TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
-  WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable,
-                AsBytes(BoardItemControl{.internet_update = true}));
+  IgnoreStatus(WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable,
+                             AsBytes(BoardItemControl{.internet_update = true})),
+               "the test judges the step by what follows");
   EnterSetup();
   bool may_use_network = false;
   int starts = 0;
@@ -297,13 +305,15 @@ TEST_F(UpdateTest, UpdateBootsFlashTheirCapsuleOrLeaveByBootOrReset) {
 // As on the machine, where POST ends once every driver has started.
 TEST_F(UpdateTest, AnUpdateBootThatTheOperatingSystemAskedForIsRefusedAndSaidSo) {
   usb_.AddFile(u"\\UPDATE.CAP", MakeCapsule());
-  WriteVariable(board::kNextBootMode, kStoredRuntimeVariable, AsBytes(uint8_t{0x12}));
+  IgnoreStatus(WriteVariable(board::kNextBootMode, kStoredRuntimeVariable, AsBytes(uint8_t{0x12})),
+               "the test judges the step by what follows");
   PowerCycle();
   board::InstallStandIns();
   Start([] {
     ASSERT_EQ(driver::DriverEntry(ImageHandle(), &SystemTable()), Status::Success);
     board::RunPost();
-    LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow();
+    IgnoreStatus(LocateProtocol<BootScreenServicesProtocol>()->RunBootFlow(),
+                 "the test judges the step by what follows");
   });
   ASSERT_TRUE(RunUntil([this] { return console().Shows(u"Update Boot Refused"); }))
       << console().Dump();

@@ -74,7 +74,7 @@ TEST_F(UsbToolsTest, ScreenshotIsTheScreenBeforeThePicker) {
   Press(Key::F12, Key::F12);
   WaitFor(kPicker);
   const efi::Time time{2023, 1, 5, 9, 7, 3};
-  clock().SetTime(&time);
+  IgnoreStatus(clock().SetTime(&time), "the test judges the step by what follows");
   ClickText(u"fs0:\\ [USB 64 MB]");
   Dismiss(u"Image saved in fs2:\\230105090703.BMP");
   EXPECT_FALSE(Shows(kPicker));
@@ -221,7 +221,7 @@ TEST_F(UsbToolsTest, BothBrowsersFitEveryLanguage) {
       EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty()) << name << code;
       if (code == "de-DE") Screenshot(name + code);
     };
-    setup::ChooseLanguage(language);
+    IgnoreStatus(setup::ChooseLanguage(language), "the test judges the step by what follows");
     look_after(Key::F6, "profiles_");
     Press(Key::Escape, Key::Enter);
     look_after(Key::F11, "update_method_");
@@ -268,7 +268,7 @@ TEST_F(UsbToolsTest, EveryFailedWriteOrAllocationOfASaveIsReported) {
       if (!screenshot) OpenProfilePage();
 
       rounds.Begin();
-      clock().SetTime(&time);
+      IgnoreStatus(clock().SetTime(&time), "the test judges the step by what follows");
       if (screenshot) {
         Press(Key::F12);
         if (RunUntil([] { return Shows(kPicker); })) ClickText(u"fs0:\\ [USB 64 MB]");

@@ -40,7 +40,8 @@ class WizardTest : public SetupTest {
 
   // As after the reset that "Enable RAID mode" ends in.
   void ResumeRaidWizard() {
-    WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1}));
+    IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
+                 "the test judges the step by what follows");
     Reboot();
     PowerOn();
     WaitFor(u"SATA mode");
@@ -130,10 +131,13 @@ TEST_F(WizardTest, AFailedWriteIsReportedAndNeitherResetsNorAsksForRaid) {
 }
 
 TEST_F(WizardTest, WithoutTheBoardsDrivers) {
-  UninstallProtocol(LocateHandles<TuningEstimateProtocol>().front(),
-                    *LocateProtocol<TuningEstimateProtocol>());
+  IgnoreStatus(UninstallProtocol(LocateHandles<TuningEstimateProtocol>().front(),
+                                 *LocateProtocol<TuningEstimateProtocol>()),
+               "the test judges the step by what follows");
   const auto remove_raid_driver = [] {
-    UninstallProtocol(RaidHandle(), *HandleProtocol<HiiConfigAccessProtocol>(RaidHandle()));
+    IgnoreStatus(
+        UninstallProtocol(RaidHandle(), *HandleProtocol<HiiConfigAccessProtocol>(RaidHandle())),
+        "the test judges the step by what follows");
   };
   remove_raid_driver();
   OpenWizard();
@@ -215,10 +219,11 @@ TEST_F(WizardTest, NoTextIsCutShortInAnyLanguage) {
       ClickText(engine::GetText(button));
       check(name);
     };
-    RaidArray::Read().Create({RaidLevel::Raid1, 0b110000});
+    IgnoreStatus(RaidArray::Read().Create({RaidLevel::Raid1, 0b110000}),
+                 "the test judges the step by what follows");
     Reboot();
     EnterSetup();
-    setup::ChooseLanguage(language);
+    IgnoreStatus(setup::ChooseLanguage(language), "the test judges the step by what follows");
     Press(Key::F11);
     check("fan");
     RunFor(Seconds(2));
@@ -244,7 +249,7 @@ TEST_F(WizardTest, NoTextIsCutShortInAnyLanguage) {
     SetupVariable settings = StoredSettings();
     settings.sata_mode = SataMode::Ahci;
     StoreSettings(settings);
-    DeleteVariable(IdOf<RaidArray>());
+    IgnoreStatus(DeleteVariable(IdOf<RaidArray>()), "the test judges the step by what follows");
   }
 }
 
@@ -358,7 +363,8 @@ TEST_F(RaidCallsTest, ADiskThatWasNotListedIsNeverErased) {
 }
 
 TEST_F(RaidCallsTest, TheResultDescribesTheNewVolumeEvenIfTheCachedStoreIsOld) {
-  RaidArray::Read().Create({RaidLevel::Raid1, 0b110000});
+  IgnoreStatus(RaidArray::Read().Create({RaidLevel::Raid1, 0b110000}),
+               "the test judges the step by what follows");
   GoToTypes(u"Super Speed");
   ClickAll({u"Super Speed (RAID 5)", u"Next", u"Yes", u"Yes"});
   EXPECT_TRUE(Shows(u"Volume: Volume2\nRAID Level: RAID 5\nSize: 3726 GB"));

@@ -31,7 +31,9 @@ class CapsuleWalkerTest : public BoardTest {
     ByteVector file;
   };
 
-  CapsuleWalkerTest() { InstallProtocol(kReverser); }
+  CapsuleWalkerTest() {
+    IgnoreStatus(InstallProtocol(kReverser), "the test judges the step by what follows");
+  }
 
   static ByteVector FindDriver(Bytes file) {
     return ToVector(tools::FindFileSection(tools::FirmwareImageOf(file), FlashProtocol::kDriverFile,
@@ -79,7 +81,8 @@ TEST_F(CapsuleWalkerTest, RefusesWhatIsMalformedOrUnsafe) {
         return Status::Aborted;
       }};
   efi::Handle handle = nullptr;
-  InstallProtocol(handle, kOtherFile, &kTrap);
+  IgnoreStatus(InstallProtocol(handle, kOtherFile, &kTrap),
+               "the test judges the step by what follows");
 
   ByteVector deep = code_;
   for (int level = 0; level < 100; ++level) deep = Compressed(0, deep);

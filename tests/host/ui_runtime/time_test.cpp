@@ -10,7 +10,10 @@ namespace {
 
 class Time : public UiFixture {
  protected:
-  static void Pass(uint32_t milliseconds) { BootServices().Stall(milliseconds * 1000); }
+  static void Pass(uint32_t milliseconds) {
+    IgnoreStatus(BootServices().Stall(milliseconds * 1000),
+                 "the test judges the step by what follows");
+  }
 
   void Frame(uint32_t milliseconds) {
     Pass(milliseconds);

@@ -24,9 +24,12 @@ DownloadWaitBox::DownloadWaitBox()
 }
 
 DownloadWaitBox::~DownloadWaitBox() {
-  setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr);
+  IgnoreStatus(setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr),
+               "what is let go of here is forgotten either way");
   // A key typed meanwhile must not answer the question that follows.
-  if (auto* input = SystemTable().ConIn) input->Reset(input, false);
+  if (auto* input = SystemTable().ConIn)
+    IgnoreStatus(input->Reset(input, false),
+                 "a keyboard that refuses a reset still delivers its keys");
 }
 
 void DownloadWaitBox::Update(size_t percent) {
@@ -35,12 +38,14 @@ void DownloadWaitBox::Update(size_t percent) {
   shown_percent_ = percent;
   setup::PaintProgressPopup({}, {}, percent);
   // Counted from here, so that slow drawing cannot starve the download.
-  redraw_due_.StartTimer(kRedrawPause);
+  IgnoreStatus(redraw_due_.StartTimer(kRedrawPause),
+               "a timer that cannot start leaves the wait to its deadline");
 }
 
 bool DownloadWaitBox::CancelRequested() {
   if (cancel_requested_ || !keys_due_.Check()) return cancel_requested_;
-  keys_due_.StartTimer(kKeyPause);
+  IgnoreStatus(keys_due_.StartTimer(kKeyPause),
+               "a timer that cannot start leaves the wait to its deadline");
   auto* input = SystemTable().ConIn;
   efi::InputKey key{};
   while (!cancel_requested_ && input && IsOk(input->ReadKeyStroke(input, &key))) {

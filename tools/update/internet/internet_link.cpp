@@ -103,13 +103,16 @@ Status InternetLink::ConnectInternet(const FixedAddresses& addresses) {
               addresses.dns_server};
   const size_t count = CountConfigurableControllers();
   if (count == 0)
-    net::LogFailure("Locate Handle Buffer support Ip4 Config = %r\n", Status::NotFound);
+    IgnoreStatus(
+        net::LogFailure("Locate Handle Buffer support Ip4 Config = %r\n", Status::NotFound),
+        "the line is logged; the caller goes on as before");
   return Finish(TryControllers(count, [&] { return ReachServer(); }));
 }
 
 void InternetLink::Begin(Type type) {
   Stop();
-  client_.InstallNetworkClient();
+  IgnoreStatus(client_.InstallNetworkClient(),
+               "a client that cannot be offered is not found by the next step, which says so");
   type_ = type;
   station_ = {.dns_server = FallbackDnsServer()};
 }
@@ -135,7 +138,8 @@ Result<efi::Handle> InternetLink::InUse(const std::vector<efi::Handle>& controll
 
 efi::Ipv4Address InternetLink::FallbackDnsServer() const {
   efi::Ipv4Address address{};
-  client_.http().StrToIp(Widen(build_settings::kFallbackDnsServer).c_str(), &address);
+  IgnoreStatus(client_.http().StrToIp(Widen(build_settings::kFallbackDnsServer).c_str(), &address),
+               "the address stays zero, which the lookup refuses");
   return address;
 }
 
@@ -185,9 +189,14 @@ void InternetLink::Stop() {
   net::OrvoHttp& http = client_.http();
   net::OrvoPppoe& pppoe = client_.pppoe();
   net::OrvoCable& cable = client_.cable();
-  if (http_session_) http.Disconnect(&http, std::exchange(http_session_, nullptr));
-  if (pppoe_service_) pppoe.Stop(&pppoe, std::exchange(pppoe_service_, nullptr));
-  if (type_ == Type::Dhcp) cable.Stop(&cable);
+  if (http_session_)
+    IgnoreStatus(http.Disconnect(&http, std::exchange(http_session_, nullptr)),
+                 "what is let go of here is forgotten either way");
+  if (pppoe_service_)
+    IgnoreStatus(pppoe.Stop(&pppoe, std::exchange(pppoe_service_, nullptr)),
+                 "what is let go of here is forgotten either way");
+  if (type_ == Type::Dhcp)
+    IgnoreStatus(cable.Stop(&cable), "what is let go of here is forgotten either way");
 }
 
 Result<net::IdexData> InternetLink::FetchNewestRecord() {
@@ -209,7 +218,8 @@ Result<Bytes> InternetLink::Download(const net::IdexData& record,
   const ScopedValue watcher(client_.on_receiving, [&] {
     uint64_t length = 0;
     uint64_t received = 0;
-    download.GetDownloadProgress(&download, &length, &received);
+    IgnoreStatus(download.GetDownloadProgress(&download, &length, &received),
+                 "what is read stays as it was set before the call");
     on_progress(length == 0 ? 0 : received * kComplete / length);
   });
   void* image = nullptr;

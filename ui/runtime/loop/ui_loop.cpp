@@ -18,7 +18,9 @@ constexpr size_t kIdleMicroseconds = 500;
 }  // namespace
 
 void DrawAndPoll() {
-  if (!GetWindowManager().Repaint()) BootServices().Stall(kIdleMicroseconds);
+  if (!GetWindowManager().Repaint())
+    IgnoreStatus(BootServices().Stall(kIdleMicroseconds),
+                 "a stall fails only for lengths that are never asked for");
   GetWindowManager().Flush();
   GetAnimationManager().OnFrame();
   GetInputManager().PollKeyboard();

@@ -14,7 +14,8 @@ constexpr size_t kMicrosecondsPerMillisecond = 1000;
 
 uint64_t MeasureTicksPerMillisecond() {
   const uint64_t before = ReadTicks();
-  BootServices().Stall(kMicrosecondsPerMillisecond);
+  IgnoreStatus(BootServices().Stall(kMicrosecondsPerMillisecond),
+               "a stall fails only for lengths that are never asked for");
   return std::max<uint64_t>(ReadTicks() - before, 1);
 }
 

@@ -73,7 +73,8 @@ struct ScriptedHealth : efi::DriverHealthProtocol {
 
 TEST_F(BoardPolicyTest, AControllerCanAskForItsFormAReconnectOrAReboot) {
   ScriptedHealth health{{ScriptedHealth::Report}, disk.disk_handle()};
-  InstallProtocol<efi::DriverHealthProtocol>(health);
+  IgnoreStatus(InstallProtocol<efi::DriverHealthProtocol>(health),
+               "the test judges the step by what follows");
   engine::Control link;
   PowerOn();
   int reconnects = 0;
@@ -84,7 +85,8 @@ TEST_F(BoardPolicyTest, AControllerCanAskForItsFormAReconnectOrAReboot) {
          {HealthStatus::ConfigurationRequired, HealthStatus::ReconnectRequired,
           HealthStatus::ReconnectRequired, HealthStatus::RebootRequired}) {
       health.status = status;
-      boot::CountDriverHealthControllers(0);
+      IgnoreStatus(boot::CountDriverHealthControllers(0),
+                   "the test judges the step by what follows");
       boot::ProcessDriverHealth(link, 0);
     }
   });
@@ -144,8 +146,10 @@ TEST_F(BoardPolicyTest, PortsMapToTheConnectorsOnTheBoard) {
     DevicePath path = DevicePath().Append(c.location);
     efi::Handle controller = handles().AddDevice(path);
     efi::Handle drive = handles().AddDevice(path.Append(c.bus, ByteVector(12)));
-    InstallProtocol<efi::PciIoProtocol>(controller, pci);
-    InstallProtocol<efi::DiskInfoProtocol>(drive, port);
+    IgnoreStatus(InstallProtocol<efi::PciIoProtocol>(controller, pci),
+                 "the test judges the step by what follows");
+    IgnoreStatus(InstallProtocol<efi::DiskInfoProtocol>(drive, port),
+                 "the test judges the step by what follows");
     EXPECT_EQ(boot::GetDrivePortNumber(drive), c.connector) << &c - cases;
     EXPECT_EQ(boot::IsAhciOrNvmeController(path), c.is_add_in) << &c - cases;
     handles().Remove(controller);
@@ -173,13 +177,18 @@ TEST_F(BoardPolicyTest, ComparesTheKeyDatabasesWithTheirDefaults) {
   InSetup([&] {
     const ByteVector keys = variables().Value(u"dbDefault");
     const auto states_with = [&](Bytes db) {
-      WriteVariable({u"db", kDatabases}, kStoredRuntimeVariable, db);
-      DeleteVariable(IdOf<SecureVarPresent>());
+      IgnoreStatus(WriteVariable({u"db", kDatabases}, kStoredRuntimeVariable, db),
+                   "the test judges the step by what follows");
+      IgnoreStatus(DeleteVariable(IdOf<SecureVarPresent>()),
+                   "the test judges the step by what follows");
       engine::Hooks().after_discard.Run();
       return variables().Value(u"SecureVarPresent");
     };
-    WriteVariable(GlobalVariable(u"PK"), kStoredRuntimeVariable, variables().Value(u"PKDefault"));
-    WriteVariable({u"dbx", kDatabases}, kStoredRuntimeVariable, keys);
+    IgnoreStatus(WriteVariable(GlobalVariable(u"PK"), kStoredRuntimeVariable,
+                               variables().Value(u"PKDefault")),
+                 "the test judges the step by what follows");
+    IgnoreStatus(WriteVariable({u"dbx", kDatabases}, kStoredRuntimeVariable, keys),
+                 "the test judges the step by what follows");
     EXPECT_EQ(states_with(keys), (ByteVector{1, 0, 0, 2, 0, 4}));
     EXPECT_EQ(engine::FindCached<SecureVarPresent>()->db, KeyDatabaseState::Default);
     EXPECT_EQ(states_with(ByteWriter().Append(keys).Append(keys).bytes())[3], 3);
@@ -214,7 +223,8 @@ TEST_F(BoardPolicyTest, TheBootModeFollowsSecureBootAtTheSave) {
 
 TEST_F(BoardPolicyTest, TheAcpiPointerIsInTheLegacyRegionOnlyForUefiBoots) {
   char rsdp[20] = "RSD PTR ";
-  BootServices().InstallConfigurationTable(&efi::kAcpi10TableGuid, rsdp);
+  IgnoreStatus(BootServices().InstallConfigurationTable(&efi::kAcpi10TableGuid, rsdp),
+               "the test judges the step by what follows");
   AddOption(1);
   PowerOn();
   ASSERT_TRUE(RunUntilSetup());
@@ -230,7 +240,7 @@ TEST_F(BoardPolicyTest, TheAcpiPointerIsInTheLegacyRegionOnlyForUefiBoots) {
 }
 
 TEST_F(BoardPolicyTest, TheFastPathStartsItsLoaderFromFixedDisksOnly) {
-  InstallProtocol(VendorFastPath());
+  IgnoreStatus(InstallProtocol(VendorFastPath()), "the test judges the step by what follows");
   AddOption(1);
   disk.AddFile(u"EFI\\Vendor\\Boot\\bootmgfw.efi", Program(10));
   AddDrive(fake::Drive::Bus::Usb).AddFile(u"EFI\\Vendor\\Boot\\bootmgfw.efi", Program(20));
@@ -249,8 +259,8 @@ void EFIAPI HearPoll(KeyPollProtocol*, size_t) { Singleton<Heard>().events = "po
 TEST_F(BoardPolicyTest, OtherDriversHearOfKeyPollsAndOfEachImage) {
   const StartNoticeProtocol notice{HearStart, HearReturn};
   const KeyPollProtocol poll{nullptr, HearPoll};
-  InstallProtocol(notice);
-  InstallProtocol(poll);
+  IgnoreStatus(InstallProtocol(notice), "the test judges the step by what follows");
+  IgnoreStatus(InstallProtocol(poll), "the test judges the step by what follows");
   AddOption(1);
   in_program = [](efi::Handle) { Singleton<Heard>().events += "run "; };
   PowerOn();
@@ -260,7 +270,7 @@ TEST_F(BoardPolicyTest, OtherDriversHearOfKeyPollsAndOfEachImage) {
 
 TEST_F(BoardPolicyTest, APendingResetHappensOnceTheLogoIsUp) {
   PendingResetProtocol request{.pending = 1};
-  InstallProtocol(request);
+  IgnoreStatus(InstallProtocol(request), "the test judges the step by what follows");
   PowerOn();
   EXPECT_TRUE(HasReset());
   EXPECT_EQ(request.pending, 0);

@@ -81,30 +81,38 @@ const FastPathProtocol& BootTest::VendorFastPath() {
 }
 
 void BootTest::StoreOption(uint16_t number, const LoadOption& option) {
-  WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
-                kStoredRuntimeVariable, option.Serialize());
+  IgnoreStatus(WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
+                             kStoredRuntimeVariable, option.Serialize()),
+               "the test judges the step by what follows");
 }
 
 void BootTest::StoreOrder(const Order& order) {
-  WriteVariable(boot_variable::kBootOrder, kStoredRuntimeVariable, ElementBytes(order));
+  IgnoreStatus(
+      WriteVariable(boot_variable::kBootOrder, kStoredRuntimeVariable, ElementBytes(order)),
+      "the test judges the step by what follows");
 }
 
 BootTest::Order BootTest::StoredOrder() {
   return ReadArray<uint16_t>(ReadVariableAlloc(boot_variable::kBootOrder).value_or({}));
 }
 
-void BootTest::StoreFlow(BootFlow flow) { boot::StoreBootFlow(flow); }
+void BootTest::StoreFlow(BootFlow flow) {
+  IgnoreStatus(boot::StoreBootFlow(flow), "the test judges the step by what follows");
+}
 
 void BootTest::StorePasswords(TextView user, TextView administrator, BootLogoMode logo) {
   PasswordRecord record{.logo_mode = logo};
   CopyBytes(record.user_password, boot::EncodePasswordCopy(user, PasswordRecord::kFieldSize));
   CopyBytes(record.administrator_password,
             boot::EncodePasswordCopy(administrator, PasswordRecord::kFieldSize));
-  WriteVariable(IdOf<PasswordRecord>(), kStoredBootVariable, AsBytes(record));
+  IgnoreStatus(WriteVariable(IdOf<PasswordRecord>(), kStoredBootVariable, AsBytes(record)),
+               "the test judges the step by what follows");
 }
 
 void BootTest::SwitchOn(const board::OptionalStandIns& stand_ins) {
-  WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable, AsBytes(stand_ins));
+  IgnoreStatus(
+      WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable, AsBytes(stand_ins)),
+      "the test judges the step by what follows");
 }
 
 void BootTest::InSetup(std::function<void()> script) {

@@ -26,7 +26,8 @@ constexpr fake::Chipset::StatusCode kLaunch = {1, 0x03051001};
 constexpr fake::Chipset::StatusCode kLoadError = {0x80000002, 0x03051002};
 
 void StoreGlobal(const char16_t* name, Bytes value) {
-  WriteVariable(GlobalVariable(name), kStoredRuntimeVariable, value);
+  IgnoreStatus(WriteVariable(GlobalVariable(name), kStoredRuntimeVariable, value),
+               "the test judges the step by what follows");
 }
 
 TEST_F(BootFlowTest, RepairsTheOrderAndTriesEveryActiveOption) {
@@ -37,7 +38,9 @@ TEST_F(BootFlowTest, RepairsTheOrderAndTriesEveryActiveOption) {
   AddOption(3, 0);
   AddOption(4);
   StoreGlobal(u"Boot0005", AsBytes("\1\0\0\0\4\0no terminator"));
-  WriteVariable({u"Boot0004", board::kPrivateGuid}, kStoredRuntimeVariable, second.Serialize());
+  IgnoreStatus(
+      WriteVariable({u"Boot0004", board::kPrivateGuid}, kStoredRuntimeVariable, second.Serialize()),
+      "the test judges the step by what follows");
   StoreOrder({3, 1, 1, 5, 2});
   in_program = [&](efi::Handle image) {
     EXPECT_EQ(Number(u"BootCurrent"), started.back());
@@ -77,7 +80,8 @@ TEST_F(BootFlowTest, TheBoardOffersEachVolumeOnceAndForgetsAStickThatIsGone) {
   ASSERT_TRUE(RunUntilSetup());
   EXPECT_EQ(started, (Order{10, 20}));
 
-  DeleteVariable(GlobalVariable(u"Boot0000"));
+  IgnoreStatus(DeleteVariable(GlobalVariable(u"Boot0000")),
+               "the test judges the step by what follows");
   StoreOption(7, {.description = u"UEFI: My own", .path = disk.FilePath(u"\\mine.efi")});
   other_drivers = [&] { stick.Unplug(); };
   Reboot();
@@ -169,8 +173,9 @@ TEST_F(BootFlowTest, AHotKeyBootsItsOptionOnlyWhileTheOptionIsUnchanged) {
 TEST_F(BootFlowTest, TheOperatingSystemCanAskForSetup) {
   AddOption(1);
   StoreGlobal(u"OsIndications", AsBytes(uint64_t{0x41}));
-  WriteVariable(GlobalVariable(u"OsIndicationsSupported"), kVolatileRuntimeVariable,
-                AsBytes(uint64_t{4}));
+  IgnoreStatus(WriteVariable(GlobalVariable(u"OsIndicationsSupported"), kVolatileRuntimeVariable,
+                             AsBytes(uint64_t{4})),
+               "the test judges the step by what follows");
   PowerOn();
   EXPECT_EQ(setup_entries, 1);
   EXPECT_EQ(engine::GetPageRecord(boot::State().start_page)->form_id, 10004);
@@ -199,7 +204,8 @@ TEST_F(BootFlowTest, TheTimeoutIsCountedInSecondsUpToItsLongestWait) {
     if (c.stored) {
       StoreGlobal(u"Timeout", AsBytes(*c.stored));
     } else {
-      DeleteVariable(GlobalVariable(u"Timeout"));
+      IgnoreStatus(DeleteVariable(GlobalVariable(u"Timeout")),
+                   "the test judges the step by what follows");
     }
     PowerOn();  // Runs the first tenth of a second.
     if (c.still_waiting) {
@@ -253,8 +259,9 @@ TEST_F(BootFlowTest, AProgramThatCallsTheFlowAgainOnlyOpensSetup) {
 TEST_F(BootFlowTest, AFastBootGoesStraightToTheLastImageAndReturnsToTheBoard) {
   AddOption(1);
   AddOption(2);
-  WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable,
-                AsBytes(SetupVariable{.fast_boot = 1}));
+  IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable,
+                             AsBytes(SetupVariable{.fast_boot = 1})),
+               "the test judges the step by what follows");
   PowerOn();
   ASSERT_TRUE(RunUntilSetup());
 
@@ -299,7 +306,8 @@ struct OnePixel : PlatformImageProtocol {
 
 TEST_F(BootFlowTest, AnotherDriverCanHaveAPictureDrawn) {
   OnePixel provider{{OnePixel::Forget, OnePixel::Get}};
-  InstallProtocol<PlatformImageProtocol>(provider);
+  IgnoreStatus(InstallProtocol<PlatformImageProtocol>(provider),
+               "the test judges the step by what follows");
   StoreFlow(BootFlow::PlatformImage);
   PowerOn();
   EXPECT_EQ(display().Pixel(5, 7), 0x123456u);
@@ -314,9 +322,11 @@ TEST_F(BootFlowTest, LostCmosSettingsCanLeadToSetup) {
   AddOption(1);
   CmosStatusProtocol status{.AskUser = AskForSetup, .Examine = FindBatteryFlat};
   const CmosCheckProtocol check{AcceptCmos};
-  InstallProtocol(status);
-  InstallProtocol(check);
-  WriteVariable(CmosFailFlag::kId, kStoredRuntimeVariable, AsBytes(CmosFailFlag{7, 1}));
+  IgnoreStatus(InstallProtocol(status), "the test judges the step by what follows");
+  IgnoreStatus(InstallProtocol(check), "the test judges the step by what follows");
+  IgnoreStatus(
+      WriteVariable(CmosFailFlag::kId, kStoredRuntimeVariable, AsBytes(CmosFailFlag{7, 1})),
+      "the test judges the step by what follows");
   PowerOn();
   EXPECT_EQ(setup_entries, 1);
   EXPECT_EQ(variables().Value(u"CMOSfailflag"), (ByteVector{7, 0}));

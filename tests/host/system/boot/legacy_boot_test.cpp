@@ -29,7 +29,8 @@ class LegacyBootTest : public BootTest {
   static void StoreHardDisks(const Order& entries) {
     ByteVector image;
     LegacyGroup{2, entries}.AppendTo(image);
-    WriteVariable(boot_variable::kLegacyDevOrder, kStoredRuntimeVariable, image);
+    IgnoreStatus(WriteVariable(boot_variable::kLegacyDevOrder, kStoredRuntimeVariable, image),
+                 "the test judges the step by what follows");
   }
 
   Order StoredGroup(size_t index) {
@@ -68,8 +69,9 @@ TEST_F(LegacyBootTest, ADeviceStaysDisabledOnlyWhileItIsListed) {
   EXPECT_EQ(StoredGroup(0), (Order{5, 3}));
   EXPECT_EQ(Number(u"LegacyDev"), 3u);
 
-  WriteVariable(boot_variable::kDisabledDevs, kStoredBootVariable,
-                boot::BbsTable::Locate()->PathOf(5)->bytes());
+  IgnoreStatus(WriteVariable(boot_variable::kDisabledDevs, kStoredBootVariable,
+                             boot::BbsTable::Locate()->PathOf(5)->bytes()),
+               "the test judges the step by what follows");
   StoreHardDisks({0xFF05, 3});
   Reboot();
   EXPECT_EQ(StoredGroup(0), (Order{3, 0xFF05}));

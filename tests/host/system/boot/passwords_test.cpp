@@ -107,7 +107,7 @@ TEST_F(PasswordsTest, ThePromptStandsInTheMiddleOfTheConsole) {
 
 TEST_F(PasswordsTest, TheBoardMayKeepThePromptForSetup) {
   const PasswordSettingsProtocol settings{.setup_only = 1};
-  InstallProtocol(settings);
+  IgnoreStatus(InstallProtocol(settings), "the test judges the step by what follows");
   StorePasswords(u"user", u"admin");
   PowerOn();
   EXPECT_FALSE(console().Shows(u"Enter Password"));
@@ -118,7 +118,9 @@ TEST_F(PasswordsTest, TheBoardMayKeepThePromptForSetup) {
   EXPECT_TRUE(entered);
 
   // Unasked, a user password alone does not let F8 open the boot menu before the boot.
-  other_drivers = [&settings] { InstallProtocol(settings); };
+  other_drivers = [&settings] {
+    IgnoreStatus(InstallProtocol(settings), "the test judges the step by what follows");
+  };
   StorePasswords(u"user", {});
   Reboot();
   Press(Key::F8);
@@ -152,7 +154,8 @@ class DrivePasswordsTest : public PasswordsTest {
   static bool IsLocked() {
     auto* drive = LocateProtocol<HddSecurityProtocol>();
     uint16_t status = 0;
-    drive->GetSecurityStatus(drive, &status);
+    IgnoreStatus(drive->GetSecurityStatus(drive, &status),
+                 "the test judges the step by what follows");
     return status & ata_security::kLocked;
   }
 
@@ -205,7 +208,9 @@ TEST_F(DrivePasswordsTest, ADriveThatTakesNoMoreAttemptsAsksForAPowerCycle) {
   LockDrive({});
   auto* drive = LocateProtocol<HddSecurityProtocol>();
   const uint8_t wrong[32] = {};
-  for (int i = 0; i < 4; ++i) drive->Unlock(drive, HddSecurityProtocol::Password::User, wrong);
+  for (int i = 0; i < 4; ++i)
+    IgnoreStatus(drive->Unlock(drive, HddSecurityProtocol::Password::User, wrong),
+                 "the test judges the step by what follows");
   AnswerWrongly();
   EXPECT_TRUE(console().Shows(u"Power-off the system and then power it on to unlock the drive"));
   Press(Key::Enter);

@@ -82,7 +82,9 @@ TEST_F(PostTest, TabBringsUpTheTextScreenWithWhatWasPrinted) {
 
 TEST_F(PostTest, AFullScreenLogoIsNotPublishedAndThePromptCanBeHidden) {
   StorePasswords({}, {}, BootLogoMode::FullScreen);
-  WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{}));
+  IgnoreStatus(
+      WriteVariable(IdOf<BoardItemControl>(), kStoredBootVariable, AsBytes(BoardItemControl{})),
+      "the test judges the step by what follows");
   PowerOn();
   EXPECT_GT(Ink({0, 0, 1024, 600}).width, 409u);
   EXPECT_FALSE(LogoTable());
@@ -132,7 +134,7 @@ TEST_F(PostTest, TheMonitorChoosesTheMode) {
     other_drivers = [&] {
       display().SetModes({{800, 600}, {1024, 768}, {1920, 1080}, {1280, 720}}, 0);
       efi::Handle card = display().handle();
-      InstallProtocol(card, monitor);
+      IgnoreStatus(InstallProtocol(card, monitor), "the test judges the step by what follows");
     };
     Reboot();
     EXPECT_EQ(boot::GetScreenResolution(), c.chosen) << c.preferred.width;
@@ -143,7 +145,7 @@ TEST_F(PostTest, TheMonitorChoosesTheMode) {
 // another size; only the logo and setup may show in their own. The fast path's loader, which the
 // hooks before a boot start, is a boot image too.
 TEST_F(PostTest, ABootImageGetsTheModesThatTheConsoleHad) {
-  InstallProtocol(VendorFastPath());
+  IgnoreStatus(InstallProtocol(VendorFastPath()), "the test judges the step by what follows");
   disk.AddFile(u"EFI\\Vendor\\Boot\\bootmgfw.efi", Program(10));
   other_drivers = [&] { display().SetModes({{1024, 768}, {1280, 800}}, 1); };
   const int32_t text_mode = SystemTable().ConOut->Mode->Mode;
@@ -181,7 +183,9 @@ Status EFIAPI GetBadge(OemBadgingProtocol*, uint32_t* instance, uint32_t*, void*
 
 TEST_F(PostTest, ABadgeWidensThePublishedLogo) {
   const OemBadgingProtocol badging{GetBadge};
-  other_drivers = [&] { InstallProtocol(badging); };
+  other_drivers = [&] {
+    IgnoreStatus(InstallProtocol(badging), "the test judges the step by what follows");
+  };
   PowerOn();
   EXPECT_FALSE(Ink({20, 30, 409, 60}).empty());
   EXPECT_EQ(std::pair(LogoTable()->ImageOffsetX, LogoTable()->ImageOffsetY), std::pair(20u, 30u));
@@ -226,7 +230,9 @@ TEST_F(PostTest, ALauncherTakesOverTheDialogsAndThePassword) {
                                        .Attach = FakeLauncher::Attach,
                                        .SetItem = FakeLauncher::SetItem,
                                        .CheckSystemPassword = FakeLauncher::GrantUser};
-  other_drivers = [&] { InstallProtocol(launcher); };
+  other_drivers = [&] {
+    IgnoreStatus(InstallProtocol(launcher), "the test judges the step by what follows");
+  };
   StorePasswords(u"user", u"admin");
   PowerOn();
   EXPECT_EQ(engine::State().access_level, engine::AccessLevel::User);

@@ -21,7 +21,9 @@ void AskQuestions(const Services& services) {
   const auto ask = [&](const char16_t* title, const char16_t* message, MessageBoxButtons buttons) {
     uint8_t choice = 0;
     WriteDebugLine(u"asking");
-    services.ShowPostMessageBox(title, message, static_cast<uint8_t>(buttons), &choice);
+    IgnoreStatus(
+        services.ShowPostMessageBox(title, message, static_cast<uint8_t>(buttons), &choice),
+        "the test driver shows what it can; the journey judges the outcome");
     WriteDebugLine(FormatWideString(u"choice %d", choice));
   };
   ask(u"WARNING", u"Clear Old Password. Continue?", MessageBoxButtons::YesNo);
@@ -36,15 +38,19 @@ void ShowProgress(const Services& services) {
   constexpr size_t kHalf = 50;
   void* box = nullptr;
   KeyEntry key;
-  services.ShowProgressBox(ProgressBoxAction::Create, u"Working",
-                           u"Copying the firmware to the backup region", u"Esc stops", 0, &box,
-                           nullptr);
+  IgnoreStatus(services.ShowProgressBox(ProgressBoxAction::Create, u"Working",
+                                        u"Copying the firmware to the backup region", u"Esc stops",
+                                        0, &box, nullptr),
+               "the test driver shows what it can; the journey judges the outcome");
   WriteDebugLine(u"working");
   while (key.scan_code != efi::ScanCode::Escape) {
-    services.ShowProgressBox(ProgressBoxAction::Update, nullptr, nullptr, nullptr, kHalf, &box,
-                             &key);
+    IgnoreStatus(services.ShowProgressBox(ProgressBoxAction::Update, nullptr, nullptr, nullptr,
+                                          kHalf, &box, &key),
+                 "the test driver shows what it can; the journey judges the outcome");
   }
-  services.ShowProgressBox(ProgressBoxAction::Close, nullptr, nullptr, nullptr, 0, &box, nullptr);
+  IgnoreStatus(services.ShowProgressBox(ProgressBoxAction::Close, nullptr, nullptr, nullptr, 0,
+                                        &box, nullptr),
+               "what is let go of here is forgotten either way");
 }
 
 void ChooseDay(const Services& services) {
@@ -60,8 +66,10 @@ void ChooseDay(const Services& services) {
 
   uint16_t selected = 0;
   WriteDebugLine(u"choosing");
-  services.ShowSelectionPopup(nullptr, Id(strings::GeneralHelpTitle), Id(strings::SaveAndExitHelp),
-                              items.data(), items.size(), &selected);
+  IgnoreStatus(services.ShowSelectionPopup(nullptr, Id(strings::GeneralHelpTitle),
+                                           Id(strings::SaveAndExitHelp), items.data(), items.size(),
+                                           &selected),
+               "the test driver shows what it can; the journey judges the outcome");
   WriteDebugLine(FormatWideString(u"selected %d", selected));
 }
 
@@ -74,8 +82,9 @@ void FillMenu(const Services& services) {
   };
   const auto drivers_own_strings = reinterpret_cast<efi::HiiHandle>(UINTPTR_MAX);
   WriteDebugLine(u"filling");
-  services.ShowPostMenu(drivers_own_strings, Id(strings::WarningTitle), items, std::size(items),
-                        nullptr);
+  IgnoreStatus(services.ShowPostMenu(drivers_own_strings, Id(strings::WarningTitle), items,
+                                     std::size(items), nullptr),
+               "the test driver shows what it can; the journey judges the outcome");
   WriteDebugLine(FormatWideString(u"fields %s %s", code, password));
 }
 

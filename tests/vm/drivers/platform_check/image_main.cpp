@@ -35,13 +35,15 @@ efi::HiiHandle FindDriverStrings() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   std::array<efi::HiiHandle, 64> handles{};
   size_t size = sizeof handles;
-  database->ListPackageLists(database, efi::HiiPackageType::Strings, nullptr, &size,
-                             handles.data());
+  IgnoreStatus(database->ListPackageLists(database, efi::HiiPackageType::Strings, nullptr, &size,
+                                          handles.data()),
+               "the test driver shows what it can; the journey judges the outcome");
   Buffer list = *Buffer::Allocate(4 << 20);
   auto* header = reinterpret_cast<efi::HiiPackageListHeader*>(list.data());
   for (const efi::HiiHandle handle : std::span(handles).first(size / sizeof handles[0])) {
     size_t room = list.size();
-    database->ExportPackageLists(database, handle, &room, header);
+    IgnoreStatus(database->ExportPackageLists(database, handle, &room, header),
+                 "the test driver shows what it can; the journey judges the outcome");
     if (header->PackageListGuid == Guid{"B1DA0ADF-4F77-4070-A88E-BFFE1C60529A"}) return handle;
   }
   return nullptr;
@@ -54,7 +56,9 @@ void ReadStrings() {
        {"en-US", "fr-FR", "zh-CHT", "zh-CHS", "ja-JP", "de-DE", "es-ES", "ru-RU", "ko-KR"}) {
     char16_t text[64] = {};
     size_t size = sizeof text;
-    strings->GetString(strings, language, handle, strings::Enabled, text, &size, nullptr);
+    IgnoreStatus(
+        strings->GetString(strings, language, handle, strings::Enabled, text, &size, nullptr),
+        "the test driver shows what it can; the journey judges the outcome");
     Text line = FormatWideString(u"string %a ", language);
     for (const char16_t character : TextView(text)) line += FormatWideString(u"%04x", character);
     WriteDebugLine(line);
@@ -86,7 +90,8 @@ void SelectFirstWideMode(efi::GraphicsOutputProtocol& display) {
     if (IsError(display.QueryMode(&display, mode, &size, &information))) continue;
     if (PoolPtr<efi::GraphicsModeInformation>(information)->HorizontalResolution != kWidth)
       continue;
-    display.SetMode(&display, mode);
+    IgnoreStatus(display.SetMode(&display, mode),
+                 "the test driver shows what it can; the journey judges the outcome");
     return;
   }
 }
@@ -103,15 +108,17 @@ void Draw() {
 
   auto& display = *LocateProtocol<efi::GraphicsOutputProtocol>();
   SelectFirstWideMode(display);
-  display.Blt(&display, surface.Touch({})->Row(0), efi::BltOperation::BufferToVideo, 0, 0, 0, 0,
-              kWidth, kHeight, 0);
+  IgnoreStatus(display.Blt(&display, surface.Touch({})->Row(0), efi::BltOperation::BufferToVideo, 0,
+                           0, 0, 0, kWidth, kHeight, 0),
+               "a console that refuses shows what it can, and there is nowhere better to say so");
   WriteDebugLine(u"drawn");
 }
 
 [[noreturn]] void EchoInput() {
   auto* keyboard = HandleProtocol<KeyCodeInputProtocol>(SystemTable().ConsoleInHandle);
   auto* pointer = LocateProtocol<PointerDeviceProtocol>();
-  pointer->SetRange(pointer, 0, 0, kWidth, kHeight);
+  IgnoreStatus(pointer->SetRange(pointer, 0, 0, kWidth, kHeight),
+               "the test driver shows what it can; the journey judges the outcome");
   for (PointerButtonCode button{};;) {
     if (KeyRecord key; IsOk(keyboard->ReadKey(keyboard, &key))) {
       WriteDebugLine(
@@ -120,8 +127,10 @@ void Draw() {
     int32_t x = 0;
     int32_t y = 0;
     const PointerButtonCode before = button;
-    pointer->GetPosition(pointer, &x, &y, nullptr);
-    pointer->GetButtonCode(pointer, &button);
+    IgnoreStatus(pointer->GetPosition(pointer, &x, &y, nullptr),
+                 "what is read stays as it was set before the call");
+    IgnoreStatus(pointer->GetButtonCode(pointer, &button),
+                 "what is read stays as it was set before the call");
     if (button != before) WriteDebugLine(FormatWideString(u"button %d at %d,%d", button, x, y));
   }
 }

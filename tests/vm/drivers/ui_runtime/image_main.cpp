@@ -19,12 +19,15 @@ constexpr TextView kLanguages[] = {u"English", u"Français", u"繁體中文", u"
 class Tablet : public ui::PointerSource {
  public:
   Tablet() {
-    device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight());
+    IgnoreStatus(
+        device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight()),
+        "a pointer that refuses keeps its last settings");
   }
 
   std::optional<ui::PointerState> GetState() override {
     ui::PointerState state;
-    device_.GetPosition(&device_, &state.position.x, &state.position.y, nullptr);
+    IgnoreStatus(device_.GetPosition(&device_, &state.position.x, &state.position.y, nullptr),
+                 "what is read stays as it was set before the call");
     if (std::exchange(last_, state.position) == state.position) return std::nullopt;
     return state;
   }
@@ -42,7 +45,8 @@ ui::CWidget& Place(ui::CWidget& view, int x, int y, int width, int height) {
 
 void SelectDesignMode(efi::GraphicsOutputProtocol& display) {
   for (uint32_t mode = 0; display.Mode->Info->HorizontalResolution != ui::CScreen::kDesignWidth;) {
-    display.SetMode(&display, mode++);
+    IgnoreStatus(display.SetMode(&display, mode++),
+                 "the test driver shows what it can; the journey judges the outcome");
   }
 }
 
