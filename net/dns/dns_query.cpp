@@ -79,7 +79,7 @@ Result<DnsQuery> DnsQuery::For(std::string_view host, uint16_t transaction_id) {
   return DnsQuery(writer.U8(0).Write(kInternetAddress).Take());
 }
 
-std::optional<efi::Ipv4Address> DnsQuery::DnsParseAnswer(Bytes answer) const {
+std::optional<efi::Ipv4Address> DnsQuery::ParseAnswer(Bytes answer) const {
   ByteReader query(datagram_);
   const auto asked = query.Read<Header>();
   const Bytes name = query.Take(query.remaining() - sizeof(RecordKind));

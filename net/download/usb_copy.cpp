@@ -18,7 +18,7 @@ bool IsUsbVolume(efi::Handle volume) {
   constexpr efi::NodeKind kStart[] = {efi::NodeKind::Acpi, efi::NodeKind::Pci, efi::NodeKind::Usb};
   const DevicePath path = DevicePath::OfHandle(volume).value_or({});
   const std::vector<DevicePathNode> nodes = path.Nodes();
-  if (!nodes.empty()) NetDebugPrint("PartitionDevicePath->Type = %x\n", nodes.front().type());
+  if (!nodes.empty()) NetDebugPrint("Partition node type = %x\n", nodes.front().type());
   return nodes.size() >= std::size(kStart) &&
          std::equal(std::begin(kStart), std::end(kStart), nodes.begin(),
                     [](efi::NodeKind kind, const DevicePathNode& node) { return node.Is(kind); });
@@ -58,9 +58,9 @@ void WriteCopy(efi::Handle volume, const Text& path, Bytes contents) {
 
 }  // namespace
 
-void CopyFileToUSB(TextView name, Bytes contents) {
-  NetDebugPrint("CopyFileToUSB\n");
-  NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s\n", name);
+void CopyFileToUsb(TextView name, Bytes contents) {
+  NetDebugPrint("Copy to USB drives\n");
+  NetDebugPrint("Copy name = %s\n", name);
   if (!IsCapsuleName(name)) return;
   const Text path = u'\\' + Text(name);
   const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();

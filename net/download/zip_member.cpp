@@ -62,10 +62,9 @@ Result<ZipMember> UnzipRom(Bytes archive) {
   NetDebugPrint("Check CRC32 ok!!\n");
   NetDebugPrint("Unzip ROM2 \n");
   constexpr size_t kSecondWordAt = 16;
-  NetDebugPrint("Unzip outputBuffer = %lx, 10h = %lx\n", ReadAt<uint64_t>(contents, 0).value_or(0),
+  NetDebugPrint("Unzip image starts %lx, at 10h %lx\n", ReadAt<uint64_t>(contents, 0).value_or(0),
                 ReadAt<uint64_t>(contents, kSecondWordAt).value_or(0));
-  NetDebugPrint("Unzip outputBufferSize = %x, HTTPptr->RomSize = %d\n", contents.size(),
-                contents.size());
+  NetDebugPrint("Unzip image size = %x, %d bytes\n", contents.size(), contents.size());
   return ZipMember{FileNameIn(name), std::move(contents)};
 }
 

@@ -91,15 +91,15 @@ Status TcpConnection::HttpTransmit(Bytes data) {
                                .DataLength = fragment.FragmentLength,
                                .FragmentCount = 1,
                                .FragmentTable = {fragment}};
-  NetDebugPrint("Tcp4pack->TxData.DataLength = %d\n", packet.DataLength);
+  NetDebugPrint("TCP send length = %d\n", packet.DataLength);
   efi::IoToken<efi::Tcp4TransmitData> token{.Packet = &packet};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   const Status status = tcp_.Call(&Tcp4::Transmit, &token);
   NetDebugPrint("HttpTransmit Status = %r\n", status);
   RETURN_IF_ERROR(status);
   const Status sent = Await(token.Completion, kIdleLimit);
-  if (sent != Status::Timeout) NetDebugPrint("Tcp4pack->TxFlag set\n");
-  NetDebugPrint("Tcp4pack->TransmitToken.CompletionToken.Status = %X\n", sent);
+  if (sent != Status::Timeout) NetDebugPrint("TCP send completed\n");
+  NetDebugPrint("TCP send status = %X\n", sent);
   return sent;
 }
 
@@ -118,9 +118,8 @@ Status TcpConnection::Close() {
   const ScopeGuard release([&] { tcp_.Destroy(); });
   efi::Tcp4CloseToken token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
-  RETURN_IF_ERROR(LogFailure("Quarn: close Cmd Tcp4 fail1\n", tcp_.Call(&Tcp4::Close, &token)));
-  RETURN_IF_ERROR(
-      LogFailure("Quarn: close Cmd Tcp4 fail2\n", Await(token.Completion, kCloseLimit)));
+  RETURN_IF_ERROR(LogFailure("TCP close refused\n", tcp_.Call(&Tcp4::Close, &token)));
+  RETURN_IF_ERROR(LogFailure("TCP close not completed\n", Await(token.Completion, kCloseLimit)));
   return tcp_.Destroy();
 }
 

@@ -72,13 +72,13 @@ void FramePort::FrameReceived() {
       .Append(BytesAt(data->PacketData, data->DataLength));
   BootServices().SignalEvent(data->RecycleEvent);
 
-  LogFrame("Receive_PPPOE_Frame", frame.bytes());
+  LogFrame("PPPoE frame received", frame.bytes());
   on_frame_(frame.bytes());
   LogFailure("Mnp error, Status=%r.\n", StartReceive());
 }
 
 void FramePort::Send(OutgoingFrame frame) {
-  LogFrame("PPPOE_Send_Frame", frame);
+  LogFrame("PPPoE frame sent", frame);
   std::erase_if(transmissions_, [](const auto& earlier) { return earlier->done; });
 
   auto owner = std::make_unique<Transmission>();

@@ -65,7 +65,7 @@ def test_dhcp_update_comes_back_as_the_new_version(machine):
         pictures = set()
 
         def has_finished():
-            finished = "HTTPptr->zipRomSize" in machine.log()
+            finished = "download received" in machine.log()
             pictures.add(machine.screenshot(None if finished else "progress").crop(POPUP).tobytes())
             return finished
 
