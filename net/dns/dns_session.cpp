@@ -81,12 +81,12 @@ Result<Buffer> DnsSession::Exchange(const DnsQuery& query) {
   Result<Buffer> answer = Receive();
   RETURN_IF_ERROR(LogFailure("DNS Receive Fail: %r\n", answer.status()));
   NetDebugPrint("DNS answer size = %d\n", answer->size());
-  NetDebugPrint("RxData = %s\n", FormatEachByte(u"%x ", *answer));
+  NetDebugPrint("DNS answer = %s\n", FormatEachByte(u"%x ", *answer));
   return answer;
 }
 
 Status DnsSession::Transmit(Bytes datagram) {
-  NetDebugPrint("DNS TransferData = %s\n", FormatEachByte(u"%x ", datagram));
+  NetDebugPrint("DNS query = %s\n", FormatEachByte(u"%x ", datagram));
   const efi::FragmentData fragment = FragmentOf(datagram);
   efi::Udp4TransmitData data{&addresses_, nullptr, fragment.FragmentLength, 1, {fragment}};
   NetDebugPrint("DNS send length = %d\n", data.DataLength);
@@ -108,8 +108,8 @@ Result<Buffer> DnsSession::Receive() {
   const Status status = Await(token.Completion);
   NetDebugPrint("DNS receive status = %r\n", status);
   if (status == Status::Timeout) return status;
-  NetDebugPrint("UDP DEBUG: Rx Flag is set\n");
-  RETURN_IF_ERROR(LogFailure("Fail x\n", status));
+  NetDebugPrint("DNS receive completed\n");
+  RETURN_IF_ERROR(LogFailure("DNS receive fail\n", status));
   if (!token.Packet) return Status::LoadError;
 
   const ScopeGuard recycle([&] { BootServices().SignalEvent(token.Packet->RecycleSignal); });

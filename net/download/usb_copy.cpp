@@ -46,14 +46,14 @@ bool MayWriteOver(efi::Handle volume, const Text& path) {
 
 void WriteCopy(efi::Handle volume, const Text& path, Bytes contents) {
   if (!MayWriteOver(volume, path)) {
-    NetDebugPrint("QRW #3 READ file EFI_FILE_MODE_WRITE Status2 = %r\n", Status::AccessDenied);
+    NetDebugPrint("Copy not written over the file there = %r\n", Status::AccessDenied);
     return;
   }
   const WriteOutcome outcome = ReplaceFile(volume, path, contents);
   const Status status = outcome == WriteOutcome::Written      ? Status::Success
                         : outcome == WriteOutcome::NotCreated ? Status::AccessDenied
                                                               : Status::VolumeFull;
-  NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", status);
+  NetDebugPrint("Copy written = %r\n", status);
 }
 
 }  // namespace
@@ -64,14 +64,14 @@ void CopyFileToUsb(TextView name, Bytes contents) {
   if (!IsCapsuleName(name)) return;
   const Text path = u'\\' + Text(name);
   const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
-  NetDebugPrint("QRW LocateHandleBuffer gEfiPartTypeSystemPartGuid1\n");
+  NetDebugPrint("File systems located\n");
   for (const efi::Handle volume : volumes) {
-    NetDebugPrint("QRW  usb count\n");
+    NetDebugPrint("File system\n");
     if (!IsUsbVolume(volume)) continue;
-    NetDebugPrint("QRW #1 found usb device\n");
+    NetDebugPrint("File system on a USB drive\n");
     WriteCopy(volume, path, contents);
     // The file is closed by now, which never fails.
-    NetDebugPrint("QRW #5 FileHandleClose Status = %r\n", Status::Success);
+    NetDebugPrint("Copy closed = %r\n", Status::Success);
   }
 }
 

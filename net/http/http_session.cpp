@@ -38,7 +38,7 @@ Status HttpSession::Disconnect() {
 
 Status HttpSession::Get(std::string_view host, std::string_view path) {
   if (const Result<std::string> request = BuildGetRequest(host, path)) {
-    NetDebugPrint("TransferData = %a\n", *request);
+    NetDebugPrint("Request = %a\n", *request);
     if (IsOk(connection_.HttpTransmit(ElementBytes(*request)))) return Status::Success;
   }
   return LogFailure("GET Fail\n", kHttpFailure);

@@ -72,7 +72,7 @@ Status TcpConnection::Configure(const Endpoints& endpoints) {
                                                    .RemotePort = kHttpPort,
                                                    .ActiveFlag = true},
                                    .ControlOption = &kOptions};
-  LogAddress("RemoteAddr = %d.%d.%d.%d \n", endpoints.remote);
+  LogAddress("Server address = %d.%d.%d.%d \n", endpoints.remote);
   NetDebugPrint("RemotePort = %d\n", kHttpPort);
   return LogFailure("TCP Configure Fail\n", tcp_.Call(&Tcp4::Configure, &config));
 }
@@ -81,8 +81,8 @@ Status TcpConnection::Connect() {
   NetDebugPrint("TCP Connect\n");
   ASSIGN_OR_RETURN(efi::CompletionToken token, completion_.Arm());
   RETURN_IF_ERROR(LogFailure("Connect to Server Fail\n", tcp_.Call(&Tcp4::Connect, &token)));
-  NetDebugPrint("Tcp4->Connect success\n");
-  return LogFailure("Connect to Flag Fail=%r\n", Await(token, kIdleLimit));
+  NetDebugPrint("TCP connect started\n");
+  return LogFailure("TCP connect not completed = %r\n", Await(token, kIdleLimit));
 }
 
 Status TcpConnection::HttpTransmit(Bytes data) {

@@ -153,19 +153,19 @@ void PppoeDiscovery::Receive(const PppoeFrame& frame) {
 
 bool PppoeDiscovery::Expects(const PppoeHeader& header, State state, std::string_view name) const {
   if (header.ethernet.destination == kBroadcastAddress) {
-    return Refuse("%a Destion is broadcast address\n", name);
+    return Refuse("%a destination is the broadcast address\n", name);
   }
   return state_ == state || Refuse("State Error: %d\n", state_);
 }
 
 bool PppoeDiscovery::IsAcceptableOffer(const Reply& reply) const {
-  if (!reply.host_uniq) return Refuse("HaveHostUniq = 0\n");
+  if (!reply.host_uniq) return Refuse("PPPoE offer without a Host-Uniq\n");
   if (!reply.has_name) return Refuse("PPPoE offer without a concentrator name\n");
   if (!reply.error.empty()) return Refuse("ERROR Type\n");
   if (reply.host_uniq != host_uniq_) {
     return Refuse("Host-Uniq = %x, ours = %x\n", *reply.host_uniq, host_uniq_);
   }
-  return reply.offers_our_service || Refuse("CheckPassFlag = %x\n", 0);
+  return reply.offers_our_service || Refuse("PPPoE offer without our service = %x\n", 0);
 }
 
 void PppoeDiscovery::PppoeReceivePado(const PppoeHeader& header, const Reply& reply) {
