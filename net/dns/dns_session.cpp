@@ -17,13 +17,13 @@ constexpr ChildLog kChildLog{
     .not_located = "Locate Udp4 Binding Protocol Fail\n",
     .creating = "Create Udp Instance\n",
     .not_created = "Create Udp Instance Fail\n",
-    .created = "Udp4pack->UdpInstanceHandle=%x\n",
+    .created = "Udp instance handle = %x\n",
     .opening = "Open Udp Protocol\n",
     .not_opened = "Open Udp Protocol Fail Status = %r\n",
     .closing = "Debug: Close UDP4 Protocol\n",
-    .not_closed = "gBS->CloseProtocol(Udp4) = %r\n",
+    .not_closed = "Close UDP4 Protocol = %r\n",
     .destroying = "Debug: Destroy child\n",
-    .not_destroyed = "UdpSb->DestroyChild() = %r\n",
+    .not_destroyed = "Destroy child = %r\n",
     .destroyed = "Debug: Destroy child success\n",
 };
 

@@ -33,9 +33,9 @@ constexpr ChildLog kChildLog{
     .opening = "Open Tcp Protocol\n",
     .not_opened = "Open Tcp Protocol Fail\n",
     .closing = "Debug: Close TCP4 Protocol\n",
-    .not_closed = "gBS->CloseProtocol(Tcp4) = %r\n",
+    .not_closed = "Close TCP4 Protocol = %r\n",
     .destroying = "Debug: Destroy child\n",
-    .not_destroyed = "TcpSb->DestroyChild() = %r\n",
+    .not_destroyed = "Destroy child = %r\n",
     .destroyed = "Debug: Destroy child success\n",
 };
 
