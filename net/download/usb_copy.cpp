@@ -46,7 +46,8 @@ bool MayWriteOver(efi::Handle volume, const Text& path) {
 
 void WriteCopy(efi::Handle volume, const Text& path, Bytes contents) {
   if (!MayWriteOver(volume, path)) {
-    NetDebugPrint("Copy not written over the file there = %r\n", Status::AccessDenied);
+    NetDebugPrint("Copy not written: a file that is no capsule has that name = %r\n",
+                  Status::AccessDenied);
     return;
   }
   const WriteOutcome outcome = ReplaceFile(volume, path, contents);
@@ -66,7 +67,7 @@ void CopyFileToUsb(TextView name, Bytes contents) {
   const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
   NetDebugPrint("File systems located\n");
   for (const efi::Handle volume : volumes) {
-    NetDebugPrint("File system\n");
+    NetDebugPrint("File system seen\n");
     if (!IsUsbVolume(volume)) continue;
     NetDebugPrint("File system on a USB drive\n");
     WriteCopy(volume, path, contents);
