@@ -28,9 +28,9 @@ void AssignPostHooks(engine::HookPoints& hooks) {
 
   hooks.sign_on_password.Assign({boot::CheckUserPasswordGate, boot::RegisterHddSecurityNotify});
 
-  hooks.consoles_ready.Assign({boot::ShowPostLogoAndPrompt, boot::SIBoardItemLowResHook,
+  hooks.consoles_ready.Assign({boot::ShowPostLogoAndPrompt, boot::BlankPromptBelowUhd,
                                boot::HandlePendingReset, boot::ShowUhdLogo,
-                               boot::SignalConsoleReady, boot::SIBoardItemFullScreenImage});
+                               boot::SignalConsoleReady, boot::BlankPromptFromUhd});
 
   hooks.boot_logo_drawn.Assign({boot::SignalConsoleReady});
 

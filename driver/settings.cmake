@@ -20,6 +20,6 @@ build_setting(ASCII PublicServerHost "download.vellum.test" "Where firmware upda
 build_setting(ASCII PrivateServerHost "factory.vellum.test"
   "The maker's own update server, for a board that is still in factory test mode.")
 build_setting(ASCII IndexServerHost "index.vellum.test"
-  "The host that the DNS interface's GetIdxIPbyName looks up.")
+  "The host that the DNS interface's GetIndexIpByName looks up.")
 build_setting(ASCII FallbackDnsServer "192.0.2.53"
   "The name server for DHCP connections, and for any other whose own does not answer.")

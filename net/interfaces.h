@@ -31,8 +31,8 @@ struct OrvoCable {
 struct PppoeConfig {
   static constexpr size_t kLongestText = 40;
 
-  char Login_Name[kLongestText + 1];
-  char Login_Password[kLongestText + 1];
+  char LoginName[kLongestText + 1];
+  char LoginPassword[kLongestText + 1];
 };
 
 struct OrvoPppoe {
@@ -41,8 +41,8 @@ struct OrvoPppoe {
   efi::Handle ImageHandle;
   efi::Handle ControllerHandle;
   DeviceHandleFunction<OrvoPppoe> DeviceHandle;
-  Status(EFIAPI* PPPOEInit)(OrvoPppoe*, efi::Handle controller, PppoeService** service,
-                            const PppoeConfig* config);
+  Status(EFIAPI* Init)(OrvoPppoe*, efi::Handle controller, PppoeService** service,
+                       const PppoeConfig* config);
   Status(EFIAPI* Discovery)(OrvoPppoe*, PppoeService*);
   Status(EFIAPI* Session)(OrvoPppoe*, PppoeService*, efi::Ipv4Address* local,
                           efi::Ipv4Address* primary_dns);
@@ -57,16 +57,16 @@ struct OrvoDns {
 
   efi::Handle ImageHandle;
   efi::Handle ControllerHandle;
-  DeviceHandleFunction<OrvoDns> DNSDeviceHandle;
+  DeviceHandleFunction<OrvoDns> DeviceHandle;
 
   // Takes the two addresses of NetworkClient::SetDnsAddresses.
-  Status(EFIAPI* DNSInit)(OrvoDns*, DnsSession** session, const efi::Ipv4Address* subnet_mask);
-  Status(EFIAPI* DNSConnect)(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
-                             DnsSession*);
+  Status(EFIAPI* Init)(OrvoDns*, DnsSession** session, const efi::Ipv4Address* subnet_mask);
+  Status(EFIAPI* Connect)(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
+                          DnsSession*);
 
-  // The address found is the one that the next HTTPConnect goes to.
-  Status(EFIAPI* GetIPbyName)(OrvoDns*, DnsSession*, const char* host);
-  Status(EFIAPI* GetIdxIPbyName)(OrvoDns*, DnsSession*);
+  // The address found is the one that the next Connect goes to.
+  Status(EFIAPI* GetIpByName)(OrvoDns*, DnsSession*, const char* host);
+  Status(EFIAPI* GetIndexIpByName)(OrvoDns*, DnsSession*);
 };
 
 struct OrvoHttp {
@@ -78,12 +78,12 @@ struct OrvoHttp {
   DeviceHandleFunction<OrvoHttp> DeviceHandle;
 
   // Always succeeds, but writes `address` only for a dotted quad.
-  Status(EFIAPI* StrToIp)(const char16_t* text, efi::Ipv4Address* address);
-  Status(EFIAPI* HTTPInit)(OrvoHttp*, HttpSession** session, const efi::Ipv4Address* station,
-                           const efi::Ipv4Address* subnet_mask);
-  Status(EFIAPI* HTTPConnect)(OrvoHttp*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
-                              HttpSession*);
-  Status(EFIAPI* GET_Idx)(OrvoHttp*, HttpSession*, const char* host, const char* path);
+  Status(EFIAPI* TextToIp)(const char16_t* text, efi::Ipv4Address* address);
+  Status(EFIAPI* Init)(OrvoHttp*, HttpSession** session, const efi::Ipv4Address* station,
+                       const efi::Ipv4Address* subnet_mask);
+  Status(EFIAPI* Connect)(OrvoHttp*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
+                          HttpSession*);
+  Status(EFIAPI* GetIndex)(OrvoHttp*, HttpSession*, const char* host, const char* path);
   efi::Unused Reserved;
   Status(EFIAPI* Disconnect)(OrvoHttp*, HttpSession*);
 };
@@ -94,8 +94,8 @@ struct OrvoDownload {
   HttpSession* Session;
 
   // With `unzip` it gives the image, which is the client's and lasts until the next download.
-  Status(EFIAPI* Download_File)(OrvoDownload*, const char* host, const char* path, bool unzip,
-                                bool copy_to_usb, void** rom, size_t* rom_size);
+  Status(EFIAPI* DownloadFile)(OrvoDownload*, const char* host, const char* path, bool unzip,
+                               bool copy_to_usb, void** rom, size_t* rom_size);
   Status(EFIAPI* GetDownloadProgress)(OrvoDownload*, uint64_t* content_length, uint64_t* received);
 
   // The name under which a download is copied: that of the last member unzipped.

@@ -20,6 +20,10 @@ constexpr char kNoPppoeControllers[] = "Error: Locate Handle Buffer = %r\n";
 constexpr char kNoDnsControllers[] = "DNS : Locate Handle Buffer = %r\n";
 constexpr char kNoHttpControllers[] = "Locate Handle Buffer = %r\n";
 
+// A marker line of its own, apart from the prose around it, for whoever watches the log for the
+// moment a whole archive has arrived.
+constexpr std::string_view kDownloadReceivedEvent = "download received";
+
 template <typename Service, const char* FailureLine, typename Interface>
 Status EFIAPI FindControllers(Interface*, size_t* count, efi::Handle** handles) {
   return LogFailure(FailureLine, BootServices().LocateHandleBuffer(efi::SearchType::ByProtocol,
@@ -44,19 +48,19 @@ Status EFIAPI RunPppSession(OrvoPppoe*, PppoeService* service, efi::Ipv4Address*
   return Status::Success;
 }
 
-Status EFIAPI DNSConnect(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
+Status EFIAPI ConnectDns(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
                          DnsSession* session) {
   return session ? session->Connect(controller, routes) : Status::InvalidParameter;
 }
 
-Status EFIAPI StrToIp(const char16_t* text, efi::Ipv4Address* address) {
+Status EFIAPI TextToIp(const char16_t* text, efi::Ipv4Address* address) {
   const std::optional<efi::Ipv4Address> parsed = ParseIpv4Address(Narrow(TextAt(text)));
   if (parsed && address) *address = *parsed;
   return Status::Success;
 }
 
-Status EFIAPI GET_Idx(OrvoHttp*, HttpSession* session, const char* host, const char* path) {
-  return session ? session->GET_Idx(AsciiAt(host), AsciiAt(path)) : Status::InvalidParameter;
+Status EFIAPI GetIndex(OrvoHttp*, HttpSession* session, const char* host, const char* path) {
+  return session ? session->GetIndex(AsciiAt(host), AsciiAt(path)) : Status::InvalidParameter;
 }
 
 }  // namespace
@@ -66,22 +70,22 @@ NetworkClient::NetworkClient()
              .Start = PROTOCOL_MEMBER(NetworkClient::StartCable),
              .Stop = StopCable},
       pppoe_{.DeviceHandle = FindControllers<efi::ManagedNetworkProtocol, kNoPppoeControllers>,
-             .PPPOEInit = PROTOCOL_MEMBER(NetworkClient::InitPppoe),
+             .Init = PROTOCOL_MEMBER(NetworkClient::InitPppoe),
              .Discovery = CallSession<&PppoeService::Discovery>,
              .Session = RunPppSession,
              .Stop = CallSession<&PppoeService::Stop>},
-      dns_{.DNSDeviceHandle = FindControllers<efi::Udp4Protocol, kNoDnsControllers>,
-           .DNSInit = PROTOCOL_MEMBER(NetworkClient::DNSInit),
-           .DNSConnect = DNSConnect,
-           .GetIPbyName = PROTOCOL_MEMBER(NetworkClient::DNS_GetIPbyName),
-           .GetIdxIPbyName = PROTOCOL_MEMBER(NetworkClient::DNS_GetIdxIPbyName)},
+      dns_{.DeviceHandle = FindControllers<efi::Udp4Protocol, kNoDnsControllers>,
+           .Init = PROTOCOL_MEMBER(NetworkClient::InitDns),
+           .Connect = ConnectDns,
+           .GetIpByName = PROTOCOL_MEMBER(NetworkClient::GetIpByName),
+           .GetIndexIpByName = PROTOCOL_MEMBER(NetworkClient::GetIndexIpByName)},
       http_{.DeviceHandle = FindControllers<efi::Tcp4Protocol, kNoHttpControllers>,
-            .StrToIp = StrToIp,
-            .HTTPInit = PROTOCOL_MEMBER(NetworkClient::HTTPInit),
-            .HTTPConnect = PROTOCOL_MEMBER(NetworkClient::HTTPConnect),
-            .GET_Idx = GET_Idx,
+            .TextToIp = TextToIp,
+            .Init = PROTOCOL_MEMBER(NetworkClient::InitHttp),
+            .Connect = PROTOCOL_MEMBER(NetworkClient::ConnectHttp),
+            .GetIndex = GetIndex,
             .Disconnect = CallSession<&HttpSession::Disconnect>},
-      download_{.Download_File = PROTOCOL_MEMBER(NetworkClient::Download_File),
+      download_{.DownloadFile = PROTOCOL_MEMBER(NetworkClient::DownloadFile),
                 .GetDownloadProgress = PROTOCOL_MEMBER(NetworkClient::GetDownloadProgress),
                 .FileName = file_name_} {}
 
@@ -106,9 +110,9 @@ Status NetworkClient::InstallNetworkClient() {
 
 Status NetworkClient::StartCable(efi::Handle controller, efi::Ip4IpConfigData* address) {
   if (!controller || !address) {
-    return LogFailure("Cable_Init invalid parameters!\n", Status::InvalidParameter);
+    return LogFailure("Cable start: invalid parameters\n", Status::InvalidParameter);
   }
-  ASSIGN_OR_RETURN(const DhcpLease lease, Cable_Init(controller));
+  ASSIGN_OR_RETURN(const DhcpLease lease, ObtainLease(controller));
   default_route_ = {.GatewayAddress = lease.router};
   *address = {lease.address, lease.subnet_mask, 1, &default_route_};
   return Status::Success;
@@ -129,7 +133,7 @@ void NetworkClient::SetDnsAddresses(efi::Ipv4Address server, efi::Ipv4Address st
   dns_station_ = station;
 }
 
-Status NetworkClient::DNSInit(DnsSession** session, const efi::Ipv4Address* subnet_mask) {
+Status NetworkClient::InitDns(DnsSession** session, const efi::Ipv4Address* subnet_mask) {
   NetDebugPrint("DNS Init Start\n");
   if (!session || !subnet_mask) return Status::InvalidParameter;
   dns_session_ = std::make_unique<DnsSession>(Endpoints{dns_station_, *subnet_mask, dns_server_});
@@ -137,12 +141,12 @@ Status NetworkClient::DNSInit(DnsSession** session, const efi::Ipv4Address* subn
   return Status::Success;
 }
 
-Status NetworkClient::DNS_GetIPbyName(DnsSession* session, const char* host) {
-  return Resolve(session, AsciiAt(host), "DNS_GetIPbyName");
+Status NetworkClient::GetIpByName(DnsSession* session, const char* host) {
+  return Resolve(session, AsciiAt(host), "GetIpByName");
 }
 
-Status NetworkClient::DNS_GetIdxIPbyName(DnsSession* session) {
-  return Resolve(session, build_settings::kIndexServerHost, "DNS_GetIdxIPbyName");
+Status NetworkClient::GetIndexIpByName(DnsSession* session) {
+  return Resolve(session, build_settings::kIndexServerHost, "GetIndexIpByName");
 }
 
 Status NetworkClient::Resolve(DnsSession* session, std::string_view host,
@@ -152,13 +156,13 @@ Status NetworkClient::Resolve(DnsSession* session, std::string_view host,
   NetDebugPrint("%a TransactionID = %X\n", log_name, transaction_id);
   ASSIGN_OR_RETURN(const DnsQuery query, DnsQuery::For(host, transaction_id));
   ASSIGN_OR_RETURN(const Buffer answer, session->Exchange(query));
-  const std::optional<efi::Ipv4Address> address = query.DnsParseAnswer(answer);
+  const std::optional<efi::Ipv4Address> address = query.ParseAnswer(answer);
   if (!address) return kDnsAnswerRefused;
   resolved_server_ = *address;
   return Status::Success;
 }
 
-Status NetworkClient::HTTPInit(HttpSession** session, const efi::Ipv4Address* station,
+Status NetworkClient::InitHttp(HttpSession** session, const efi::Ipv4Address* station,
                                const efi::Ipv4Address* subnet_mask) {
   NetDebugPrint("HTTP Init Start\n");
   if (!session || !station || !subnet_mask) return Status::InvalidParameter;
@@ -171,32 +175,33 @@ Status NetworkClient::HTTPInit(HttpSession** session, const efi::Ipv4Address* st
   return Status::Success;
 }
 
-Status NetworkClient::HTTPConnect(efi::Handle controller, const efi::Ip4IpConfigData* routes,
+Status NetworkClient::ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
                                   HttpSession* session) {
   if (!session) return Status::InvalidParameter;
   return session->Connect(controller, resolved_server_, routes);
 }
 
-Status NetworkClient::Download_File(const char* host, const char* path, bool unzip,
-                                    bool copy_to_usb, void** rom, size_t* rom_size) {
-  NetDebugPrint("Download_File\n");
+Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzip, bool copy_to_usb,
+                                   void** rom, size_t* rom_size) {
+  NetDebugPrint("Download start\n");
   HttpSession* session = download_.Session;
   if (!session || !path || (unzip && (!rom || !rom_size))) return Status::InvalidParameter;
   image_ = {};
   copy_wanted_ = false;
 
-  RETURN_IF_ERROR(LogFailure("HTTP_GET File cmd Fail\n", session->HTTP_GET(AsciiAt(host), path)));
-  const Result<Buffer> archive = session->HTTP_RecieveFile();
-  RETURN_IF_ERROR(LogFailure("HTTP_RecieveFile Fail\n", archive.status()));
-  NetDebugPrint("HTTPptr->zipRomSize = %d\n", archive->size());
+  RETURN_IF_ERROR(LogFailure("File request failed\n", session->Get(AsciiAt(host), path)));
+  const Result<Buffer> archive = session->ReceiveFile();
+  RETURN_IF_ERROR(LogFailure("File not received\n", archive.status()));
+  NetDebugPrint("Received an archive of %d bytes\n", archive->size());
+  NetDebugPrint("%a\n", kDownloadReceivedEvent);
 
   if (unzip) {
     const Status status = Unzip(*archive);
-    NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s\n", file_name_);
+    NetDebugPrint("Copy name = %s\n", file_name_);
     *rom = image_.data();
     *rom_size = image_.size();
-    NetDebugPrint("*Rom = %x\n", *rom);
-    NetDebugPrint("*RomSize = %d\n", *rom_size);
+    NetDebugPrint("Image at %x\n", *rom);
+    NetDebugPrint("Image size = %d\n", *rom_size);
     RETURN_IF_ERROR(LogFailure("File Unzip fail, Status = %r\n", status));
   }
   // Made once the image has been checked.
@@ -205,16 +210,14 @@ Status NetworkClient::Download_File(const char* host, const char* path, bool unz
 }
 
 void NetworkClient::CopyCheckedDownload(TextView capsule_name) const {
-  if (copy_wanted_) CopyFileToUSB(capsule_name, image_);
+  if (copy_wanted_) CopyFileToUsb(capsule_name, image_);
 }
 
 Status NetworkClient::Unzip(Bytes archive) {
   ASSIGN_OR_RETURN(ZipMember member, UnzipRom(archive));
-  NetDebugPrint("HTTPptr->outFileName = %s, outFileName = %s\n", member.file_name,
-                member.file_name);
+  NetDebugPrint("Member name = %s\n", member.file_name);
   StoreTextInField(AsMutableBytes(file_name_), member.file_name);
-  NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s, outFileName = %s\n", file_name_,
-                member.file_name);
+  NetDebugPrint("Copy name = %s, member name = %s\n", file_name_, member.file_name);
   image_ = std::move(member.contents);
   return Status::Success;
 }

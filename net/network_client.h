@@ -24,10 +24,10 @@ class NetworkClient {
   OrvoHttp& http() { return http_; }
   OrvoDownload& download() { return download_; }
 
-  // For the next DNSInit.
+  // For the next InitDns.
   void SetDnsAddresses(efi::Ipv4Address server, efi::Ipv4Address station);
 
-  // Keeps a copy of the last download on every USB drive, when Download_File was asked for one,
+  // Keeps a copy of the last download on every USB drive, when DownloadFile was asked for one,
   // under this name. The caller names the file, and only after the image has passed the running
   // firmware's check of capsules: nothing that the server says decides what a drive receives. An
   // archive that was not unpacked is never copied, as nothing could have checked it.
@@ -41,16 +41,16 @@ class NetworkClient {
  private:
   Status StartCable(efi::Handle controller, efi::Ip4IpConfigData* address);
   Status InitPppoe(efi::Handle controller, PppoeService** service, const PppoeConfig* config);
-  Status DNSInit(DnsSession** session, const efi::Ipv4Address* subnet_mask);
-  Status DNS_GetIPbyName(DnsSession* session, const char* host);
-  Status DNS_GetIdxIPbyName(DnsSession* session);
+  Status InitDns(DnsSession** session, const efi::Ipv4Address* subnet_mask);
+  Status GetIpByName(DnsSession* session, const char* host);
+  Status GetIndexIpByName(DnsSession* session);
   Status Resolve(DnsSession* session, std::string_view host, std::string_view log_name);
-  Status HTTPInit(HttpSession** session, const efi::Ipv4Address* station,
+  Status InitHttp(HttpSession** session, const efi::Ipv4Address* station,
                   const efi::Ipv4Address* subnet_mask);
-  Status HTTPConnect(efi::Handle controller, const efi::Ip4IpConfigData* routes,
+  Status ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
                      HttpSession* session);
-  Status Download_File(const char* host, const char* path, bool unzip, bool copy_to_usb, void** rom,
-                       size_t* rom_size);
+  Status DownloadFile(const char* host, const char* path, bool unzip, bool copy_to_usb, void** rom,
+                      size_t* rom_size);
   Status Unzip(Bytes archive);
   Status GetDownloadProgress(uint64_t* content_length, uint64_t* received);
 

@@ -18,9 +18,9 @@ constexpr uint8_t kParameterRequestList[] = {kParameterRequests, 3, kSubnetMask,
                                              kNameServer};
 
 constexpr ChildLog kChildLog{
-    .not_located = "Cable_Init create service child fail -%r!\n",
-    .not_created = "Cable_Init create service child fail -%r!\n",
-    .not_opened = "Cable_Init open protocol fail -%r!\n",
+    .not_located = "Cable start: create service child fail -%r!\n",
+    .not_created = "Cable start: create service child fail -%r!\n",
+    .not_opened = "Cable start: open protocol fail -%r!\n",
 };
 
 Status Negotiate(const ServiceChild<Dhcp4>& dhcp, efi::Dhcp4ConfigData config,
@@ -28,14 +28,14 @@ Status Negotiate(const ServiceChild<Dhcp4>& dhcp, efi::Dhcp4ConfigData config,
   const uint8_t* const options[] = {kParameterRequestList};
   config.OptionCount = std::size(options);
   config.OptionList = options;
-  RETURN_IF_ERROR(LogFailure("Cable_Init DHCP configurature fail -%r!\n",
+  RETURN_IF_ERROR(LogFailure("Cable start: DHCP configuration fail -%r!\n",
                              dhcp.Call(&Dhcp4::Configure, &config)));
 
   const Result<efi::CompletionToken> token = completion.Arm();
-  RETURN_IF_ERROR(LogFailure("Cable_Init create event fail -%r!\n", token.status()));
+  RETURN_IF_ERROR(LogFailure("Cable start: create event fail -%r!\n", token.status()));
   RETURN_IF_ERROR(
-      LogFailure("Cable_Init start fail -%r!\n", dhcp.Call(&Dhcp4::Start, token->Event)));
-  return LogFailure("Cable_Init timeout fail -%r!\n",
+      LogFailure("Cable start: start fail -%r!\n", dhcp.Call(&Dhcp4::Start, token->Event)));
+  return LogFailure("Cable start: timeout fail -%r!\n",
                     completion.Wait(kTimeLimit, [] { Stall(kPause); }));
 }
 
@@ -43,7 +43,7 @@ Result<DhcpLease> ReadLease(const ServiceChild<Dhcp4>& dhcp) {
   efi::Dhcp4ModeData mode{};
   RETURN_IF_ERROR(dhcp.Call(&Dhcp4::GetModeData, &mode));
   if (mode.State != efi::Dhcp4State::Bound) return Status::NoMapping;
-  NetDebugPrint("Cable_Init start success:\n");
+  NetDebugPrint("Cable start: start success:\n");
   for (const efi::Ipv4Address& shown : {mode.ClientAddress, mode.SubnetMask, mode.RouterAddress}) {
     LogAddress("    %d.%d.%d.%d\n", shown);
   }
@@ -52,7 +52,7 @@ Result<DhcpLease> ReadLease(const ServiceChild<Dhcp4>& dhcp) {
 
 }  // namespace
 
-Result<DhcpLease> Cable_Init(efi::Handle controller) {
+Result<DhcpLease> ObtainLease(efi::Handle controller) {
   Completion completion;
   ServiceChild<Dhcp4> dhcp(kChildLog);
   RETURN_IF_ERROR(dhcp.Create(controller));
@@ -60,7 +60,7 @@ Result<DhcpLease> Cable_Init(efi::Handle controller) {
   efi::Dhcp4ModeData mode{};
   RETURN_IF_ERROR(dhcp.Call(&Dhcp4::GetModeData, &mode));
   if (mode.State == efi::Dhcp4State::Bound) {
-    NetDebugPrint("Cable_Init DHCP already complete!\n");
+    NetDebugPrint("Cable start: DHCP already complete!\n");
     return ReadLease(dhcp);
   }
 

@@ -12,6 +12,6 @@ struct DhcpLease {
 };
 
 // The controller's lease, asking for one unless it holds one. Gives up after ten seconds.
-Result<DhcpLease> Cable_Init(efi::Handle controller);
+Result<DhcpLease> ObtainLease(efi::Handle controller);
 
 }  // namespace net

@@ -56,7 +56,7 @@ std::optional<efi::Ipv4Address> FindAddress(ByteReader& reader, uint16_t record_
     reader.Skip(sizeof(uint32_t));  // The time to live.
     const Bytes data = reader.Take(reader.BigU16());
     if (!reader.ok()) break;
-    NetDebugPrint("AnswerLen = %d\n", data.size());
+    NetDebugPrint("DNS answer length = %d\n", data.size());
     if (!IsInternetAddress(kind) || data.size() != sizeof(efi::Ipv4Address)) continue;
     const auto address = ReadAt<efi::Ipv4Address>(data);
     LogAddress("RemoteIP = %d.%d.%d.%d\n", *address);
@@ -79,7 +79,7 @@ Result<DnsQuery> DnsQuery::For(std::string_view host, uint16_t transaction_id) {
   return DnsQuery(writer.U8(0).Write(kInternetAddress).Take());
 }
 
-std::optional<efi::Ipv4Address> DnsQuery::DnsParseAnswer(Bytes answer) const {
+std::optional<efi::Ipv4Address> DnsQuery::ParseAnswer(Bytes answer) const {
   ByteReader query(datagram_);
   const auto asked = query.Read<Header>();
   const Bytes name = query.Take(query.remaining() - sizeof(RecordKind));

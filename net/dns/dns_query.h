@@ -18,7 +18,7 @@ class DnsQuery {
   Bytes datagram() const { return datagram_; }
 
   // The first address, if the datagram answers this question. Otherwise logs why not.
-  std::optional<efi::Ipv4Address> DnsParseAnswer(Bytes answer) const;
+  std::optional<efi::Ipv4Address> ParseAnswer(Bytes answer) const;
 
  private:
   explicit DnsQuery(ByteVector datagram) : datagram_(std::move(datagram)) {}

@@ -17,13 +17,13 @@ constexpr ChildLog kChildLog{
     .not_located = "Locate Udp4 Binding Protocol Fail\n",
     .creating = "Create Udp Instance\n",
     .not_created = "Create Udp Instance Fail\n",
-    .created = "Udp4pack->UdpInstanceHandle=%x\n",
+    .created = "Udp instance handle = %x\n",
     .opening = "Open Udp Protocol\n",
     .not_opened = "Open Udp Protocol Fail Status = %r\n",
     .closing = "Debug: Close UDP4 Protocol\n",
-    .not_closed = "gBS->CloseProtocol(Udp4) = %r\n",
+    .not_closed = "Close UDP4 Protocol = %r\n",
     .destroying = "Debug: Destroy child\n",
-    .not_destroyed = "UdpSb->DestroyChild() = %r\n",
+    .not_destroyed = "Destroy child = %r\n",
     .destroyed = "Debug: Destroy child success\n",
 };
 
@@ -74,44 +74,44 @@ void DnsSession::LearnSourcePort() {
   IgnoreStatus(udp_.Call(&Udp4::GetModeData, &config, nullptr, nullptr, nullptr),
                "what is read stays as it was set before the call");
   addresses_.SourcePort = config.StationPort;
-  NetDebugPrint("DNSptr->Udp4CfgData->StationPort=%d\n", config.StationPort);
+  NetDebugPrint("DNS station port = %d\n", config.StationPort);
 }
 
 Result<Buffer> DnsSession::Exchange(const DnsQuery& query) {
-  RETURN_IF_ERROR(LogFailure("DNSTransmit Fail\n", DNSTransmit(query.datagram())));
+  RETURN_IF_ERROR(LogFailure("DNS transmit fail\n", Transmit(query.datagram())));
   NetDebugPrint("DNS Receive\n");
-  Result<Buffer> answer = UDPReceive();
+  Result<Buffer> answer = Receive();
   RETURN_IF_ERROR(LogFailure("DNS Receive Fail: %r\n", answer.status()));
-  NetDebugPrint("RxData size = %d\n", answer->size());
-  NetDebugPrint("RxData = %s\n", FormatEachByte(u"%x ", *answer));
+  NetDebugPrint("DNS answer size = %d\n", answer->size());
+  NetDebugPrint("DNS answer = %s\n", FormatEachByte(u"%x ", *answer));
   return answer;
 }
 
-Status DnsSession::DNSTransmit(Bytes datagram) {
-  NetDebugPrint("DNS TransferData = %s\n", FormatEachByte(u"%x ", datagram));
+Status DnsSession::Transmit(Bytes datagram) {
+  NetDebugPrint("DNS query = %s\n", FormatEachByte(u"%x ", datagram));
   const efi::FragmentData fragment = FragmentOf(datagram);
   efi::Udp4TransmitData data{&addresses_, nullptr, fragment.FragmentLength, 1, {fragment}};
-  NetDebugPrint("Udp4Pack->TxData.DataLength = %d\n", data.DataLength);
+  NetDebugPrint("DNS send length = %d\n", data.DataLength);
 
   efi::IoToken<efi::Udp4TransmitData> token{.Packet = &data};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   RETURN_IF_ERROR(udp_.Call(&Udp4::Transmit, &token));
   const Status status = Await(token.Completion);
-  if (status != Status::Timeout) NetDebugPrint("Udp4Pack->TxFlag set\n");
-  NetDebugPrint("Udp4Pack->TransmitToken.Status = %r\n", status);
+  if (status != Status::Timeout) NetDebugPrint("DNS send completed\n");
+  NetDebugPrint("DNS send status = %r\n", status);
   return status;
 }
 
-Result<Buffer> DnsSession::UDPReceive() {
-  NetDebugPrint("UDPReceive()\n");
+Result<Buffer> DnsSession::Receive() {
+  NetDebugPrint("DNS receive\n");
   efi::IoToken<efi::Udp4ReceiveData> token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
-  RETURN_IF_ERROR(LogFailure("DNSReceive failed: %r\n", udp_.Call(&Udp4::Receive, &token)));
+  RETURN_IF_ERROR(LogFailure("DNS receive failed: %r\n", udp_.Call(&Udp4::Receive, &token)));
   const Status status = Await(token.Completion);
-  NetDebugPrint("Udp4pack->ReceiveToken.Status = %r\n", status);
+  NetDebugPrint("DNS receive status = %r\n", status);
   if (status == Status::Timeout) return status;
-  NetDebugPrint("UDP DEBUG: Rx Flag is set\n");
-  RETURN_IF_ERROR(LogFailure("Fail x\n", status));
+  NetDebugPrint("DNS receive completed\n");
+  RETURN_IF_ERROR(LogFailure("DNS receive fail\n", status));
   if (!token.Packet) return Status::LoadError;
 
   const ScopeGuard recycle([&] {

@@ -21,8 +21,8 @@ class DnsSession {
  private:
   Status Configure();
   void LearnSourcePort();
-  Status DNSTransmit(Bytes datagram);
-  Result<Buffer> UDPReceive();
+  Status Transmit(Bytes datagram);
+  Result<Buffer> Receive();
   Status Await(efi::CompletionToken& token);
 
   Endpoints endpoints_;

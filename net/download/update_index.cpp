@@ -27,12 +27,12 @@ std::optional<std::string_view> TakeValue(std::string_view& text, std::string_vi
 
 uint64_t NumberIn(std::string_view text) { return TakeDecimal(text).value_or(0); }
 
-void GetReleaseDate(std::string_view date, IdexData& record) {
+void GetReleaseDate(std::string_view date, IndexRecord& record) {
   constexpr uint64_t kFirstYear = 2000;
-  record.Day = NumberIn(TakeUntil(date, '/'));
-  record.Month = NumberIn(TakeUntil(date, '/'));
-  record.Year = static_cast<uint8_t>(NumberIn(date) - kFirstYear);
-  NetDebugPrint("Day=%d    Month=%d    Year=%d\n", record.Day, record.Month, record.Year);
+  record.day = NumberIn(TakeUntil(date, '/'));
+  record.month = NumberIn(TakeUntil(date, '/'));
+  record.year = static_cast<uint8_t>(NumberIn(date) - kFirstYear);
+  NetDebugPrint("Day=%d    Month=%d    Year=%d\n", record.day, record.month, record.year);
 }
 
 // The folder before the last separator, without it, and the file name after it.
@@ -42,7 +42,7 @@ void SplitRomPath(std::string_view value, char separator, Text& path, Text& name
   name = Widen(value.substr(last + 1));
 }
 
-bool GetPath(std::string_view line, IdexData& record) {
+bool GetPath(std::string_view line, IndexRecord& record) {
   const char separator = line.find('\\') != line.npos ? '\\' : '/';
   const size_t first = line.find(separator);
   if (first == line.npos) {
@@ -50,15 +50,15 @@ bool GetPath(std::string_view line, IdexData& record) {
     return false;
   }
   if (line.ends_with(separator) || line.size() > kLongestPath) return false;
-  SplitRomPath(line.substr(first), separator, record.ROMPath, record.Name);
-  NetDebugPrint("Rom path is %s\n", record.ROMPath);
-  NetDebugPrint("Rom name is %s\n", record.Name);
+  SplitRomPath(line.substr(first), separator, record.folder, record.name);
+  NetDebugPrint("Rom path is %s\n", record.folder);
+  NetDebugPrint("Rom name is %s\n", record.name);
   return true;
 }
 
-std::optional<IdexData> ReadGroup(std::string_view version, std::string_view group) {
-  IdexData record{.Version = NumberIn(version)};
-  NetDebugPrint("Version=%04d\n", record.Version);
+std::optional<IndexRecord> ReadGroup(std::string_view version, std::string_view group) {
+  IndexRecord record{.version = NumberIn(version)};
+  NetDebugPrint("Version=%04d\n", record.version);
   const std::optional<std::string_view> date = TakeValue(group, "<release-date>");
   if (!date) return std::nullopt;
   GetReleaseDate(*date, record);
@@ -67,29 +67,29 @@ std::optional<IdexData> ReadGroup(std::string_view version, std::string_view gro
   return record;
 }
 
-void Consider(IdexData record, UpdateIndex& index) {
-  IdexData& newest = index.newest;
+void Consider(IndexRecord record, UpdateIndex& index) {
+  IndexRecord& newest = index.newest;
   if (index.group_count++ == 0) {
     newest = std::move(record);
-  } else if (record.Version > newest.Version) {
-    newest.Version = record.Version;
-    newest.ROMPath = std::move(record.ROMPath);
-    newest.Name = std::move(record.Name);
-    NetDebugPrint("Now version is :%04d\n", newest.Version);
+  } else if (record.version > newest.version) {
+    newest.version = record.version;
+    newest.folder = std::move(record.folder);
+    newest.name = std::move(record.name);
+    NetDebugPrint("Now version is :%04d\n", newest.version);
   }
 }
 
 }  // namespace
 
-UpdateIndex AnalyzeIdx(std::string_view text) {
-  NetDebugPrint("%aAnalyzeIdx\n%a", kLogRule, kLogRule);
+UpdateIndex ReadUpdateIndex(std::string_view text) {
+  NetDebugPrint("%aReadUpdateIndex\n%a", kLogRule, kLogRule);
   UpdateIndex index;
-  NetDebugPrint("(**Dataptr).Version :%04d\n", index.newest.Version);
+  NetDebugPrint("Version of an empty index :%04d\n", index.newest.version);
   for (int seen = 0; seen < kMostGroups; ++seen) {
     const std::optional<std::string_view> version = TakeValue(text, kVersionTag);
     if (!version) break;
     const std::string_view group = text.substr(0, text.find(kVersionTag));
-    if (std::optional<IdexData> record = ReadGroup(*version, group)) {
+    if (std::optional<IndexRecord> record = ReadGroup(*version, group)) {
       Consider(std::move(*record), index);
     }
   }

@@ -5,25 +5,25 @@
 namespace net {
 
 // One firmware image on the update server.
-struct IdexData {
-  Text Name;
-  uint64_t Version = 0;
-  uint16_t Year = 0;  // Since 2000.
-  uint8_t Month = 0;
-  uint8_t Day = 0;
-  Text ROMPath;  // The folder, with the server's own separators and none at the end.
+struct IndexRecord {
+  Text name;
+  uint64_t version = 0;
+  uint16_t year = 0;  // Since 2000.
+  uint8_t month = 0;
+  uint8_t day = 0;
+  Text folder;  // The folder, with the server's own separators and none at the end.
 };
 
 struct UpdateIndex {
   static constexpr uint64_t kVersionOfEmptyIndex = 315;
 
   // The earliest group with the highest version, but with the date of the first group.
-  IdexData newest{.Version = kVersionOfEmptyIndex};
+  IndexRecord newest{.version = kVersionOfEmptyIndex};
   size_t group_count = 0;
 };
 
 // Reads the first twenty groups of <version>, <release-date> and <path> lines. A group counts only
 // when it has all three, and its path names a file.
-UpdateIndex AnalyzeIdx(std::string_view text);
+UpdateIndex ReadUpdateIndex(std::string_view text);
 
 }  // namespace net

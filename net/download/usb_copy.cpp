@@ -18,7 +18,7 @@ bool IsUsbVolume(efi::Handle volume) {
   constexpr efi::NodeKind kStart[] = {efi::NodeKind::Acpi, efi::NodeKind::Pci, efi::NodeKind::Usb};
   const DevicePath path = DevicePath::OfHandle(volume).value_or({});
   const std::vector<DevicePathNode> nodes = path.Nodes();
-  if (!nodes.empty()) NetDebugPrint("PartitionDevicePath->Type = %x\n", nodes.front().type());
+  if (!nodes.empty()) NetDebugPrint("Partition node type = %x\n", nodes.front().type());
   return nodes.size() >= std::size(kStart) &&
          std::equal(std::begin(kStart), std::end(kStart), nodes.begin(),
                     [](efi::NodeKind kind, const DevicePathNode& node) { return node.Is(kind); });
@@ -46,32 +46,33 @@ bool MayWriteOver(efi::Handle volume, const Text& path) {
 
 void WriteCopy(efi::Handle volume, const Text& path, Bytes contents) {
   if (!MayWriteOver(volume, path)) {
-    NetDebugPrint("QRW #3 READ file EFI_FILE_MODE_WRITE Status2 = %r\n", Status::AccessDenied);
+    NetDebugPrint("Copy not written: a file that is no capsule has that name = %r\n",
+                  Status::AccessDenied);
     return;
   }
   const WriteOutcome outcome = ReplaceFile(volume, path, contents);
   const Status status = outcome == WriteOutcome::Written      ? Status::Success
                         : outcome == WriteOutcome::NotCreated ? Status::AccessDenied
                                                               : Status::VolumeFull;
-  NetDebugPrint("QRW #4 FileHandleWrite Status = %r\n", status);
+  NetDebugPrint("Copy written = %r\n", status);
 }
 
 }  // namespace
 
-void CopyFileToUSB(TextView name, Bytes contents) {
-  NetDebugPrint("CopyFileToUSB\n");
-  NetDebugPrint("gStg2BackupFileNames1[0].FileName = %s\n", name);
+void CopyFileToUsb(TextView name, Bytes contents) {
+  NetDebugPrint("Copy to USB drives\n");
+  NetDebugPrint("Copy name = %s\n", name);
   if (!IsCapsuleName(name)) return;
   const Text path = u'\\' + Text(name);
   const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
-  NetDebugPrint("QRW LocateHandleBuffer gEfiPartTypeSystemPartGuid1\n");
+  NetDebugPrint("File systems located\n");
   for (const efi::Handle volume : volumes) {
-    NetDebugPrint("QRW  usb count\n");
+    NetDebugPrint("File system seen\n");
     if (!IsUsbVolume(volume)) continue;
-    NetDebugPrint("QRW #1 found usb device\n");
+    NetDebugPrint("File system on a USB drive\n");
     WriteCopy(volume, path, contents);
     // The file is closed by now, which never fails.
-    NetDebugPrint("QRW #5 FileHandleClose Status = %r\n", Status::Success);
+    NetDebugPrint("Copy closed = %r\n", Status::Success);
   }
 }
 

@@ -11,6 +11,10 @@ namespace {
 // No deflate stream expands by more.
 constexpr uint64_t kLargestExpansion = 1032;
 
+// A marker line of its own, apart from the prose around it, for whoever watches the log for the
+// moment an archive's member has been unpacked and matched its checksum.
+constexpr std::string_view kMemberIntactEvent = "archive member intact";
+
 struct [[gnu::packed]] LocalHeader {
   uint32_t signature;
   uint16_t version_needed;
@@ -38,7 +42,7 @@ Text FileNameIn(std::string_view path) {
 }  // namespace
 
 Result<ZipMember> UnzipRom(Bytes archive) {
-  NetDebugPrint("Unzip ROM \n");
+  NetDebugPrint("Unzip start\n");
   ByteReader reader(archive);
   const auto header = reader.Read<LocalHeader>();
   const std::string_view name = AsciiFromField(reader.Take(header.name_length));
@@ -48,24 +52,24 @@ Result<ZipMember> UnzipRom(Bytes archive) {
   if (header.size == 0 || header.size > compressed.size() * kLargestExpansion) {
     return Status::CrcError;
   }
-  NetDebugPrint(" read Zip File C8outFileName = %a\n", name);
+  NetDebugPrint("Unzip member name = %a\n", name);
 
   ASSIGN_OR_RETURN(Buffer contents, Buffer::Allocate(header.size));
-  NetDebugPrint("puff \n");
+  NetDebugPrint("Inflate start\n");
   const Status inflated = InflateRaw(compressed, contents);
-  NetDebugPrint("puff2 \n");
+  NetDebugPrint("Inflate end\n");
   const uint32_t crc = Crc32(contents);
   if (IsError(inflated) || crc != header.crc) {
     NetDebugPrint("Check CRC32 error: %x != %x\n", uint32_t{header.crc}, crc);
     return Status::CrcError;
   }
   NetDebugPrint("Check CRC32 ok!!\n");
-  NetDebugPrint("Unzip ROM2 \n");
+  NetDebugPrint("%a\n", kMemberIntactEvent);
+  NetDebugPrint("Unzip checked\n");
   constexpr size_t kSecondWordAt = 16;
-  NetDebugPrint("Unzip outputBuffer = %lx, 10h = %lx\n", ReadAt<uint64_t>(contents, 0).value_or(0),
+  NetDebugPrint("Unzip image starts %lx, at 10h %lx\n", ReadAt<uint64_t>(contents, 0).value_or(0),
                 ReadAt<uint64_t>(contents, kSecondWordAt).value_or(0));
-  NetDebugPrint("Unzip outputBufferSize = %x, HTTPptr->RomSize = %d\n", contents.size(),
-                contents.size());
+  NetDebugPrint("Unzip image size = %x, %d bytes\n", contents.size(), contents.size());
   return ZipMember{FileNameIn(name), std::move(contents)};
 }
 

@@ -25,7 +25,7 @@ std::optional<uint64_t> GetResponseCode(std::string_view header) {
     NetDebugPrint("code[%d] = %c\n", place, header[place]);
   }
   const std::optional<uint64_t> code = TakeDecimal(header);
-  NetDebugPrint("GetResponseCode 2 code = %d\n", code.value_or(0));
+  NetDebugPrint("Response code = %d\n", code.value_or(0));
   return code;
 }
 
@@ -70,7 +70,7 @@ Result<HttpResponseHeader> HttpResponseHeader::Parse(std::string_view received) 
   if (GetResponseCode(header) != kStatusOk) return kHttpFailure;
   const std::optional<uint64_t> length = GetContentLength(header);
   if (!length) return kHttpFailure;
-  NetDebugPrint("MediaDataSize = %d\n", *length);
+  NetDebugPrint("Content length = %d\n", *length);
   return HttpResponseHeader{header.size(), *length};
 }
 

@@ -32,22 +32,22 @@ Status HttpSession::Connect(efi::Handle controller, efi::Ipv4Address server,
 }
 
 Status HttpSession::Disconnect() {
-  NetDebugPrint("Quarn: HTTP Disconnect\n");
+  NetDebugPrint("HTTP Disconnect\n");
   return connection_.Close();
 }
 
-Status HttpSession::HTTP_GET(std::string_view host, std::string_view path) {
+Status HttpSession::Get(std::string_view host, std::string_view path) {
   if (const Result<std::string> request = BuildGetRequest(host, path)) {
-    NetDebugPrint("TransferData = %a\n", *request);
+    NetDebugPrint("Request = %a\n", *request);
     if (IsOk(connection_.HttpTransmit(ElementBytes(*request)))) return Status::Success;
   }
   return LogFailure("GET Fail\n", kHttpFailure);
 }
 
-Result<Buffer> HttpSession::HTTP_RecieveFile() {
-  NetDebugPrint("HTTP ReceiveFile1\n");
+Result<Buffer> HttpSession::ReceiveFile() {
+  NetDebugPrint("HTTP receive start\n");
   Result<Buffer> body = ReceiveResponse();
-  NetDebugPrint("ReceiveFile fin, Status = %r\n", body.status());
+  NetDebugPrint("HTTP receive end, status = %r\n", body.status());
   progress_ = {};
   // A server that sent too little for too long is told apart from one that sent something wrong.
   constexpr Status kPassedOn[] = {Status::Success, efi::kConnectionFin, Status::Aborted,
@@ -101,21 +101,21 @@ Result<size_t> HttpSession::ReceiveSome(MutableBytes space, TransferDeadline& de
   return count;
 }
 
-Status HttpSession::GET_Idx(std::string_view host, std::string_view path) {
+Status HttpSession::GetIndex(std::string_view host, std::string_view path) {
   index_ = {};
-  const Status requested = HTTP_GET(host, path);
-  NetDebugPrint("GET_Idx Status = %r\n", requested);
-  RETURN_IF_ERROR(LogFailure("HTTP_GET cmd fail\n", requested));
+  const Status requested = Get(host, path);
+  NetDebugPrint("Index request = %r\n", requested);
+  RETURN_IF_ERROR(LogFailure("Index request failed\n", requested));
 
-  const Result<Buffer> text = HTTP_RecieveFile();
-  NetDebugPrint("HTTP_RecieveFile end, Status = %r\n", text.status());
+  const Result<Buffer> text = ReceiveFile();
+  NetDebugPrint("Index received, status = %r\n", text.status());
   RETURN_IF_ERROR(text);
-  NetDebugPrint("contentBufferSize = %d\n", text->size());
+  NetDebugPrint("Index size = %d\n", text->size());
 
-  index_ = AnalyzeIdx(AsText(*text));
-  NetDebugPrint("Final (HTTPptr->IdexDataptr)->Version = %04d\n", index_.newest.Version);
-  NetDebugPrint("Final (HTTPptr->IdexDataptr)->ROMPath = %s\n", index_.newest.ROMPath);
-  NetDebugPrint("Final (HTTPptr->IdexDataptr)->Name = %s\n", index_.newest.Name);
+  index_ = ReadUpdateIndex(AsText(*text));
+  NetDebugPrint("Newest version = %04d\n", index_.newest.version);
+  NetDebugPrint("Newest folder = %s\n", index_.newest.folder);
+  NetDebugPrint("Newest name = %s\n", index_.newest.name);
   return Status::Success;
 }
 

@@ -29,11 +29,11 @@ class HttpSession {
   // response that takes longer than TransferDeadline allows, or that stays silent for longer than
   // one receive may wait, fails with Timeout, and one that the watch ends, with the watch's error.
   // Either drops the connection.
-  Status HTTP_GET(std::string_view host, std::string_view path);
-  Result<Buffer> HTTP_RecieveFile();
+  Status Get(std::string_view host, std::string_view path);
+  Result<Buffer> ReceiveFile();
 
   // Fetches the update index, which index() then holds.
-  Status GET_Idx(std::string_view host, std::string_view path);
+  Status GetIndex(std::string_view host, std::string_view path);
   const UpdateIndex& index() const { return index_; }
 
   const TransferProgress& progress() const { return progress_; }

@@ -33,9 +33,9 @@ constexpr ChildLog kChildLog{
     .opening = "Open Tcp Protocol\n",
     .not_opened = "Open Tcp Protocol Fail\n",
     .closing = "Debug: Close TCP4 Protocol\n",
-    .not_closed = "gBS->CloseProtocol(Tcp4) = %r\n",
+    .not_closed = "Close TCP4 Protocol = %r\n",
     .destroying = "Debug: Destroy child\n",
-    .not_destroyed = "TcpSb->DestroyChild() = %r\n",
+    .not_destroyed = "Destroy child = %r\n",
     .destroyed = "Debug: Destroy child success\n",
 };
 
@@ -73,7 +73,7 @@ Status TcpConnection::Configure(const Endpoints& endpoints) {
                                                    .RemotePort = kHttpPort,
                                                    .ActiveFlag = true},
                                    .ControlOption = &kOptions};
-  LogAddress("RemoteAddr = %d.%d.%d.%d \n", endpoints.remote);
+  LogAddress("Server address = %d.%d.%d.%d \n", endpoints.remote);
   NetDebugPrint("RemotePort = %d\n", kHttpPort);
   return LogFailure("TCP Configure Fail\n", tcp_.Call(&Tcp4::Configure, &config));
 }
@@ -82,8 +82,8 @@ Status TcpConnection::Connect() {
   NetDebugPrint("TCP Connect\n");
   ASSIGN_OR_RETURN(efi::CompletionToken token, completion_.Arm());
   RETURN_IF_ERROR(LogFailure("Connect to Server Fail\n", tcp_.Call(&Tcp4::Connect, &token)));
-  NetDebugPrint("Tcp4->Connect success\n");
-  return LogFailure("Connect to Flag Fail=%r\n", Await(token, kIdleLimit));
+  NetDebugPrint("TCP connect started\n");
+  return LogFailure("TCP connect not completed = %r\n", Await(token, kIdleLimit));
 }
 
 Status TcpConnection::HttpTransmit(Bytes data) {
@@ -92,15 +92,15 @@ Status TcpConnection::HttpTransmit(Bytes data) {
                                .DataLength = fragment.FragmentLength,
                                .FragmentCount = 1,
                                .FragmentTable = {fragment}};
-  NetDebugPrint("Tcp4pack->TxData.DataLength = %d\n", packet.DataLength);
+  NetDebugPrint("TCP send length = %d\n", packet.DataLength);
   efi::IoToken<efi::Tcp4TransmitData> token{.Packet = &packet};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   const Status status = tcp_.Call(&Tcp4::Transmit, &token);
   NetDebugPrint("HttpTransmit Status = %r\n", status);
   RETURN_IF_ERROR(status);
   const Status sent = Await(token.Completion, kIdleLimit);
-  if (sent != Status::Timeout) NetDebugPrint("Tcp4pack->TxFlag set\n");
-  NetDebugPrint("Tcp4pack->TransmitToken.CompletionToken.Status = %X\n", sent);
+  if (sent != Status::Timeout) NetDebugPrint("TCP send completed\n");
+  NetDebugPrint("TCP send status = %X\n", sent);
   return sent;
 }
 
@@ -120,9 +120,8 @@ Status TcpConnection::Close() {
       [&] { IgnoreStatus(tcp_.Destroy(), "what is let go of here is forgotten either way"); });
   efi::Tcp4CloseToken token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
-  RETURN_IF_ERROR(LogFailure("Quarn: close Cmd Tcp4 fail1\n", tcp_.Call(&Tcp4::Close, &token)));
-  RETURN_IF_ERROR(
-      LogFailure("Quarn: close Cmd Tcp4 fail2\n", Await(token.Completion, kCloseLimit)));
+  RETURN_IF_ERROR(LogFailure("TCP close refused\n", tcp_.Call(&Tcp4::Close, &token)));
+  RETURN_IF_ERROR(LogFailure("TCP close not completed\n", Await(token.Completion, kCloseLimit)));
   return tcp_.Destroy();
 }
 

@@ -47,7 +47,7 @@ ByteVector Ipcp::OwnOptions() const {
 }
 
 Negotiation::Objections Ipcp::CheckRequest(const PppOptions& options) {
-  NetDebugPrint("NCP_Configure_Req_Check\n");
+  NetDebugPrint("IPCP request check\n");
   Objections objections;
   for (const PppOption& option : options) {
     const AddressOption* known = Find(option.type);
@@ -70,7 +70,7 @@ void Ipcp::TakeSuggestion(const PppOption& option) {
 }
 
 bool Ipcp::DropOption(uint8_t type) {
-  NetDebugPrint("NCP_IP_Configure_Reject_Check\n");
+  NetDebugPrint("IPCP reject check\n");
   std::erase(requested_types_, type);
   return type != kAddress;
 }

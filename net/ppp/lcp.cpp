@@ -53,7 +53,7 @@ ByteVector Lcp::OwnOptions() const {
 }
 
 Negotiation::Objections Lcp::CheckRequest(const PppOptions& options) {
-  NetDebugPrint("LCP_Configure_Req_Check\n");
+  NetDebugPrint("LCP request check\n");
   authentication_.reset();
   Objections objections;
   for (const PppOption& option : options) {

@@ -64,7 +64,7 @@ void Negotiation::ReceiveRequest(const PppPacket& packet) {
   if (state_ != State::AckRcvd) {
     state_ = acknowledged ? State::AckSent : State::ReqSent;
   } else if (acknowledged) {
-    if (protocol_ == PppProtocol::Lcp) NetDebugPrint("Quarn Set LCPCurrentState to OPENED\n");
+    if (protocol_ == PppProtocol::Lcp) NetDebugPrint("LCP state set to Opened\n");
     state_ = State::Opened;
   }
 }

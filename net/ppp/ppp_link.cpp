@@ -63,8 +63,8 @@ void PppLink::Receive(Bytes payload) {
 
 void PppLink::Dispatch(PppProtocol protocol, const PppPacket& packet) {
   if (protocol == PppProtocol::Lcp) {
-    NetDebugPrint("LCPCurrentState = %x\n", lcp_.state());
-    NetDebugPrint("PPP_LCP_Interpret\n");
+    NetDebugPrint("LCP state = %x\n", lcp_.state());
+    NetDebugPrint("LCP packet read\n");
     LogLcpState(lcp_.state());
     NetDebugPrint("received LCP code is %d\n", packet.code);
     return lcp_.Receive(packet);
@@ -72,8 +72,8 @@ void PppLink::Dispatch(PppProtocol protocol, const PppPacket& packet) {
   if (!lcp_.IsOpened()) return;
   if (protocol != PppProtocol::Ipcp) return authentication_.Receive(protocol, packet);
   NetDebugPrint("PPP NCP IP Interpret\n");
-  if (ipcp_.state() == Negotiation::State::ReqSent) NetDebugPrint("NCP_IP_Req_Sent_State\n");
-  if (ipcp_.state() == Negotiation::State::AckSent) NetDebugPrint("NCP_IP_Ack_Sent_State\n");
+  if (ipcp_.state() == Negotiation::State::ReqSent) NetDebugPrint("IPCP request sent\n");
+  if (ipcp_.state() == Negotiation::State::AckSent) NetDebugPrint("IPCP acknowledgement sent\n");
   if (phase_ == Phase::Network || phase_ == Phase::Up) ipcp_.Receive(packet);
 }
 
@@ -87,7 +87,7 @@ void PppLink::Advance() {
   if (phase_ == Phase::Up && !ipcp_.IsOpened()) phase_ = Phase::Network;
 
   if (phase_ == Phase::Establish && lcp_.IsOpened()) {
-    NetDebugPrint("Set LCPCurrentState to OPEND\n");
+    NetDebugPrint("LCP state set to Opened\n");
     authentication_.Begin(lcp_.authentication());
     Enter(Phase::Authenticate);
   }

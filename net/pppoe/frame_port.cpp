@@ -73,14 +73,14 @@ void FramePort::FrameReceived() {
   IgnoreStatus(BootServices().SignalEvent(data->RecycleEvent),
                "what is let go of here is forgotten either way");
 
-  LogFrame("Receive_PPPOE_Frame", frame.bytes());
+  LogFrame("PPPoE frame received", frame.bytes());
   on_frame_(frame.bytes());
   IgnoreStatus(LogFailure("Mnp error, Status=%r.\n", StartReceive()),
                "the line is logged; the caller goes on as before");
 }
 
 void FramePort::Send(OutgoingFrame frame) {
-  LogFrame("PPPOE_Send_Frame", frame);
+  LogFrame("PPPoE frame sent", frame);
   std::erase_if(transmissions_, [](const auto& earlier) { return earlier->done; });
 
   auto owner = std::make_unique<Transmission>();

@@ -82,7 +82,7 @@ PppoeDiscovery::PppoeDiscovery(const EthernetAddress& client, FrameSender send)
     : send_(std::move(send)), address_{.client = client} {}
 
 void PppoeDiscovery::Start() {
-  if (state_ != State::Idle) PPPOETerminate();
+  if (state_ != State::Idle) Terminate();
   address_ = {.client = address_.client};
   cookie_.clear();
   Enter(State::PadiSent);
@@ -100,21 +100,21 @@ void PppoeDiscovery::Tick() {
   NetDebugPrint("PPPOE Debug Message:Timing State %a\n", request);
   if (retries_++ == kMostRetries) {
     NetDebugPrint("PPPOE Debug Message:%a retries exceeded\n", request);
-    return PPPOETerminate();
+    return Terminate();
   }
   NetDebugPrint("PPPOE Debug Message:sending %a\n", request);
   SendRequest();
 }
 
-void PppoeDiscovery::PPPOETerminate() {
-  NetDebugPrint("PPPOETerminate\n");
+void PppoeDiscovery::Terminate() {
+  NetDebugPrint("PPPoE terminate\n");
   if (state_ == State::Idle) {
     NetDebugPrint("PPPOE Current State is IDLE\n");
     return;
   }
   if (state_ == State::Session) PppoeSendPadt();
   Enter(State::Idle);
-  NetDebugPrint("PPPOEState set to IDLE\n");
+  NetDebugPrint("PPPoE state set to Idle\n");
 }
 
 // Each has a Host-Uniq of its own, so only the answer to the latest is taken.
@@ -147,25 +147,25 @@ void PppoeDiscovery::Receive(const PppoeFrame& frame) {
     case PppoeCode::Padt:
       return ReceivePadt(frame.header);
     default:
-      NetDebugPrint("PPPOE Debug Message: unkown packet code 0x%x\n", frame.header.code);
+      NetDebugPrint("PPPOE Debug Message: unknown packet code 0x%x\n", frame.header.code);
   }
 }
 
 bool PppoeDiscovery::Expects(const PppoeHeader& header, State state, std::string_view name) const {
   if (header.ethernet.destination == kBroadcastAddress) {
-    return Refuse("%a Destion is broadcast address\n", name);
+    return Refuse("%a destination is the broadcast address\n", name);
   }
   return state_ == state || Refuse("State Error: %d\n", state_);
 }
 
 bool PppoeDiscovery::IsAcceptableOffer(const Reply& reply) const {
-  if (!reply.host_uniq) return Refuse("HaveHostUniq = 0\n");
-  if (!reply.has_name) return Refuse("ACName == NULL\n");
+  if (!reply.host_uniq) return Refuse("PPPoE offer without a Host-Uniq\n");
+  if (!reply.has_name) return Refuse("PPPoE offer without a concentrator name\n");
   if (!reply.error.empty()) return Refuse("ERROR Type\n");
   if (reply.host_uniq != host_uniq_) {
-    return Refuse("HostUniq = %x PPPOEService->PPPOEHostUniq = %x\n", *reply.host_uniq, host_uniq_);
+    return Refuse("Host-Uniq = %x, ours = %x\n", *reply.host_uniq, host_uniq_);
   }
-  return reply.offers_our_service || Refuse("CheckPassFlag = %x\n", 0);
+  return reply.offers_our_service || Refuse("PPPoE offer without our service = %x\n", 0);
 }
 
 void PppoeDiscovery::PppoeReceivePado(const PppoeHeader& header, const Reply& reply) {
@@ -200,7 +200,7 @@ void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& re
   NetDebugPrint("ServiceName = %a\n", *reply.last_service);
   address_.session_id = header.session_id;
   Enter(State::Session);
-  if (reply.last_service != kServiceName) PPPOETerminate();
+  if (reply.last_service != kServiceName) Terminate();
 }
 
 void PppoeDiscovery::ReceivePadt(const PppoeHeader& header) {
@@ -209,7 +209,7 @@ void PppoeDiscovery::ReceivePadt(const PppoeHeader& header) {
     return;
   }
   if (!Expects(header, State::Session, "PADT")) return;
-  NetDebugPrint("PPPOEReceivePADT\n");
+  NetDebugPrint("PPPoE PADT received\n");
   if (header.session_id == address_.session_id) Enter(State::EndedByServer);
 }
 

@@ -22,7 +22,7 @@ class PppoeDiscovery {
   void Tick();
 
   // Hangs up, and is Idle afterwards.
-  void PPPOETerminate();
+  void Terminate();
 
   State state() const { return state_; }
   bool IsSearching() const { return state_ == State::PadiSent || state_ == State::PadrSent; }

@@ -23,7 +23,7 @@ SecretBytes TextIn(Bytes field) {
 }
 
 void LogStation(std::string_view name, const EthernetAddress& address) {
-  NetDebugPrint("IpConfigPtr->%a =%s\n", name, FormatEachByte(u" %X", address));
+  NetDebugPrint("Station %a =%s\n", name, FormatEachByte(u" %X", address));
 }
 
 }  // namespace
@@ -39,10 +39,9 @@ Status PppoeService::Init(efi::Handle controller, const PppoeConfig& config) {
       [&] { IgnoreStatus(Stop(), "what is let go of here is forgotten either way"); });
   RETURN_IF_ERROR(LogFailure("PPPOE Environment Init Fail = %r\n", OpenChildren(controller)));
 
-  NetDebugPrint("Init PPPOE Configuratrion Table\n");
-  Credentials credentials{TextIn(AsBytes(config.Login_Name)),
-                          TextIn(AsBytes(config.Login_Password))};
-  NetDebugPrint("ConfigPtr->Login_Name = %a\n", AsciiFromField(credentials.name));
+  NetDebugPrint("Init PPPOE Configuration Table\n");
+  Credentials credentials{TextIn(AsBytes(config.LoginName)), TextIn(AsBytes(config.LoginPassword))};
+  NetDebugPrint("Login name = %a\n", AsciiFromField(credentials.name));
   NetDebugPrint("Init PPPOE Address\n");
   NetDebugPrint("End init environment\n");
   NetDebugPrint("PPP Environment Init\n");
@@ -118,7 +117,7 @@ Result<PppAddresses> PppoeService::Session() {
   const TplGuard guard(efi::Tpl::Callback);
   RETURN_IF_ERROR(link.failure());
   NetDebugPrint("!!PPP Connect IpConfig!!\n");
-  RETURN_IF_ERROR(LogFailure("Init_MnpConfig = %r\n", InstallPppoeData()));
+  RETURN_IF_ERROR(LogFailure("PPPoE data install = %r\n", InstallPppoeData()));
   return link.addresses();
 }
 
@@ -149,11 +148,11 @@ Status PppoeService::InstallPppoeData() {
 }
 
 Status PppoeService::Stop() {
-  NetDebugPrint("PPPOE_Stop start\n");
+  NetDebugPrint("PPPoE stop start\n");
   const TplGuard guard(efi::Tpl::Callback);
   data_.Valid = false;
   timer_.Close();
-  if (dialer_) dialer_->discovery().PPPOETerminate();
+  if (dialer_) dialer_->discovery().Terminate();
   discovery_port_.Close();
   session_port_.Close();
   IgnoreStatus(ip_.Destroy(), "what is let go of here is forgotten either way");

@@ -5,7 +5,7 @@
 namespace net {
 
 Status Completion::Prepare() {
-  return LogFailure("InitializeInstanceData() error, close events\n", Arm().status());
+  return LogFailure("Completion event not created, events closed\n", Arm().status());
 }
 
 Result<efi::CompletionToken> Completion::Arm() {

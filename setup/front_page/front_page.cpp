@@ -99,12 +99,12 @@ class FrontPage : public Screen {
   bool AllowsSoftKeyboard() const override { return false; }
 
   void OnSettingsEvent(SettingsEvent event) override {
-    if (event == SettingsEvent::SavedAndLeaving) WriteFPLayoutOrder();
+    if (event == SettingsEvent::SavedAndLeaving) WritePanelOrder();
   }
 
  private:
   // With a save that leaves setup; an unchanged order is not written again.
-  void WriteFPLayoutOrder() const {
+  void WritePanelOrder() const {
     IgnoreStatus(boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_)),
                  "a refused write leaves the stored value as it was, as with a full store");
   }

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProvideNetworkLog();
-  const net::UpdateIndex index = net::AnalyzeIdx(net::AsText({data, size}));
-  if ((index.group_count == 0) != index.newest.Name.empty()) std::abort();
+  const net::UpdateIndex index = net::ReadUpdateIndex(net::AsText({data, size}));
+  if ((index.group_count == 0) != index.newest.name.empty()) std::abort();
   return 0;
 }

@@ -65,7 +65,7 @@ def test_dhcp_update_comes_back_as_the_new_version(machine):
         pictures = set()
 
         def has_finished():
-            finished = "HTTPptr->zipRomSize" in machine.log()
+            finished = "download received" in machine.log()
             pictures.add(machine.screenshot(None if finished else "progress").crop(POPUP).tobytes())
             return finished
 
@@ -131,6 +131,6 @@ def test_forged_download_is_refused(machine):
         machine.press("enter", "enter")
         download(machine)
         machine.wait_for_text("not a proper", POPUP)
-        assert "Check CRC32 ok" in machine.log()
+        assert "archive member intact" in machine.log()
         assert not [name for name in machine.usb.files() if name.upper().endswith(".CAP")]
         assert machine.code_flash.read_bytes() == (FIRMWARE / "code.fd").read_bytes()

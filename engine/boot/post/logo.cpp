@@ -181,11 +181,11 @@ void ShowUhdLogo() {
   DrawPicture(*logo, {Placement::BottomCentre}, Fitting::ChangeMode);
 }
 
-void SIBoardItemLowResHook() {
+void BlankPromptBelowUhd() {
   if (IsPromptHidden() && !IsUhdScreen()) DrawPrompt(Text(kPrompt.size() + 1, u' '));
 }
 
-void SIBoardItemFullScreenImage() {
+void BlankPromptFromUhd() {
   if (!IsPromptHidden() || !IsUhdScreen()) return;
   textui::BltPicture blank = ReadLogo(kUhdLogoFile).value_or({});
   std::fill(blank.pixels.begin(), blank.pixels.end(), 0);

@@ -11,8 +11,8 @@ void ShowPostLogoAndPrompt();
 void ShowUhdLogo();
 
 // For boards that hide the prompt: these draw over it, below 4K and from 4K up.
-void SIBoardItemLowResHook();
-void SIBoardItemFullScreenImage();
+void BlankPromptBelowUhd();
+void BlankPromptFromUhd();
 
 // The monitor's preferred mode if the user wants it, and 1024 x 768 when there is none.
 void SelectGraphicsMode();

@@ -15,23 +15,23 @@ class ClientTest : public NetworkTest {
   Status LookUp() {
     client_.SetDnsAddresses(fake::Internet::kFallbackDns, address_.StationAddress);
     DnsSession* session = nullptr;
-    RETURN_IF_ERROR(dns_.DNSInit(&dns_, &session, &address_.SubnetMask));
-    RETURN_IF_ERROR(dns_.DNSConnect(&dns_, controller_.handle(), &address_, session));
-    return dns_.GetIdxIPbyName(&dns_, session);
+    RETURN_IF_ERROR(dns_.Init(&dns_, &session, &address_.SubnetMask));
+    RETURN_IF_ERROR(dns_.Connect(&dns_, controller_.handle(), &address_, session));
+    return dns_.GetIndexIpByName(&dns_, session);
   }
 
   void Connect() {
     ASSERT_OK(Lease());
     ASSERT_OK(LookUp());
     ASSERT_OK(
-        http_.HTTPInit(&http_, &download_.Session, &address_.StationAddress, &address_.SubnetMask));
-    ASSERT_OK(http_.HTTPConnect(&http_, controller_.handle(), &address_, download_.Session));
+        http_.Init(&http_, &download_.Session, &address_.StationAddress, &address_.SubnetMask));
+    ASSERT_OK(http_.Connect(&http_, controller_.handle(), &address_, download_.Session));
   }
 
   Status Download(bool unzip) {
     void* rom = nullptr;
     size_t size = 0;
-    return download_.Download_File(&download_, "host", "/file", unzip, true, &rom, &size);
+    return download_.DownloadFile(&download_, "host", "/file", unzip, true, &rom, &size);
   }
 
   // As another driver would find them.
@@ -94,8 +94,8 @@ TEST_F(ClientTest, ResponsesInEveryShape) {
     Connect();
     internet_.pages["/file"] = response;
     const Duration start = scheduler().now();
-    ASSERT_OK(download_.Session->HTTP_GET("host", "/file"));
-    const Result<Buffer> body = download_.Session->HTTP_RecieveFile();
+    ASSERT_OK(download_.Session->Get("host", "/file"));
+    const Result<Buffer> body = download_.Session->ReceiveFile();
     EXPECT_EQ(body.status(), status);
     EXPECT_TRUE(!body || SameBytes(*body, Hex("'0123456789'")));
     EXPECT_LT(Since(start), Seconds(1));

@@ -49,8 +49,7 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
   };
   for (const auto& [answer, logged] : cases) {
     Log().clear();
-    EXPECT_EQ(query.DnsParseAnswer(Hex(answer)).has_value(), logged.starts_with("Remote"))
-        << answer;
+    EXPECT_EQ(query.ParseAnswer(Hex(answer)).has_value(), logged.starts_with("Remote")) << answer;
     EXPECT_THAT(Log(), testing::HasSubstr(logged));
   }
 }
@@ -81,14 +80,14 @@ TEST_F(FormatsTest, TheIndexNamesItsEarliestHighestCompleteGroup) {
       {"<version>7\n<release-date>1/2/2021\n<path>/bare.zip", 1, 7, u"", u"bare.zip"},
   };
   for (const Case& expected : cases) {
-    const auto [newest, count] = AnalyzeIdx(expected.text);
-    EXPECT_EQ(std::tie(count, newest.Version, newest.ROMPath, newest.Name),
+    const auto [newest, count] = ReadUpdateIndex(expected.text);
+    EXPECT_EQ(std::tie(count, newest.version, newest.folder, newest.name),
               std::tie(expected.count, expected.version, expected.folder, expected.name))
         << expected.text;
   }
-  const IdexData newest =
-      AnalyzeIdx(first + "<version>200\n<release-date>9/9/2030\n<path>/new").newest;
-  EXPECT_EQ(std::tie(newest.Version, newest.Day, newest.Month, newest.Year),
+  const IndexRecord newest =
+      ReadUpdateIndex(first + "<version>200\n<release-date>9/9/2030\n<path>/new").newest;
+  EXPECT_EQ(std::tie(newest.version, newest.day, newest.month, newest.year),
             std::tuple(200u, 1, 2, 21));
 }
 

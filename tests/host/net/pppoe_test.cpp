@@ -26,7 +26,7 @@ class PppoeTest : public NetworkTest {
   Status Discover() {
     server_.received.clear();
     Log().clear();
-    RETURN_IF_ERROR(pppoe_.PPPOEInit(&pppoe_, controller_.handle(), &service_, &config_));
+    RETURN_IF_ERROR(pppoe_.Init(&pppoe_, controller_.handle(), &service_, &config_));
     return pppoe_.Discovery(&pppoe_, service_);
   }
   Status Dial() {
@@ -64,7 +64,7 @@ class PppoeTest : public NetworkTest {
 
 TEST_F(PppoeTest, LogsInEitherWayAndKeepsThePasswordOutOfTheLog) {
   server_.password = std::string(40, 'p');
-  server_.password.copy(config_.Login_Password, 40);
+  server_.password.copy(config_.LoginPassword, 40);
   for (const Login login : {Login::Pap, Login::Chap}) {
     server_.login = login;
     ASSERT_OK(Dial());

@@ -43,8 +43,8 @@ std::string IndexPath(const UpdateServer& server) {
          Replaced(build_settings::kBoardModel, ' ', '-') + ".idx";
 }
 
-std::string DownloadPath(const net::IdexData& record) {
-  return Replaced(record.ROMPath + u'/' + record.Name, '\\', '/');
+std::string DownloadPath(const net::IndexRecord& record) {
+  return Replaced(record.folder + u'/' + record.name, '\\', '/');
 }
 
 template <typename Interface>
@@ -86,8 +86,8 @@ Status InternetLink::ConnectInternet(TextView account, TextView password) {
   Begin(Type::Pppoe);
   net::PppoeConfig config{};
   const ScopeGuard wipe([&] { WipeBytes(AsMutableBytes(config)); });
-  StoreLoginText(config.Login_Name, account);
-  StoreLoginText(config.Login_Password, password);
+  StoreLoginText(config.LoginName, account);
+  StoreLoginText(config.LoginPassword, password);
 
   net::OrvoPppoe& pppoe = client_.pppoe();
   const std::vector<efi::Handle> controllers = Controllers(pppoe, pppoe.DeviceHandle);
@@ -138,14 +138,14 @@ Result<efi::Handle> InternetLink::InUse(const std::vector<efi::Handle>& controll
 
 efi::Ipv4Address InternetLink::FallbackDnsServer() const {
   efi::Ipv4Address address{};
-  IgnoreStatus(client_.http().StrToIp(Widen(build_settings::kFallbackDnsServer).c_str(), &address),
+  IgnoreStatus(client_.http().TextToIp(Widen(build_settings::kFallbackDnsServer).c_str(), &address),
                "the address stays zero, which the lookup refuses");
   return address;
 }
 
 Status InternetLink::Dial(efi::Handle controller, const net::PppoeConfig& config) {
   net::OrvoPppoe& pppoe = client_.pppoe();
-  RETURN_IF_ERROR(pppoe.PPPOEInit(&pppoe, controller, &pppoe_service_, &config));
+  RETURN_IF_ERROR(pppoe.Init(&pppoe, controller, &pppoe_service_, &config));
   RETURN_IF_ERROR(pppoe.Discovery(&pppoe, pppoe_service_));
   efi::Ipv4Address dns_server{};
   RETURN_IF_ERROR(pppoe.Session(&pppoe, pppoe_service_, &station_.ip.StationAddress, &dns_server));
@@ -161,15 +161,15 @@ Status InternetLink::ReachServer() {
 
 Status InternetLink::LookUpServer() {
   net::OrvoDns& dns = client_.dns();
-  ASSIGN_OR_RETURN(const efi::Handle controller, InUse(Controllers(dns, dns.DNSDeviceHandle)));
+  ASSIGN_OR_RETURN(const efi::Handle controller, InUse(Controllers(dns, dns.DeviceHandle)));
   Status status = Status::Timeout;
   for (int retry = 0; status == Status::Timeout && retry <= kMostDnsRetries; ++retry) {
     client_.SetDnsAddresses(retry == 0 ? station_.dns_server : FallbackDnsServer(),
                             station_.ip.StationAddress);
     net::DnsSession* session = nullptr;
-    RETURN_IF_ERROR(dns.DNSInit(&dns, &session, &station_.ip.SubnetMask));
-    RETURN_IF_ERROR(dns.DNSConnect(&dns, controller, &station_.ip, session));
-    status = dns.GetIPbyName(&dns, session, ChooseServer().host);
+    RETURN_IF_ERROR(dns.Init(&dns, &session, &station_.ip.SubnetMask));
+    RETURN_IF_ERROR(dns.Connect(&dns, controller, &station_.ip, session));
+    status = dns.GetIpByName(&dns, session, ChooseServer().host);
   }
   return status == net::kDnsAnswerRefused ? Status::NotFound : status;
 }
@@ -178,9 +178,8 @@ Status InternetLink::OpenHttp() {
   net::OrvoHttp& http = client_.http();
   ASSIGN_OR_RETURN(const efi::Handle controller, InUse(Controllers(http, http.DeviceHandle)));
   net::HttpSession* session = nullptr;
-  RETURN_IF_ERROR(
-      http.HTTPInit(&http, &session, &station_.ip.StationAddress, &station_.ip.SubnetMask));
-  RETURN_IF_ERROR(http.HTTPConnect(&http, controller, &station_.ip, session));
+  RETURN_IF_ERROR(http.Init(&http, &session, &station_.ip.StationAddress, &station_.ip.SubnetMask));
+  RETURN_IF_ERROR(http.Connect(&http, controller, &station_.ip, session));
   http_session_ = http.Session = client_.download().Session = session;
   return Status::Success;
 }
@@ -199,10 +198,10 @@ void InternetLink::Stop() {
     IgnoreStatus(cable.Stop(&cable), "what is let go of here is forgotten either way");
 }
 
-Result<net::IdexData> InternetLink::FetchNewestRecord() {
+Result<net::IndexRecord> InternetLink::FetchNewestRecord() {
   const UpdateServer server = ChooseServer();
   net::OrvoHttp& http = client_.http();
-  RETURN_IF_ERROR(http.GET_Idx(&http, http_session_, server.host, IndexPath(server).c_str()));
+  RETURN_IF_ERROR(http.GetIndex(&http, http_session_, server.host, IndexPath(server).c_str()));
   const net::UpdateIndex& index = http_session_->index();
   if (index.group_count == 0 || DownloadPath(index.newest).size() > kLongestDownloadPath) {
     return Status::NotFound;
@@ -210,7 +209,7 @@ Result<net::IdexData> InternetLink::FetchNewestRecord() {
   return index.newest;
 }
 
-Result<Bytes> InternetLink::Download(const net::IdexData& record,
+Result<Bytes> InternetLink::Download(const net::IndexRecord& record,
                                      std::function<void(size_t)> on_progress,
                                      std::function<bool()> cancelled) {
   net::OrvoDownload& download = client_.download();
@@ -224,9 +223,9 @@ Result<Bytes> InternetLink::Download(const net::IdexData& record,
   });
   void* image = nullptr;
   size_t size = 0;
-  RETURN_IF_ERROR(download.Download_File(&download, ChooseServer().host,
-                                         DownloadPath(record).c_str(), /*unzip=*/true,
-                                         /*copy_to_usb=*/true, &image, &size));
+  RETURN_IF_ERROR(download.DownloadFile(&download, ChooseServer().host,
+                                        DownloadPath(record).c_str(), /*unzip=*/true,
+                                        /*copy_to_usb=*/true, &image, &size));
   return BytesAt(image, size);
 }
 

@@ -38,13 +38,13 @@ class InternetLink {
   void Stop();
 
   // These two need the connection. NotFound when the index has no file that can be asked for.
-  Result<net::IdexData> FetchNewestRecord();
+  Result<net::IndexRecord> FetchNewestRecord();
 
   // Unzips the record's file. The image lasts until the next download. `on_progress` is given the
   // percentage, very often, and `cancelled` is asked as often: true ends the download with
   // Aborted. A server that sends too slowly is given up with Timeout. Either leaves the link to be
   // stopped.
-  Result<Bytes> Download(const net::IdexData& record, std::function<void(size_t)> on_progress,
+  Result<Bytes> Download(const net::IndexRecord& record, std::function<void(size_t)> on_progress,
                          std::function<bool()> cancelled);
   // Copies the downloaded image to the USB drives under this name, once it has passed the checks.
   void KeepCopy(TextView capsule_name);

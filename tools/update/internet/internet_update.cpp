@@ -53,13 +53,13 @@ void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
   }
 }
 
-Result<Bytes> DownloadWithWaitBox(const net::IdexData& record) {
+Result<Bytes> DownloadWithWaitBox(const net::IndexRecord& record) {
   DownloadWaitBox box;
   return Link().Download(
       record, [&](size_t percent) { box.Update(percent); }, [&] { return box.CancelRequested(); });
 }
 
-void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
+void DownloadAndFlash(UpdateUtility& utility, const net::IndexRecord& record) {
   utility.Show();
   const Result<Bytes> image = DownloadWithWaitBox(record);
   if (image.status() == Status::Aborted) {
@@ -76,13 +76,13 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IdexData& record) {
 }
 
 void FetchUpdateIndex(UpdateUtility& utility) {
-  const Result<net::IdexData> newest = Link().FetchNewestRecord();
+  const Result<net::IndexRecord> newest = Link().FetchNewestRecord();
   if (!newest) return ShowNetworkState(utility, NetworkState::FileNotFound);
-  if (newest->Version <= FirmwareVersion()) {
+  if (newest->version <= FirmwareVersion()) {
     return ShowNetworkState(utility, NetworkState::UpToDate);
   }
   SwitchNetworkPanel<NotePanel>(
-      utility, newest->Name, [&utility, record = *newest] { DownloadAndFlash(utility, record); });
+      utility, newest->name, [&utility, record = *newest] { DownloadAndFlash(utility, record); });
 }
 
 void FetchIfConnected(UpdateUtility& utility, Status connected) {
