@@ -34,9 +34,9 @@ class Page : private PointerSource {
     LoadUiFonts();
     GetInputManager().SetPointerSource(this);
 
-    CWidget& page = AddBackground();
+    Widget& page = AddBackground();
     for (int i = 0; i < kRows; ++i) {
-      CWidget& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
+      Widget& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
       row.SetBackgroundColor(kRowColor);
       AddLabel(row, {10, 0}, 400, 18, u"Processor Core Voltage Offset");
       AddLabel(row, {500, 0}, 200, 18, u"Automatic");
@@ -60,25 +60,25 @@ class Page : private PointerSource {
   }
 
  private:
-  static CWidget& Place(CWidget& view, int x, int y, int width, int height) {
+  static Widget& Place(Widget& view, int x, int y, int width, int height) {
     view.SetPosition(x, y);
     view.SetSize(width, height);
     return view;
   }
 
-  static CWidget& AddBackground() {
+  static Widget& AddBackground() {
     const Ref<gfx::Bitmap> picture = gfx::Bitmap::Create(kWidth, kHeight);
     gfx::Pixel color = 0;
     for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++color | gfx::kBlack;
     picture->PremultiplyPixels();
-    CWidget& page = Place(GetDesktop().GetContentView().CreateChild(), 0, 0, kWidth, kHeight);
+    Widget& page = Place(GetDesktop().GetContentView().CreateChild(), 0, 0, kWidth, kHeight);
     page.SetImage(picture);
     page.SetDrawImage(true);
     return page;
   }
 
-  static void AddLabel(CWidget& parent, gfx::Point at, int width, int size, TextView text) {
-    CTextElement& label = Create<CTextElement>(parent);
+  static void AddLabel(Widget& parent, gfx::Point at, int width, int size, TextView text) {
+    TextElement& label = Create<TextElement>(parent);
     Place(label.GetView(), at.x, at.y, width, 34).SetForegroundColor(gfx::kWhite);
     label.Style().size = size;
     label.SetText(text);
@@ -88,7 +88,7 @@ class Page : private PointerSource {
 
   bench::FrameMeter meter_;
   fake::Machine machine_;
-  std::vector<CWidget*> rows_;
+  std::vector<Widget*> rows_;
   std::optional<PointerState> report_;
   int step_ = 0;
 };

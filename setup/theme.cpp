@@ -83,8 +83,8 @@ constexpr Style kProgressBar{
     .widget = WidgetType::Bar, .value = ValueType::U32, .toolkit = kBarStyle};
 
 int ListBoxHeight(size_t rows) {
-  using ui::CListBoxItem;
-  return std::min(rows, CListBoxItem::kVisibleRows) * kControlHeight + CListBoxItem::kBorderHeight;
+  using ui::ListBoxItem;
+  return std::min(rows, ListBoxItem::kVisibleRows) * kControlHeight + ListBoxItem::kBorderHeight;
 }
 
 }  // namespace setup::theme

@@ -13,24 +13,23 @@ bool EnginePort::Confirm(const engine::Query& query) {
 void EnginePort::SetVersionBanner() { textui::SetVersionBanner(); }
 
 std::optional<size_t> EnginePort::CurrentPage() const {
-  if (const CApplication* application = CApplication::Instance())
-    return application->current_page();
+  if (const Application* application = Application::Instance()) return application->current_page();
   return std::nullopt;
 }
 
 void EnginePort::MarkPageChanged() {
-  if (CApplication* application = CApplication::Instance()) application->MarkPageChanged();
+  if (Application* application = Application::Instance()) application->MarkPageChanged();
 }
 
 void EnginePort::OnValuesReplaced() {
   MarkPageChanged();
-  if (CApplication* application = CApplication::Instance()) application->EndEditing();
+  if (Application* application = Application::Instance()) application->EndEditing();
 }
 
-void EnginePort::DestroyApplication() { CApplication::Destroy(); }
+void EnginePort::DestroyApplication() { Application::Destroy(); }
 
 void EnginePort::KeepApplicationRunning() {
-  if (CApplication* application = CApplication::Instance()) application->set_exit_requested(false);
+  if (Application* application = Application::Instance()) application->set_exit_requested(false);
 }
 
 }  // namespace textui

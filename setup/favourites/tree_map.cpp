@@ -237,14 +237,14 @@ class TreeMap : public Screen {
 
   void TurnTreePage(ActionKind action) {
     if (!tree_) return;
-    if (ui::CWidget* branch = tree_->view()->GetCurrentChild()) branch->OnKey(action);
+    if (ui::Widget* branch = tree_->view()->GetCurrentChild()) branch->OnKey(action);
   }
 
   void ToggleExpandAll() {
     if (!tree_) return;
     all_expanded_ = !all_expanded_;
     tree_->view()->BroadcastNotify(all_expanded_ ? ui::Notify::Expand : ui::Notify::Collapse);
-    tree_->WidgetAs<ui::CVerticalListContainer>()->ResetScroll();
+    tree_->WidgetAs<ui::VerticalListContainer>()->ResetScroll();
     PageNode& button = Node(kExpandAll);
     button.SetText(all_expanded_ ? strings::CollapseAll : strings::ExpandAll);
     for (const Attribute state : {Attribute::Icon, Attribute::HotIcon, Attribute::HoverHotIcon}) {
@@ -264,14 +264,14 @@ class TreeMap : public Screen {
     list.RemoveChildren();
     for (const Favourite favourite : List().ListPresent()) AddEntry(favourite);
     list.RefreshPageNode();
-    if (list.widget()) list.WidgetAs<ui::CVerticalListContainer>()->ResetScroll();
+    if (list.widget()) list.WidgetAs<ui::VerticalListContainer>()->ResetScroll();
   }
 
   PageNode& AddEntry(Favourite favourite) {
     PageNode& entry = Node(kFavourites).Append(kFavouriteEntry, {.width = kFavouriteWidth});
     return entry.SetValue(TextOf(favourite, &Control::prompt))
         .OnNumber([this, &entry, favourite](uint64_t request) {
-          if (request == ui::CIconTextItem::kRemove) {
+          if (request == ui::IconTextItem::kRemove) {
             return RemoveSelectedFavorite(entry, favourite);
           }
           if (const Control* control = favourite.FindControl()) Frame().GoToControl(*control);

@@ -106,7 +106,7 @@ AdvancedFrame& Frame() { return Screens().Shared<AdvancedFrame>(); }
 
 AdvancedFrame::AdvancedFrame()
     : MainScreen(strings::AdvancedModeTitle, kLayout),
-      deferred_refresh_(MakeRef<ui::CUiObject>([this] { Refresh(); })) {
+      deferred_refresh_(MakeRef<ui::UiObject>([this] { Refresh(); })) {
   AddTool(strings::FavouritesButton, art::FavouritesIcon, strings::FavouritesTip,
           [] { GetFeatures().open_tree_map(); });
   AddTool(strings::FanControlButton, art::FanControlIcon, strings::FanControlTip,

@@ -79,7 +79,7 @@ class AdvancedFrame : public MainScreen {
   std::string language_;  // That the page was built in.
   PageNode* help_ = nullptr;
   PageNode* help_icon_ = nullptr;
-  Ref<ui::CUiObject> deferred_refresh_;
+  Ref<ui::UiObject> deferred_refresh_;
   volatile bool control_refreshed_ = false;  // Set by an event's notification.
 };
 

@@ -63,7 +63,7 @@ void BootOrderColumn::Load(boot::Order order) {
     tile.RefreshPageNode();
     tile.view()->SetId(number);
   }
-  WidgetAs<ui::CScrollingContainer>()->ResetScroll();
+  WidgetAs<ui::ScrollingContainer>()->ResetScroll();
 }
 
 std::optional<boot::Order> BootOrderColumn::TakeEdit() {

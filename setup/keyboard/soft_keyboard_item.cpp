@@ -13,8 +13,8 @@ constexpr gfx::Point kGripSize{56, 4};
 
 }  // namespace
 
-CSoftKeyboardItem::CSoftKeyboardItem(ui::CWidget& parent)
-    : CSetupItem(parent),
+CSoftKeyboardItem::CSoftKeyboardItem(ui::Widget& parent)
+    : SetupItem(parent),
       grip_(GetContentView().CreateChild()),
       image_(GetContentView().CreateChild()) {
   GetView().SetBackgroundColor(theme::kOutline);
@@ -69,14 +69,14 @@ void CSoftKeyboardItem::ReadKeyboardRect(efi::BltPixel* pixels, const gfx::Rect&
 // Presses on the picture never come here: they are the provider's.
 void CSoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
   SetDragMove(true);
-  CSetupItem::OnPointerDown(event);
+  SetupItem::OnPointerDown(event);
 }
 
 void CSoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
-  CSetupItem::OnPointerUp(event);
+  SetupItem::OnPointerUp(event);
   SetDragMove(false);
-  ui::CWidget& view = GetView();
-  const ui::CWidget& desktop = *view.GetParent();
+  ui::Widget& view = GetView();
+  const ui::Widget& desktop = *view.GetParent();
   view.SetPosition(std::max(std::min(view.GetX(), desktop.GetWidth() - view.GetWidth()), 0),
                    std::max(std::min(view.GetY(), desktop.GetHeight() - view.GetHeight()), 0));
   on_moved(image_.GetBounds().TopLeft());

@@ -9,9 +9,9 @@
 namespace setup {
 
 // The picture of the on-screen keyboard, in a frame whose top strip drags it.
-class CSoftKeyboardItem : public ui::CSetupItem {
+class CSoftKeyboardItem : public ui::SetupItem {
  public:
-  explicit CSoftKeyboardItem(ui::CWidget& parent);
+  explicit CSoftKeyboardItem(ui::Widget& parent);
 
   // What the item covers when its picture lies over `window`.
   static gfx::Rect FrameAround(const gfx::Rect& window);
@@ -34,8 +34,8 @@ class CSoftKeyboardItem : public ui::CSetupItem {
   template <typename Copy>
   void ForEachPixel(const gfx::Rect& area, Copy copy) const;
 
-  ui::CWidget& grip_;
-  ui::CWidget& image_;
+  ui::Widget& grip_;
+  ui::Widget& image_;
   Ref<gfx::Bitmap> picture_;
 };
 

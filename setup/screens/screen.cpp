@@ -91,7 +91,7 @@ void Screen::ComeToTop(PageNode* focus) {
 }
 
 void Screen::EnsureFocus() {
-  const ui::CWidget* focused = ui::GetFocusDispatcher().GetFocusedView();
+  const ui::Widget* focused = ui::GetFocusDispatcher().GetFocusedView();
   if (!focused || !focused->IsEnabled() || !focused->IsShown()) FocusByDefault();
 }
 

@@ -146,7 +146,7 @@ void LiveCards::AddFanCard(PageNode& parent, Box box) {
 void LiveCards::Start() {
   // The history begins level, rather than with a leap from zero.
   if (!std::exchange(has_history_, true)) {
-    auto& graph = *temperature_graph_->WidgetAs<ui::CGraphItem>();
+    auto& graph = *temperature_graph_->WidgetAs<ui::GraphItem>();
     const uint16_t sample = ReadTemperatureSample();
     for (int x = 0; x < graph.GetView().GetWidth(); ++x) graph.PushSample(sample);
   }
@@ -167,7 +167,7 @@ void LiveCards::CycleInfoPanelText() {
 
 void LiveCards::FinishRound() {
   for (const Reading& reading : readings_) reading.TurnFan(true);
-  temperature_graph_->WidgetAs<ui::CGraphItem>()->PushSample(ReadTemperatureSample());
+  temperature_graph_->WidgetAs<ui::GraphItem>()->PushSample(ReadTemperatureSample());
   temperature_.Update();
 }
 
@@ -175,7 +175,7 @@ void LiveCards::RefreshFanProfileGraph() {
   ui::CurveRecord curves;
   GetFeatures().read_cpu_fan_curves({ui::ScaleX(kCurvePlot.width), ui::ScaleY(kCurvePlot.height)},
                                     curves);
-  fan_graph_->WidgetAs<ui::CGraphItem>()->SetCurveRecord(curves);
+  fan_graph_->WidgetAs<ui::GraphItem>()->SetCurveRecord(curves);
 }
 
 void LiveCards::Reading::Update() {
@@ -185,7 +185,7 @@ void LiveCards::Reading::Update() {
 }
 
 void LiveCards::Reading::TurnFan(bool turning) const {
-  auto* icon = fan_icon ? fan_icon->WidgetAs<ui::CFanIconItem>() : nullptr;
+  auto* icon = fan_icon ? fan_icon->WidgetAs<ui::FanIconItem>() : nullptr;
   if (!icon) return;
   if (item == BoardText::PumpFan || item == BoardText::ExtraFan) {
     return icon->SetAlternativeImage(art::Pump);

@@ -70,7 +70,7 @@ constexpr Box ListBoxIn(Box card) {
 }
 
 void Animate(PageNode& strip, ui::ImageId first, int frames, bool running) {
-  auto& book = *strip.WidgetAs<ui::CFanIconItem>();
+  auto& book = *strip.WidgetAs<ui::FanIconItem>();
   book.SetAlternativeImage(first);
   book.SetStepCallback([&book, first, frames](uint64_t step) {
     book.SetAlternativeImage(static_cast<ui::ImageId>(first + step % frames));
@@ -145,7 +145,7 @@ class SimplePage : public MainScreen {
     priority_->SetBox(box);
     priority_->Node(kSwitchAll).SetBox(SwitchAllBoxIn(box));
     boot_order_->SetBox(ListBoxIn(box));
-    boot_order_->WidgetAs<ui::CScrollingContainer>()->ResetScroll();
+    boot_order_->WidgetAs<ui::ScrollingContainer>()->ResetScroll();
   }
 
   void ApplyEdits() {

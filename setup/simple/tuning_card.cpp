@@ -83,7 +83,7 @@ TuningProfile Neighbour(TuningProfile profile, bool forward) {
 
 void Slide(PageNode& picture, ui::ImageId from, ui::ImageId to) {
   picture.SetAttribute(Attribute::Image, from);
-  auto& item = *picture.WidgetAs<ui::CTransitionImageItem>();
+  auto& item = *picture.WidgetAs<ui::TransitionImageItem>();
   item.SetImageId(to);
   item.StartTransition();
 }

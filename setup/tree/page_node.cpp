@@ -26,8 +26,8 @@ bool TakesFocus(WidgetType type) {
   return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
 }
 
-void Relayout(ui::CWidget& view) {
-  if (ui::CWidget* parent = view.GetParent()) parent->OnChildChanged(true);
+void Relayout(ui::Widget& view) {
+  if (ui::Widget* parent = view.GetParent()) parent->OnChildChanged(true);
 }
 
 }  // namespace
@@ -77,10 +77,10 @@ PageNode* PageNode::FindPageNodeById(NodeKey key) const {
   return nullptr;
 }
 
-PageNode* PageNode::Of(const ui::CWidget* view) {
+PageNode* PageNode::Of(const ui::Widget* view) {
   for (; view; view = view->GetParent()) {
     // The inner parts of a widget are items too, but nobody owns them.
-    const ui::CSetupItem* item = ui::ItemOf(view);
+    const ui::SetupItem* item = ui::ItemOf(view);
     if (item && item->GetOwnerData()) return static_cast<PageNode*>(item->GetOwnerData());
   }
   return nullptr;
@@ -159,7 +159,7 @@ PageNode& PageNode::SetBox(Box box) {
   const Box old = std::exchange(box_, box);
   if (!widget_) return *this;
   // A coordinate that stays may be one that a layout has taken over.
-  ui::CWidget& placed = *view();
+  ui::Widget& placed = *view();
   if (box.x != old.x) placed.SetX(ui::ScaleX(box.x));
   if (box.y != old.y) placed.SetY(ui::ScaleY(box.y));
   if (box.width != old.width) placed.SetWidth(ui::ScaleX(box.width));
@@ -202,7 +202,7 @@ PageNode& PageNode::OnTick(int milliseconds, std::function<void()> tick) {
         const Ref<PageNode> keep_alive(this);
         if (IsOnTop() && IsParentReachable()) tick();
       },
-      milliseconds / ui::CTimerManager::kTickMilliseconds);
+      milliseconds / ui::TimerManager::kTickMilliseconds);
   return *this;
 }
 
@@ -212,7 +212,7 @@ PageNode& PageNode::SetTooltip(StringId text) {
   return SetAttribute(Attribute::ReportHover, true);
 }
 
-ui::CWidget* PageNode::view() const { return widget_ ? &widget_->GetView() : nullptr; }
+ui::Widget* PageNode::view() const { return widget_ ? &widget_->GetView() : nullptr; }
 
 void PageNode::RefreshPageNode() {
   // A source may call a driver, and the driver may have the page rebuilt.
@@ -229,7 +229,7 @@ void PageNode::RefreshPageNode() {
 }
 
 void PageNode::ReleaseNodeWidgets() {
-  const Ref<ui::CWidget> released(view());
+  const Ref<ui::Widget> released(view());
   ForgetWidgets();
   if (released) released->RemoveFromParent();
 }
@@ -240,7 +240,7 @@ void PageNode::ForgetWidgets() {
   // A handler that is running may keep the widget alive for a while.
   widget_->SetOwnerData(nullptr);
   widget_->SetFocusable(false);
-  ui::CWidget* const listed[] = {view()};
+  ui::Widget* const listed[] = {view()};
   if (focusable_) ui::GetFocusDispatcher().RemoveFocusItems(listed);
   widget_ = nullptr;
 }
@@ -268,7 +268,7 @@ void PageNode::SetOnTop(bool on_top) {
 
 bool PageNode::CreateNodeWidget() {
   if (parent_ && !parent_->widget_) return false;
-  ui::CWidget* host =
+  ui::Widget* host =
       parent_ ? parent_->widget_->GetContentElement() : &ui::GetDesktop().GetContentView();
   widget_ = host ? ui::MakeWidget(style_.GetWidgetType(), *host) : nullptr;
   if (!widget_) return false;

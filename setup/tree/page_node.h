@@ -47,7 +47,7 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   // The first descendant, depth first; null when there is none.
   PageNode* FindPageNodeById(NodeKey key) const;
   // The node whose widget holds `view`.
-  static PageNode* Of(const ui::CWidget* view);
+  static PageNode* Of(const ui::Widget* view);
   bool Contains(const PageNode* node) const;
 
   // ---- What it shows. A fixed value shows at once; a source is asked at each refresh.
@@ -82,8 +82,8 @@ class PageNode : public RefCounted, public ui::ItemOwner {
 
   // ---- The widget: null until the first refresh.
 
-  ui::CSetupItem* widget() const { return widget_; }
-  ui::CWidget* view() const;
+  ui::SetupItem* widget() const { return widget_; }
+  ui::Widget* view() const;
   // The widget as the class that the style names.
   template <typename Widget>
   Widget* WidgetAs() const {
@@ -137,7 +137,7 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   std::vector<Subscription> handlers_;
   ui::Timer timer_;
 
-  Weak<ui::CSetupItem> widget_;
+  Weak<ui::SetupItem> widget_;
   ui::ItemState state_ = ui::ItemState::Normal;
   // The widget may show something else than it was given: it is new, or the user has edited it.
   bool value_stale_ = true;

@@ -19,16 +19,16 @@ constexpr int kScreenMargin = 10;
 }  // namespace
 
 void ApplyTooltipLook() {
-  ui::CTooltipBox& tooltip = ui::GetDesktop().GetTooltip();
+  ui::TooltipBox& tooltip = ui::GetDesktop().GetTooltip();
   tooltip.GetView().SetBackgroundColor(theme::kOutline);
   tooltip.GetTextElement().GetView().SetForegroundColor(theme::kText);
   tooltip.GetTextElement().Style().horizontal_alignment = ui::Alignment::Centre;
 }
 
 void ShowTooltip(TextView text) {
-  ui::CDesktop& desktop = ui::GetDesktop();
-  ui::CTooltipBox& tooltip = desktop.GetTooltip();
-  ui::CWidget& view = tooltip.GetView();
+  ui::Desktop& desktop = ui::GetDesktop();
+  ui::TooltipBox& tooltip = desktop.GetTooltip();
+  ui::Widget& view = tooltip.GetView();
   ApplyTooltipLook();
   view.SetWidth(tooltip.GetTextElement().GetFont().Measure(text) + ui::ScaleX(kPadding));
   tooltip.SetTooltipText(text);

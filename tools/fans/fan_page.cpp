@@ -210,7 +210,7 @@ class FanPage : public Screen {
 
  private:
   const FanCurveRecord& record() const { return GetFanRecord(kFans[fan_].type); }
-  ui::CFanChartItem& chart() const { return *Node(kChart).WidgetAs<ui::CFanChartItem>(); }
+  ui::FanChartItem& chart() const { return *Node(kChart).WidgetAs<ui::FanChartItem>(); }
 
   // ---- Building
 
@@ -388,7 +388,7 @@ class FanPage : public Screen {
   void ShowPendingEdits() {
     const ui::CurveRecord& shown = chart().GetRecord();
     const bool pending = ManualCurveChanged() || shown.fan_off != record().fan_off;
-    Node(kFanOffToggle).WidgetAs<ui::CToggleItem>()->SetOn(shown.fan_off);
+    Node(kFanOffToggle).WidgetAs<ui::ToggleItem>()->SetOn(shown.fan_off);
     Node(kUndo).SetEnabled(pending);
     Node(kApply).SetEnabled(pending);
   }

@@ -102,7 +102,7 @@ void BuildOcSummaryTexts(PageNode& page, const Readings& readings) {
 
 // The fan turns for a moment, and then gives way to the summaries.
 void StartOcOverviewAnimation(PageNode& fan, PageNode& summaries) {
-  auto* icon = fan.SetVisible(true).WidgetAs<ui::CFanIconItem>();
+  auto* icon = fan.SetVisible(true).WidgetAs<ui::FanIconItem>();
   if (!icon) return;
   summaries.SetVisible(false);
   icon->SetFixedImage(art::WizardFan);

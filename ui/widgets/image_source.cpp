@@ -4,7 +4,7 @@
 
 namespace ui {
 
-bool ImageSource::ShowIn(CWidget& view) const {
+bool ImageSource::ShowIn(Widget& view) const {
   if (!IsSet()) return false;
   view.SetDrawImage(true);
   view.SetImageByGuid(file, id);

@@ -10,12 +10,12 @@ constexpr int kShadowClearance = 2;  // Between the blur's radius and the view's
 
 }  // namespace
 
-CItemBase::CItemBase(CWidget& parent) : CItemBase(parent, Panel{}, kDefaultPadding) {
+ItemBase::ItemBase(Widget& parent) : ItemBase(parent, Panel{}, kDefaultPadding) {
   parent.NotifyChildAdded(GetView());
 }
 
-CItemBase::CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding)
-    : CUiElement(parent),
+ItemBase::ItemBase(Widget& parent, const Panel& panel, gfx::Point padding)
+    : UiElement(parent),
       panel_(panel),
       padding_(padding),
       content_(GetView().CreateChild()),
@@ -27,8 +27,8 @@ CItemBase::CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding)
   content_.SetClipChildren(true);
 }
 
-void CItemBase::Paint(gfx::Canvas& canvas) {
-  const CWidget& view = GetView();
+void ItemBase::Paint(gfx::Canvas& canvas) {
+  const Widget& view = GetView();
   const gfx::Rect area = gfx::Rect{0, 0, view.GetWidth(), view.GetHeight()}.Grown(-panel_.inset);
   if (area.IsEmpty()) return;
 
@@ -45,7 +45,7 @@ void CItemBase::Paint(gfx::Canvas& canvas) {
   }
 }
 
-void CItemBase::OnPointerDown(const PointerEvent& event) {
+void ItemBase::OnPointerDown(const PointerEvent& event) {
   if (drag_move_) {
     GetView().Raise();
     drag_mover_.Press();
@@ -54,27 +54,27 @@ void CItemBase::OnPointerDown(const PointerEvent& event) {
   } else if (kinetic_scroll_) {
     kinetic_scroller_.Press();
   } else {
-    CUiElement::OnPointerDown(event);
+    UiElement::OnPointerDown(event);
   }
 }
 
-void CItemBase::OnPointerUp(const PointerEvent& event) {
+void ItemBase::OnPointerUp(const PointerEvent& event) {
   if (drag_move_) {
     drag_mover_.Release();
-    CUiElement::OnPointerUp(event);  // The container takes the drop.
+    UiElement::OnPointerUp(event);  // The container takes the drop.
   } else if (drag_resize_) {
     drag_resizer_.Release();
   } else if (kinetic_scroll_) {
     kinetic_scroller_.Release();
   } else {
-    CUiElement::OnPointerUp(event);
+    UiElement::OnPointerUp(event);
   }
 }
 
 // A view that fits its children must end where its content ends, or each would keep resizing the
 // other.
-gfx::Point CItemBase::GetInnerSize() const {
-  const CWidget& view = GetView();
+gfx::Point ItemBase::GetInnerSize() const {
+  const Widget& view = GetView();
   const bool fits_both = view.FitsToChildren();
   return {view.GetWidth() - (fits_both || view.FitsWidth() ? content_.GetX() : 2 * padding_.x),
           view.GetHeight() - (fits_both || view.FitsHeight() ? content_.GetY() : 2 * padding_.y)};

@@ -18,11 +18,11 @@ struct Panel {
 };
 
 // An element with a panel, a padded content view for its children, and three pointer gestures.
-class CItemBase : public CUiElement {
+class ItemBase : public UiElement {
  public:
-  explicit CItemBase(CWidget& parent);
+  explicit ItemBase(Widget& parent);
 
-  CWidget& GetContentView() const { return content_; }
+  Widget& GetContentView() const { return content_; }
 
   // A press starts the first of these gestures that is on; with none it goes to the parent.
   void SetDragMove(bool on) { drag_move_ = on; }
@@ -30,9 +30,9 @@ class CItemBase : public CUiElement {
   void SetKineticScroll(bool on) { kinetic_scroll_ = on; }
   bool IsDragMoveOn() const { return drag_move_; }
   bool HasGesture() const { return drag_move_ || drag_resize_ || kinetic_scroll_; }
-  CDragMover& GetDragMover() { return drag_mover_; }
-  CDragResizer& GetDragResizer() { return drag_resizer_; }
-  CKineticScroller& GetKineticScroller() { return kinetic_scroller_; }
+  DragMover& GetDragMover() { return drag_mover_; }
+  DragResizer& GetDragResizer() { return drag_resizer_; }
+  KineticScroller& GetKineticScroller() { return kinetic_scroller_; }
 
   void Paint(gfx::Canvas& canvas) override;
   void OnPointerDown(const PointerEvent& event) override;
@@ -41,7 +41,7 @@ class CItemBase : public CUiElement {
   void OnHeightChanged() override { FitContentHeight(); }
 
  protected:
-  CItemBase(CWidget& parent, const Panel& panel, gfx::Point padding);
+  ItemBase(Widget& parent, const Panel& panel, gfx::Point padding);
 
   // The content view takes the item's size less the padding.
   gfx::Point GetInnerSize() const;
@@ -52,13 +52,13 @@ class CItemBase : public CUiElement {
   const gfx::Point padding_;
 
  private:
-  CWidget& content_;
+  Widget& content_;
   bool drag_move_ = false;
   bool drag_resize_ = false;
   bool kinetic_scroll_ = false;
-  CDragMover drag_mover_;
-  CDragResizer drag_resizer_;
-  CKineticScroller kinetic_scroller_;
+  DragMover drag_mover_;
+  DragResizer drag_resizer_;
+  KineticScroller kinetic_scroller_;
 };
 
 }  // namespace ui

@@ -22,13 +22,13 @@ std::optional<Notify> NavigationCodeOf(ActionKind action) {
   return std::nullopt;
 }
 
-const CWidget* TopOf(const CWidget* view) {
+const Widget* TopOf(const Widget* view) {
   while (view->GetParent()) view = view->GetParent();
   return view;
 }
 
-gfx::Point AlignedPosition(const CWidget& content, const gfx::Rect& child,
-                           const gfx::Rect& viewport, int margin, Axis axis, Anchor anchor) {
+gfx::Point AlignedPosition(const Widget& content, const gfx::Rect& child, const gfx::Rect& viewport,
+                           int margin, Axis axis, Anchor anchor) {
   const gfx::Rect target = viewport.Grown(-margin);
   gfx::Point position = PositionOf(content);
   if (axis == Axis::Vertical) {
@@ -41,14 +41,14 @@ gfx::Point AlignedPosition(const CWidget& content, const gfx::Rect& child,
 
 }  // namespace
 
-CSetupItem::CSetupItem(CWidget& parent)
-    : CItemBase(parent, kPanel, {}),
+SetupItem::SetupItem(Widget& parent)
+    : ItemBase(parent, kPanel, {}),
       text_colours_{.normal = kDefaultTextColour},
       frame_colours_(kFrameColours),
       fill_colours_(kFillColours),
       alignment_(kAlignmentMilliseconds, EaseInCubic) {
   alignment_.on_progress = [this](double fraction) { AnimateStep(fraction); };
-  CWidget& view = GetView();
+  Widget& view = GetView();
   view.SetTakesPointerInput(true);
   view.SetShadowPass(false);
   view.SetFramePass(false);
@@ -56,81 +56,81 @@ CSetupItem::CSetupItem(CWidget& parent)
   parent.NotifyChildAdded(view);  // Only now does a layout find an item behind the view.
 }
 
-CSetupItem::~CSetupItem() { value_.Wipe(); }
+SetupItem::~SetupItem() { value_.Wipe(); }
 
-void CSetupItem::SetData(ItemValue value) {
+void SetupItem::SetData(ItemValue value) {
   value_.Wipe();
   value_ = std::move(value);
 }
 
-void CSetupItem::SetItemState(ItemState state) {
+void SetupItem::SetItemState(ItemState state) {
   state_ = state;
   GetView().SetVisible(state != ItemState::Hidden);
   GetView().SetEnabled(IsEnabled());
 }
 
-void CSetupItem::RegisterFocus() {
+void SetupItem::RegisterFocus() {
   if (GetView().IsFocusable()) AddFocusItem(GetView(), IsEnabled());
 }
 
-bool CSetupItem::PostNotification(ActionKind action) {
+bool SetupItem::PostNotification(ActionKind action) {
   const std::optional<Notify> code = NavigationCodeOf(action);
   if (code) GetView().PostNotify(*code);
   return code.has_value();
 }
 
-void CSetupItem::HandleNotify(Notify code) {
+void SetupItem::HandleNotify(Notify code) {
   if (code == Notify::ScrollIntoView || code == Notify::HotOn || code == Notify::HotOff) {
     GetView().PostNotify(code);
   }
 }
 
-void CSetupItem::SetHotOn() {
+void SetupItem::SetHotOn() {
   hot_ = true;
   SetCurrentHotView(&GetView());
   GetView().PostNotify(Notify::HotOn);
 }
 
-void CSetupItem::SetHotOff() {
+void SetupItem::SetHotOff() {
   hot_ = false;
   GetView().PostNotify(Notify::HotOff);
 }
 
-void CSetupItem::SetActiveOn() {
+void SetupItem::SetActiveOn() {
   if (hovered_) return;
   hovered_ = true;
   GetView().PostNotify(Notify::HoverOn);
   if (CanReport()) GetDesktop().GetCursor().SetShape(CursorShape::OverItem);
 }
 
-void CSetupItem::SetActiveOff() {
+void SetupItem::SetActiveOff() {
   hovered_ = false;
   GetView().PostNotify(Notify::HoverOff);
   if (CanReport()) GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
 }
 
-ChangeEvent CSetupItem::Report(ChangeEvent event) {
+ChangeEvent SetupItem::Report(ChangeEvent event) {
   if (!CanReport()) return event;
   return ReportAlways(std::move(event));
 }
 
-ChangeEvent CSetupItem::ReportAlways(ChangeEvent event) {
+ChangeEvent SetupItem::ReportAlways(ChangeEvent event) {
   if (!change_callback_) return event;
   const KeepAlive keep_alive(GetView());
-  const CWidget* top = TopOf(&GetView());
+  const Widget* top = TopOf(&GetView());
   const ChangeCallback callback = change_callback_;  // The owner may set another.
   callback(owner_, event);
   if (TopOf(&GetView()) != top) owner_ = nullptr;
   return event;
 }
 
-VisualState CSetupItem::GetVisualState() const {
+VisualState SetupItem::GetVisualState() const {
   return ResolveVisualState(state_ == ItemState::Disabled || locked_, hovered_, hot_);
 }
 
-void CSetupItem::UpdateAppearance() { ShowPanelColours(GetVisualState()); }
+void SetupItem::UpdateAppearance() { ShowPanelColours(GetVisualState()); }
 
-void CSetupItem::ShowPanelColours(VisualState state) {
+void SetupItem::ShowPanelColours(VisualState state) {
   const auto show = [this](gfx::Color& shown, gfx::Color wanted) {
     if (wanted == gfx::kTransparent || wanted == shown) return;
     shown = wanted;
@@ -140,27 +140,27 @@ void CSetupItem::ShowPanelColours(VisualState state) {
   show(panel_.fill, fill_colours_[state]);
 }
 
-void CSetupItem::ShowTextColour(CWidget& text_view, VisualState state) const {
+void SetupItem::ShowTextColour(Widget& text_view, VisualState state) const {
   const gfx::Color colour = text_colours_[state];
   if (colour != gfx::kTransparent) text_view.SetForegroundColor(colour);
 }
 
-void CSetupItem::ShowBackground(VisualState state) {
+void SetupItem::ShowBackground(VisualState state) {
   const gfx::Color colour = backgrounds_[state];
   if (colour != gfx::kTransparent || state == VisualState::Normal) {
     GetView().SetBackgroundColor(colour);
   }
 }
 
-void CSetupItem::ApplyFont(CTextElement& text) const {
+void SetupItem::ApplyFont(TextElement& text) const {
   if (font_) text.Style().font = font_;
   if (text_size_ != 0) text.Style().size = text_size_;
   if (squeeze_text_) text.Style().squeeze = true;
   text.GetView().Redraw();
 }
 
-void CSetupItem::AlignItemToAnchor(CWidget& content, const CWidget& child, const CWidget& viewport,
-                                   int margin, Axis axis, Anchor anchor) {
+void SetupItem::AlignItemToAnchor(Widget& content, const Widget& child, const Widget& viewport,
+                                  int margin, Axis axis, Anchor anchor) {
   aligned_view_ = &content;
   alignment_start_ = PositionOf(content);
   alignment_end_ =
@@ -168,23 +168,23 @@ void CSetupItem::AlignItemToAnchor(CWidget& content, const CWidget& child, const
   alignment_.StartAnimation();
 }
 
-void CSetupItem::AlignItemToAnchorNow(CWidget& content, const CWidget& child,
-                                      const CWidget& viewport, int margin, Anchor anchor) {
+void SetupItem::AlignItemToAnchorNow(Widget& content, const Widget& child, const Widget& viewport,
+                                     int margin, Anchor anchor) {
   StopAlignment();
   const gfx::Point end = AlignedPosition(content, child.GetBounds(), viewport.GetBounds(), margin,
                                          Axis::Vertical, anchor);
   content.SetY(end.y);
 }
 
-void CSetupItem::AnimateStep(double fraction) {
-  CWidget* view = aligned_view_.get();
+void SetupItem::AnimateStep(double fraction) {
+  Widget* view = aligned_view_.get();
   if (!view) return;
   MoveView(*view, Interpolate(alignment_start_, alignment_end_, fraction));
 }
 
-bool CSetupItem::Holds(const CWidget* view) const { return view && view->IsWithin(&GetView()); }
+bool SetupItem::Holds(const Widget* view) const { return view && view->IsWithin(&GetView()); }
 
-CSetupItem* ItemOf(const CWidget* view) {
+SetupItem* ItemOf(const Widget* view) {
   return view && view->GetDelegate() ? view->GetDelegate()->AsSetupItem() : nullptr;
 }
 

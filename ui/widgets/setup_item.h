@@ -13,7 +13,7 @@
 
 namespace ui {
 
-class CTextElement;
+class TextElement;
 
 enum class ItemState { Normal, Disabled, Hidden };
 
@@ -35,10 +35,10 @@ struct LayoutParameters {
 // once (SetOwnerData, ApplyAttributes, SetChangeCallback) and updates it as often as it likes
 // (SetAttachment, SetValueType, SetData, SetFocusable, SetItemState, RegisterFocus). An item never
 // stores a setting itself: it reports to its owner, who hands it the new value.
-class CSetupItem : public CItemBase {
+class SetupItem : public ItemBase {
  public:
-  explicit CSetupItem(CWidget& parent);
-  ~CSetupItem() override;
+  explicit SetupItem(Widget& parent);
+  ~SetupItem() override;
 
   void SetOwnerData(ItemOwner* owner) { owner_ = owner; }
   ItemOwner* GetOwnerData() const { return owner_; }
@@ -65,15 +65,15 @@ class CSetupItem : public CItemBase {
   void RegisterFocus();
 
   // The view on which the children of this item are made.
-  virtual CWidget* GetContentElement() { return nullptr; }
+  virtual Widget* GetContentElement() { return nullptr; }
   virtual void Activate() {}
   virtual void UpdateAppearance();
 
   // Moves `content` so that `child` lies `margin` from the start or the end of `viewport`: in
   // 100 ms or, vertically, at once.
-  void AlignItemToAnchor(CWidget& content, const CWidget& child, const CWidget& viewport,
-                         int margin, Axis axis, Anchor anchor);
-  void AlignItemToAnchorNow(CWidget& content, const CWidget& child, const CWidget& viewport,
+  void AlignItemToAnchor(Widget& content, const Widget& child, const Widget& viewport, int margin,
+                         Axis axis, Anchor anchor);
+  void AlignItemToAnchorNow(Widget& content, const Widget& child, const Widget& viewport,
                             int margin, Anchor anchor);
   void StopAlignment() { alignment_.Stop(); }
 
@@ -83,9 +83,9 @@ class CSetupItem : public CItemBase {
   static efi::ScanCode GetLastKeyScanCode() { return GetLastKeyData().scan_code; }
 
   // Whether `view` is this item's or lies below it.
-  bool Holds(const CWidget* view) const;
+  bool Holds(const Widget* view) const;
 
-  CSetupItem* AsSetupItem() override { return this; }
+  SetupItem* AsSetupItem() override { return this; }
   bool HandleAction(ActionKind action) override { return PostNotification(action); }
   void HandleNotify(Notify code) override;
   void SetHotOn() override;
@@ -115,10 +115,10 @@ class CSetupItem : public CItemBase {
   // These three show a state's colours, and leave in place what the state has as 0. Only the
   // normal background is applied even then.
   void ShowPanelColours(VisualState state);
-  void ShowTextColour(CWidget& text_view, VisualState state) const;
+  void ShowTextColour(Widget& text_view, VisualState state) const;
   void ShowBackground(VisualState state);
   // Gives `text` the font and the size from the attributes, where they name any.
-  void ApplyFont(CTextElement& text) const;
+  void ApplyFont(TextElement& text) const;
 
   PerState<gfx::Color> text_colours_;
   PerState<gfx::Color> backgrounds_;
@@ -150,13 +150,13 @@ class CSetupItem : public CItemBase {
   ItemValue value_;
   ItemFormat format_;
 
-  CAnimation alignment_;
-  Weak<CWidget> aligned_view_;
+  Animation alignment_;
+  Weak<Widget> aligned_view_;
   gfx::Point alignment_start_;
   gfx::Point alignment_end_;
 };
 
 // The item that `view` belongs to; null for no view, a bare view or another kind of element.
-CSetupItem* ItemOf(const CWidget* view);
+SetupItem* ItemOf(const Widget* view);
 
 }  // namespace ui

@@ -24,7 +24,7 @@ constexpr PerState<Attribute> kIconIds{Attribute::Icon, Attribute::HotIcon, Attr
 
 }  // namespace
 
-void CSetupItem::ApplyAttributes(AttributeList attributes) {
+void SetupItem::ApplyAttributes(AttributeList attributes) {
   font_ = {};
   for (const AttributeRecord& record : attributes) {
     ApplyViewAttribute(record);
@@ -33,8 +33,8 @@ void CSetupItem::ApplyAttributes(AttributeList attributes) {
   }
 }
 
-void CSetupItem::ApplyViewAttribute(const AttributeRecord& record) {
-  CWidget& view = GetView();
+void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
+  Widget& view = GetView();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::X:
@@ -84,7 +84,7 @@ void CSetupItem::ApplyViewAttribute(const AttributeRecord& record) {
   }
 }
 
-void CSetupItem::ApplyStateAttribute(const AttributeRecord& record) {
+void SetupItem::ApplyStateAttribute(const AttributeRecord& record) {
   const auto& [id, value] = record;
   for (VisualState state : kVisualStates) {
     if (id == kTextColourIds[state]) text_colours_[state] = value.AsColour();
@@ -100,7 +100,7 @@ void CSetupItem::ApplyStateAttribute(const AttributeRecord& record) {
   }
 }
 
-void CSetupItem::ApplyParameter(const AttributeRecord& record) {
+void SetupItem::ApplyParameter(const AttributeRecord& record) {
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::Font:

@@ -32,70 +32,70 @@
 
 namespace ui {
 
-CSetupItem* MakeWidget(WidgetType type, CWidget& parent) {
+SetupItem* MakeWidget(WidgetType type, Widget& parent) {
   switch (type) {
     case WidgetType::Label:
-      return &Create<CLabelItem>(parent);
+      return &Create<LabelItem>(parent);
     case WidgetType::Button:
-      return &Create<CButtonItem>(parent);
+      return &Create<ButtonItem>(parent);
     case WidgetType::Switch:
-      return &Create<CSwitchItem>(parent);
+      return &Create<SwitchItem>(parent);
     case WidgetType::ListBox:
-      return &Create<CListBoxItem>(parent);
+      return &Create<ListBoxItem>(parent);
     case WidgetType::TwinImage:
-      return &Create<CTwinTextItem>(parent);
+      return &Create<TwinTextItem>(parent);
     case WidgetType::Edit:
-      return &Create<CEditItem>(parent);
+      return &Create<EditItem>(parent);
     case WidgetType::DropDown:
-      return &Create<CDropDownItem>(parent);
+      return &Create<DropDownItem>(parent);
     case WidgetType::DatePicker:
-      return &Create<CDatePickerItem>(parent);
+      return &Create<DatePickerItem>(parent);
     case WidgetType::TimePicker:
-      return &Create<CTimePickerItem>(parent);
+      return &Create<TimePickerItem>(parent);
     case WidgetType::Bar:
-      return &Create<CSeparatorItem>(parent);
+      return &Create<SeparatorItem>(parent);
     case WidgetType::LinkText:
-      return &Create<CLinkTextItem>(parent);
+      return &Create<LinkTextItem>(parent);
     case WidgetType::Clock:
-      return &Create<CClockItem>(parent);
+      return &Create<ClockItem>(parent);
     case WidgetType::TitledImage:
-      return &Create<CTitledTwinTextItem>(parent);
+      return &Create<TitledTwinTextItem>(parent);
     case WidgetType::Divider:
-      return &Create<CDividerItem>(parent);
+      return &Create<DividerItem>(parent);
     case WidgetType::TransitionImage:
-      return &Create<CTransitionImageItem>(parent);
+      return &Create<TransitionImageItem>(parent);
     case WidgetType::Toggle:
-      return &Create<CToggleItem>(parent);
+      return &Create<ToggleItem>(parent);
     case WidgetType::IconText:
-      return &Create<CIconTextItem>(parent);
+      return &Create<IconTextItem>(parent);
     case WidgetType::Gauge:
-      return &Create<CGaugeItem>(parent);
+      return &Create<GaugeItem>(parent);
     case WidgetType::Graph:
-      return &Create<CGraphItem>(parent);
+      return &Create<GraphItem>(parent);
     case WidgetType::FanIcon:
-      return &Create<CFanIconItem>(parent);
+      return &Create<FanIconItem>(parent);
     case WidgetType::FanChart:
-      return &Create<CFanChartItem>(parent);
+      return &Create<FanChartItem>(parent);
     case WidgetType::Page:
-      return &Create<CPageContainer>(parent);
+      return &Create<PageContainer>(parent);
     case WidgetType::SlidePage:
-      return &Create<CSlidePageContainer>(parent);
+      return &Create<SlidePageContainer>(parent);
     case WidgetType::SetupPage:
-      return &Create<COrvoSetupPageContainer>(parent);
+      return &Create<OrvoSetupPageContainer>(parent);
     case WidgetType::VerticalList:
-      return &Create<CVerticalListContainer>(parent);
+      return &Create<VerticalListContainer>(parent);
     case WidgetType::HorizontalList:
-      return &Create<CHorizontalListContainer>(parent);
+      return &Create<HorizontalListContainer>(parent);
     case WidgetType::ItemRow:
-      return &Create<CItemRowContainer>(parent);
+      return &Create<ItemRowContainer>(parent);
     case WidgetType::Slide:
-      return &Create<CSlideContainer>(parent);
+      return &Create<SlideContainer>(parent);
     case WidgetType::TileGrid:
-      return &Create<CFocusScrollContainer>(parent);
+      return &Create<FocusScrollContainer>(parent);
     case WidgetType::Column:
-      return &Create<CColumnContainer>(parent);
+      return &Create<ColumnContainer>(parent);
     case WidgetType::TreeNode:
-      return &Create<CTreeNodeContainer>(parent);
+      return &Create<TreeNodeContainer>(parent);
     default:
       return nullptr;
   }

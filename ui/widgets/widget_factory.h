@@ -4,11 +4,11 @@
 
 namespace ui {
 
-class CSetupItem;
-class CWidget;
+class SetupItem;
+class Widget;
 
 // Makes an item as the last child of `parent`, which owns it. Null for a type that has no item
 // class, WidgetType::PlainView among them.
-CSetupItem* MakeWidget(WidgetType type, CWidget& parent);
+SetupItem* MakeWidget(WidgetType type, Widget& parent);
 
 }  // namespace ui

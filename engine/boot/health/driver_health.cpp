@@ -137,7 +137,7 @@ void LinkToForm(engine::Control& control, efi::HiiHandle form) {
     control.destination = page.index;
     page.hidden = false;
     page.parent = control.page;
-    if (auto* application = textui::CApplication::Instance())
+    if (auto* application = textui::Application::Instance())
       application->OpenRebuiltPage(page.index);
     return;
   }

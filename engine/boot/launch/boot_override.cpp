@@ -27,7 +27,7 @@ using engine::SpecialKind;
 bool MayBootNow() {
   if (!engine::State().reset_required) return !State().stay_in_setup;
   const bool saved = engine::SaveAndRequestReset();
-  if (auto* application = textui::CApplication::Instance()) application->set_exit_requested(saved);
+  if (auto* application = textui::Application::Instance()) application->set_exit_requested(saved);
   return false;
 }
 

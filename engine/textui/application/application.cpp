@@ -20,7 +20,7 @@ namespace {
 
 using engine::PageIndex;
 
-std::unique_ptr<CApplication>& Slot() { return Singleton<std::unique_ptr<CApplication>>(); }
+std::unique_ptr<Application>& Slot() { return Singleton<std::unique_ptr<Application>>(); }
 
 bool IsPresent(PageIndex index) {
   const engine::Page* page = engine::GetPageRecord(index);
@@ -32,63 +32,63 @@ enum LegendLine { kHelpLine = 4, kPreviousValuesLine, kDefaultsLine, kSaveLine, 
 
 }  // namespace
 
-Result<CApplication*> CApplication::Create(HotKeyHandler on_hot_key) {
+Result<Application*> Application::Create(HotKeyHandler on_hot_key) {
   if (!IsPresent(engine::kRootPage)) return Status::OutOfResources;
-  Slot().reset(new CApplication(std::move(on_hot_key)));
+  Slot().reset(new Application(std::move(on_hot_key)));
   return Instance();
 }
 
-void CApplication::Destroy() {
+void Application::Destroy() {
   // An image booted from one of its controls may be the one that tears the engine down.
   if (Instance() && Instance()->handling_action_) return Instance()->set_exit_requested(true);
   Slot().reset();
 }
 
-CApplication* CApplication::Instance() { return Slot().get(); }
+Application* Application::Instance() { return Slot().get(); }
 
-CApplication::CApplication(HotKeyHandler on_hot_key) : on_hot_key_(std::move(on_hot_key)) {
+Application::Application(HotKeyHandler on_hot_key) : on_hot_key_(std::move(on_hot_key)) {
   OpenFirstPage();
 }
 
-CApplication::~CApplication() = default;
+Application::~Application() = default;
 
-CPage& CApplication::PageAt(PageIndex index) {
+CPage& Application::PageAt(PageIndex index) {
   if (index >= pages_.size()) pages_.resize(index + 1);
   if (!pages_[index]) pages_[index] = std::make_unique<CPage>(*this, *engine::GetPageRecord(index));
   return *pages_[index];
 }
 
-bool CApplication::IsEditing() { return CurrentPage().main_frame().HasActiveItem(); }
+bool Application::IsEditing() { return CurrentPage().main_frame().HasActiveItem(); }
 
-void CApplication::EndEditing() {
+void Application::EndEditing() {
   if (IsEditing()) CurrentPage().main_frame().focused()->EndEditing();
 }
 
-void CApplication::OpenFirstPage() {
+void Application::OpenFirstPage() {
   const std::vector<PageIndex> tabs = TopLevelPages();
   SelectTopLevelPage(tabs.empty() ? engine::kRootPage : tabs.front());
 }
 
-void CApplication::OpenPage(PageIndex index, efi::QuestionId question) {
+void Application::OpenPage(PageIndex index, efi::QuestionId question) {
   if (!IsPresent(index)) return;
   current_page_ = index;
   if (question != 0) CurrentPage().main_frame().FocusQuestion(question);
   MarkPageChanged();
 }
 
-void CApplication::OpenRebuiltPage(PageIndex index) {
+void Application::OpenRebuiltPage(PageIndex index) {
   stale_pages_.push_back(index);
   OpenPage(index);
 }
 
 // The history begins anew with the page, so that Esc leads back to it from the pages that it opens.
-void CApplication::SelectTopLevelPage(PageIndex index) {
+void Application::SelectTopLevelPage(PageIndex index) {
   OpenPage(index);
   history_.Clear();
   history_.RecordPageVisit(CurrentPage().record());
 }
 
-bool CApplication::LeavePage() {
+bool Application::LeavePage() {
   const engine::Page& page = CurrentPage().record();
   const std::optional<PageIndex> previous = history_.FindPageInHistory(page);
   if (page.parent == engine::kRootPage) {
@@ -102,12 +102,12 @@ bool CApplication::LeavePage() {
   return true;
 }
 
-void CApplication::Draw() {
+void Application::Draw() {
   CurrentPage().Draw();
   page_changed_ = false;
 }
 
-bool CApplication::HandleAction(Action& action) {
+bool Application::HandleAction(Action& action) {
   const ScopedValue handling(handling_action_, true);
   const PageIndex page_before = current_page_;
   bool handled = CurrentPage().HandleAction(action) || HandleHotKey(action) ||
@@ -118,7 +118,7 @@ bool CApplication::HandleAction(Action& action) {
 }
 
 // Between actions, when no control is running, and not under the user's fingers.
-bool CApplication::ApplyPageChanges() {
+bool Application::ApplyPageChanges() {
   if (IsEditing()) return false;
   const engine::PageChanges changes = engine::ApplyPackageChanges();
   for (const auto& indexes : {changes.removed, changes.built, std::exchange(stale_pages_, {})}) {
@@ -128,14 +128,14 @@ bool CApplication::ApplyPageChanges() {
   return !changes.empty();
 }
 
-void CApplication::RebuildPage(PageIndex index) {
+void Application::RebuildPage(PageIndex index) {
   if (index >= pages_.size() || !pages_[index]) return;
   const std::unique_ptr<CPage> old = std::move(pages_[index]);
   const PageControl* focused = old->main_frame().focused();
   if (index == current_page_) OpenPage(index, focused ? focused->record().question_id : 0);
 }
 
-bool CApplication::HandleHotKey(Action& action) {
+bool Application::HandleHotKey(Action& action) {
   const std::optional<HotKey> hot_key = action.key() ? FindHotKey(*action.key()) : std::nullopt;
   if (!hot_key) return false;
   if (on_hot_key_) on_hot_key_(*hot_key);
@@ -144,7 +144,7 @@ bool CApplication::HandleHotKey(Action& action) {
 }
 
 // A click that an area takes is used up, whatever the area did with it.
-bool CApplication::HandleMouseRegions(Action& action) {
+bool Application::HandleMouseRegions(Action& action) {
   const FrameLayout& layout = CurrentLayout();
   const bool layout_fits =
       Screen().columns() == layout.title.width && Screen().rows() == layout.bottom_line.bottom();
@@ -165,9 +165,9 @@ bool CApplication::HandleMouseRegions(Action& action) {
   return true;
 }
 
-void CApplication::OnMainAreaClick() { exit_requested_ = engine::DiscardAndExit(); }
+void Application::OnMainAreaClick() { exit_requested_ = engine::DiscardAndExit(); }
 
-void CApplication::OnLegendAreaClick(int line) {
+void Application::OnLegendAreaClick(int line) {
   if (current_page_ == engine::kRootPage && line < kSaveLine) return;
   switch (line) {
     case kHelpLine:
@@ -191,7 +191,7 @@ void CApplication::OnLegendAreaClick(int line) {
   }
 }
 
-void CApplication::HandleDynamicPageExit() {
+void Application::HandleDynamicPageExit() {
   if (CurrentPage().record().parent == engine::kRootPage) {
     exit_requested_ = engine::DiscardAndExit();
   } else {

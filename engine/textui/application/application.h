@@ -16,17 +16,17 @@ class CPage;
 // The text-mode setup utility, over the pages that the engine has prepared. The firmware runs the
 // graphical setup instead and never creates it. Whoever does, drives it until exit_requested():
 // Draw, flush the screen, HandleAction with the next action of a poller.
-class CApplication : public CSetupObject {
+class Application : public SetupObject {
  public:
   using HotKeyHandler = std::function<void(HotKey)>;
 
   // The engine holds it from here on, until DestroyApplication. OutOfResources without any page.
-  static Result<CApplication*> Create(HotKeyHandler on_hot_key);
+  static Result<Application*> Create(HotKeyHandler on_hot_key);
   static void Destroy();
   // Null while there is none.
-  static CApplication* Instance();
+  static Application* Instance();
 
-  ~CApplication() override;
+  ~Application() override;
 
   engine::PageIndex current_page() const { return current_page_; }
   bool exit_requested() const { return exit_requested_; }
@@ -53,7 +53,7 @@ class CApplication : public CSetupObject {
   bool HandleAction(Action& action) override;
 
  private:
-  explicit CApplication(HotKeyHandler on_hot_key);
+  explicit Application(HotKeyHandler on_hot_key);
 
   CPage& PageAt(engine::PageIndex index);
   CPage& CurrentPage() { return PageAt(current_page_); }

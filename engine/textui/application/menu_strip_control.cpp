@@ -63,12 +63,12 @@ std::vector<engine::PageIndex> TopLevelPages() {
   return indexes;
 }
 
-size_t CMenuStripControl::MarkedItem(const std::vector<engine::PageIndex>& items) const {
+size_t MenuStripControl::MarkedItem(const std::vector<engine::PageIndex>& items) const {
   const auto item = std::find(items.begin(), items.end(), TopOf(&page_));
   return item == items.end() ? 0 : item - items.begin();
 }
 
-void CMenuStripControl::Draw() {
+void MenuStripControl::Draw() {
   TextScreen& screen = Screen();
   const int row = area().row;
   screen.DrawText(area().column, row, Repeated(u' ', area().width), attribute());
@@ -96,7 +96,7 @@ void CMenuStripControl::Draw() {
   if (shown.end < tabs.size()) draw_arrow(area().right() - 1, glyph::kRightPointer);
 }
 
-bool CMenuStripControl::HandleAction(Action& action) {
+bool MenuStripControl::HandleAction(Action& action) {
   const ActionKind kind = action.key() ? action.Kind() : ActionKind::None;
   if (page_.modal || (kind != ActionKind::Left && kind != ActionKind::Right)) return false;
 

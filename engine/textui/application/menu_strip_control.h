@@ -7,15 +7,15 @@
 
 namespace textui {
 
-class CApplication;
+class Application;
 
 // The pages that have a tab, in index order.
 std::vector<engine::PageIndex> TopLevelPages();
 
 // The row of top-level pages. On a sub-page it shows only the page above it and cannot be moved.
-class CMenuStripControl : public CControl {
+class MenuStripControl : public CControl {
  public:
-  CMenuStripControl(CApplication& application, const engine::Page& page)
+  MenuStripControl(Application& application, const engine::Page& page)
       : application_(application), page_(page) {}
 
   void Draw() override;
@@ -25,7 +25,7 @@ class CMenuStripControl : public CControl {
   bool OnSubPage() const { return page_.parent != engine::kRootPage; }
   size_t MarkedItem(const std::vector<engine::PageIndex>& items) const;
 
-  CApplication& application_;
+  Application& application_;
   const engine::Page& page_;
 };
 

@@ -23,7 +23,7 @@ constexpr std::pair<StringId, StringId> kRootLabels[] = {
 };
 
 void DrawFixedText(CellRect area, StringId text, TextAlignment alignment, Attribute colours) {
-  CSubtitleControl frame;
+  SubtitleControl frame;
   frame.SetArea(area);
   frame.SetAttribute(colours);
   frame.SetAlignment(alignment);
@@ -33,7 +33,7 @@ void DrawFixedText(CellRect area, StringId text, TextAlignment alignment, Attrib
 
 }  // namespace
 
-CPage::CPage(CApplication& application, const engine::Page& record)
+CPage::CPage(Application& application, const engine::Page& record)
     : application_(application),
       record_(record),
       main_(CurrentLayout().main),

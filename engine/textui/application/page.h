@@ -7,9 +7,9 @@
 namespace textui {
 
 // One form on the screen: title, page strip, controls, item help, key legend and version line.
-class CPage : public CSetupObject {
+class CPage : public SetupObject {
  public:
-  CPage(CApplication& application, const engine::Page& record);
+  CPage(Application& application, const engine::Page& record);
 
   const engine::Page& record() const { return record_; }
   CFrame& main_frame() { return main_; }
@@ -25,11 +25,11 @@ class CPage : public CSetupObject {
   void UpdateHelpFrame();
   bool HandleInFrames(Action& action);
 
-  CApplication& application_;
+  Application& application_;
   const engine::Page& record_;
   CFrame main_;
-  CMenuStripControl strip_;
-  CSubtitleControl help_;
+  MenuStripControl strip_;
+  SubtitleControl help_;
 };
 
 }  // namespace textui

@@ -7,7 +7,6 @@
 namespace textui {
 
 // Null for the kinds that no page shows, such as checks and rules.
-std::unique_ptr<PageControl> CreateControl(CApplication& application,
-                                           const engine::Control& record);
+std::unique_ptr<PageControl> CreateControl(Application& application, const engine::Control& record);
 
 }  // namespace textui

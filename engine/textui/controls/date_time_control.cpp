@@ -114,26 +114,26 @@ void DateTimeControl::Step(bool up) {
   digits_ = FieldText(selected_, ValuesOf(Read()));
 }
 
-void CDateControl::DrawContent() {
+void DateControl::DrawContent() {
   if (!DateTimeHandlersInstalled()) DateTimeControl::DrawContent();
 }
 
-const DateTimeControl::Fields& CDateControl::fields() const {
+const DateTimeControl::Fields& DateControl::fields() const {
   static constexpr Fields kFields = {{{2, 1, 12}, {2, 1, 31}, {4, 0, 9999}}};
   return kFields;
 }
 
-DateTimeControl::Values CDateControl::ValuesOf(const efi::Time& time) const {
+DateTimeControl::Values DateControl::ValuesOf(const efi::Time& time) const {
   return {time.Month, time.Day, time.Year};
 }
 
-void CDateControl::Assign(efi::Time& time, const Values& values) const {
+void DateControl::Assign(efi::Time& time, const Values& values) const {
   time.Month = values[kMonth];
   time.Day = values[kDay];
   time.Year = values[kYear];
 }
 
-Text CDateControl::Prefix(const efi::Time& time) const {
+Text DateControl::Prefix(const efi::Time& time) const {
   static constexpr StringId kWeekdays[] = {strings::Sunday,    strings::Monday,   strings::Tuesday,
                                            strings::Wednesday, strings::Thursday, strings::Friday,
                                            strings::Saturday};
@@ -142,7 +142,7 @@ Text CDateControl::Prefix(const efi::Time& time) const {
 
 // Going up falls to the first day of the month, going down to its last. When that does not help,
 // it was the year that left the clock's range.
-void CDateControl::RetryStep(Values values, bool up) const {
+void DateControl::RetryStep(Values values, bool up) const {
   constexpr int kShortestMonth = 28;
   if (up) {
     values[kDay] = 1;
@@ -156,16 +156,16 @@ void CDateControl::RetryStep(Values values, bool up) const {
   Write(values);
 }
 
-const DateTimeControl::Fields& CTimeControl::fields() const {
+const DateTimeControl::Fields& TimeControl::fields() const {
   static constexpr Fields kFields = {{{2, 0, 23}, {2, 0, 59}, {2, 0, 59}}};
   return kFields;
 }
 
-DateTimeControl::Values CTimeControl::ValuesOf(const efi::Time& time) const {
+DateTimeControl::Values TimeControl::ValuesOf(const efi::Time& time) const {
   return {time.Hour, time.Minute, time.Second};
 }
 
-void CTimeControl::Assign(efi::Time& time, const Values& values) const {
+void TimeControl::Assign(efi::Time& time, const Values& values) const {
   time.Hour = values[kHour];
   time.Minute = values[kMinute];
   time.Second = values[kSecond];

@@ -52,7 +52,7 @@ class DateTimeControl : public ValueControl {
   std::optional<Text> digits_;
 };
 
-class CDateControl : public DateTimeControl {
+class DateControl : public DateTimeControl {
  public:
   using DateTimeControl::DateTimeControl;
 
@@ -66,7 +66,7 @@ class CDateControl : public DateTimeControl {
   void RetryStep(Values values, bool up) const override;
 };
 
-class CTimeControl : public DateTimeControl {
+class TimeControl : public DateTimeControl {
  public:
   using DateTimeControl::DateTimeControl;
 

@@ -8,21 +8,21 @@
 namespace textui {
 
 // Room for a sign and every decimal digit of the question's width.
-size_t CEditControl::LengthLimit() const { return std::max<size_t>(3 * record().width, 4); }
+size_t EditControl::LengthLimit() const { return std::max<size_t>(3 * record().width, 4); }
 
-void CEditControl::Type(char16_t character) {
+void EditControl::Type(char16_t character) {
   if (!typed_) typed_.emplace();
   if (typed_->size() < LengthLimit()) typed_->push_back(character);
 }
 
-bool CEditControl::EraseLast() {
+bool EditControl::EraseLast() {
   const Text text = CurrentText();
   if (text.empty()) return false;
   typed_ = text.substr(0, text.size() - 1);
   return true;
 }
 
-void CEditControl::DrawContent() {
+void EditControl::DrawContent() {
   DrawPrompt(PromptColour());
 
   Attribute colour = ValueColour();

@@ -8,7 +8,7 @@ namespace textui {
 
 // A value that is typed in place. Editing begins with the first character, which replaces the
 // text, or with Backspace, which shortens it.
-class CEditControl : public ValueControl {
+class EditControl : public ValueControl {
  public:
   using ValueControl::ValueControl;
 

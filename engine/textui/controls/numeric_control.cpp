@@ -9,8 +9,8 @@ namespace textui {
 
 using engine::NumberDisplay;
 
-CNumericControl::CNumericControl(CApplication& application, engine::Control control)
-    : CEditControl(application, std::move(control)),
+NumericControl::NumericControl(Application& application, engine::Control control)
+    : EditControl(application, std::move(control)),
       display_(engine::GetNumericDisplay(record().opcode)),
       type_{record().width, display_ == NumberDisplay::SignedDecimal},
       range_{engine::GetQuestionMinimum(record().opcode),
@@ -18,22 +18,22 @@ CNumericControl::CNumericControl(CApplication& application, engine::Control cont
              engine::GetQuestionStep(record().opcode)} {}
 
 // A stored value that is out of range shows as the default.
-uint64_t CNumericControl::StoredValue() const {
+uint64_t NumericControl::StoredValue() const {
   const uint64_t stored = type_.Widen(engine::GetControlNumber(record()).value_or(range_.minimum));
   if (range_.Contains(stored, type_)) return stored;
   return range_.Clamp(type_.Widen(LoadUnsigned(record().standard_default)), type_);
 }
 
-Text CNumericControl::StoredText() const {
+Text NumericControl::StoredText() const {
   if (display_ == NumberDisplay::Hexadecimal) return FormatWideString(u"%lx", StoredValue());
   return engine::FormatNumber(StoredValue(), type_, display_);
 }
 
-void CNumericControl::DrawContent() {
-  if (!DateTimeHandlersInstalled()) CEditControl::DrawContent();
+void NumericControl::DrawContent() {
+  if (!DateTimeHandlersInstalled()) EditControl::DrawContent();
 }
 
-bool CNumericControl::HandleInput(Action& action) {
+bool NumericControl::HandleInput(Action& action) {
   if (DateTimeHandlersInstalled()) return false;
   const ActionKind kind = action.Kind();
   if (kind == ActionKind::Select) {
@@ -61,7 +61,7 @@ bool CNumericControl::HandleInput(Action& action) {
 }
 
 // A step, or in the middle of typing a signed number its sign.
-bool CNumericControl::HandleSign(ActionKind kind, char16_t character) {
+bool NumericControl::HandleSign(ActionKind kind, char16_t character) {
   if (IsEditing()) {
     if (type_.is_signed) Type(character);
     return type_.is_signed;
@@ -74,7 +74,7 @@ bool CNumericControl::HandleSign(ActionKind kind, char16_t character) {
   return true;
 }
 
-void CNumericControl::CommitText() {
+void NumericControl::CommitText() {
   const Text text = CurrentText();
   EndEditing();
   const bool meaningless = text.empty() || (text.front() == u'-' && text.rfind(u'-') != 0);

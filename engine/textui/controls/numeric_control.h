@@ -7,9 +7,9 @@ namespace textui {
 
 // A number, typed or stepped with '+' and '-'. Any key that leaves the field commits what was
 // typed, Esc too.
-class CNumericControl : public CEditControl {
+class NumericControl : public EditControl {
  public:
-  CNumericControl(CApplication& application, engine::Control record);
+  NumericControl(Application& application, engine::Control record);
 
  private:
   void DrawContent() override;

@@ -34,13 +34,13 @@ Text Bracketed(const QuestionOptions& options, size_t index) {
 
 }  // namespace
 
-std::optional<size_t> COptionControl::FindStoredOption(const QuestionOptions& options) const {
+std::optional<size_t> OptionControl::FindStoredOption(const QuestionOptions& options) const {
   const Result<uint64_t> value = engine::GetControlNumber(record());
   return value ? FindOption(options, *value) : 0;
 }
 
 // A stored value that is no option is replaced by the default or, failing that, the smallest.
-size_t COptionControl::SyncOptionIndex(const QuestionOptions& options) const {
+size_t OptionControl::SyncOptionIndex(const QuestionOptions& options) const {
   if (const std::optional<size_t> stored = FindStoredOption(options)) return *stored;
   const bool is_position = record().variable == engine::variable::kBootOrder ||
                            record().variable == engine::variable::kDriverOrder;
@@ -53,29 +53,29 @@ size_t COptionControl::SyncOptionIndex(const QuestionOptions& options) const {
   return index;
 }
 
-int COptionControl::GetControlHeight() const {
+int OptionControl::GetControlHeight() const {
   const QuestionOptions options = engine::GetQuestionOptions(record());
   return HeightWith(Bracketed(options, FindStoredOption(options).value_or(0)));
 }
 
-void COptionControl::DrawContent() {
+void OptionControl::DrawContent() {
   if (list_) return list_->Draw();
   const QuestionOptions options = engine::GetQuestionOptions(record());
   DrawPrompt(PromptColour());
   DrawFitted(ValueArea(), Bracketed(options, SyncOptionIndex(options)), ValueColour());
 }
 
-void COptionControl::ShowList(const QuestionOptions& options, size_t selected) {
-  std::vector<CPopupList::Entry> entries;
+void OptionControl::ShowList(const QuestionOptions& options, size_t selected) {
+  std::vector<PopupList::Entry> entries;
   for (const QuestionOption& option : options.options) {
     entries.push_back({engine::GetText(options.handle, option.text)});
   }
-  if (!list_) list_ = std::make_unique<CPopupList>(CPopupList::Mode::Options);
+  if (!list_) list_ = std::make_unique<PopupList>(PopupList::Mode::Options);
   list_->SetItems(StripEscapes(Prompt()), {}, std::move(entries));
   list_->Select(selected);
 }
 
-bool COptionControl::HandleInput(Action& action) {
+bool OptionControl::HandleInput(Action& action) {
   const QuestionOptions options = engine::GetQuestionOptions(record());
   if (list_) return HandleListInput(action, options);
   if (options.options.empty()) return false;
@@ -91,9 +91,9 @@ bool COptionControl::HandleInput(Action& action) {
   return true;
 }
 
-bool COptionControl::HandleListInput(Action& action, const QuestionOptions& options) {
+bool OptionControl::HandleListInput(Action& action, const QuestionOptions& options) {
   const bool handled = list_->HandleAction(action);
-  const std::optional<CPopupList::Outcome> outcome = list_->TakeOutcome();
+  const std::optional<PopupList::Outcome> outcome = list_->TakeOutcome();
   if (!outcome) return handled;
 
   EndEditing();
@@ -104,7 +104,7 @@ bool COptionControl::HandleListInput(Action& action, const QuestionOptions& opti
   return true;
 }
 
-void COptionControl::Step(const QuestionOptions& options, bool up) const {
+void OptionControl::Step(const QuestionOptions& options, bool up) const {
   if (engine::IsOrderVariable(record().variable)) return MoveOrderEntry(up);
   const int last = options.options.size() - 1;
   const int next = engine::StepWrapping(SyncOptionIndex(options), up, 0, last);
@@ -112,7 +112,7 @@ void COptionControl::Step(const QuestionOptions& options, bool up) const {
 }
 
 // Choosing the neighbour of a position makes the two change places.
-void COptionControl::MoveOrderEntry(bool up) const {
+void OptionControl::MoveOrderEntry(bool up) const {
   const auto neighbour =
       engine::BootManager().OrderNeighbour(record().variable, record().offset, up);
   if (neighbour) OnSetValueCallback(AsBytes(*neighbour));

@@ -8,7 +8,7 @@
 namespace textui {
 
 // A one-of or a checkbox: "[option]", changed with '+' and '-' or from a list.
-class COptionControl : public ValueControl {
+class OptionControl : public ValueControl {
  public:
   using ValueControl::ValueControl;
 
@@ -22,7 +22,7 @@ class COptionControl : public ValueControl {
 
   // Opens the list, or fills the open one anew.
   void ShowList(const engine::QuestionOptions& options, size_t selected);
-  CPopupList* list() const { return list_.get(); }
+  PopupList* list() const { return list_.get(); }
 
  private:
   std::optional<size_t> FindStoredOption(const engine::QuestionOptions& options) const;
@@ -32,7 +32,7 @@ class COptionControl : public ValueControl {
   // One place of a boot, driver or legacy device order up or down.
   void MoveOrderEntry(bool up) const;
 
-  std::unique_ptr<CPopupList> list_;
+  std::unique_ptr<PopupList> list_;
 };
 
 }  // namespace textui

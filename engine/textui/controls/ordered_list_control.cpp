@@ -19,7 +19,7 @@ size_t ElementWidth(const engine::Control& control) {
 
 }  // namespace
 
-engine::QuestionOptions COrderedListControl::SortOrderedEntries() const {
+engine::QuestionOptions OrderedListControl::SortOrderedEntries() const {
   engine::QuestionOptions sorted = engine::GetQuestionOptions(record());
   const ByteVector stored = engine::GetControlValue(record()).value_or({});
   const size_t width = ElementWidth(record());
@@ -34,12 +34,12 @@ engine::QuestionOptions COrderedListControl::SortOrderedEntries() const {
   return sorted;
 }
 
-int COrderedListControl::GetControlHeight() const {
+int OrderedListControl::GetControlHeight() const {
   const int entries = engine::GetQuestionOptions(record()).options.size();
   return std::max(PageControl::GetControlHeight(), entries);
 }
 
-void COrderedListControl::DrawContent() {
+void OrderedListControl::DrawContent() {
   if (list()) return list()->Draw();
   DrawPrompt(PromptColour());
 
@@ -55,7 +55,7 @@ void COrderedListControl::DrawContent() {
   }
 }
 
-bool COrderedListControl::HandleInput(Action& action) {
+bool OrderedListControl::HandleInput(Action& action) {
   if (!list()) {
     if (!IsSelect(action)) return false;
     entries_ = SortOrderedEntries();
@@ -77,7 +77,7 @@ bool COrderedListControl::HandleInput(Action& action) {
 }
 
 // Plus or Minus when the mouse drags the selected entry up or down.
-ActionKind COrderedListControl::TrackDrag(const Action& action) {
+ActionKind OrderedListControl::TrackDrag(const Action& action) {
   if (action.IsMouseOutside(list()->area())) return ActionKind::None;
   if (action.Kind() != ActionKind::MouseDown) {
     if (action.Kind() != ActionKind::Select) dragging_ = false;
@@ -89,7 +89,7 @@ ActionKind COrderedListControl::TrackDrag(const Action& action) {
   return distance < 0 ? ActionKind::Plus : ActionKind::Minus;
 }
 
-void COrderedListControl::MoveOrderedEntry(bool up) {
+void OrderedListControl::MoveOrderedEntry(bool up) {
   if (current_ == (up ? 0 : entries_.options.size() - 1)) return;
   const size_t target = up ? current_ - 1 : current_ + 1;
   std::swap(entries_.options[current_], entries_.options[target]);
@@ -97,7 +97,7 @@ void COrderedListControl::MoveOrderedEntry(bool up) {
   ShowList(entries_, current_);
 }
 
-void COrderedListControl::WriteOrderedList() const {
+void OrderedListControl::WriteOrderedList() const {
   ByteVector value(record().width);
   MutableBytes room = value;
   const size_t width = ElementWidth(record());
@@ -110,8 +110,8 @@ void COrderedListControl::WriteOrderedList() const {
 }
 
 // An order of the boot manager takes one position at a time, and moves the entry named there.
-Status COrderedListControl::Store(Bytes value) const {
-  if (!engine::IsOrderVariable(record().variable)) return COptionControl::Store(value);
+Status OrderedListControl::Store(Bytes value) const {
+  if (!engine::IsOrderVariable(record().variable)) return OptionControl::Store(value);
   const size_t width = ElementWidth(record());
   for (size_t at = 0; at < value.size(); at += width) {
     RETURN_IF_ERROR(engine::SetVariableValue(record().variable, record().offset + at,

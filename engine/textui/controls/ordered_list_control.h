@@ -6,9 +6,9 @@ namespace textui {
 
 // An ordered list, one entry to a row. In its open list '+', '-' and dragging move the selected
 // entry; the order is written when the list closes, with Esc too.
-class COrderedListControl : public COptionControl {
+class OrderedListControl : public OptionControl {
  public:
-  using COptionControl::COptionControl;
+  using OptionControl::OptionControl;
 
   int GetControlHeight() const override;
 

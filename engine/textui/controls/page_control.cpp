@@ -10,7 +10,7 @@ namespace textui {
 using engine::ConditionState;
 using engine::EvaluateControlCondition;
 
-PageControl::PageControl(CApplication& application, engine::Control record)
+PageControl::PageControl(Application& application, engine::Control record)
     : application_(application),
       record_(std::move(record)),
       refresh_countdown_(record_.refresh_interval) {}

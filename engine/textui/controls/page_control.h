@@ -7,13 +7,13 @@
 
 namespace textui {
 
-class CApplication;
+class Application;
 
 // A statement or question of a text-mode page. It works on its own copy of the control record,
 // and pages are only rebuilt between actions, so it outlives whatever a driver's callback does.
 class PageControl : public CControl {
  public:
-  PageControl(CApplication& application, engine::Control record);
+  PageControl(Application& application, engine::Control record);
 
   const engine::Control& record() const { return record_; }
 
@@ -45,7 +45,7 @@ class PageControl : public CControl {
   virtual bool TakesFocus() const { return true; }
   virtual bool IsLocked() const { return false; }
 
-  CApplication& application() const { return application_; }
+  Application& application() const { return application_; }
   engine::Control& mutable_record() { return record_; }
   const engine::ColourScheme& colours() const { return colours_; }
 
@@ -71,7 +71,7 @@ class PageControl : public CControl {
  private:
   bool CountDown();
 
-  CApplication& application_;
+  Application& application_;
   engine::Control record_;
   engine::ColourScheme colours_ = Colours();
   bool focused_ = false;

@@ -25,13 +25,13 @@ bool ConfirmClearing() {
 
 }  // namespace
 
-bool CPasswordControl::HandleInput(Action& action) {
+bool PasswordControl::HandleInput(Action& action) {
   if (!IsSelect(action)) return false;
   ChangePassword();
   return true;
 }
 
-void CPasswordControl::ChangePassword() const {
+void PasswordControl::ChangePassword() const {
   if (!ConfirmCurrentPassword()) return;
   const std::optional<SecretText> password = AskNewPassword();
   if (password && IsError(engine::StorePassword(record(), *password))) {
@@ -39,7 +39,7 @@ void CPasswordControl::ChangePassword() const {
   }
 }
 
-bool CPasswordControl::ConfirmCurrentPassword() const {
+bool PasswordControl::ConfirmCurrentPassword() const {
   // A secured drive has asked for its password during POST.
   const bool drive_unlocked =
       engine::IsDrivePassword(record()) &&
@@ -53,7 +53,7 @@ bool CPasswordControl::ConfirmCurrentPassword() const {
   return false;
 }
 
-std::optional<SecretText> CPasswordControl::AskNewPassword() const {
+std::optional<SecretText> PasswordControl::AskNewPassword() const {
   std::optional<SecretText> password = PromptPassword(strings::CreateNewPassword);
   while (password && password->empty() && !engine::IsDrivePassword(record())) {
     if (!engine::IsPasswordInstalled(record())) return Refuse(strings::InvalidPassword);
@@ -71,9 +71,9 @@ std::optional<SecretText> CPasswordControl::AskNewPassword() const {
   return password;
 }
 
-std::optional<SecretText> CPasswordControl::PromptPassword(StringId title) const {
+std::optional<SecretText> PasswordControl::PromptPassword(StringId title) const {
   const TextEditor editor({}, engine::GetQuestionMaximum(record().opcode), /*password=*/true);
-  const std::optional<SecretText> typed = CPopupEdit(engine::GetText(title), editor).Run();
+  const std::optional<SecretText> typed = PopupEdit(engine::GetText(title), editor).Run();
   if (!typed) return std::nullopt;
   return engine::NormalisePassword(record(), *typed);
 }

@@ -8,7 +8,7 @@
 namespace textui {
 
 // A prompt; Enter asks for the current password, the new one and its confirmation.
-class CPasswordControl : public PageControl {
+class PasswordControl : public PageControl {
  public:
   using PageControl::PageControl;
 

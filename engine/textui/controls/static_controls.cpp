@@ -27,28 +27,28 @@ Status TellDriver(const engine::Control& control) {
 }  // namespace
 
 // Black, since the scheme gives a subtitle a background only.
-void CHeadingControl::DrawContent() { DrawPrompt(ColourFor(0, 0)); }
+void HeadingControl::DrawContent() { DrawPrompt(ColourFor(0, 0)); }
 
-Text CTextControl::SecondText() const { return TextOf(engine::GetTextValue(record().opcode)); }
+Text TextControl::SecondText() const { return TextOf(engine::GetTextValue(record().opcode)); }
 
-int CTextControl::GetControlHeight() const {
+int TextControl::GetControlHeight() const {
   return std::max(PageControl::GetControlHeight(),
                   CountWrappedLines(SecondText(), ValueArea().width));
 }
 
-void CTextControl::DrawContent() {
+void TextControl::DrawContent() {
   const Attribute colour = ColourFor(colours().foreground, colours().foreground);
   DrawPrompt(colour);
   DrawFitted(ValueArea(), SecondText(), colour);
 }
 
-bool CLabelControl::HandleInput(Action& action) {
+bool LabelControl::HandleInput(Action& action) {
   if (!IsSelect(action)) return false;
   Activate();
   return true;
 }
 
-void CActionControl::Activate() {
+void ActionControl::Activate() {
   if (record().reset_required) engine::State().reset_required = true;
   IgnoreStatus(engine::RouteActionConfig(record()),
                "a driver that refuses keeps its value, and the form shows what it then holds");
@@ -56,26 +56,26 @@ void CActionControl::Activate() {
                "a driver that refuses keeps its value, and the form shows what it then holds");
 }
 
-bool CActionControl::Refresh() {
+bool ActionControl::Refresh() {
   const bool periodic =
       engine::FindConditionScope(record().opcode) == engine::kPeriodicActionMarker;
   return !periodic || !record().has_callback || !IsError(engine::CallActionCallback(record()));
 }
 
-void CResetControl::Activate() {
+void ResetControl::Activate() {
   IgnoreStatus(
       engine::ApplyControlDefaultsById(record(), engine::GetResetDefaultId(record().opcode)),
       "a driver that refuses keeps its value, and the form shows what it then holds");
 }
 
-void CSubmenuControl::DrawContent() {
+void SubmenuControl::DrawContent() {
   const Attribute colour = ColourFor(colours().focused_prompt, kBlue);
   Screen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
                     Text{glyph::kRightPointer, u' '}, colour);
   DrawPrompt(colour);
 }
 
-void CSubmenuControl::Activate() {
+void SubmenuControl::Activate() {
   application().OpenPage(record().destination, record().destination_question);
   const Status answer = TellDriver(record());
   if (IsError(answer) && answer != Status::Unsupported) {

@@ -6,7 +6,7 @@
 namespace textui {
 
 // A subtitle of a form.
-class CHeadingControl : public PageControl {
+class HeadingControl : public PageControl {
  public:
   using PageControl::PageControl;
 
@@ -16,7 +16,7 @@ class CHeadingControl : public PageControl {
 };
 
 // A prompt, and a second text in the value column.
-class CTextControl : public PageControl {
+class TextControl : public PageControl {
  public:
   using PageControl::PageControl;
 
@@ -31,7 +31,7 @@ class CTextControl : public PageControl {
 };
 
 // A prompt that takes the focus and Enter, and does nothing with it.
-class CLabelControl : public PageControl {
+class LabelControl : public PageControl {
  public:
   using PageControl::PageControl;
 
@@ -44,9 +44,9 @@ class CLabelControl : public PageControl {
 };
 
 // Sends its configuration string and calls its driver.
-class CActionControl : public CLabelControl {
+class ActionControl : public LabelControl {
  public:
-  using CLabelControl::CLabelControl;
+  using LabelControl::LabelControl;
 
  private:
   void Activate() override;
@@ -54,18 +54,18 @@ class CActionControl : public CLabelControl {
 };
 
 // Loads one default store into the controls of its page.
-class CResetControl : public CLabelControl {
+class ResetControl : public LabelControl {
  public:
-  using CLabelControl::CLabelControl;
+  using LabelControl::LabelControl;
 
  private:
   void Activate() override;
 };
 
 // "► prompt", which opens another page.
-class CSubmenuControl : public CLabelControl {
+class SubmenuControl : public LabelControl {
  public:
-  using CLabelControl::CLabelControl;
+  using LabelControl::LabelControl;
 
  private:
   void DrawContent() override;

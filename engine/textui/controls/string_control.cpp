@@ -6,14 +6,14 @@
 
 namespace textui {
 
-Text CStringControl::Value() const { return engine::GetControlText(record()).value_or({}); }
+Text StringControl::Value() const { return engine::GetControlText(record()).value_or({}); }
 
-void CStringControl::DrawContent() {
+void StringControl::DrawContent() {
   DrawPrompt(ValueColour());
   DrawFitted(ValueArea(), Value(), ValueColour());
 }
 
-bool CStringControl::HandleInput(Action& action) {
+bool StringControl::HandleInput(Action& action) {
   if (!IsSelect(action)) return false;
 
   const std::optional<SecretText> text = PromptString();
@@ -26,9 +26,9 @@ bool CStringControl::HandleInput(Action& action) {
   return true;
 }
 
-std::optional<SecretText> CStringControl::PromptString() const {
+std::optional<SecretText> StringControl::PromptString() const {
   const TextEditor editor(Value(), engine::GetQuestionMaximum(record().opcode), /*password=*/false);
-  return CPopupEdit(Prompt(), editor).Run();
+  return PopupEdit(Prompt(), editor).Run();
 }
 
 }  // namespace textui

@@ -8,7 +8,7 @@
 namespace textui {
 
 // A text that Enter opens in an edit popup.
-class CStringControl : public ValueControl {
+class StringControl : public ValueControl {
  public:
   using ValueControl::ValueControl;
 

@@ -12,7 +12,7 @@ namespace {
 // Runs the box until it is answered or `closes` takes a key.
 template <typename Closes>
 void RunMessageBoxLoop(CMessageBox& box, Closes closes) {
-  CInputPoller poller;
+  InputPoller poller;
   for (;;) {
     box.Draw();
     Action action = poller.WaitForAction();

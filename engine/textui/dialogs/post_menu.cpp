@@ -30,7 +30,7 @@ class PostMenu : public CPopup {
   Status Run() {
     RETURN_IF_ERROR(Arrange());
     const ScreenRestorer restorer;
-    CInputPoller poller;
+    InputPoller poller;
     while (!result_) {
       Draw();
       Action action = poller.WaitForAction();

@@ -24,7 +24,7 @@ class SelectionPopup {
                                                                             : order_.front());
     if (!list_.selected()) return Status::Unsupported;
 
-    CInputPoller poller;
+    InputPoller poller;
     for (;;) {
       list_.Draw();
       Screen().FlushScreenRows();
@@ -36,7 +36,7 @@ class SelectionPopup {
  private:
   Text TextOf(uint16_t id) const { return id ? engine::GetText(package_, StringId{id}) : Text(); }
 
-  CPopupList::Entry EntryFor(size_t index) const {
+  PopupList::Entry EntryFor(size_t index) const {
     const SelectionListItem& item = items_[index];
     return {TextOf(item.string_id), item.string_id == SelectionListItem::kSeparatorId, item.state,
             item.key};
@@ -50,10 +50,10 @@ class SelectionPopup {
       }
     }
     order_.clear();
-    std::vector<CPopupList::Entry> entries;
+    std::vector<PopupList::Entry> entries;
     for (bool hidden : {false, true}) {
       for (size_t index = 0; index < items_.size(); ++index) {
-        CPopupList::Entry entry = EntryFor(index);
+        PopupList::Entry entry = EntryFor(index);
         if (entry.IsHidden() != hidden) continue;
         order_.push_back(index);
         entries.push_back(std::move(entry));
@@ -71,7 +71,7 @@ class SelectionPopup {
     list_.HandleAction(action);
     if (const std::optional<int> position = list_.selected()) selected = order_[*position];
 
-    const std::optional<CPopupList::Outcome> outcome = list_.TakeOutcome();
+    const std::optional<PopupList::Outcome> outcome = list_.TakeOutcome();
     const bool escaped = (outcome && !outcome->chosen) || IsClickAway(action);
     if (Cancels(action, escaped)) return Status::Aborted;
     if (outcome && outcome->chosen) return Choose(order_[*outcome->chosen], selected);
@@ -116,7 +116,7 @@ class SelectionPopup {
   uint16_t legend_id_;
   std::span<SelectionListItem> items_;
   std::vector<uint16_t> order_;  // The caller's index of each entry of the list.
-  CPopupList list_{CPopupList::Mode::Items};
+  PopupList list_{PopupList::Mode::Items};
 };
 
 }  // namespace

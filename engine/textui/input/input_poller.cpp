@@ -5,10 +5,10 @@
 namespace textui {
 
 // Without a timer there are no ticks, but keys still work.
-CInputPoller::CInputPoller()
+InputPoller::InputPoller()
     : timer_(Event::Every(Milliseconds(100), [this] { ++ticks_; }).value_or({})) {}
 
-Action CInputPoller::GetAction() {
+Action InputPoller::GetAction() {
   // A loop whose passes take longer than a tick must still get to see keys.
   gave_ticks_ = !gave_ticks_ && ticks_ != 0;
   if (gave_ticks_) return TimerTicks{ticks_.exchange(0)};
@@ -16,7 +16,7 @@ Action CInputPoller::GetAction() {
   return key ? Action(*key) : Action();
 }
 
-Action CInputPoller::WaitForAction() {
+Action InputPoller::WaitForAction() {
   Action action;
   while (action.empty()) action = GetAction();
   return action;

@@ -8,11 +8,11 @@
 namespace textui {
 
 // Produces the actions of a modal loop: timer ticks every 100 ms, and keys in between.
-class CInputPoller {
+class InputPoller {
  public:
-  CInputPoller();
-  CInputPoller(const CInputPoller&) = delete;
-  CInputPoller& operator=(const CInputPoller&) = delete;
+  InputPoller();
+  InputPoller(const InputPoller&) = delete;
+  InputPoller& operator=(const InputPoller&) = delete;
 
   // The ticks that have passed, else a key, else after at most 50 ms an empty action.
   Action GetAction();

@@ -7,12 +7,12 @@
 namespace textui {
 
 // The root of everything that the text interface draws and feeds with input.
-class CSetupObject {
+class SetupObject {
  public:
-  CSetupObject() = default;
-  CSetupObject(const CSetupObject&) = delete;
-  CSetupObject& operator=(const CSetupObject&) = delete;
-  virtual ~CSetupObject() = default;
+  SetupObject() = default;
+  SetupObject(const SetupObject&) = delete;
+  SetupObject& operator=(const SetupObject&) = delete;
+  virtual ~SetupObject() = default;
 
   // Draws into the text screen and marks the rows; the loop flushes them.
   virtual void Draw() {}
@@ -22,7 +22,7 @@ class CSetupObject {
 };
 
 // An object with a place on the screen and colours: every control and popup.
-class CControl : public CSetupObject {
+class CControl : public SetupObject {
  public:
   CellRect area() const { return area_; }
   void SetArea(CellRect area) { area_ = area; }

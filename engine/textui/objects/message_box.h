@@ -45,7 +45,7 @@ class CMessageBox : public CPopup {
   MessageBoxButtons buttons_;
   std::vector<Text> labels_;
   Text hint_;
-  CSubtitleControl message_;
+  SubtitleControl message_;
   int selected_ = 0;
   int percentage_ = 0;
   std::optional<uint8_t> choice_;

@@ -15,7 +15,7 @@ constexpr int kTitleIndent = 2;
 
 }  // namespace
 
-CPopupEdit::CPopupEdit(TextView title_text, TextEditor editor)
+PopupEdit::PopupEdit(TextView title_text, TextEditor editor)
     : CPopup(Style::Plain, StripEscapes(title_text)), editor_(std::move(editor)) {
   const int max_length = editor_.max_length();
   const int width = std::min(std::max(TextColumns(title()), max_length) + kPadding,
@@ -25,9 +25,9 @@ CPopupEdit::CPopupEdit(TextView title_text, TextEditor editor)
   Place(width, title_rows_ + text_rows + 1);
 }
 
-std::optional<SecretText> CPopupEdit::Run() {
+std::optional<SecretText> PopupEdit::Run() {
   const CursorVisibilityGuard cursor;
-  CInputPoller poller;
+  InputPoller poller;
   while (state_ == State::Editing) {
     Draw();
     Action action = poller.WaitForAction();
@@ -37,13 +37,13 @@ std::optional<SecretText> CPopupEdit::Run() {
   return editor_.text();
 }
 
-void CPopupEdit::DrawTitle(int row) const {
+void PopupEdit::DrawTitle(int row) const {
   Screen().DrawWrappedText(
       {area().column + kTitleIndent, row, area().width - kTitleIndent - 1, title_rows_}, title(),
       kKeepAttribute);
 }
 
-void CPopupEdit::Draw() {
+void PopupEdit::Draw() {
   CPopup::Draw();
   const CellRect field = {area().column + 1, area().row + title_rows_, area().width - 2,
                           std::max(area().height - title_rows_ - 1, 1)};
@@ -59,7 +59,7 @@ void CPopupEdit::Draw() {
   ShowConsoleCursor(field.column + TextColumns(lines.back()), row - 1, attribute(), true);
 }
 
-bool CPopupEdit::HandleAction(Action& action) {
+bool PopupEdit::HandleAction(Action& action) {
   const ActionKind kind = action.Kind();
   const bool clicked_away = action.IsMouseOutside(area()) &&
                             (kind == ActionKind::MouseClick || kind == ActionKind::Select);

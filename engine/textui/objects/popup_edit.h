@@ -9,9 +9,9 @@ namespace textui {
 
 // A popup in which the user types a string or a password. The screen beneath comes back when it
 // is destroyed.
-class CPopupEdit : public CPopup {
+class PopupEdit : public CPopup {
  public:
-  CPopupEdit(TextView title, TextEditor editor);
+  PopupEdit(TextView title, TextEditor editor);
 
   // Runs until Enter, which gives the text, or Esc, which gives nothing.
   std::optional<SecretText> Run();

@@ -17,18 +17,18 @@ constexpr int kTitlePadding = 7;
 
 }  // namespace
 
-bool CPopupList::Entry::IsHidden() const {
+bool PopupList::Entry::IsHidden() const {
   return state == SelectionItemState::KeyOnly || state == SelectionItemState::NotSelectable;
 }
 
-bool CPopupList::Entry::IsSelectable() const {
+bool PopupList::Entry::IsSelectable() const {
   return !separator && !IsHidden() && state != SelectionItemState::Disabled;
 }
 
-CPopupList::CPopupList(Mode mode)
+PopupList::PopupList(Mode mode)
     : CPopup(mode == Mode::Items ? Style::Extended : Style::Plain), mode_(mode) {}
 
-void CPopupList::SetItems(TextView title_text, TextView legend, std::vector<Entry> entries) {
+void PopupList::SetItems(TextView title_text, TextView legend, std::vector<Entry> entries) {
   if (!entries_.empty()) restorer_.Rewind();
   entries_ = std::move(entries);
   const TextScreen& screen = Screen();
@@ -52,12 +52,12 @@ void CPopupList::SetItems(TextView title_text, TextView legend, std::vector<Entr
   Select(selected_);
 }
 
-std::optional<int> CPopupList::selected() const {
+std::optional<int> PopupList::selected() const {
   if (selected_ < shown_count_ && entries_[selected_].IsSelectable()) return selected_;
   return std::nullopt;
 }
 
-void CPopupList::SelectFrom(int index, int direction) {
+void PopupList::SelectFrom(int index, int direction) {
   for (int tried = 0; tried < shown_count_; ++tried, index += direction) {
     if (index < 0) index = shown_count_ - 1;
     if (index >= shown_count_) index = 0;
@@ -67,7 +67,7 @@ void CPopupList::SelectFrom(int index, int direction) {
   }
 }
 
-bool CPopupList::HandleAction(Action& action) {
+bool PopupList::HandleAction(Action& action) {
   if (!action.key()) return false;
   const int page = mode_ == Mode::Options ? VisibleRows() - 1 : 0;
   switch (action.Kind()) {
@@ -95,7 +95,7 @@ bool CPopupList::HandleAction(Action& action) {
   return true;
 }
 
-void CPopupList::ChooseByKey(const KeyRecord& key) {
+void PopupList::ChooseByKey(const KeyRecord& key) {
   const int count = entries_.size();
   for (int offset = 0; offset < count; ++offset) {
     const int index = (selected_ + offset) % count;
@@ -108,7 +108,7 @@ void CPopupList::ChooseByKey(const KeyRecord& key) {
   }
 }
 
-void CPopupList::Draw() {
+void PopupList::Draw() {
   CPopup::Draw();
   FollowSelection();
   if (HasScrollBar()) DrawScrollBar();
@@ -116,7 +116,7 @@ void CPopupList::Draw() {
 }
 
 // One step past the window scrolls by a line; a jump puts the selection at the top.
-void CPopupList::FollowSelection() {
+void PopupList::FollowSelection() {
   const int just_below = first_visible_ + VisibleRows();
   if (selected_ == just_below) {
     ++first_visible_;
@@ -128,7 +128,7 @@ void CPopupList::FollowSelection() {
   first_visible_ = std::clamp(first_visible_, 0, shown_count_ - VisibleRows());
 }
 
-void CPopupList::DrawScrollBar() const {
+void PopupList::DrawScrollBar() const {
   const CellRect box = area();
   const auto thumb_row = [&](int index) {
     return box.row + 2 + VisibleRows() * index / shown_count_;
@@ -139,7 +139,7 @@ void CPopupList::DrawScrollBar() const {
                      attribute());
 }
 
-void CPopupList::DrawEntry(int index) const {
+void PopupList::DrawEntry(int index) const {
   const CellRect box = area();
   const Entry& entry = entries_[index];
   if (entry.separator) {

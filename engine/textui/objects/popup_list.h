@@ -10,7 +10,7 @@ namespace textui {
 
 // A column of entries to choose from, with a scroll bar when they do not fit. The screen beneath
 // comes back when the list is destroyed. The owner redraws it after every action.
-class CPopupList : public CPopup {
+class PopupList : public CPopup {
  public:
   enum class Mode : uint8_t {
     Options,  // Of a question: a plain popup, with Page Up and Page Down.
@@ -32,7 +32,7 @@ class CPopupList : public CPopup {
     std::optional<int> chosen;
   };
 
-  explicit CPopupList(Mode mode);
+  explicit PopupList(Mode mode);
 
   // Hidden entries must come last. Wipes the old box from the buffer; the selection moves only if
   // it has to.

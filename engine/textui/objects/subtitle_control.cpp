@@ -7,15 +7,15 @@
 
 namespace textui {
 
-void CSubtitleControl::SetText(TextView text) {
+void SubtitleControl::SetText(TextView text) {
   if (text == text_) return;
   text_ = text;
   first_line_ = 0;
 }
 
-int CSubtitleControl::GetControlHeight(int width) const { return CountWrappedLines(text_, width); }
+int SubtitleControl::GetControlHeight(int width) const { return CountWrappedLines(text_, width); }
 
-void CSubtitleControl::Draw() {
+void SubtitleControl::Draw() {
   const CellRect block = area();
   const std::vector<Text> lines = WrapTextForDrawing(text_, block.width);
   const int count = lines.size();
@@ -30,7 +30,7 @@ void CSubtitleControl::Draw() {
   MarkOwnRows();
 }
 
-bool CSubtitleControl::HandleAction(Action& action) {
+bool SubtitleControl::HandleAction(Action& action) {
   const ActionKind kind = scrolls_ ? action.Kind() : ActionKind::None;
   if (kind == ActionKind::ScrollHelpUp || kind == ActionKind::ScrollHelpDown) {
     first_line_ += kind == ActionKind::ScrollHelpUp ? -1 : 1;

@@ -38,7 +38,7 @@ class TextApplicationTest : public TextUiTest {
     ASSERT_EQ(engine::PrepareSetupData(), Status::Success);
     MakeTabs();
     SetVersionBanner();
-    application_ = *CApplication::Create([this](HotKey key) { hot_keys_.push_back(key); });
+    application_ = *Application::Create([this](HotKey key) { hot_keys_.push_back(key); });
     application_->SelectTopLevelPage(BenchPage(bench::form::kMain).index);
     Start([this] { RunApplication(); });
     Settle();
@@ -47,7 +47,7 @@ class TextApplicationTest : public TextUiTest {
   void TearDown() override {
     application_->set_exit_requested(true);
     EXPECT_TRUE(RunToEnd()) << "a dialog is still open";
-    CApplication::Destroy();
+    Application::Destroy();
   }
 
   // As the boot flow does on the way into setup: the forms that the board's first one leads to
@@ -62,7 +62,7 @@ class TextApplicationTest : public TextUiTest {
   }
 
   void RunApplication() {
-    CInputPoller poller;
+    InputPoller poller;
     while (!application_->exit_requested()) {
       if (application_->page_changed() || redraw_) application_->Draw();
       Screen().FlushScreenRows();
@@ -114,7 +114,7 @@ class TextApplicationTest : public TextUiTest {
   }
 
   FormsDriver driver_{bench::kPackage, bench::kStringPackage};
-  CApplication* application_ = nullptr;
+  Application* application_ = nullptr;
   std::vector<HotKey> hot_keys_;
   std::optional<engine::MouseRecord> mouse_;
   bool redraw_ = false;

@@ -141,7 +141,7 @@ TEST_F(TextScreenTest, TheKeyLegendFitsTheSmallLayoutInEveryLanguage) {
 }
 
 TEST_F(TextScreenTest, ThePollerCountsTicksAndDropsKeysTypedAhead) {
-  CInputPoller poller;
+  InputPoller poller;
   RunFor(Milliseconds(310));
   Action action = poller.GetAction();
   ASSERT_TRUE(action.ticks());

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMostRows = 60;
 
-bool IsInside(const ui::CWidget* view, const ui::CWidget* ancestor) {
+bool IsInside(const ui::Widget* view, const ui::Widget* ancestor) {
   while (view && view != ancestor) view = view->GetParent();
   return view;
 }
@@ -149,7 +149,7 @@ void SetupTest::Choose(TextView prompt, TextView option) {
   Press(Key::Home);
   const auto is_selected = [option] {
     const std::optional<ui::VisibleText> row = ui::FindText(option);
-    const ui::CWidget* view = row ? &row->element->GetView() : nullptr;
+    const ui::Widget* view = row ? &row->element->GetView() : nullptr;
     while (view && !ui::ItemOf(view)) view = view->GetParent();
     return view && !ui::ItemOf(view)->GetOwnerData() && ui::ItemOf(view)->IsHot();
   };

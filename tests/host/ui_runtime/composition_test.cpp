@@ -34,7 +34,7 @@ class Scramble {
   void ChangeSomething() {
     std::erase(views_, nullptr);
     if (views_.size() < 12) return AddView();
-    CWidget& view = *views_[Below(views_.size())];
+    Widget& view = *views_[Below(views_.size())];
     static constexpr gfx::ColorMatrix kGreen{0, 0, 0, 0, 0, 1, 0, 1, 0, 9,
                                              0, 0, 0, 0, 0, 0, 0, 0, 1};
     const std::function<void()> changes[] = {
@@ -67,10 +67,10 @@ class Scramble {
 
   void AddView() {
     const bool nested = !views_.empty() && Below(3) != 0;
-    CWidget& parent = nested ? *views_[Below(views_.size())] : GetDesktop().GetContentView();
-    CTextElement& text = Create<CTextElement>(parent);
+    Widget& parent = nested ? *views_[Below(views_.size())] : GetDesktop().GetContentView();
+    TextElement& text = Create<TextElement>(parent);
     text.SetText(u"Wq");
-    CWidget& view = text.GetView();
+    Widget& view = text.GetView();
     view.SetPosition(Below(nested ? 60 : 200) - 20, Below(nested ? 60 : 150) - 20);
     view.SetSize(20 + Below(100), 20 + Below(80));
     view.SetForegroundColor(gfx::kWhite);
@@ -79,7 +79,7 @@ class Scramble {
   }
 
   std::mt19937 random_;
-  std::vector<Weak<CWidget>> views_;
+  std::vector<Weak<Widget>> views_;
 };
 
 TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
@@ -109,30 +109,30 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   machine.display().SetModes({{240, 180}}, 0);
   GetScreen().Attach(*GetScreen().GetOutput());
   ASSERT_EQ(CreateDesktop(), Status::Success);
-  CTextElement& page_text = Create<CTextElement>(Content());
+  TextElement& page_text = Create<TextElement>(Content());
   page_text.Style().vertical_alignment = Alignment::Start;
   page_text.SetText(u"Wq");
-  CWidget& page = page_text.GetView();
+  Widget& page = page_text.GetView();
   page.SetSize(240, 180);
   page.SetBackgroundColor(kBlue);
   page.SetForegroundColor(gfx::kWhite);
   AddView(page, {30, 0, 40, 180}, kRed);
-  CWidget& window = AddView(page, {20, 30, 180, 150});
+  Widget& window = AddView(page, {20, 30, 180, 150});
   window.SetClipChildren(true);
-  CWidget& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
-  CWidget& list = AddView(window, {0, 0, 170, 400});
-  std::vector<CWidget*> rows;
+  Widget& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
+  Widget& list = AddView(window, {0, 0, 170, 400});
+  std::vector<Widget*> rows;
   for (int row = 0; row < 10; ++row) {
-    CTextElement& element = Create<CTextElement>(list);
+    TextElement& element = Create<TextElement>(list);
     element.SetText(u"Wq");
-    CWidget& text = element.GetView();
+    Widget& text = element.GetView();
     text.SetPosition(4 + row * 3, row * 40);
     text.SetSize(120, 30);
     text.SetForegroundColor(gfx::kWhite);
     if (row % 3 == 0) text.SetBackgroundColor(0x80FFFF00);
     rows.push_back(&text);
   }
-  CWidget& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
+  Widget& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
 
   std::mt19937 random(7);
   const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
@@ -204,8 +204,8 @@ TEST_F(Composition, DirtyRectanglesMergeUntilDisjointAndCollapseWhenMany) {
 }
 
 TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
-  CWidget& parent = AddView(Content(), {100, 100, 200, 200});
-  CWidget& child = AddView(parent, {50, 0, 150, 20}, kRed);
+  Widget& parent = AddView(Content(), {100, 100, 200, 200});
+  Widget& child = AddView(parent, {50, 0, 150, 20}, kRed);
   const auto red_area = [&] { return AreaOfColor(*Screenshot(), {0, 0, 300, 300}, kRed); };
   EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 250, 120}));
   parent.SetClipChildren(true);
@@ -224,8 +224,8 @@ TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
 
 TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
   AddView(Content(), {0, 0, 100, 100}, kBlue);
-  CWidget& view =
-      Create<CDecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal)
+  Widget& view =
+      Create<DecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal)
           .GetView();
   view.SetSize(40, 40);
   view.SetForegroundColor(kRed);
@@ -255,7 +255,7 @@ TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
 TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
   Draw();
   const uint64_t bytes_before = CSurface::TotalBytes();
-  CWidget& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
+  Widget& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
   AddView(parent, {0, 0, 10, 10}, kRed);
   Draw();
   EXPECT_EQ(CSurface::TotalBytes() - bytes_before, 40400u);
@@ -282,7 +282,7 @@ TEST_F(Composition, DecorationsDrawLinesAndFadingBands) {
       {DecorationStyle::FadeFromCentre, Orientation::Horizontal, {0, 255, 0, 0}},
   };
   for (const auto& [style, orientation, reds] : cases) {
-    CWidget& view = Create<CDecorationPainter>(Content(), style, orientation).GetView();
+    Widget& view = Create<DecorationPainter>(Content(), style, orientation).GetView();
     view.SetSize(400, 2);
     view.SetForegroundColor(kRed);
     const gfx::Point points[] = {{0, 0}, {200, 0}, {399, 0}, {0, 1}};

@@ -11,7 +11,7 @@ namespace {
 
 class Input : public UiFixture {
  protected:
-  Probe& Add(CWidget& parent, const char* name, const gfx::Rect& place) {
+  Probe& Add(Widget& parent, const char* name, const gfx::Rect& place) {
     return Create<Probe>(parent, name, log, place);
   }
 
@@ -19,7 +19,7 @@ class Input : public UiFixture {
   Probe& page = Add(Content(), "page", {100, 100, 500, 200});
   Probe& a = Add(page.GetView(), "a", {0, 0, 100, 50});
   Probe& b = Add(page.GetView(), "b", {100, 0, 200, 50});
-  CFocusDispatcher& focus = GetFocusDispatcher();
+  FocusDispatcher& focus = GetFocusDispatcher();
 };
 
 TEST_F(Input, OnlyAReleaseNearAnUnmovedPressClicks) {
@@ -128,11 +128,11 @@ TEST_F(Input, TheBoardKeyboardIsDrainedAndBareModifiersAreNoKeys) {
 }
 
 TEST_F(Input, TheFocusListIsSearchedAndEditedInScreenOrder) {
-  std::array<CWidget*, 5> v;
-  for (CWidget*& view : v) view = &Content().CreateChild();
+  std::array<Widget*, 5> v;
+  for (Widget*& view : v) view = &Content().CreateChild();
   const auto order = [&] {
     std::string walked;
-    for (CWidget* view = focus.MoveFocus(FocusMove::FirstFocusable); view;
+    for (Widget* view = focus.MoveFocus(FocusMove::FirstFocusable); view;
          view = focus.MoveFocus(FocusMove::Next)) {
       SetFocus(view);
       walked += std::to_string(std::find(v.begin(), v.end(), view) - v.begin());
@@ -161,7 +161,7 @@ TEST_F(Input, APageDestroyedInsideAnyHandlerHarmsNothing) {
   for (const std::string fatal : {"over", "leave", "down", "up", "drag", "click", "away", "third",
                                   "gained", "lost", "key9", "timer7"}) {
     SCOPED_TRACE(fatal);
-    const Weak<CWidget> frame = &Add(Content(), "frame", {0, 0, 400, 100}).GetView();
+    const Weak<Widget> frame = &Add(Content(), "frame", {0, 0, 400, 100}).GetView();
     std::vector<Timer> timers;
     for (int x : {0, 100}) {
       Probe& item = Add(*frame, "item", {x, 0, x + 100, 100});

@@ -17,10 +17,10 @@ class EventLog {
 };
 
 // An element that takes every event and logs it.
-class Probe : public CUiElement {
+class Probe : public UiElement {
  public:
-  Probe(CWidget& parent, std::string name, EventLog& log, const gfx::Rect& place)
-      : CUiElement(parent), name_(std::move(name)), log_(log) {
+  Probe(Widget& parent, std::string name, EventLog& log, const gfx::Rect& place)
+      : UiElement(parent), name_(std::move(name)), log_(log) {
     GetView().SetPosition(place.left, place.top);
     GetView().SetSize(place.Width(), place.Height());
     GetView().SetTakesPointerInput(true);

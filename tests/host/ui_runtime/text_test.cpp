@@ -5,8 +5,8 @@ namespace {
 
 class Texts : public UiFixture {
  protected:
-  CTextElement& AddText(const gfx::Rect& place, TextView text, const TextStyle& style = {}) {
-    CTextElement& element = Create<CTextElement>(Content());
+  TextElement& AddText(const gfx::Rect& place, TextView text, const TextStyle& style = {}) {
+    TextElement& element = Create<TextElement>(Content());
     element.Style() = style;
     element.GetView().SetPosition(place.left, place.top);
     element.GetView().SetSize(place.Width(), place.Height());
@@ -14,7 +14,7 @@ class Texts : public UiFixture {
     element.SetText(text);
     return element;
   }
-  gfx::Rect Ink(const CTextElement& element, gfx::Color color = gfx::kWhite) {
+  gfx::Rect Ink(const TextElement& element, gfx::Color color = gfx::kWhite) {
     return AreaOfColor(*Screenshot(), element.GetView().GetBounds(), color);
   }
 
@@ -59,7 +59,7 @@ TEST_F(Texts, EscapesColourTheRestAndAreNeverShown) {
       {u"\\x1b[;31;m\x1B[;44;mHH", 0xFFFFFF10},
   };
   AddView(Content(), {0, 0, 200, 60}, 0xFF000080);
-  CTextElement& element = AddText({0, 0, 200, 60}, u"HH", {.size = 32});
+  TextElement& element = AddText({0, 0, 200, 60}, u"HH", {.size = 32});
   const gfx::Rect plain = Ink(element);
   for (const auto& [text, color] : cases) {
     element.SetText(text);
@@ -86,7 +86,7 @@ TEST_F(Texts, TheBlockIsAlignedInsideThePaddingAndNoLineIsLost) {
 }
 
 TEST_F(Texts, AFittedViewHoldsItsTextAndASqueezedOneSaysWhenItCannot) {
-  CTextElement& fitted = AddText({}, u"", {.horizontal_padding = 3, .vertical_padding = 2});
+  TextElement& fitted = AddText({}, u"", {.horizontal_padding = 3, .vertical_padding = 2});
   fitted.GetView().SetFitToChildren(true);
   fitted.SetText(u"\x1B[;37;mDIMM_A1: \x1B[;45;m8192 MB");
   EXPECT_EQ(fitted.GetView().GetBounds(),
@@ -135,7 +135,7 @@ TEST_F(Texts, EveryFontDrawsEveryScript) {
       .SetShadowPass(true);
   AddText({280, 200, 400, 230}, u"Blur", {.blur_radius = 2});
 
-  CTooltipBox& tooltip = GetDesktop().GetTooltip();
+  TooltipBox& tooltip = GetDesktop().GetTooltip();
   tooltip.GetView().SetPosition(440, 160);
   tooltip.GetView().SetSize(115, 25);
   tooltip.GetView().SetVisible(true);

@@ -20,7 +20,7 @@ class Time : public UiFixture {
     GetAnimationManager().OnFrame();
   }
   // Progress is logged in tenths.
-  void Watch(CAnimation& animation) {
+  void Watch(Animation& animation) {
     animation.on_started = [this] { log.Add("started"); };
     animation.on_progress = [this](double t) { log.Add(std::to_string(int(t * 10 + 0.5))); };
     animation.on_ended = [this] { log.Add("ended"); };
@@ -28,7 +28,7 @@ class Time : public UiFixture {
   }
 
   EventLog log;
-  CTimerManager& timers = GetTimerManager();
+  TimerManager& timers = GetTimerManager();
 };
 
 TEST_F(Time, TimersCatchUpKeepTheirPhaseAndEndWithTheirHandle) {
@@ -89,18 +89,18 @@ TEST_F(Time, OnlyTheMainLoopShowsADeferredPageAndServicesThePointer) {
 
 TEST_F(Time, AnimationsRunLoopAndTurnRound) {
   const struct {
-    void (*prepare)(CAnimation&);
+    void (*prepare)(Animation&);
     const char* events;
   } cases[] = {
-      {[](CAnimation&) {}, "started 4 8 10 ended"},
-      {[](CAnimation& a) { a.easing = EaseInCubic; }, "started 1 5 10 ended"},
-      {[](CAnimation& a) { a.easing = EaseOutQuad; }, "started 6 10 10 ended"},
-      {[](CAnimation& a) { a.loop = true; }, "started 4 8 10 ended 4 8 10 ended"},
-      {[](CAnimation& a) { a.ping_pong = true; }, "started 4 8 10 ended 6 2 0 ended"},
-      {[](CAnimation& a) { a.delay = 500, a.keyframes[3] = 900; }, "started 0 3 key3 7 10 ended"},
+      {[](Animation&) {}, "started 4 8 10 ended"},
+      {[](Animation& a) { a.easing = EaseInCubic; }, "started 1 5 10 ended"},
+      {[](Animation& a) { a.easing = EaseOutQuad; }, "started 6 10 10 ended"},
+      {[](Animation& a) { a.loop = true; }, "started 4 8 10 ended 4 8 10 ended"},
+      {[](Animation& a) { a.ping_pong = true; }, "started 4 8 10 ended 6 2 0 ended"},
+      {[](Animation& a) { a.delay = 500, a.keyframes[3] = 900; }, "started 0 3 key3 7 10 ended"},
   };
   for (const auto& [prepare, events] : cases) {
-    CAnimation animation(1000);
+    Animation animation(1000);
     prepare(animation);
     Watch(animation);
     animation.StartAnimation();
@@ -111,10 +111,10 @@ TEST_F(Time, AnimationsRunLoopAndTurnRound) {
 }
 
 TEST_F(Time, CallbacksMayStartRestartAndDestroyAnimations) {
-  CAnimation earlier(1000);
-  CAnimation starter(100);
-  auto doomed = std::make_unique<CAnimation>(100);
-  for (CAnimation* animation : {&earlier, &starter, doomed.get()}) animation->StartAnimation();
+  Animation earlier(1000);
+  Animation starter(100);
+  auto doomed = std::make_unique<Animation>(100);
+  for (Animation* animation : {&earlier, &starter, doomed.get()}) animation->StartAnimation();
   earlier.Stop();
   Watch(earlier);
   starter.on_ended = [&] {
@@ -129,17 +129,17 @@ TEST_F(Time, CallbacksMayStartRestartAndDestroyAnimations) {
 }
 
 TEST_F(Time, UpdatesRunOnceNewestFirstAndSurviveEachOther) {
-  Ref<CUiObject> newest;
-  Ref<CUiObject> doomed = MakeRef<CUiObject>([&] { log.Add("doomed"); });
-  const auto older = MakeRef<CUiObject>([&] { log.Add("older"), doomed = nullptr; });
-  const auto newer = MakeRef<CUiObject>([&] {
+  Ref<UiObject> newest;
+  Ref<UiObject> doomed = MakeRef<UiObject>([&] { log.Add("doomed"); });
+  const auto older = MakeRef<UiObject>([&] { log.Add("older"), doomed = nullptr; });
+  const auto newer = MakeRef<UiObject>([&] {
     log.Add("newer");
     newest->InvalidateUiObject();
     older->InvalidateUiObject();
   });
-  newest = MakeRef<CUiObject>([&] { log.Add("newest"); });
+  newest = MakeRef<UiObject>([&] { log.Add("newest"); });
 
-  for (CUiObject* object : {doomed.get(), newer.get(), newer.get()}) object->InvalidateUiObject();
+  for (UiObject* object : {doomed.get(), newer.get(), newer.get()}) object->InvalidateUiObject();
   FlushUpdateQueue();
   FlushUpdateQueue();
   EXPECT_EQ(log.Take(), "newer older newest");

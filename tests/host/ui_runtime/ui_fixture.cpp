@@ -51,8 +51,8 @@ UiFixture::UiFixture() {
   GetInputManager().SetPointerSource(this);
 }
 
-CWidget& UiFixture::AddView(CWidget& parent, const gfx::Rect& place, gfx::Color background) {
-  CWidget& view = parent.CreateChild();
+Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Color background) {
+  Widget& view = parent.CreateChild();
   view.SetPosition(place.left, place.top);
   view.SetSize(place.Width(), place.Height());
   if (background != gfx::kTransparent) view.SetBackgroundColor(background);
@@ -118,7 +118,7 @@ void UiFixture::Click(gfx::Point point, Button button) {
   HoldButton(Button::None);
 }
 
-void UiFixture::Click(const CWidget& view, Button button) {
+void UiFixture::Click(const Widget& view, Button button) {
   Click(view.GetBounds().Centre(), button);
 }
 

@@ -6,10 +6,10 @@ namespace {
 
 using Views = UiFixture;
 
-std::string Order(const CWidget& parent) {
+std::string Order(const Widget& parent) {
   std::string forwards, backwards;
-  for (const CWidget& child : parent.Children()) forwards += std::to_string(child.GetId());
-  for (CWidget* child = parent.GetLastChild(); child; child = child->GetPreviousSibling()) {
+  for (const Widget& child : parent.Children()) forwards += std::to_string(child.GetId());
+  for (Widget* child = parent.GetLastChild(); child; child = child->GetPreviousSibling()) {
     backwards.insert(0, std::to_string(child->GetId()));
   }
   EXPECT_EQ(forwards, backwards);
@@ -18,18 +18,18 @@ std::string Order(const CWidget& parent) {
 
 TEST_F(Views, ChildrenAreReorderedAndTheLayoutHearsOfARemovalInTime) {
   struct Watcher : Layout {
-    void Relayout(CWidget&) override {}
-    void OnChildRemoved(CWidget& view, CWidget& child) override {
+    void Relayout(Widget&) override {}
+    void OnChildRemoved(Widget& view, Widget& child) override {
       seen = std::to_string(child.GetId()) + " left " + Order(view);
     }
     std::string seen;
   };
-  CWidget& parent = Content().CreateChild();
+  Widget& parent = Content().CreateChild();
   const auto layout = MakeRef<Watcher>();
   parent.SetLayout(layout);
   for (uint32_t id : {1, 2, 3}) parent.CreateChild().SetId(id);
 
-  const Weak<CWidget> first = Content().FindById(1);
+  const Weak<Widget> first = Content().FindById(1);
   first->Raise();
   EXPECT_EQ(Order(parent), "231");
   first->Lower();
@@ -42,8 +42,8 @@ TEST_F(Views, ChildrenAreReorderedAndTheLayoutHearsOfARemovalInTime) {
 }
 
 TEST_F(Views, AlignFitAndFollowTheirOrigin) {
-  CWidget& parent = AddView(Content(), {10, 20, 111, 120});
-  CWidget& child = AddView(parent, {0, 0, 50, 30});
+  Widget& parent = AddView(Content(), {10, 20, 111, 120});
+  Widget& child = AddView(parent, {0, 0, 50, 30});
   child.SetVerticalMargin(5);
   child.SetHorizontalAlignment(Alignment::Centre);
   child.SetVerticalAlignment(Alignment::End);
@@ -52,18 +52,18 @@ TEST_F(Views, AlignFitAndFollowTheirOrigin) {
   parent.SetX(0);
   EXPECT_EQ(child.GetBounds(), gfx::Rect::FromSize(75, 35, 50, 30));
 
-  CWidget& fitted = AddView(Content(), {});
+  Widget& fitted = AddView(Content(), {});
   fitted.SetFitToChildren(true);
   fitted.SetWidthFitMargins(1, 2);
   AddView(fitted, {0, 0, 500, 500}).SetVisible(false);
   fitted.SetOriginForChildren(&child);
-  CWidget& guest = AddView(fitted, {5, 5, 45, 25});
+  Widget& guest = AddView(fitted, {5, 5, 45, 25});
   EXPECT_EQ(fitted.GetBounds(), (gfx::Rect{0, 0, 48, 25}));
   EXPECT_EQ(guest.GetBounds().TopLeft(), (gfx::Point{80, 40}));
   guest.SetOriginView(&parent);
   EXPECT_EQ(guest.GetBounds().TopLeft(), (gfx::Point{5, 25}));
 
-  CWidget& popup = AddView(Content(), {1000, -7, 1010, 3});
+  Widget& popup = AddView(Content(), {1000, -7, 1010, 3});
   popup.SetKeepInsideClip(true);
   popup.SetWidth(100);
   EXPECT_EQ(popup.GetBounds(), (gfx::Rect{924, 0, 1024, 10}));
@@ -71,9 +71,9 @@ TEST_F(Views, AlignFitAndFollowTheirOrigin) {
 
 TEST_F(Views, ListenersAreDeferredAndMatchedByBits) {
   EventLog log;
-  CWidget& view = Content().CreateChild();
+  Widget& view = Content().CreateChild();
   for (const auto& [name, mask] : {std::pair{"x", ViewChange::X}, {"y", ViewChange::Y}}) {
-    view.AddListener(MakeRef<CUiObject>([&log, name = name] { log.Add(name); }), mask);
+    view.AddListener(MakeRef<UiObject>([&log, name = name] { log.Add(name); }), mask);
   }
   view.Raise();
   view.SetX(4);
@@ -87,27 +87,27 @@ TEST_F(Views, ListenersAreDeferredAndMatchedByBits) {
 
 TEST_F(Views, TheFocusSearchAndTheMarkFollowTheCurrentChild) {
   EventLog log;
-  const auto add_item = [&](CWidget& parent) {
-    CWidget& view = Create<Probe>(parent, "", log, gfx::Rect{}).GetView();
+  const auto add_item = [&](Widget& parent) {
+    Widget& view = Create<Probe>(parent, "", log, gfx::Rect{}).GetView();
     view.SetFocusable(true);
     view.SetEnabled(true);
     return &view;
   };
-  CWidget& hidden = Content().CreateChild();
+  Widget& hidden = Content().CreateChild();
   add_item(hidden);
   hidden.SetVisible(false);
-  CWidget& list = Content().CreateChild();
+  Widget& list = Content().CreateChild();
   const std::array items{add_item(list), add_item(list), add_item(list)};
-  EXPECT_EQ(CWidget::FocusNext(&hidden), items[0]);
-  EXPECT_EQ(CWidget::FocusPrevious(&list), items[2]);
+  EXPECT_EQ(Widget::FocusNext(&hidden), items[0]);
+  EXPECT_EQ(Widget::FocusPrevious(&list), items[2]);
 
   Content().SetMarkingOn(true);
   Content().SetCurrentChild(&list);
-  for (CWidget* current : {items[0], items[1]}) {
+  for (Widget* current : {items[0], items[1]}) {
     list.SetCurrentChild(current);
     Content().UpdateMarking();
   }
-  EXPECT_EQ(CWidget::FocusNext(&hidden), items[1]);
+  EXPECT_EQ(Widget::FocusNext(&hidden), items[1]);
   EXPECT_FALSE(items[0]->IsMarked());
   EXPECT_TRUE(items[1]->IsMarked());
 }

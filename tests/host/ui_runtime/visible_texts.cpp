@@ -6,19 +6,19 @@
 namespace ui {
 namespace {
 
-bool IsOpaqueAt(const CWidget& view, gfx::Point point) {
+bool IsOpaqueAt(const Widget& view, gfx::Point point) {
   const gfx::Bitmap* bitmap = view.GetSurface() ? view.GetSurface()->GetBitmap() : nullptr;
   if (bitmap == nullptr || !view.ContainsPoint(point)) return false;
   const gfx::Pixel pixel = bitmap->At(point.x - view.GetScreenX(), point.y - view.GetScreenY());
   return gfx::AlphaOf(pixel) == gfx::kOpaque && view.GetEffectiveAlpha() == gfx::kOpaque;
 }
 
-void Collect(CWidget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
+void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
   if (!view.IsVisible() || view.GetAlpha() == 0 || !view.IntersectsScreen()) return;
   if (&view == &GetDesktop().GetCursor().GetView()) return;
   const gfx::Rect own_clip = clip.Intersected(view.GetBounds());
 
-  CTextElement* element = view.GetDelegate() ? view.GetDelegate()->AsTextElement() : nullptr;
+  TextElement* element = view.GetDelegate() ? view.GetDelegate()->AsTextElement() : nullptr;
   if (element == nullptr || view.GetBackgroundColor() != gfx::kTransparent) {
     std::erase_if(texts, [&](const VisibleText& below) {
       return own_clip.Contains(below.bounds.Centre()) && IsOpaqueAt(view, below.bounds.Centre());
@@ -28,7 +28,7 @@ void Collect(CWidget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
     const gfx::Rect bounds = element->GetTextBounds().Intersected(own_clip);
     if (!bounds.IsEmpty()) texts.push_back({element->GetDisplayText(), bounds, element});
   }
-  for (CWidget& child : view.Children())
+  for (Widget& child : view.Children())
     Collect(child, view.ClipsChildren() ? own_clip : clip, texts);
 }
 
@@ -50,7 +50,7 @@ TextView Trimmed(TextView text) {
 
 std::vector<VisibleText> VisibleTexts() {
   std::vector<VisibleText> texts;
-  if (CDesktop* desktop = FindDesktop()) {
+  if (Desktop* desktop = FindDesktop()) {
     Collect(desktop->GetRootView(), desktop->GetRootView().GetBounds(), texts);
   }
   return texts;

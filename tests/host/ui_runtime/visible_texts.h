@@ -12,7 +12,7 @@ namespace ui {
 struct VisibleText {
   Text text;         // Without colour escapes.
   gfx::Rect bounds;  // The part of the text that its ancestors' clips leave, on the screen.
-  CTextElement* element;
+  TextElement* element;
 };
 
 // In drawing order.

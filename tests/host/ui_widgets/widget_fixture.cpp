@@ -54,7 +54,7 @@ std::string Describe(const ChangeEvent& event) {
 
 }  // namespace
 
-void WidgetTest::Bind(CSetupItem& item, AttributeList style, Attributes attributes) {
+void WidgetTest::Bind(SetupItem& item, AttributeList style, Attributes attributes) {
   std::vector<AttributeRecord> all(style.begin(), style.end());
   all.insert(all.end(), attributes);
   item.SetOwnerData(&owner_);
@@ -66,7 +66,7 @@ void WidgetTest::Bind(CSetupItem& item, AttributeList style, Attributes attribut
   item.SetItemState(ItemState::Normal);
 }
 
-void WidgetTest::Update(CSetupItem& item, Payload content, ItemState state) {
+void WidgetTest::Update(SetupItem& item, Payload content, ItemState state) {
   item.SetAttachment(std::move(content.format));
   item.SetValueType(content.type);
   item.SetData(std::move(content.value));

@@ -27,20 +27,20 @@ class WidgetTest : public UiFixture {
 
   // Makes a widget and binds it to this test. Controls still need an Update.
   template <typename T>
-  T& Make(CWidget& parent, AttributeList style, Attributes attributes = {}) {
+  T& Make(Widget& parent, AttributeList style, Attributes attributes = {}) {
     T& item = Create<T>(parent);
     Bind(item, style, attributes);
     return item;
   }
-  void Bind(CSetupItem& item, AttributeList style, Attributes attributes = {});
+  void Bind(SetupItem& item, AttributeList style, Attributes attributes = {});
 
   // Does what a screen's full update does, for a widget that takes the focus.
-  static void Update(CSetupItem& item, Payload content, ItemState state = ItemState::Normal);
+  static void Update(SetupItem& item, Payload content, ItemState state = ItemState::Normal);
 
   // The reports since the last call, such as "Select 20", "Select 02/28/2000 10:20:30" or "Back".
   Reports TakeReports() { return std::exchange(reports_, {}); }
 
-  void Hover(const CWidget& view) { MovePointer(view.GetBounds().Centre()); }
+  void Hover(const Widget& view) { MovePointer(view.GetBounds().Centre()); }
 
   // Compares the top left corner of the screen, on a panel and without the cursor.
   void ExpectPicture(const std::string& name, int width, int height);

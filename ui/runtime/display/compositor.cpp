@@ -13,7 +13,7 @@ Compositor::Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect&
       screen_bounds_(screen_bounds),
       extents_measured_(extents_measured) {}
 
-void Compositor::Compose(CWidget& root, gfx::Surface& screen, std::span<const gfx::Rect> areas) {
+void Compositor::Compose(Widget& root, gfx::Surface& screen, std::span<const gfx::Rect> areas) {
   // For one area the walk costs no more than measuring.
   const bool measure = areas.size() > 1;
   if (measure) MeasureExtent(root);
@@ -28,11 +28,11 @@ void Compositor::Compose(CWidget& root, gfx::Surface& screen, std::span<const gf
 
 // Where each subtree draws, so that the walk for each area leaves out those that draw nothing in
 // it. Returns the extent as the parent sees it, after the view's rotation.
-gfx::Rect Compositor::MeasureExtent(CWidget& view) {
+gfx::Rect Compositor::MeasureExtent(Widget& view) {
   if (!view.visible_) return view.composed_extent_ = {};
   gfx::Rect extent = view.GetBounds().Grown(view.shadow_size_);
   const bool clipped = view.clip_children_ && view.rotation_ == 0;
-  for (CWidget* child = view.first_child_.get(); child; child = child->next_sibling_.get()) {
+  for (Widget* child = view.first_child_.get(); child; child = child->next_sibling_.get()) {
     const gfx::Rect child_extent = MeasureExtent(*child);
     if (!clipped) extent = extent.Joined(child_extent);
   }
@@ -40,17 +40,17 @@ gfx::Rect Compositor::MeasureExtent(CWidget& view) {
 }
 
 // A view without a pixel on the screen takes its whole subtree with it.
-bool Compositor::IsComposed(const CWidget& view) const {
+bool Compositor::IsComposed(const Widget& view) const {
   return view.visible_ && view.GetBounds().Overlaps(screen_bounds_);
 }
 
 // A cover that reaches beyond its parent is not looked for: missing one only costs some drawing.
-bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path) {
+bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path) {
   if (!view.visible_ || !view.GetBounds().Contains(area)) return false;
   if (view.alpha_ != gfx::kOpaque || view.rotation_ != 0 || view.snapshot_mode_) return false;
 
   bool found = false;
-  for (CWidget* child = view.last_child_; child && !found; child = child->previous_sibling_) {
+  for (Widget* child = view.last_child_; child && !found; child = child->previous_sibling_) {
     found = FindCover(*child, area, path);
   }
   if (!found && view.surface_ && !view.color_matrix_) {
@@ -62,7 +62,7 @@ bool Compositor::FindCover(CWidget& view, const gfx::Rect& area, CoverPath& path
 }
 
 // `cover` is empty, or the path from the cover up to this view.
-void Compositor::DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget* const> cover) {
+void Compositor::DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* const> cover) {
   if (!IsComposed(view)) return;
   const gfx::Rect bounds = OnTarget(view.GetBounds());
   // Unmeasured, only a subtree that stays in its bounds is known to draw nowhere else.
@@ -94,8 +94,8 @@ void Compositor::DrawTree(CWidget& view, uint8_t parent_alpha, std::span<CWidget
   if (changes_canvas) canvas_.Restore();
 }
 
-void Compositor::DrawContents(CWidget& view, uint8_t alpha, std::span<CWidget* const> cover) {
-  CWidget* child = view.GetFirstChild();
+void Compositor::DrawContents(Widget& view, uint8_t alpha, std::span<Widget* const> cover) {
+  Widget* child = view.GetFirstChild();
   if (cover.size() > 1) {
     // The view's own surface and its earlier children lie under the cover.
     const auto rest = cover.first(cover.size() - 1);
@@ -107,14 +107,14 @@ void Compositor::DrawContents(CWidget& view, uint8_t alpha, std::span<CWidget* c
   for (; child != nullptr; child = child->GetNextSibling()) DrawTree(*child, alpha, {});
 }
 
-void Compositor::DrawSurface(const CWidget& view, const CSurface* surface,
+void Compositor::DrawSurface(const Widget& view, const CSurface* surface,
                              const gfx::BitmapPaint& paint) {
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
   const gfx::Rect place = OnTarget(surface->Ink().Moved(view.GetScreenX(), view.GetScreenY()));
   canvas_.DrawBitmap(*surface->GetBitmap(), surface->Ink(), place.TopLeft(), paint);
 }
 
-const CSurface& Compositor::GetSnapshot(CWidget& view) const {
+const CSurface& Compositor::GetSnapshot(Widget& view) const {
   if (!view.snapshot_) {
     view.snapshot_ = std::make_unique<CSurface>(view.width_, view.height_);
     Compositor(*view.snapshot_, view.screen_position_, screen_bounds_, extents_measured_)
@@ -123,9 +123,9 @@ const CSurface& Compositor::GetSnapshot(CWidget& view) const {
   return *view.snapshot_;
 }
 
-bool Compositor::FindFixedInk(CWidget& root, const CWidget& moving, const gfx::Rect& window,
+bool Compositor::FindFixedInk(Widget& root, const Widget& moving, const gfx::Rect& window,
                               const gfx::Rect& screen_bounds, std::vector<gfx::Rect>& fixed) {
-  for (const CWidget* view = &moving; view != nullptr; view = view->parent_) {
+  for (const Widget* view = &moving; view != nullptr; view = view->parent_) {
     if (view->rotation_ != 0 || view->snapshot_mode_) return false;
   }
   if (!MovesWith(moving, moving)) return false;
@@ -137,10 +137,10 @@ bool Compositor::FindFixedInk(CWidget& root, const CWidget& moving, const gfx::R
 }
 
 // Whether all below `view` moves with `moving`: a view placed from one outside stays where it is.
-bool Compositor::MovesWith(const CWidget& view, const CWidget& moving) {
-  for (const CWidget* child = view.first_child_.get(); child != nullptr;
+bool Compositor::MovesWith(const Widget& view, const Widget& moving) {
+  for (const Widget* child = view.first_child_.get(); child != nullptr;
        child = child->next_sibling_.get()) {
-    const CWidget* origin = child->origin_view_.get();
+    const Widget* origin = child->origin_view_.get();
     if (origin != nullptr && origin != &view && !origin->IsWithin(&moving)) return false;
     if (!MovesWith(*child, moving)) return false;
   }
@@ -148,8 +148,8 @@ bool Compositor::MovesWith(const CWidget& view, const CWidget& moving) {
 }
 
 // Walks the tree in the order of DrawTree, past the moving subtree.
-void Compositor::CollectFixedInk(const CWidget& view, gfx::Rect clip,
-                                 std::span<CWidget* const> cover, FixedInkSearch& search) {
+void Compositor::CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<Widget* const> cover,
+                                 FixedInkSearch& search) {
   if (&view == &search.moving || !view.visible_) return;
   if (!view.GetBounds().Overlaps(search.screen_bounds)) return;
   if (view.clip_children_) clip = clip.Intersected(view.GetBounds());
@@ -161,7 +161,7 @@ void Compositor::CollectFixedInk(const CWidget& view, gfx::Rect clip,
     return;
   }
 
-  const CWidget* child = view.first_child_.get();
+  const Widget* child = view.first_child_.get();
   if (cover.size() > 1) {
     const auto rest = cover.first(cover.size() - 1);
     CollectFixedInk(*rest.back(), clip, rest, search);
@@ -174,7 +174,7 @@ void Compositor::CollectFixedInk(const CWidget& view, gfx::Rect clip,
   }
 }
 
-void Compositor::CollectFixedSurfaceInk(const CWidget& view, const gfx::Rect& clip,
+void Compositor::CollectFixedSurfaceInk(const Widget& view, const gfx::Rect& clip,
                                         FixedInkSearch& search) {
   const CSurface* surface = view.surface_.get();
   if (surface == nullptr || surface->Ink().IsEmpty()) return;

@@ -16,8 +16,8 @@ constexpr size_t kMaxDirtyRects = 40;
 int64_t AreaOf(const gfx::Rect& rect) { return int64_t{rect.Width()} * rect.Height(); }
 
 // `area`, on the screen below the view's parent, as its ancestors rotate and clip it.
-gfx::Rect ThroughAncestors(const CWidget& view, gfx::Rect area) {
-  for (const CWidget* above = view.GetParent(); above != nullptr; above = above->GetParent()) {
+gfx::Rect ThroughAncestors(const Widget& view, gfx::Rect area) {
+  for (const Widget* above = view.GetParent(); above != nullptr; above = above->GetParent()) {
     area = above->Rotate(area);
     if (above->ClipsChildren()) area = area.Intersected(above->GetBounds());
   }
@@ -38,12 +38,12 @@ std::vector<gfx::Rect> UncoveredParts(const gfx::Rect& window, gfx::Point shift)
 
 }  // namespace
 
-CWindowManager::CWindowManager() = default;
+WindowManager::WindowManager() = default;
 
 // The tree goes first: its elements' destructors may still ask for repaints.
-CWindowManager::~CWindowManager() { root_ = nullptr; }
+WindowManager::~WindowManager() { root_ = nullptr; }
 
-void CWindowManager::ReleaseRootView() {
+void WindowManager::ReleaseRootView() {
   root_ = nullptr;
   screen_ = nullptr;
   dirty_rects_.clear();
@@ -51,7 +51,7 @@ void CWindowManager::ReleaseRootView() {
   moved_rects_.clear();
 }
 
-Status CWindowManager::SetRootView(Ref<CWidget> root) {
+Status WindowManager::SetRootView(Ref<Widget> root) {
   ReleaseRootView();
   screen_ = std::make_unique<CSurface>(root->GetWidth(), root->GetHeight());
   if (screen_->Touch(screen_->Bounds()) == nullptr) return Status::OutOfResources;
@@ -61,21 +61,21 @@ Status CWindowManager::SetRootView(Ref<CWidget> root) {
   return Status::Success;
 }
 
-const gfx::Bitmap* CWindowManager::GetScreenBitmap() const {
+const gfx::Bitmap* WindowManager::GetScreenBitmap() const {
   return root_ ? screen_->GetBitmap() : nullptr;
 }
 
-void CWindowManager::RequestRepaint(CWidget& view) {
+void WindowManager::RequestRepaint(Widget& view) {
   view.MarkDirty();
   repaint_pending_ = true;
 }
 
-void CWindowManager::InvalidateViewRect(const CWidget& view, gfx::Rect area) {
+void WindowManager::InvalidateViewRect(const Widget& view, gfx::Rect area) {
   if (!root_) return;
   AddDirtyRect(ThroughAncestors(view, view.Rotate(area)).Intersected(screen_->Bounds()));
 }
 
-void CWindowManager::InvalidateScreen() {
+void WindowManager::InvalidateScreen() {
   if (!root_) return;
   dirty_rects_.assign(1, screen_->Bounds());
   exposed_rects_.clear();
@@ -85,7 +85,7 @@ void CWindowManager::InvalidateScreen() {
 // The screen bitmap is right everywhere but in the areas still to be composed, before and after:
 // those areas move along, and so do the pixels of views that stay where they are, which are
 // composed again in both places.
-bool CWindowManager::MoveComposedPixels(const CWidget& view, gfx::Point shift) {
+bool WindowManager::MoveComposedPixels(const Widget& view, gfx::Point shift) {
   if (!root_ || screen_is_blurred_ || IsBlurShown() || !view.IsShown()) return false;
   // Where the clips of the view's ancestors and the screen meet.
   const gfx::Rect window = ThroughAncestors(view, screen_->Bounds());
@@ -125,7 +125,7 @@ bool CWindowManager::MoveComposedPixels(const CWidget& view, gfx::Point shift) {
 }
 
 // Rectangles are kept apart, so that no area is composed twice.
-void CWindowManager::AddDirtyRect(gfx::Rect rect) {
+void WindowManager::AddDirtyRect(gfx::Rect rect) {
   if (rect.IsEmpty()) return;
   const auto overlaps = [&rect](const gfx::Rect& other) { return other.Overlaps(rect); };
   for (;;) {
@@ -141,7 +141,7 @@ void CWindowManager::AddDirtyRect(gfx::Rect rect) {
 // Kept apart from the dirty rectangles, which would join a thin view that moves along the edge of
 // the window (a scroll thumb) with the whole uncovered row. Composing an area twice only costs
 // time.
-void CWindowManager::AddExposedRect(gfx::Rect rect) {
+void WindowManager::AddExposedRect(gfx::Rect rect) {
   if (rect.IsEmpty()) return;
   // The two places of a view that stays put mostly overlap, and are composed as one.
   const auto joins_cheaply = [&rect](const gfx::Rect& other) {
@@ -157,13 +157,13 @@ void CWindowManager::AddExposedRect(gfx::Rect rect) {
   if (exposed_rects_.size() > kMaxDirtyRects) InvalidateScreen();
 }
 
-bool CWindowManager::Repaint() {
+bool WindowManager::Repaint() {
   if (!std::exchange(repaint_pending_, false) || !root_) return false;
   root_->Paint();
   return true;
 }
 
-bool CWindowManager::Flush() {
+bool WindowManager::Flush() {
   if (dirty_rects_.empty() && exposed_rects_.empty() && moved_rects_.empty()) return false;
   const bool was_blurred = std::exchange(screen_is_blurred_, IsBlurShown());
   if (was_blurred || screen_is_blurred_) InvalidateScreen();
@@ -179,7 +179,7 @@ bool CWindowManager::Flush() {
 }
 
 // Each area once, where one holds another.
-std::vector<gfx::Rect> CWindowManager::RectsToSend() const {
+std::vector<gfx::Rect> WindowManager::RectsToSend() const {
   const auto inside_any = [](const gfx::Rect& rect, std::span<const gfx::Rect> others) {
     return std::any_of(others.begin(), others.end(),
                        [&rect](const gfx::Rect& other) { return other.Contains(rect); });
@@ -195,17 +195,17 @@ std::vector<gfx::Rect> CWindowManager::RectsToSend() const {
   return rects;
 }
 
-void CWindowManager::AddBlurView(CWidget& view) {
-  std::erase_if(blur_views_, [&view](const CWidget* other) { return !other || other == &view; });
+void WindowManager::AddBlurView(Widget& view) {
+  std::erase_if(blur_views_, [&view](const Widget* other) { return !other || other == &view; });
   blur_views_.push_back(&view);
 }
 
-bool CWindowManager::IsBlurShown() const {
-  return std::any_of(blur_views_.begin(), blur_views_.end(), [](const CWidget* view) {
+bool WindowManager::IsBlurShown() const {
+  return std::any_of(blur_views_.begin(), blur_views_.end(), [](const Widget* view) {
     return view != nullptr && view->BlursBackground() && view->IsShown();
   });
 }
 
-CWindowManager& GetWindowManager() { return Singleton<CWindowManager>(); }
+WindowManager& GetWindowManager() { return Singleton<WindowManager>(); }
 
 }  // namespace ui

@@ -9,23 +9,23 @@
 namespace ui {
 
 // Keeps the screen bitmap and the display in step with the view tree, touching only what changed.
-class CWindowManager {
+class WindowManager {
  public:
-  CWindowManager();
-  ~CWindowManager();
+  WindowManager();
+  ~WindowManager();
 
   // Takes over the tree and makes a screen bitmap of the root's size.
-  Status SetRootView(Ref<CWidget> root);
+  Status SetRootView(Ref<Widget> root);
   void ReleaseRootView();
-  CWidget* GetRootView() const { return root_.get(); }
+  Widget* GetRootView() const { return root_.get(); }
 
   // The view that gets the keys while nothing has the focus: the page on show.
-  CWidget* GetDefaultKeyView() const { return default_key_view_.get(); }
-  void SetDefaultKeyView(CWidget* view) { default_key_view_ = view; }
+  Widget* GetDefaultKeyView() const { return default_key_view_.get(); }
+  void SetDefaultKeyView(Widget* view) { default_key_view_ = view; }
 
   // The cursor's view, which follows the pointer.
-  CWidget* GetCursorView() const { return cursor_view_.get(); }
-  void SetCursorView(CWidget* view) { cursor_view_ = view; }
+  Widget* GetCursorView() const { return cursor_view_.get(); }
+  void SetCursorView(Widget* view) { cursor_view_ = view; }
 
   // The composed screen; null without a root view.
   const gfx::Bitmap* GetScreenBitmap() const;
@@ -33,16 +33,16 @@ class CWindowManager {
   // While set, Flush composes but sends nothing to the display.
   void SetNoBlit(bool no_blit) { no_blit_ = no_blit; }
 
-  void RequestRepaint(CWidget& view);
+  void RequestRepaint(Widget& view);
   // `area` is in screen coordinates, before the rotations and clips of the view and its ancestors.
-  void InvalidateViewRect(const CWidget& view, gfx::Rect area);
+  void InvalidateViewRect(const Widget& view, gfx::Rect area);
   // Has everything sent to the display again, after somebody else drew on it.
   void InvalidateScreen();
   // For a view that fills the window of its clipping ancestors and is about to move by `shift`,
   // as a scrolled list does: moves what the screen shows of it, so that only the uncovered edge and
   // what other views draw there is composed again. False when the move must be invalidated as
   // usual instead.
-  bool MoveComposedPixels(const CWidget& view, gfx::Point shift);
+  bool MoveComposedPixels(const Widget& view, gfx::Point shift);
 
   // The loop's two drawing steps. Each returns whether it had anything to do.
   bool Repaint();
@@ -53,7 +53,7 @@ class CWindowManager {
   }
 
   // While such a view is shown, every flush covers the whole screen.
-  void AddBlurView(CWidget& view);
+  void AddBlurView(Widget& view);
 
  private:
   void AddDirtyRect(gfx::Rect rect);
@@ -61,9 +61,9 @@ class CWindowManager {
   bool IsBlurShown() const;
   std::vector<gfx::Rect> RectsToSend() const;
 
-  Weak<CWidget> default_key_view_;
-  Weak<CWidget> cursor_view_;
-  std::vector<Weak<CWidget>> blur_views_;
+  Weak<Widget> default_key_view_;
+  Weak<Widget> cursor_view_;
+  std::vector<Weak<Widget>> blur_views_;
   std::unique_ptr<CSurface> screen_;
   std::vector<gfx::Rect> dirty_rects_;  // Disjoint.
   // Inside windows whose pixels were moved: to be composed, and sent with the window.
@@ -73,11 +73,11 @@ class CWindowManager {
   bool repaint_pending_ = false;
   bool screen_is_blurred_ = false;
   bool no_blit_ = false;
-  Ref<CWidget> root_;
+  Ref<Widget> root_;
 };
 
-CWindowManager& GetWindowManager();
+WindowManager& GetWindowManager();
 
-inline void RequestRepaint(CWidget& view) { GetWindowManager().RequestRepaint(view); }
+inline void RequestRepaint(Widget& view) { GetWindowManager().RequestRepaint(view); }
 
 }  // namespace ui

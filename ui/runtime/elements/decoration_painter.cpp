@@ -4,11 +4,10 @@
 
 namespace ui {
 
-CDecorationPainter::CDecorationPainter(CWidget& parent, DecorationStyle style,
-                                       Orientation orientation)
-    : CUiElement(parent), style_(style), orientation_(orientation) {}
+DecorationPainter::DecorationPainter(Widget& parent, DecorationStyle style, Orientation orientation)
+    : UiElement(parent), style_(style), orientation_(orientation) {}
 
-void CDecorationPainter::Paint(gfx::Canvas& canvas) {
+void DecorationPainter::Paint(gfx::Canvas& canvas) {
   const int width = GetView().GetWidth();
   const int height = GetView().GetHeight();
   const gfx::Color color = GetView().GetForegroundColor();

@@ -15,9 +15,9 @@ enum class DecorationStyle {
 enum class Orientation { Horizontal, Vertical };
 
 // A line or a band in its view's foreground colour.
-class CDecorationPainter : public CUiElement {
+class DecorationPainter : public UiElement {
  public:
-  CDecorationPainter(CWidget& parent, DecorationStyle style, Orientation orientation);
+  DecorationPainter(Widget& parent, DecorationStyle style, Orientation orientation);
 
   void Paint(gfx::Canvas& canvas) override;
 

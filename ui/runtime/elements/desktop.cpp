@@ -10,24 +10,24 @@ namespace ui {
 namespace {
 
 struct CurrentDesktop {
-  Weak<CDesktop> desktop;
+  Weak<Desktop> desktop;
 };
 
 }  // namespace
 
-CDesktop::CDesktop(CWidget& root)
-    : CUiElement(root), tooltip_(Create<CTooltipBox>(root)), cursor_(Create<CIconElement>(root)) {
+Desktop::Desktop(Widget& root)
+    : UiElement(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
   SetClassTag(kClassTag);
   GetView().SetSize(root.GetWidth(), root.GetHeight());
   cursor_.GetView().SetPosition(root.GetWidth() / 2, root.GetHeight() / 2);
 }
 
 Status CreateDesktop() {
-  const auto root = MakeRef<CWidget>();
+  const auto root = MakeRef<Widget>();
   root->SetSize(GetScreen().GetWidth(), GetScreen().GetHeight());
   RETURN_IF_ERROR(GetWindowManager().SetRootView(root));
 
-  CDesktop& desktop = Create<CDesktop>(*root);
+  Desktop& desktop = Create<Desktop>(*root);
   Singleton<CurrentDesktop>().desktop = &desktop;
   GetWindowManager().SetCursorView(&desktop.GetCursor().GetView());
   GetPointerHandler().SetRootView(&desktop.GetContentView());
@@ -36,6 +36,6 @@ Status CreateDesktop() {
 
 void DestroyDesktop() { GetWindowManager().ReleaseRootView(); }
 
-CDesktop* FindDesktop() { return Singleton<CurrentDesktop>().desktop; }
+Desktop* FindDesktop() { return Singleton<CurrentDesktop>().desktop; }
 
 }  // namespace ui

@@ -8,22 +8,22 @@ namespace ui {
 
 // The top of the tree. Its own view is the content view, on which pages and popups are built; the
 // tooltip and the cursor are that view's siblings, so hit tests never find them.
-class CDesktop : public CUiElement {
+class Desktop : public UiElement {
  public:
-  static constexpr ClassTag kClassTag{"CDesktop"};
+  static constexpr ClassTag kClassTag{"Desktop"};
 
-  explicit CDesktop(CWidget& root);
+  explicit Desktop(Widget& root);
 
-  CWidget& GetRootView() const { return *GetView().GetParent(); }
-  CWidget& GetContentView() const { return GetView(); }
-  CTooltipBox& GetTooltip() const { return tooltip_; }
-  CIconElement& GetCursor() const { return cursor_; }
+  Widget& GetRootView() const { return *GetView().GetParent(); }
+  Widget& GetContentView() const { return GetView(); }
+  TooltipBox& GetTooltip() const { return tooltip_; }
+  IconElement& GetCursor() const { return cursor_; }
   int GetWidth() const { return GetView().GetWidth(); }
   int GetHeight() const { return GetView().GetHeight(); }
 
  private:
-  CTooltipBox& tooltip_;
-  CIconElement& cursor_;
+  TooltipBox& tooltip_;
+  IconElement& cursor_;
 };
 
 // Builds an empty desktop of the screen's size (see CScreen::Attach), with the cursor in the
@@ -33,7 +33,7 @@ Status CreateDesktop();
 void DestroyDesktop();
 
 // Null before CreateDesktop, and while a desktop is being destroyed.
-CDesktop* FindDesktop();
-inline CDesktop& GetDesktop() { return *FindDesktop(); }
+Desktop* FindDesktop();
+inline Desktop& GetDesktop() { return *FindDesktop(); }
 
 }  // namespace ui

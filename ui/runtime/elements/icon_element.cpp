@@ -9,13 +9,13 @@ constexpr int kCursorSize = 32;
 
 }  // namespace
 
-CIconElement::CIconElement(CWidget& parent) : CUiElement(parent) {
+IconElement::IconElement(Widget& parent) : UiElement(parent) {
   GetView().SetSize(kCursorSize, kCursorSize);
   GetView().SetDrawImage(true);
   SetShape(CursorShape::Arrow);
 }
 
-void CIconElement::SetShape(CursorShape shape) {
+void IconElement::SetShape(CursorShape shape) {
   GetView().SetImageByGuid(kUiImageFile,
                            shape == CursorShape::Arrow ? art::ArrowCursor : art::OverItemCursor);
 }

@@ -7,9 +7,9 @@ namespace ui {
 enum class CursorShape { Arrow, OverItem };
 
 // The pointer's cursor. Its view's top left corner is the hot spot.
-class CIconElement : public CUiElement {
+class IconElement : public UiElement {
  public:
-  explicit CIconElement(CWidget& parent);
+  explicit IconElement(Widget& parent);
 
   void SetShape(CursorShape shape);
 };

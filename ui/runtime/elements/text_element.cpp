@@ -13,13 +13,13 @@ constexpr int kShadowInset = 2;
 
 }  // namespace
 
-CTextElement::CTextElement(CWidget& parent) : CUiElement(parent) {}
+TextElement::TextElement(Widget& parent) : UiElement(parent) {}
 
-gfx::Font CTextElement::GetFont() const {
+gfx::Font TextElement::GetFont() const {
   return GetUiFont(style_.font, style_.size > 0 ? style_.size : kFallbackSize);
 }
 
-gfx::Font CTextElement::SqueezedFont(int width) const {
+gfx::Font TextElement::SqueezedFont(int width) const {
   gfx::Font font = GetFont();
   const int smallest = gfx::Ceiling(font.Size() * kSqueezedPercent / 100.0f);
   while (font.Size() > smallest && font.Measure(text_.Display()) > width) {
@@ -28,23 +28,23 @@ gfx::Font CTextElement::SqueezedFont(int width) const {
   return font;
 }
 
-LineMode CTextElement::GetLineMode() const {
+LineMode TextElement::GetLineMode() const {
   if (style_.squeeze) return LineMode::OneLineWithEllipsis;
   if (style_.multi_line) return style_.word_break ? LineMode::WrapWords : LineMode::WrapCharacters;
   return style_.word_break ? LineMode::OneLineOfWords : LineMode::OneLineOfCharacters;
 }
 
-int CTextElement::BoxWidth(const CWidget& view) const {
+int TextElement::BoxWidth(const Widget& view) const {
   return view.GetWidth() - 2 * style_.horizontal_padding - style_.right_reserve;
 }
 
-TextBox CTextElement::LayOut(int width) const {
+TextBox TextElement::LayOut(int width) const {
   const gfx::Font font = style_.squeeze ? SqueezedFont(width) : GetFont();
   return TextBox(text_, font, GetLineMode(), width,
                  font.Size() * style_.line_spacing_multiplier + style_.line_spacing_addend);
 }
 
-void CTextElement::SetText(TextView text) {
+void TextElement::SetText(TextView text) {
   if (text.empty() && source_.empty()) return;
   source_ = Text(text);
   text_ = ColoredText(source_);
@@ -52,12 +52,12 @@ void CTextElement::SetText(TextView text) {
   GetView().Redraw();
 }
 
-void CTextElement::FitView() {
-  CWidget& view = GetView();
+void TextElement::FitView() {
+  Widget& view = GetView();
   const int shadow = view.HasShadowPass() ? 2 * style_.shadow_margin : 0;
   const bool fits_both = view.FitsToChildren();
   if (fits_both || view.FitsHeight()) {
-    const CWidget& frame = fits_both && view.GetParent() ? *view.GetParent() : view;
+    const Widget& frame = fits_both && view.GetParent() ? *view.GetParent() : view;
     view.SetHeight(static_cast<int>(LayOut(BoxWidth(frame)).Height()) +
                    2 * style_.vertical_padding + kFittedHeightExtra + shadow);
   }
@@ -67,8 +67,8 @@ void CTextElement::FitView() {
   }
 }
 
-CTextElement::Placement CTextElement::Place() const {
-  const CWidget& view = GetView();
+TextElement::Placement TextElement::Place() const {
+  const Widget& view = GetView();
   Placement placement{
       LayOut(BoxWidth(view)),
       gfx::ToPointF({style_.horizontal_padding + style_.left_offset, style_.vertical_padding})};
@@ -88,14 +88,14 @@ CTextElement::Placement CTextElement::Place() const {
   return placement;
 }
 
-gfx::Rect CTextElement::GetTextBounds() const {
+gfx::Rect TextElement::GetTextBounds() const {
   const auto [box, top_left] = Place();
   return gfx::Rect::FromSize(GetView().GetScreenX() + gfx::Floor(top_left.x),
                              GetView().GetScreenY() + gfx::Round(top_left.y), box.Width(),
                              gfx::Round(box.Height()));
 }
 
-bool CTextElement::IsTruncated() const {
+bool TextElement::IsTruncated() const {
   if (!Place().box.HoldsWholeText()) return true;
   // Half of the spacing at either end of the block is blank.
   const int slack = gfx::Ceiling(style_.line_spacing_addend / 2);
@@ -104,9 +104,9 @@ bool CTextElement::IsTruncated() const {
   return !inked.IsEmpty() && !GetView().GetBounds().Contains(inked);
 }
 
-void CTextElement::Paint(gfx::Canvas& canvas) {
+void TextElement::Paint(gfx::Canvas& canvas) {
   if (text_.Display().empty()) return;
-  const CWidget& view = GetView();
+  const Widget& view = GetView();
   const auto [box, top_left] = Place();
   const int bottom = view.GetHeight() - style_.vertical_padding;
 

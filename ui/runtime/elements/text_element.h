@@ -31,9 +31,9 @@ struct TextStyle {
 };
 
 // Shows a text in its view's foreground colour, which colour escapes in the text override.
-class CTextElement : public CUiElement {
+class TextElement : public UiElement {
  public:
-  explicit CTextElement(CWidget& parent);
+  explicit TextElement(Widget& parent);
 
   // A change takes effect with the next SetText or repaint.
   TextStyle& Style() { return style_; }
@@ -54,7 +54,7 @@ class CTextElement : public CUiElement {
   bool IsTruncated() const;
 
   void Paint(gfx::Canvas& canvas) override;
-  CTextElement* AsTextElement() override { return this; }
+  TextElement* AsTextElement() override { return this; }
 
  private:
   struct Placement {
@@ -63,7 +63,7 @@ class CTextElement : public CUiElement {
   };
 
   LineMode GetLineMode() const;
-  int BoxWidth(const CWidget& view) const;
+  int BoxWidth(const Widget& view) const;
   gfx::Font SqueezedFont(int width) const;
   TextBox LayOut(int width) const;
   Placement Place() const;

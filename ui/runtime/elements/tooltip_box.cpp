@@ -11,8 +11,7 @@ constexpr int kInitialSize = 100;
 
 }  // namespace
 
-CTooltipBox::CTooltipBox(CWidget& parent)
-    : CUiElement(parent), text_(Create<CTextElement>(GetView())) {
+TooltipBox::TooltipBox(Widget& parent) : UiElement(parent), text_(Create<TextElement>(GetView())) {
   text_.Style().size = ScaleY(kTextSize);
   text_.GetView().SetForegroundColor(gfx::kBlack);
   text_.GetView().SetFitHeight(true);
@@ -23,13 +22,11 @@ CTooltipBox::CTooltipBox(CWidget& parent)
   GetView().SetVisible(false);
 }
 
-void CTooltipBox::SetTooltipText(TextView text) {
+void TooltipBox::SetTooltipText(TextView text) {
   text_.SetText(text);
   GetView().SetHeight(text_.GetView().GetHeight() + 2 * kPadding);
 }
 
-void CTooltipBox::OnWidthChanged() {
-  text_.GetView().SetWidth(GetView().GetWidth() - 2 * kPadding);
-}
+void TooltipBox::OnWidthChanged() { text_.GetView().SetWidth(GetView().GetWidth() - 2 * kPadding); }
 
 }  // namespace ui

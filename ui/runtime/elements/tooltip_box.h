@@ -5,18 +5,18 @@
 namespace ui {
 
 // The desktop's one tooltip. It starts hidden; callers place, size, show and raise its view.
-class CTooltipBox : public CUiElement {
+class TooltipBox : public UiElement {
  public:
-  explicit CTooltipBox(CWidget& parent);
+  explicit TooltipBox(Widget& parent);
 
   // Wraps the text at the box's present width and makes the box as high as the text needs.
   void SetTooltipText(TextView text);
-  CTextElement& GetTextElement() const { return text_; }
+  TextElement& GetTextElement() const { return text_; }
 
   void OnWidthChanged() override;
 
  private:
-  CTextElement& text_;
+  TextElement& text_;
 };
 
 }  // namespace ui

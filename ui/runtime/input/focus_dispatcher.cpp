@@ -8,24 +8,24 @@
 
 namespace ui {
 
-int CFocusDispatcher::IndexOf(const CWidget* view) const {
+int FocusDispatcher::IndexOf(const Widget* view) const {
   const auto item = std::find_if(items_.begin(), items_.end(),
                                  [view](const Item& other) { return other.view.get() == view; });
   return view == nullptr || item == items_.end() ? kNotListed
                                                  : static_cast<int>(item - items_.begin());
 }
 
-void CFocusDispatcher::AddFocusItem(CWidget& view, bool focusable) {
+void FocusDispatcher::AddFocusItem(Widget& view, bool focusable) {
   std::erase_if(items_, [](const Item& item) { return !item.view; });
   const int index = IndexOf(&view);
   if (index == kNotListed) return items_.push_back({&view, focusable});
   items_[index].focusable = focusable;
 }
 
-void CFocusDispatcher::InsertFocusItems(const CWidget& anchor, std::span<CWidget* const> views) {
+void FocusDispatcher::InsertFocusItems(const Widget& anchor, std::span<Widget* const> views) {
   if (IndexOf(&anchor) == kNotListed) return;
-  const CWidget* previous = &anchor;
-  for (CWidget* view : views) {
+  const Widget* previous = &anchor;
+  for (Widget* view : views) {
     if (view == nullptr || view == previous) continue;
     std::erase_if(items_, [view](const Item& item) { return item.view.get() == view; });
     items_.insert(items_.begin() + IndexOf(previous) + 1, {view, true});
@@ -33,18 +33,18 @@ void CFocusDispatcher::InsertFocusItems(const CWidget& anchor, std::span<CWidget
   }
 }
 
-void CFocusDispatcher::RemoveFocusItems(std::span<CWidget* const> views) {
-  const auto is_named = [views](const CWidget* view) {
+void FocusDispatcher::RemoveFocusItems(std::span<Widget* const> views) {
+  const auto is_named = [views](const Widget* view) {
     return std::find(views.begin(), views.end(), view) != views.end();
   };
   std::erase_if(items_, [&](const Item& item) { return is_named(item.view); });
   if (is_named(focused_)) LoseFocus();
 }
 
-void CFocusDispatcher::ReorderFocusItems(std::span<CWidget* const> views) {
+void FocusDispatcher::ReorderFocusItems(std::span<Widget* const> views) {
   std::vector<int> places;
   std::vector<Item> ordered;
-  for (const CWidget* view : views) {
+  for (const Widget* view : views) {
     const int index = IndexOf(view);
     if (index == kNotListed || std::count(places.begin(), places.end(), index) != 0) continue;
     places.push_back(index);
@@ -54,7 +54,7 @@ void CFocusDispatcher::ReorderFocusItems(std::span<CWidget* const> views) {
   for (size_t i = 0; i < places.size(); ++i) items_[places[i]] = ordered[i];
 }
 
-void CFocusDispatcher::ClearFocusList() {
+void FocusDispatcher::ClearFocusList() {
   // On the way out of setup nobody is told: losing the focus can commit a half-made edit.
   if (!IsMainLoopStopping()) LoseFocus();
   focused_ = nullptr;
@@ -63,10 +63,10 @@ void CFocusDispatcher::ClearFocusList() {
 
 // The view is told while it still counts as focused, but only once if its handler moves the focus.
 // A handler that gives it the focus again, as a closing error box does, leaves it focused.
-void CFocusDispatcher::LoseFocus() {
-  const Weak<CWidget> view = focused_;
+void FocusDispatcher::LoseFocus() {
+  const Weak<Widget> view = focused_;
   if (view && view != losing_focus_) {
-    const Weak<CWidget> outer = std::exchange(losing_focus_, view);
+    const Weak<Widget> outer = std::exchange(losing_focus_, view);
     view->FocusLost();
     const bool regained = std::exchange(losing_focus_, outer) != view;
     if (regained) return;
@@ -74,11 +74,11 @@ void CFocusDispatcher::LoseFocus() {
   if (focused_ == view) focused_ = nullptr;
 }
 
-void CFocusDispatcher::SetFocus(CWidget* view) {
+void FocusDispatcher::SetFocus(Widget* view) {
   const int index = IndexOf(view);
   if (index == kNotListed || !items_[index].focusable) return;
-  const Weak<CWidget> target = view;
-  const Weak<CWidget> previous = focused_;
+  const Weak<Widget> target = view;
+  const Weak<Widget> previous = focused_;
   LoseFocus();
   if (IndexOf(target) == kNotListed || (previous && focused_ == previous)) return;
   LoseFocus();  // Of whatever the first view's handler focused.
@@ -87,25 +87,25 @@ void CFocusDispatcher::SetFocus(CWidget* view) {
   if (target) target->FocusGained();
 }
 
-void CFocusDispatcher::ReleaseFocus(const CWidget& view) {
+void FocusDispatcher::ReleaseFocus(const Widget& view) {
   if (focused_ == &view) LoseFocus();
 }
 
-void CFocusDispatcher::FocusFirstItem() { SetFocus(MoveFocus(FocusMove::FirstFocusable)); }
+void FocusDispatcher::FocusFirstItem() { SetFocus(MoveFocus(FocusMove::FirstFocusable)); }
 
-void CFocusDispatcher::EnsureFocus() {
+void FocusDispatcher::EnsureFocus() {
   const int index = IndexOf(focused_);
   if (index == kNotListed || !items_[index].focusable) FocusFirstItem();
 }
 
-CWidget* CFocusDispatcher::Search(int start, int step, bool focusable_only) const {
+Widget* FocusDispatcher::Search(int start, int step, bool focusable_only) const {
   for (int i = start; i >= 0 && i < std::ssize(items_); i += step) {
     if (items_[i].view && (items_[i].focusable || !focusable_only)) return items_[i].view;
   }
   return nullptr;
 }
 
-CWidget* CFocusDispatcher::MoveFocus(FocusMove move) const {
+Widget* FocusDispatcher::MoveFocus(FocusMove move) const {
   const int current = IndexOf(focused_);
   const int last = static_cast<int>(items_.size()) - 1;
   switch (move) {
@@ -125,21 +125,21 @@ CWidget* CFocusDispatcher::MoveFocus(FocusMove move) const {
   return focused_;
 }
 
-void CFocusDispatcher::OnKey(ActionKind action) {
-  CWidget* focused = focused_;
+void FocusDispatcher::OnKey(ActionKind action) {
+  Widget* focused = focused_;
   if (focused == nullptr) {
-    if (CWidget* view = GetWindowManager().GetDefaultKeyView()) view->OnKey(action);
+    if (Widget* view = GetWindowManager().GetDefaultKeyView()) view->OnKey(action);
     return;
   }
 
   const KeepAlive keep_alive(*focused);
-  CWidget* next = focused->RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
+  Widget* next = focused->RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
   if ((next ? next : focused)->OnKey(action)) return;
-  for (CWidget* above = focused->GetParent(); above != nullptr; above = above->GetParent()) {
+  for (Widget* above = focused->GetParent(); above != nullptr; above = above->GetParent()) {
     if (above->OnKey(action)) return;
   }
 }
 
-CFocusDispatcher& GetFocusDispatcher() { return Singleton<CFocusDispatcher>(); }
+FocusDispatcher& GetFocusDispatcher() { return Singleton<FocusDispatcher>(); }
 
 }  // namespace ui

@@ -19,53 +19,53 @@ enum class FocusMove {
 
 // The items that can hold the keyboard focus, in screen order, and the routing of keys to them.
 // A view that dies leaves the list by itself.
-class CFocusDispatcher {
+class FocusDispatcher {
  public:
   // Appends the view, or only updates its flag when it is listed already.
-  void AddFocusItem(CWidget& view, bool focusable);
+  void AddFocusItem(Widget& view, bool focusable);
   // Lists `views` as focusable items right after `anchor`; nothing when the anchor is not listed.
-  void InsertFocusItems(const CWidget& anchor, std::span<CWidget* const> views);
-  void RemoveFocusItems(std::span<CWidget* const> views);
+  void InsertFocusItems(const Widget& anchor, std::span<Widget* const> views);
+  void RemoveFocusItems(std::span<Widget* const> views);
   // The listed ones among `views` trade places so that they stand in the given order.
-  void ReorderFocusItems(std::span<CWidget* const> views);
+  void ReorderFocusItems(std::span<Widget* const> views);
   void ClearFocusList();
 
   // Only a listed, focusable view takes the focus. The view that had it loses it first, even when
   // it is the same one.
-  void SetFocus(CWidget* view);
-  void ReleaseFocus(const CWidget& view);
+  void SetFocus(Widget* view);
+  void ReleaseFocus(const Widget& view);
   void FocusFirstItem();
   void EnsureFocus();
-  CWidget* GetFocusedView() const { return focused_.get(); }
+  Widget* GetFocusedView() const { return focused_.get(); }
 
   // Finds the item, or null. The focus stays where it is.
-  CWidget* MoveFocus(FocusMove move) const;
+  Widget* MoveFocus(FocusMove move) const;
 
   // To the focused view, then up its ancestors; without a focus, to the default key view.
   void OnKey(ActionKind action);
 
  private:
   struct Item {
-    Weak<CWidget> view;
+    Weak<Widget> view;
     bool focusable;
   };
   static constexpr int kNotListed = -1;
 
-  int IndexOf(const CWidget* view) const;
-  CWidget* Search(int start, int step, bool focusable_only) const;
+  int IndexOf(const Widget* view) const;
+  Widget* Search(int start, int step, bool focusable_only) const;
   void LoseFocus();
 
   std::vector<Item> items_;
-  Weak<CWidget> focused_;
-  Weak<CWidget> losing_focus_;
+  Weak<Widget> focused_;
+  Weak<Widget> losing_focus_;
 };
 
-CFocusDispatcher& GetFocusDispatcher();
+FocusDispatcher& GetFocusDispatcher();
 
-inline void AddFocusItem(CWidget& view, bool focusable) {
+inline void AddFocusItem(Widget& view, bool focusable) {
   GetFocusDispatcher().AddFocusItem(view, focusable);
 }
-inline void SetFocus(CWidget* view) { GetFocusDispatcher().SetFocus(view); }
+inline void SetFocus(Widget* view) { GetFocusDispatcher().SetFocus(view); }
 inline void FocusFirstItem() { GetFocusDispatcher().FocusFirstItem(); }
 inline void ClearFocusLists() { GetFocusDispatcher().ClearFocusList(); }
 

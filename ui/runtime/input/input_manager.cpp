@@ -61,26 +61,26 @@ void PointerListener::StopListening() {
   *std::find(listeners.begin(), listeners.end(), this) = nullptr;
 }
 
-CInputManager::~CInputManager() { DropListeners(); }
+InputManager::~InputManager() { DropListeners(); }
 
-void CInputManager::DropListeners() {
+void InputManager::DropListeners() {
   for (PointerListener* listener : listeners_) {
     if (listener != nullptr) listener->StopListening();
   }
 }
 
-bool CInputManager::PollKeyboard() {
+bool InputManager::PollKeyboard() {
   const std::optional<KeyRecord> key = ReadFirstKey();
   if (key) DispatchKeyCode(*key);
   return key.has_value();
 }
 
-void CInputManager::DispatchKeyCode(const KeyRecord& key) {
+void InputManager::DispatchKeyCode(const KeyRecord& key) {
   last_key_ = key;
   GetFocusDispatcher().OnKey(textui::RunKeyHook(key));
 }
 
-bool CInputManager::PollPointer() {
+bool InputManager::PollPointer() {
   const std::optional<PointerState> state =
       pointer_source_ != nullptr ? pointer_source_->GetState() : std::nullopt;
   if (!state) return false;
@@ -91,7 +91,7 @@ bool CInputManager::PollPointer() {
 
   // The cursor moves first: a handler may place a tooltip by it, or open a modal loop.
   pointer_position_ = state->position;
-  if (CWidget* cursor = GetWindowManager().GetCursorView()) {
+  if (Widget* cursor = GetWindowManager().GetCursorView()) {
     cursor->SetPosition(pointer_position_.x, pointer_position_.y);
   }
   DispatchButton(state->left    ? Button::Left
@@ -101,10 +101,10 @@ bool CInputManager::PollPointer() {
   return true;
 }
 
-void CInputManager::DispatchButton(Button button) {
+void InputManager::DispatchButton(Button button) {
   // Noted before any handler runs, so that a modal loop inside one does not see the change again.
   const Button before = std::exchange(held_, button);
-  CPointerHandler& handler = GetPointerHandler();
+  PointerHandler& handler = GetPointerHandler();
   if (before != button) {
     if (before == Button::Left) handler.OnLeftRelease(pointer_position_);
     if (before == Button::Right) handler.OnRightRelease();
@@ -115,18 +115,18 @@ void CInputManager::DispatchButton(Button button) {
   handler.OnRightPress(pointer_position_);
 }
 
-void CInputManager::DispatchMove() {
+void InputManager::DispatchMove() {
   GetPointerHandler().OnMove(pointer_position_);
   for (size_t i = 0; i < listeners_.size(); ++i) {
     if (listeners_[i] != nullptr) listeners_[i]->OnPointerMove(pointer_position_);
   }
 }
 
-void CInputManager::CancelPointerPress() {
+void InputManager::CancelPointerPress() {
   GetPointerHandler().CancelPress();
   DropListeners();
 }
 
-CInputManager& GetInputManager() { return Singleton<CInputManager>(); }
+InputManager& GetInputManager() { return Singleton<InputManager>(); }
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-class CInputManager;
+class InputManager;
 
 struct PointerState {
   gfx::Point position;
@@ -47,16 +47,16 @@ class PointerListener {
   virtual void OnPointerMove(gfx::Point point) = 0;
 
  private:
-  friend class CInputManager;
+  friend class InputManager;
 
-  CInputManager* manager_ = nullptr;
+  InputManager* manager_ = nullptr;
 };
 
 // Polls the keyboard and the pointer and hands what they report to the focus dispatcher and the
 // pointer handler.
-class CInputManager {
+class InputManager {
  public:
-  ~CInputManager();
+  ~InputManager();
 
   // The source must stay alive until it is replaced; null for none.
   void SetPointerSource(PointerSource* source) { pointer_source_ = source; }
@@ -93,7 +93,7 @@ class CInputManager {
   std::vector<PointerListener*> listeners_;
 };
 
-CInputManager& GetInputManager();
+InputManager& GetInputManager();
 
 inline void CancelPointerPress() { GetInputManager().CancelPointerPress(); }
 

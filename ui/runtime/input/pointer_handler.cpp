@@ -11,25 +11,25 @@ namespace {
 constexpr int kClickReach = 20;
 
 // In the coordinates of `view`, or of the screen without one.
-PointerEvent EventAt(gfx::Point point, const CWidget* view, const Ref<CWidget>& hit) {
+PointerEvent EventAt(gfx::Point point, const Widget* view, const Ref<Widget>& hit) {
   const gfx::Point origin = view ? view->GetBounds().TopLeft() : gfx::Point{};
   return {point.x - origin.x, point.y - origin.y, hit.get()};
 }
 
 }  // namespace
 
-Ref<CWidget> CPointerHandler::HitTest(gfx::Point point) const {
+Ref<Widget> PointerHandler::HitTest(gfx::Point point) const {
   return IsListening() ? root_->HitTest(point) : nullptr;
 }
 
-void CPointerHandler::OnMove(gfx::Point point) {
+void PointerHandler::OnMove(gfx::Point point) {
   if (!IsListening()) return;
-  const Ref<CWidget> hit = HitTest(point);
+  const Ref<Widget> hit = HitTest(point);
   press_point_.reset();
   // A view that vanished under the pointer could not put the cursor back.
   if (!hovered_) GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
   if (hovered_ && hovered_ != hit.get()) {
-    CWidget* left = std::exchange(hovered_, nullptr);
+    Widget* left = std::exchange(hovered_, nullptr);
     left->OnPointerLeave(EventAt(point, left, hit));
   }
   if (pressed_) return pressed_->OnPointerDrag(EventAt(point, pressed_, hit));
@@ -38,24 +38,24 @@ void CPointerHandler::OnMove(gfx::Point point) {
   hit->OnPointerOver(EventAt(point, hit.get(), hit));
 }
 
-void CPointerHandler::OnLeftPress(gfx::Point point) {
-  const Ref<CWidget> hit = HitTest(point);
+void PointerHandler::OnLeftPress(gfx::Point point) {
+  const Ref<Widget> hit = HitTest(point);
   if (!hit) return;
   pressed_ = hit;
   press_point_ = point;
   hit->OnPointerDown(EventAt(point, hit.get(), hit));
 }
 
-void CPointerHandler::OnLeftRelease(gfx::Point point) {
+void PointerHandler::OnLeftRelease(gfx::Point point) {
   if (!IsListening()) return;
   const std::optional<gfx::Point> press = std::exchange(press_point_, std::nullopt);
   // Weak, because each handler below may rebuild the page, and a view that left it gets no more.
-  const Weak<CWidget> pressed = std::exchange(pressed_, nullptr);
+  const Weak<Widget> pressed = std::exchange(pressed_, nullptr);
   if (!pressed) return;
 
-  const Ref<CWidget> hit = HitTest(point);
+  const Ref<Widget> hit = HitTest(point);
   const PointerEvent event = EventAt(point, pressed, hit);
-  CWidget* focused = GetFocusDispatcher().GetFocusedView();
+  Widget* focused = GetFocusDispatcher().GetFocusedView();
   const bool leaves_focus = focused != nullptr && focused != pressed;
   const auto is_on_page = [&] { return pressed && pressed->IsWithin(root_); };
 
@@ -69,21 +69,21 @@ void CPointerHandler::OnLeftRelease(gfx::Point point) {
 }
 
 // No view reacts to the right button, but while it is held, moves are drags.
-void CPointerHandler::OnRightPress(gfx::Point point) {
+void PointerHandler::OnRightPress(gfx::Point point) {
   if (IsListening()) pressed_ = HitTest(point);
 }
 
-void CPointerHandler::OnRightRelease() { pressed_ = nullptr; }
+void PointerHandler::OnRightRelease() { pressed_ = nullptr; }
 
-void CPointerHandler::OnThirdButton(gfx::Point point) {
-  if (const Ref<CWidget> hit = HitTest(point)) hit->OnThirdButton(EventAt(point, hit.get(), hit));
+void PointerHandler::OnThirdButton(gfx::Point point) {
+  if (const Ref<Widget> hit = HitTest(point)) hit->OnThirdButton(EventAt(point, hit.get(), hit));
 }
 
-void CPointerHandler::CancelPress() {
+void PointerHandler::CancelPress() {
   press_point_.reset();
   OnLeftRelease({});
 }
 
-CPointerHandler& GetPointerHandler() { return Singleton<CPointerHandler>(); }
+PointerHandler& GetPointerHandler() { return Singleton<PointerHandler>(); }
 
 }  // namespace ui

@@ -7,9 +7,9 @@
 namespace ui {
 
 // Turns the pointer's moves and button changes into the events of the views under it.
-class CPointerHandler {
+class PointerHandler {
  public:
-  void SetRootView(CWidget* root) { root_ = root; }
+  void SetRootView(Widget* root) { root_ = root; }
 
   void OnMove(gfx::Point point);
   void OnLeftPress(gfx::Point point);
@@ -23,15 +23,15 @@ class CPointerHandler {
 
  private:
   bool IsListening() const { return root_.get() != nullptr; }
-  Ref<CWidget> HitTest(gfx::Point point) const;
+  Ref<Widget> HitTest(gfx::Point point) const;
 
-  Weak<CWidget> root_;
+  Weak<Widget> root_;
   // Both forget a view that dies, so a page torn down under a press needs no telling.
-  Weak<CWidget> pressed_;
-  Weak<CWidget> hovered_;
+  Weak<Widget> pressed_;
+  Weak<Widget> hovered_;
   std::optional<gfx::Point> press_point_;  // Until the pointer moves.
 };
 
-CPointerHandler& GetPointerHandler();
+PointerHandler& GetPointerHandler();
 
 }  // namespace ui

@@ -17,42 +17,42 @@ void Report(Function function, Arguments... arguments) {
 
 }  // namespace
 
-CAnimation::~CAnimation() {
+Animation::~Animation() {
   if (manager_ != nullptr) manager_->Unregister(*this);
 }
 
-void CAnimation::StartAnimation() {
+void Animation::StartAnimation() {
   GetAnimationManager().Register(*this);
   start_time_ = NowMilliseconds();
   running_ = true;
   Report(on_started);
 }
 
-void CAnimation::Stop() { running_ = false; }
+void Animation::Stop() { running_ = false; }
 
-CAnimationManager::~CAnimationManager() {
-  for (CAnimation* animation : slots_) {
+AnimationManager::~AnimationManager() {
+  for (Animation* animation : slots_) {
     if (animation != nullptr) animation->manager_ = nullptr;
   }
 }
 
-void CAnimationManager::Register(CAnimation& animation) {
+void AnimationManager::Register(Animation& animation) {
   animation.started_in_frame_ = frame_;
   if (animation.manager_ != nullptr) return;
   animation.manager_ = this;
   FillFreeSlot(slots_, &animation);
 }
 
-void CAnimationManager::Unregister(CAnimation& animation) {
+void AnimationManager::Unregister(Animation& animation) {
   *std::find(slots_.begin(), slots_.end(), &animation) = nullptr;
 }
 
-bool CAnimationManager::IsFramePending() const {
+bool AnimationManager::IsFramePending() const {
   return std::any_of(slots_.begin(), slots_.end(),
-                     [](const CAnimation* animation) { return animation && animation->running_; });
+                     [](const Animation* animation) { return animation && animation->running_; });
 }
 
-void CAnimationManager::OnFrame() {
+void AnimationManager::OnFrame() {
   const uint64_t frame = ++frame_;
   for (size_t slot = 0; slot < slots_.size(); ++slot) {
     if (IsDue(slot, frame)) Advance(slot, frame);
@@ -60,16 +60,16 @@ void CAnimationManager::OnFrame() {
 }
 
 // False once a callback of this frame has stopped, restarted or destroyed the slot's animation.
-bool CAnimationManager::IsDue(size_t slot, uint64_t frame) const {
-  const CAnimation* animation = slots_[slot];
+bool AnimationManager::IsDue(size_t slot, uint64_t frame) const {
+  const Animation* animation = slots_[slot];
   return animation != nullptr && animation->running_ && animation->started_in_frame_ < frame;
 }
 
-void CAnimationManager::Advance(size_t slot, uint64_t frame) {
-  CAnimation& animation = *slots_[slot];
+void AnimationManager::Advance(size_t slot, uint64_t frame) {
+  Animation& animation = *slots_[slot];
   const uint64_t now = NowMilliseconds();
   const uint64_t elapsed = now - animation.start_time_;
-  for (size_t index = 0; index < CAnimation::kKeyframeCount; ++index) {
+  for (size_t index = 0; index < Animation::kKeyframeCount; ++index) {
     if (!animation.keyframes[index] || *animation.keyframes[index] > elapsed) continue;
     animation.keyframes[index].reset();
     Report(animation.on_keyframe, index);
@@ -92,6 +92,6 @@ void CAnimationManager::Advance(size_t slot, uint64_t frame) {
   if (IsDue(slot, frame) && animation.ping_pong) animation.reversed = !animation.reversed;
 }
 
-CAnimationManager& GetAnimationManager() { return Singleton<CAnimationManager>(); }
+AnimationManager& GetAnimationManager() { return Singleton<AnimationManager>(); }
 
 }  // namespace ui

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-class CAnimationManager;
+class AnimationManager;
 
 using Easing = double (*)(double);
 
@@ -18,15 +18,15 @@ constexpr double EaseInCubic(double t) { return t * t * t; }
 
 // A value that runs from 0 to 1 over time, one step with every loop pass. Its owner keeps it as a
 // member; it may be stopped, restarted or destroyed from its own callbacks.
-class CAnimation {
+class Animation {
  public:
   static constexpr size_t kKeyframeCount = 5;
 
-  explicit CAnimation(uint32_t duration_ms = 0, Easing curve = EaseLinear)
+  explicit Animation(uint32_t duration_ms = 0, Easing curve = EaseLinear)
       : duration(duration_ms), easing(curve) {}
-  CAnimation(const CAnimation&) = delete;
-  CAnimation& operator=(const CAnimation&) = delete;
-  ~CAnimation();
+  Animation(const Animation&) = delete;
+  Animation& operator=(const Animation&) = delete;
+  ~Animation();
 
   // Starts, or starts again from the beginning.
   void StartAnimation();
@@ -49,17 +49,17 @@ class CAnimation {
   std::function<void(size_t index)> on_keyframe;
 
  private:
-  friend class CAnimationManager;
+  friend class AnimationManager;
 
-  CAnimationManager* manager_ = nullptr;
+  AnimationManager* manager_ = nullptr;
   bool running_ = false;
   uint64_t start_time_ = 0;
   uint64_t started_in_frame_ = 0;
 };
 
-class CAnimationManager {
+class AnimationManager {
  public:
-  ~CAnimationManager();
+  ~AnimationManager();
 
   // Advances every running animation. The loops call it once per pass; a screen may call it to have
   // the first step of a transition applied before the next paint.
@@ -67,17 +67,17 @@ class CAnimationManager {
   bool IsFramePending() const;
 
  private:
-  friend class CAnimation;
+  friend class Animation;
 
-  void Register(CAnimation& animation);
-  void Unregister(CAnimation& animation);
+  void Register(Animation& animation);
+  void Unregister(Animation& animation);
   bool IsDue(size_t slot, uint64_t frame) const;
   void Advance(size_t slot, uint64_t frame);
 
-  std::vector<CAnimation*> slots_;
+  std::vector<Animation*> slots_;
   uint64_t frame_ = 0;
 };
 
-CAnimationManager& GetAnimationManager();
+AnimationManager& GetAnimationManager();
 
 }  // namespace ui

@@ -7,13 +7,13 @@
 
 namespace ui {
 
-void Timer::SetView(CWidget* view) {
+void Timer::SetView(Widget* view) {
   if (entry_) entry_->view = view;
 }
 
-CTimerManager::CTimerManager() : last_tick_(NowMilliseconds()) {}
+TimerManager::TimerManager() : last_tick_(NowMilliseconds()) {}
 
-Timer CTimerManager::Add(Entries& entries, uint32_t ticks) {
+Timer TimerManager::Add(Entries& entries, uint32_t ticks) {
   Timer timer;
   timer.entry_ = MakeRef<Timer::Entry>();
   timer.entry_->period = ticks;
@@ -22,20 +22,20 @@ Timer CTimerManager::Add(Entries& entries, uint32_t ticks) {
   return timer;
 }
 
-Timer CTimerManager::AddCallbackTimer(std::function<void()> callback, uint32_t ticks) {
+Timer TimerManager::AddCallbackTimer(std::function<void()> callback, uint32_t ticks) {
   Timer timer = Add(callback_timers_, ticks);
   timer.entry_->callback = std::move(callback);
   return timer;
 }
 
-Timer CTimerManager::AddViewTimer(CWidget& view, uint32_t ticks, uint32_t id) {
+Timer TimerManager::AddViewTimer(Widget& view, uint32_t ticks, uint32_t id) {
   Timer timer = Add(view_timers_, ticks);
   timer.entry_->view = &view;
   timer.entry_->id = id;
   return timer;
 }
 
-void CTimerManager::RunPeriodicTimers() {
+void TimerManager::RunPeriodicTimers() {
   const uint64_t now = NowMilliseconds();
   while (last_tick_ + kTickMilliseconds <= now) {
     // First, because a tick may open a modal loop that comes here again.
@@ -44,12 +44,12 @@ void CTimerManager::RunPeriodicTimers() {
   }
 }
 
-void CTimerManager::OnTick() {
+void TimerManager::OnTick() {
   CountDown(view_timers_);
   CountDown(callback_timers_);
 }
 
-void CTimerManager::CountDown(Entries& entries) {
+void TimerManager::CountDown(Entries& entries) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const Ref<Timer::Entry> entry = entries[i].get();
     if (!entry || entry->countdown == 0 || --entry->countdown != 0) continue;
@@ -60,6 +60,6 @@ void CTimerManager::CountDown(Entries& entries) {
   }
 }
 
-CTimerManager& GetTimerManager() { return Singleton<CTimerManager>(); }
+TimerManager& GetTimerManager() { return Singleton<TimerManager>(); }
 
 }  // namespace ui

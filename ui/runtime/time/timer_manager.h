@@ -8,7 +8,7 @@
 
 namespace ui {
 
-class CWidget;
+class Widget;
 
 // A repeating timer. It runs until it is cancelled, assigned over or destroyed, all of which may
 // happen inside its own callback.
@@ -18,18 +18,18 @@ class [[nodiscard]] Timer {
   void Cancel() { entry_ = nullptr; }
 
   // Points a view timer at another view, or at none, without disturbing its rhythm.
-  void SetView(CWidget* view);
+  void SetView(Widget* view);
 
   Timer() = default;
   Timer(Timer&&) = default;
   Timer& operator=(Timer&&) = default;
 
  private:
-  friend class CTimerManager;
+  friend class TimerManager;
 
   struct Entry : RefCounted {
     std::function<void()> callback;  // Empty for a view timer.
-    Weak<CWidget> view;
+    Weak<Widget> view;
     uint32_t id = 0;
     uint32_t period = 0;
     uint32_t countdown = 0;
@@ -40,14 +40,14 @@ class [[nodiscard]] Timer {
 
 // Coarse timers that count ticks of 100 ms, driven by the UI loops. A period of 0 never fires, and
 // a timer does not fire again while its own callback runs a modal loop.
-class CTimerManager {
+class TimerManager {
  public:
   static constexpr uint32_t kTickMilliseconds = 100;
 
-  CTimerManager();
+  TimerManager();
 
   Timer AddCallbackTimer(std::function<void()> callback, uint32_t ticks);
-  Timer AddViewTimer(CWidget& view, uint32_t ticks, uint32_t id = 0);
+  Timer AddViewTimer(Widget& view, uint32_t ticks, uint32_t id = 0);
 
   // Runs every tick that is due, catching up on missed ones and keeping the phase.
   void RunPeriodicTimers();
@@ -64,6 +64,6 @@ class CTimerManager {
   uint64_t last_tick_;
 };
 
-CTimerManager& GetTimerManager();
+TimerManager& GetTimerManager();
 
 }  // namespace ui

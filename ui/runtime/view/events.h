@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class CWidget;
+class Widget;
 
 using engine::ActionKind;
 
@@ -14,10 +14,10 @@ struct PointerEvent {
   // Relative to the view that got the event first; they stay as they are while it climbs the tree.
   int x = 0;
   int y = 0;
-  CWidget* hit = nullptr;  // The view under the pointer, if any.
+  Widget* hit = nullptr;  // The view under the pointer, if any.
 };
 
-// Codes that travel through the view tree to CUiElement::HandleNotify.
+// Codes that travel through the view tree to UiElement::HandleNotify.
 enum class Notify : uint32_t {
   Rearrange = 3,  // A child asks its containers to apply their order again.
   Left = 0x9006,

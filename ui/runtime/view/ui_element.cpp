@@ -3,37 +3,37 @@
 namespace ui {
 namespace {
 
-void Climb(const CWidget& view, void (CWidget::*handler)(const PointerEvent&),
+void Climb(const Widget& view, void (Widget::*handler)(const PointerEvent&),
            const PointerEvent& event) {
-  if (CWidget* parent = view.GetParent()) (parent->*handler)(event);
+  if (Widget* parent = view.GetParent()) (parent->*handler)(event);
 }
 
 }  // namespace
 
-CUiElement::CUiElement(CWidget& parent) : view_(parent.CreateChild()) { view_.delegate_ = this; }
+UiElement::UiElement(Widget& parent) : view_(parent.CreateChild()) { view_.delegate_ = this; }
 
-void CUiElement::OnPointerDown(const PointerEvent& event) {
-  Climb(view_, &CWidget::OnPointerDown, event);
+void UiElement::OnPointerDown(const PointerEvent& event) {
+  Climb(view_, &Widget::OnPointerDown, event);
 }
-void CUiElement::OnPointerUp(const PointerEvent& event) {
-  Climb(view_, &CWidget::OnPointerUp, event);
+void UiElement::OnPointerUp(const PointerEvent& event) {
+  Climb(view_, &Widget::OnPointerUp, event);
 }
-void CUiElement::OnClickedAway(const PointerEvent& event) {
-  Climb(view_, &CWidget::OnClickedAway, event);
+void UiElement::OnClickedAway(const PointerEvent& event) {
+  Climb(view_, &Widget::OnClickedAway, event);
 }
-void CUiElement::OnClick(const PointerEvent& event) { Climb(view_, &CWidget::OnClick, event); }
-void CUiElement::OnThirdButton(const PointerEvent& event) {
-  Climb(view_, &CWidget::OnThirdButton, event);
+void UiElement::OnClick(const PointerEvent& event) { Climb(view_, &Widget::OnClick, event); }
+void UiElement::OnThirdButton(const PointerEvent& event) {
+  Climb(view_, &Widget::OnThirdButton, event);
 }
-void CUiElement::OnPointerEnter(const PointerEvent& event) {
-  Climb(view_, &CWidget::OnPointerOver, event);
+void UiElement::OnPointerEnter(const PointerEvent& event) {
+  Climb(view_, &Widget::OnPointerOver, event);
 }
-void CUiElement::OnPointerLeave(const PointerEvent& event) {
-  Climb(view_, &CWidget::OnPointerLeave, event);
+void UiElement::OnPointerLeave(const PointerEvent& event) {
+  Climb(view_, &Widget::OnPointerLeave, event);
 }
 
-CUiObject& CUiElement::Listen(CWidget& view, ViewChange changes, std::function<void()> update) {
-  const auto listener = MakeRef<CUiObject>([self = Weak(this), update = std::move(update)] {
+UiObject& UiElement::Listen(Widget& view, ViewChange changes, std::function<void()> update) {
+  const auto listener = MakeRef<UiObject>([self = Weak(this), update = std::move(update)] {
     if (!self) return;
     const KeepAlive keep_alive(self->GetView());
     update();

@@ -13,10 +13,10 @@ class Canvas;
 
 namespace ui {
 
-class CTextElement;
+class TextElement;
 
 // Names a class of elements. Tags are compared by address and say nothing of base classes:
-//   static constexpr ClassTag kClassTag{"CTreeNodeContainer"};
+//   static constexpr ClassTag kClassTag{"TreeNodeContainer"};
 struct ClassTag {
   std::string_view name;
 };
@@ -24,13 +24,13 @@ struct ClassTag {
 // The behaviour of a view. The view owns its element and the parent view owns the view, so an
 // element lives until its view is removed from the tree:
 //
-//   CTextElement& title = Create<CTextElement>(page.GetView());
+//   TextElement& title = Create<TextElement>(page.GetView());
 //
 // An element may keep plain references to the elements below it. Anything else holds a Weak, never
 // a Ref. An element is destroyed before its view's children are.
-class CUiElement : public RefCounted {
+class UiElement : public RefCounted {
  public:
-  CWidget& GetView() const { return view_; }
+  Widget& GetView() const { return view_; }
 
   // In view coordinates, over the view's background colour and image.
   virtual void Paint(gfx::Canvas&) {}
@@ -63,9 +63,9 @@ class CUiElement : public RefCounted {
 
   // Null unless the element shows a text. Lets a caller read the screen without knowing the
   // classes.
-  virtual CTextElement* AsTextElement() { return nullptr; }
+  virtual TextElement* AsTextElement() { return nullptr; }
   // Null unless the element is a widget of the setup pages.
-  virtual class CSetupItem* AsSetupItem() { return nullptr; }
+  virtual class SetupItem* AsSetupItem() { return nullptr; }
 
   bool IsKindOf(const ClassTag& tag) const { return class_tag_ == &tag; }
   const ClassTag* GetClassTag() const { return class_tag_; }
@@ -78,22 +78,22 @@ class CUiElement : public RefCounted {
 
  protected:
   // Makes a view as the last child of `parent` and hands this element to it.
-  explicit CUiElement(CWidget& parent);
+  explicit UiElement(Widget& parent);
 
   void SetClassTag(const ClassTag& tag) { class_tag_ = &tag; }
 
   // Calls `update` late in every loop pass in which `view` reported one of `changes`, for as long
   // as both that view and this element live. The result is only needed for RemoveListener.
-  CUiObject& Listen(CWidget& view, ViewChange changes, std::function<void()> update);
+  UiObject& Listen(Widget& view, ViewChange changes, std::function<void()> update);
 
  private:
-  CWidget& view_;
+  Widget& view_;
   const ClassTag* class_tag_ = nullptr;
 };
 
 // The one way to make an element. T's constructor takes the parent view first.
 template <typename T, typename... Arguments>
-T& Create(CWidget& parent, Arguments&&... arguments) {
+T& Create(Widget& parent, Arguments&&... arguments) {
   return *MakeRef<T>(parent, std::forward<Arguments>(arguments)...);
 }
 

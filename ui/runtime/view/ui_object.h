@@ -10,35 +10,35 @@ namespace ui {
 
 // An object whose reaction is put off: however often it is invalidated during a loop pass, its
 // Update runs once, near the end of that pass.
-class CUiObject : public RefCounted {
+class UiObject : public RefCounted {
  public:
-  explicit CUiObject(std::function<void()> update);
+  explicit UiObject(std::function<void()> update);
 
   void InvalidateUiObject();
 
  private:
-  friend class CUpdateQueue;
+  friend class UpdateQueue;
 
   std::function<void()> update_;
   uint64_t serial_;
   bool update_pending_ = false;
 };
 
-class CUpdateQueue {
+class UpdateQueue {
  public:
   // Updates the invalidated objects, newest first, until no update invalidates another.
   void Flush();
 
  private:
-  friend class CUiObject;
+  friend class UiObject;
 
-  Ref<CUiObject> TakeNewestBefore(uint64_t serial);
+  Ref<UiObject> TakeNewestBefore(uint64_t serial);
 
-  std::vector<Weak<CUiObject>> pending_;
+  std::vector<Weak<UiObject>> pending_;
   uint64_t objects_made_ = 0;
 };
 
-CUpdateQueue& GetUpdateQueue();
+UpdateQueue& GetUpdateQueue();
 inline void FlushUpdateQueue() { GetUpdateQueue().Flush(); }
 
 }  // namespace ui

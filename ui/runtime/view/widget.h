@@ -19,18 +19,18 @@
 namespace ui {
 
 class CSurface;
-class CUiElement;
+class UiElement;
 
 enum class Alignment { Start = 0, Centre = 1, End = 2, None = 3 };
 
 // A view: a node of the screen's tree, with a place, a size, a cached picture of itself and,
 // optionally, an element that gives it behaviour. A parent owns its children.
-class CWidget final : public RefCounted {
+class Widget final : public RefCounted {
  public:
   class ChildIterator {
    public:
-    explicit ChildIterator(CWidget* child) : child_(child) {}
-    CWidget& operator*() const { return *child_; }
+    explicit ChildIterator(Widget* child) : child_(child) {}
+    Widget& operator*() const { return *child_; }
     void operator++() { child_ = child_->GetNextSibling(); }
     bool operator==(const ChildIterator&) const = default;
 
@@ -38,43 +38,43 @@ class CWidget final : public RefCounted {
     ChildIterator end() const { return ChildIterator(nullptr); }
 
    private:
-    CWidget* child_;
+    Widget* child_;
   };
 
-  CWidget();
-  ~CWidget() override;
+  Widget();
+  ~Widget() override;
 
   // ---- The tree. The first child is drawn first and lies underneath.
 
-  CWidget* GetParent() const { return parent_; }
-  CWidget* GetFirstChild() const { return first_child_.get(); }
-  CWidget* GetLastChild() const { return last_child_; }
-  CWidget* GetNextSibling() const { return next_sibling_.get(); }
-  CWidget* GetPreviousSibling() const { return previous_sibling_; }
-  // For `for (CWidget& child : view.Children())`; the loop must not remove the child it is at.
+  Widget* GetParent() const { return parent_; }
+  Widget* GetFirstChild() const { return first_child_.get(); }
+  Widget* GetLastChild() const { return last_child_; }
+  Widget* GetNextSibling() const { return next_sibling_.get(); }
+  Widget* GetPreviousSibling() const { return previous_sibling_; }
+  // For `for (Widget& child : view.Children())`; the loop must not remove the child it is at.
   ChildIterator Children() const { return ChildIterator(GetFirstChild()); }
-  CUiElement* GetDelegate() const { return delegate_.get(); }
-  bool IsWithin(const CWidget* ancestor) const;  // Also true of the view itself.
+  UiElement* GetDelegate() const { return delegate_.get(); }
+  bool IsWithin(const Widget* ancestor) const;  // Also true of the view itself.
 
   // A new view without an element as the last child; it inherits the foreground colour.
-  CWidget& CreateChild();
+  Widget& CreateChild();
   // Takes the child from its parent, if it has one. Does not tell the layout: see NotifyChildAdded.
-  void AddChild(CWidget& child);
-  void NotifyChildAdded(CWidget& child);
+  void AddChild(Widget& child);
+  void NotifyChildAdded(Widget& child);
   // Destroys the child with its subtree and elements, as soon as nobody else holds it.
-  void RemoveChild(CWidget& child);
+  void RemoveChild(Widget& child);
   void RemoveFromParent();
 
-  void BringChildToFront(CWidget& child);
-  void SendChildToBack(CWidget& child);
+  void BringChildToFront(Widget& child);
+  void SendChildToBack(Widget& child);
   void Raise();
   void Lower();
   // Puts the children named first, in that order. Entries that are not children are skipped.
-  void ReorderChildren(std::span<CWidget* const> order);
+  void ReorderChildren(std::span<Widget* const> order);
 
   uint32_t GetId() const { return id_; }
   void SetId(uint32_t id) { id_ = id; }
-  CWidget* FindById(uint32_t id);  // Depth first, starting with this view.
+  Widget* FindById(uint32_t id);  // Depth first, starting with this view.
 
   // ---- Place and size. X and y count from the origin view, normally the parent.
 
@@ -97,8 +97,8 @@ class CWidget final : public RefCounted {
   bool ContainsPoint(gfx::Point screen_point) const { return GetBounds().Contains(screen_point); }
   bool IntersectsScreen() const;
 
-  void SetOriginView(CWidget* view);
-  void SetOriginForChildren(CWidget* view) { origin_for_children_ = view; }
+  void SetOriginView(Widget* view);
+  void SetOriginForChildren(Widget* view) { origin_for_children_ = view; }
   void SetKeepOwnOrigin(bool keep) { keep_own_origin_ = keep; }
 
   // ---- Layout
@@ -132,7 +132,7 @@ class CWidget final : public RefCounted {
   void SetExcludedFromLayout(bool excluded) { excluded_from_layout_ = excluded; }
 
   void SetKeepInsideClip(bool keep) { keep_inside_clip_ = keep; }
-  CWidget* ClipAncestor() const;  // The nearest that clips its children, else the root view.
+  Widget* ClipAncestor() const;  // The nearest that clips its children, else the root view.
   void EnsureInsideClip();
 
   // ---- Looks. Only a drawable view is painted; setting a colour, or turning on the image or a
@@ -212,16 +212,16 @@ class CWidget final : public RefCounted {
 
   // The topmost descendant at the point that takes pointer input (any descendant, when
   // `input_only` is off), else this view if it contains the point.
-  CWidget* HitTest(gfx::Point screen_point, bool input_only = true);
+  Widget* HitTest(gfx::Point screen_point, bool input_only = true);
 
   // The first view that can take the focus, from `start` along its siblings, looking into each
   // one's current child and then its other children.
-  static CWidget* FocusNext(CWidget* start);
-  static CWidget* FocusPrevious(CWidget* start);
+  static Widget* FocusNext(Widget* start);
+  static Widget* FocusPrevious(Widget* start);
 
   // The link towards the focused item. It clears itself when the linked view dies.
-  CWidget* GetCurrentChild() const { return current_child_.get(); }
-  void SetCurrentChild(CWidget* view) { current_child_ = view; }
+  Widget* GetCurrentChild() const { return current_child_.get(); }
+  void SetCurrentChild(Widget* view) { current_child_ = view; }
   // While marking is on, UpdateMarking moves the mark to the end of the chain of current children.
   void SetMarkingOn(bool on) { marking_on_ = on; }
   bool IsMarked() const { return marked_; }
@@ -249,24 +249,24 @@ class CWidget final : public RefCounted {
   void PostNotify(Notify code);       // To the nearest ancestor that has an element.
   void BroadcastNotify(Notify code);  // To this view and everything below it.
 
-  // See also CUiElement::Listen.
-  void AddListener(Ref<CUiObject> listener, ViewChange mask);
-  void RemoveListener(const CUiObject& listener);
+  // See also UiElement::Listen.
+  void AddListener(Ref<UiObject> listener, ViewChange mask);
+  void RemoveListener(const UiObject& listener);
   void NotifyListeners(ViewChange change);
 
  private:
   friend class Compositor;
-  friend class CUiElement;
+  friend class UiElement;
 
   struct Listener {
-    Ref<CUiObject> object;
+    Ref<UiObject> object;
     ViewChange mask;
   };
-  using ChangeHandlerMethod = void (CUiElement::*)();
+  using ChangeHandlerMethod = void (UiElement::*)();
 
-  void Link(CWidget& child, CWidget* before);
-  Ref<CWidget> Unlink(CWidget& child);
-  void MoveChild(CWidget& child, CWidget* before);
+  void Link(Widget& child, Widget* before);
+  Ref<Widget> Unlink(Widget& child);
+  void MoveChild(Widget& child, Widget* before);
   void Move(int& coordinate, int value, ViewChange change, ChangeHandlerMethod handler);
   void Resize(int& side, int value, ViewChange change, ChangeHandlerMethod handler);
   void ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed);
@@ -282,12 +282,12 @@ class CWidget final : public RefCounted {
   void InvalidateSnapshotChain();
   gfx::Rect SubtreeExtent() const;
 
-  CWidget* parent_ = nullptr;
-  Ref<CWidget> first_child_;
-  CWidget* last_child_ = nullptr;
-  Ref<CWidget> next_sibling_;
-  CWidget* previous_sibling_ = nullptr;
-  Ref<CUiElement> delegate_;
+  Widget* parent_ = nullptr;
+  Ref<Widget> first_child_;
+  Widget* last_child_ = nullptr;
+  Ref<Widget> next_sibling_;
+  Widget* previous_sibling_ = nullptr;
+  Ref<UiElement> delegate_;
   Ref<Layout> layout_;
   std::vector<Listener> listeners_;
   uint32_t id_ = 0;
@@ -296,8 +296,8 @@ class CWidget final : public RefCounted {
   gfx::Point screen_position_;
   int width_ = 0;
   int height_ = 0;
-  Weak<CWidget> origin_view_;
-  Weak<CWidget> origin_for_children_;
+  Weak<Widget> origin_view_;
+  Weak<Widget> origin_for_children_;
   bool keep_own_origin_ = false;
 
   Alignment horizontal_alignment_ = Alignment::None;
@@ -342,8 +342,8 @@ class CWidget final : public RefCounted {
   bool takes_pointer_input_ = false;
   bool marking_on_ = false;
   bool marked_ = false;
-  Weak<CWidget> current_child_;
-  Weak<CWidget> marked_view_;
+  Weak<Widget> current_child_;
+  Weak<Widget> marked_view_;
 };
 
 // Holds a view and all its ancestors, with their elements and children, while a handler runs that
@@ -351,14 +351,14 @@ class CWidget final : public RefCounted {
 // run under one; a callback timer or an animation that calls out takes its own.
 class KeepAlive {
  public:
-  explicit KeepAlive(CWidget& view);
+  explicit KeepAlive(Widget& view);
 
  private:
-  std::vector<Ref<CWidget>> chain_;
+  std::vector<Ref<Widget>> chain_;
 };
 
 // The view that most recently became hot; null once that view is gone.
-CWidget* CurrentHotView();
-void SetCurrentHotView(CWidget* view);
+Widget* CurrentHotView();
+void SetCurrentHotView(Widget* view);
 
 }  // namespace ui

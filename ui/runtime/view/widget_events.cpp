@@ -1,4 +1,4 @@
-// CWidget: hit tests, the focus chain, and the way of events to its element and its listeners.
+// Widget: hit tests, the focus chain, and the way of events to its element and its listeners.
 
 #include "platform/singleton.h"
 #include "ui/runtime/view/ui_element.h"
@@ -7,27 +7,27 @@
 namespace ui {
 namespace {
 
-using LinkGetter = CWidget* (CWidget::*)() const;
+using LinkGetter = Widget* (Widget::*)() const;
 
 struct HotView {
-  Weak<CWidget> view;
+  Weak<Widget> view;
 };
 
-CWidget* FindFocusable(CWidget* start, LinkGetter sibling, LinkGetter child) {
-  for (CWidget* view = start; view != nullptr; view = (view->*sibling)()) {
+Widget* FindFocusable(Widget* start, LinkGetter sibling, LinkGetter child) {
+  for (Widget* view = start; view != nullptr; view = (view->*sibling)()) {
     if (!view->IsVisible()) continue;
     if (view->GetDelegate() && view->IsFocusable() && view->IsEnabled()) return view;
-    for (CWidget* below : {view->GetCurrentChild(), (view->*child)()}) {
-      if (CWidget* found = FindFocusable(below, sibling, child)) return found;
+    for (Widget* below : {view->GetCurrentChild(), (view->*child)()}) {
+      if (Widget* found = FindFocusable(below, sibling, child)) return found;
     }
   }
   return nullptr;
 }
 
 template <typename Return, typename... Arguments>
-Return CallElement(CWidget& view, Return (CUiElement::*handler)(Arguments...),
+Return CallElement(Widget& view, Return (UiElement::*handler)(Arguments...),
                    std::type_identity_t<Arguments>... arguments) {
-  CUiElement* element = view.GetDelegate();
+  UiElement* element = view.GetDelegate();
   if (element == nullptr) return Return();
   const KeepAlive keep_alive(view);
   return (element->*handler)(arguments...);
@@ -35,110 +35,108 @@ Return CallElement(CWidget& view, Return (CUiElement::*handler)(Arguments...),
 
 // The view itself, or its nearest ancestor, that has an element.
 template <typename Argument>
-void CallNearestElement(CWidget* view, void (CUiElement::*handler)(Argument),
+void CallNearestElement(Widget* view, void (UiElement::*handler)(Argument),
                         std::type_identity_t<Argument> argument) {
   while (view != nullptr && view->GetDelegate() == nullptr) view = view->GetParent();
   if (view != nullptr) CallElement(*view, handler, argument);
 }
 
-void Mark(CWidget* view, bool marked) {
+void Mark(Widget* view, bool marked) {
   if (view == nullptr) return;
   view->SetMarked(marked);
-  CallElement(*view, &CUiElement::SyncViewFlag);
+  CallElement(*view, &UiElement::SyncViewFlag);
 }
 
 }  // namespace
 
-CWidget* CurrentHotView() { return Singleton<HotView>().view; }
+Widget* CurrentHotView() { return Singleton<HotView>().view; }
 
-void SetCurrentHotView(CWidget* view) { Singleton<HotView>().view = view; }
+void SetCurrentHotView(Widget* view) { Singleton<HotView>().view = view; }
 
-CWidget* CWidget::HitTest(gfx::Point screen_point, bool input_only) {
+Widget* Widget::HitTest(gfx::Point screen_point, bool input_only) {
   if (!visible_) return nullptr;
   const bool inside = ContainsPoint(screen_point);
   if (clip_children_ && !inside) return nullptr;
-  for (CWidget* child = last_child_; child != nullptr; child = child->previous_sibling_) {
-    CWidget* hit = child->HitTest(screen_point, input_only);
+  for (Widget* child = last_child_; child != nullptr; child = child->previous_sibling_) {
+    Widget* hit = child->HitTest(screen_point, input_only);
     if (hit != nullptr && (!input_only || hit->takes_pointer_input_)) return hit;
   }
   return inside ? this : nullptr;
 }
 
-CWidget* CWidget::FocusNext(CWidget* start) {
-  return FindFocusable(start, &CWidget::GetNextSibling, &CWidget::GetFirstChild);
+Widget* Widget::FocusNext(Widget* start) {
+  return FindFocusable(start, &Widget::GetNextSibling, &Widget::GetFirstChild);
 }
 
-CWidget* CWidget::FocusPrevious(CWidget* start) {
-  return FindFocusable(start, &CWidget::GetPreviousSibling, &CWidget::GetLastChild);
+Widget* Widget::FocusPrevious(Widget* start) {
+  return FindFocusable(start, &Widget::GetPreviousSibling, &Widget::GetLastChild);
 }
 
-void CWidget::UpdateMarking() {
+void Widget::UpdateMarking() {
   if (!marking_on_) return;
   Mark(std::exchange(marked_view_, nullptr), false);
-  CWidget* last = current_child_;
+  Widget* last = current_child_;
   while (last != nullptr && last->current_child_) last = last->current_child_;
   marked_view_ = last;
   Mark(last, true);
 }
 
-void CWidget::OnPointerDown(const PointerEvent& event) {
-  CallNearestElement(this, &CUiElement::OnPointerDown, event);
+void Widget::OnPointerDown(const PointerEvent& event) {
+  CallNearestElement(this, &UiElement::OnPointerDown, event);
 }
-void CWidget::OnPointerUp(const PointerEvent& event) {
-  CallNearestElement(this, &CUiElement::OnPointerUp, event);
+void Widget::OnPointerUp(const PointerEvent& event) {
+  CallNearestElement(this, &UiElement::OnPointerUp, event);
 }
-void CWidget::OnClickedAway(const PointerEvent& event) {
-  CallNearestElement(this, &CUiElement::OnClickedAway, event);
+void Widget::OnClickedAway(const PointerEvent& event) {
+  CallNearestElement(this, &UiElement::OnClickedAway, event);
 }
-void CWidget::OnPointerOver(const PointerEvent& event) {
-  CallNearestElement(this, &CUiElement::OnPointerEnter, event);
+void Widget::OnPointerOver(const PointerEvent& event) {
+  CallNearestElement(this, &UiElement::OnPointerEnter, event);
 }
-void CWidget::OnPointerLeave(const PointerEvent& event) {
-  CallNearestElement(this, &CUiElement::OnPointerLeave, event);
+void Widget::OnPointerLeave(const PointerEvent& event) {
+  CallNearestElement(this, &UiElement::OnPointerLeave, event);
 }
-void CWidget::OnClick(const PointerEvent& event) {
-  CallElement(*this, &CUiElement::OnClick, event);
+void Widget::OnClick(const PointerEvent& event) { CallElement(*this, &UiElement::OnClick, event); }
+void Widget::OnThirdButton(const PointerEvent& event) {
+  CallElement(*this, &UiElement::OnThirdButton, event);
 }
-void CWidget::OnThirdButton(const PointerEvent& event) {
-  CallElement(*this, &CUiElement::OnThirdButton, event);
-}
-void CWidget::OnPointerDrag(const PointerEvent& event) {
-  CallElement(*this, &CUiElement::OnDrag, event);
+void Widget::OnPointerDrag(const PointerEvent& event) {
+  CallElement(*this, &UiElement::OnDrag, event);
 }
 
-bool CWidget::OnKey(ActionKind action) {
-  return CallElement(*this, &CUiElement::HandleAction, action);
+bool Widget::OnKey(ActionKind action) {
+  return CallElement(*this, &UiElement::HandleAction, action);
 }
-void CWidget::OnTimer(uint32_t id) { CallElement(*this, &CUiElement::OnTimer, id); }
-void CWidget::FocusGained() { CallElement(*this, &CUiElement::SetHotOn); }
-void CWidget::FocusLost() { CallElement(*this, &CUiElement::SetHotOff); }
+void Widget::OnTimer(uint32_t id) { CallElement(*this, &UiElement::OnTimer, id); }
+void Widget::FocusGained() { CallElement(*this, &UiElement::SetHotOn); }
+void Widget::FocusLost() { CallElement(*this, &UiElement::SetHotOff); }
 
-void CWidget::HandleNotify(Notify code) { CallElement(*this, &CUiElement::HandleNotify, code); }
+void Widget::HandleNotify(Notify code) { CallElement(*this, &UiElement::HandleNotify, code); }
 
-void CWidget::PostNotify(Notify code) {
-  CallNearestElement(parent_, &CUiElement::HandleNotify, code);
+void Widget::PostNotify(Notify code) {
+  CallNearestElement(parent_, &UiElement::HandleNotify, code);
 }
 
-void CWidget::BroadcastNotify(Notify code) {
+void Widget::BroadcastNotify(Notify code) {
   const Ref keep_alive(this);
   HandleNotify(code);
   // A handler may reorder or remove its siblings.
-  std::vector<Weak<CWidget>> children;
-  for (CWidget& child : Children()) children.push_back(&child);
-  for (CWidget* child : children) {
+  std::vector<Weak<Widget>> children;
+  for (Widget& child : Children()) children.push_back(&child);
+  for (Widget* child : children) {
     if (child != nullptr) child->BroadcastNotify(code);
   }
 }
 
-void CWidget::AddListener(Ref<CUiObject> listener, ViewChange mask) {
+void Widget::AddListener(Ref<UiObject> listener, ViewChange mask) {
   listeners_.push_back({std::move(listener), mask});
 }
 
-void CWidget::RemoveListener(const CUiObject& listener) {
+void Widget::RemoveListener(const UiObject& listener) {
   std::erase_if(listeners_, [&](const Listener& entry) { return entry.object.get() == &listener; });
 }
 
-void CWidget::NotifyListeners(ViewChange change) {
+void Widget::NotifyListeners(ViewChange change) {
   for (const Listener& listener : listeners_) {
     if (static_cast<uint32_t>(listener.mask) & static_cast<uint32_t>(change)) {
       listener.object->InvalidateUiObject();

@@ -1,4 +1,4 @@
-// CWidget: place, size, alignment and fitting.
+// Widget: place, size, alignment and fitting.
 
 #include "ui/runtime/display/surface.h"
 #include "ui/runtime/display/window_manager.h"
@@ -20,36 +20,36 @@ int ShiftInto(int start, int end, int low, int high) {
 
 }  // namespace
 
-void CWidget::SetX(int x) { Move(position_.x, x, ViewChange::X, &CUiElement::OnXChanged); }
+void Widget::SetX(int x) { Move(position_.x, x, ViewChange::X, &UiElement::OnXChanged); }
 
-void CWidget::SetY(int y) { Move(position_.y, y, ViewChange::Y, &CUiElement::OnYChanged); }
+void Widget::SetY(int y) { Move(position_.y, y, ViewChange::Y, &UiElement::OnYChanged); }
 
-void CWidget::SetWidth(int width) {
-  Resize(width_, width, ViewChange::Width, &CUiElement::OnWidthChanged);
+void Widget::SetWidth(int width) {
+  Resize(width_, width, ViewChange::Width, &UiElement::OnWidthChanged);
 }
 
-void CWidget::SetHeight(int height) {
-  Resize(height_, height, ViewChange::Height, &CUiElement::OnHeightChanged);
+void Widget::SetHeight(int height) {
+  Resize(height_, height, ViewChange::Height, &UiElement::OnHeightChanged);
 }
 
-void CWidget::SetPosition(int x, int y) {
+void Widget::SetPosition(int x, int y) {
   SetX(x);
   SetY(y);
 }
 
-void CWidget::SetSize(int width, int height) {
+void Widget::SetSize(int width, int height) {
   SetWidth(width);
   SetHeight(height);
 }
 
-void CWidget::Move(int& coordinate, int value, ViewChange change, ChangeHandlerMethod handler) {
+void Widget::Move(int& coordinate, int value, ViewChange change, ChangeHandlerMethod handler) {
   const bool changed = coordinate != value;
   coordinate = value;
   FollowOrigin();
   ReportChange(change, handler, changed);
 }
 
-void CWidget::Resize(int& side, int value, ViewChange change, ChangeHandlerMethod handler) {
+void Widget::Resize(int& side, int value, ViewChange change, ChangeHandlerMethod handler) {
   const bool changed = side != value;
   if (changed) {
     Invalidate();
@@ -68,18 +68,18 @@ void CWidget::Resize(int& side, int value, ViewChange change, ChangeHandlerMetho
   if (keep_inside_clip_) EnsureInsideClip();
 }
 
-void CWidget::ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed) {
+void Widget::ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed) {
   NotifyListeners(change);
   if (delegate_) (*delegate_.*handler)();
   if (changed && parent_ != nullptr) parent_->OnChildChanged(!excluded_from_layout_);
 }
 
-gfx::Point CWidget::PlaceOnScreen() const {
+gfx::Point Widget::PlaceOnScreen() const {
   const gfx::Point origin = origin_view_ ? origin_view_->screen_position_ : gfx::Point{};
   return {origin.x + position_.x, origin.y + position_.y};
 }
 
-void CWidget::FollowOrigin() {
+void Widget::FollowOrigin() {
   const gfx::Point place = PlaceOnScreen();
   if (place == screen_position_) return;
   const gfx::Point shift{place.x - screen_position_.x, place.y - screen_position_.y};
@@ -92,53 +92,53 @@ void CWidget::FollowOrigin() {
   Invalidate();
 }
 
-void CWidget::UpdateScreenPositions() {
+void Widget::UpdateScreenPositions() {
   const bool was_on_screen = IntersectsScreen();
   screen_position_ = PlaceOnScreen();
   // Snapshots leave out what is off the screen.
   if (IntersectsScreen() != was_on_screen) InvalidateSnapshotChain();
   if (dirty_ && drawable_ && !IsHiddenOrOffScreen()) Redraw();
-  for (CWidget& child : Children()) child.UpdateScreenPositions();
+  for (Widget& child : Children()) child.UpdateScreenPositions();
 }
 
-void CWidget::SetOriginView(CWidget* view) {
+void Widget::SetOriginView(Widget* view) {
   origin_view_ = view;
   Redraw();
   SetPosition(position_.x, position_.y);
 }
 
-bool CWidget::IntersectsScreen() const {
-  const CWidget* root = GetWindowManager().GetRootView();
+bool Widget::IntersectsScreen() const {
+  const Widget* root = GetWindowManager().GetRootView();
   return root != nullptr && GetBounds().Overlaps(root->GetBounds());
 }
 
-void CWidget::SetHorizontalAlignment(Alignment alignment) {
+void Widget::SetHorizontalAlignment(Alignment alignment) {
   horizontal_alignment_ = alignment;
   ApplyAlignment();
   Redraw();
 }
 
-void CWidget::SetVerticalAlignment(Alignment alignment) {
+void Widget::SetVerticalAlignment(Alignment alignment) {
   vertical_alignment_ = alignment;
   ApplyAlignment();
   Redraw();
 }
 
-void CWidget::ApplyAlignment() {
+void Widget::ApplyAlignment() {
   if (parent_ != nullptr && horizontal_alignment_ != Alignment::None) {
     SetX(AlignedPosition(horizontal_alignment_, margin_.x, parent_->width_ - width_));
   }
   if (parent_ != nullptr && vertical_alignment_ != Alignment::None) {
     SetY(AlignedPosition(vertical_alignment_, margin_.y, parent_->height_ - height_));
   }
-  for (CWidget& child : Children()) child.ApplyAlignment();
+  for (Widget& child : Children()) child.ApplyAlignment();
 }
 
-void CWidget::FitToChildren() {
+void Widget::FitToChildren() {
   if (!fit_to_children_ && !fit_width_ && !fit_height_) return;
   int right = 0;
   int bottom = 0;
-  for (const CWidget& child : Children()) {
+  for (const Widget& child : Children()) {
     if (!child.visible_) continue;
     right = std::max(right, child.position_.x + child.width_);
     bottom = std::max(bottom, child.position_.y + child.height_);
@@ -147,31 +147,31 @@ void CWidget::FitToChildren() {
   if (bottom != height_ && (fit_to_children_ || fit_height_)) SetHeight(bottom);
 }
 
-void CWidget::OnChildChanged(bool relayout) {
+void Widget::OnChildChanged(bool relayout) {
   FitToChildren();
   if (relayout) LayoutChanged();
 }
 
-void CWidget::SetLayout(Ref<Layout> layout) {
+void Widget::SetLayout(Ref<Layout> layout) {
   if (!layout) return;
   layout_ = layout;
   layout->Relayout(*this);
 }
 
-void CWidget::LayoutChanged() {
+void Widget::LayoutChanged() {
   if (const Ref<Layout> layout = layout_) layout->Relayout(*this);
   NotifyListeners(ViewChange::Layout);
 }
 
-CWidget* CWidget::ClipAncestor() const {
-  for (CWidget* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
+Widget* Widget::ClipAncestor() const {
+  for (Widget* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
     if (ancestor->clip_children_) return ancestor;
   }
   return GetWindowManager().GetRootView();
 }
 
-void CWidget::EnsureInsideClip() {
-  const CWidget* ancestor = ClipAncestor();
+void Widget::EnsureInsideClip() {
+  const Widget* ancestor = ClipAncestor();
   if (ancestor == nullptr) return;
   const gfx::Rect clip = ancestor->GetBounds();
   const gfx::Rect bounds = GetBounds();

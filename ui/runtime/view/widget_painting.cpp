@@ -1,4 +1,4 @@
-// CWidget: its looks, its cached surface and what a change means for the screen.
+// Widget: its looks, its cached surface and what a change means for the screen.
 
 #include "gfx/canvas.h"
 #include "ui/runtime/display/surface.h"
@@ -11,150 +11,150 @@ namespace ui {
 
 // For a property that changes how the surfaces are put together, but not what is on them.
 template <typename T>
-void CWidget::SetComposition(T& property, T value) {
+void Widget::SetComposition(T& property, T value) {
   if (property == value) return;
   Invalidate();
   property = value;
   Invalidate();
 }
 
-void CWidget::SetDrawingFlag(bool& flag, bool on) {
+void Widget::SetDrawingFlag(bool& flag, bool on) {
   flag = on;
   drawable_ = drawable_ || on;
   Redraw();
 }
 
-void CWidget::SetVisible(bool visible) {
+void Widget::SetVisible(bool visible) {
   SetComposition(visible_, visible);
   Redraw();
   if (const Ref<Layout> layout = layout_) layout->Relayout(*this);
   if (parent_ != nullptr) parent_->LayoutChanged();
 }
 
-bool CWidget::IsShown() const {
+bool Widget::IsShown() const {
   if (!visible_) return false;
   return parent_ != nullptr ? parent_->IsShown() : this == GetWindowManager().GetRootView();
 }
 
-void CWidget::SetClipChildren(bool clip) {
+void Widget::SetClipChildren(bool clip) {
   SetComposition(clip_children_, clip);
   Redraw();
 }
 
-uint8_t CWidget::GetEffectiveAlpha() const {
+uint8_t Widget::GetEffectiveAlpha() const {
   return parent_ != nullptr ? alpha_ * parent_->GetEffectiveAlpha() / gfx::kOpaque : alpha_;
 }
 
-void CWidget::SetAlpha(uint8_t alpha) { SetComposition(alpha_, alpha); }
+void Widget::SetAlpha(uint8_t alpha) { SetComposition(alpha_, alpha); }
 
-void CWidget::SetBackgroundColor(gfx::Color color) {
+void Widget::SetBackgroundColor(gfx::Color color) {
   background_ = color;
   SetDrawingFlag(drawable_, true);
 }
 
-void CWidget::SetForegroundColor(gfx::Color color) {
+void Widget::SetForegroundColor(gfx::Color color) {
   foreground_ = color;
   SetDrawingFlag(drawable_, true);
 }
 
-void CWidget::SetImage(Ref<gfx::Bitmap> image) {
+void Widget::SetImage(Ref<gfx::Bitmap> image) {
   image_ = std::move(image);
   Redraw();
 }
 
-void CWidget::SetImageByGuid(const Guid& file, ImageId id) { SetImage(GetImageByGuid(file, id)); }
+void Widget::SetImageByGuid(const Guid& file, ImageId id) { SetImage(GetImageByGuid(file, id)); }
 
-void CWidget::SetImageByFileName(std::string_view url) { SetImage(GetImageByFileName(url)); }
+void Widget::SetImageByFileName(std::string_view url) { SetImage(GetImageByFileName(url)); }
 
-void CWidget::SetImageFromPixels(Bytes pixels, const Guid& key) {
+void Widget::SetImageFromPixels(Bytes pixels, const Guid& key) {
   SetImage(GetImageFromPixels(pixels, width_, height_, key));
 }
 
-void CWidget::SetRotation(int degrees) { SetComposition(rotation_, degrees); }
+void Widget::SetRotation(int degrees) { SetComposition(rotation_, degrees); }
 
-void CWidget::SetRotationCentre(gfx::Point centre) { SetComposition(rotation_centre_, centre); }
+void Widget::SetRotationCentre(gfx::Point centre) { SetComposition(rotation_centre_, centre); }
 
-gfx::PointF CWidget::PivotOnScreen() const {
+gfx::PointF Widget::PivotOnScreen() const {
   return gfx::ToPointF({GetScreenX() + rotation_centre_.x, GetScreenY() + rotation_centre_.y});
 }
 
-gfx::Rect CWidget::Rotate(const gfx::Rect& screen_area) const {
+gfx::Rect Widget::Rotate(const gfx::Rect& screen_area) const {
   if (rotation_ == 0 || screen_area.IsEmpty()) return screen_area;
   // Smoothing spreads a rotated picture by a pixel.
   return gfx::Transform().Rotated(rotation_, PivotOnScreen()).Map(screen_area.Grown(1));
 }
 
-void CWidget::SetShadowSize(int size) { SetComposition(shadow_size_, size); }
+void Widget::SetShadowSize(int size) { SetComposition(shadow_size_, size); }
 
-void CWidget::SetScale(float scale) {
+void Widget::SetScale(float scale) {
   scale_ = scale;
   Redraw();
 }
 
-void CWidget::SetColorMatrix(const gfx::ColorMatrix* matrix) {
+void Widget::SetColorMatrix(const gfx::ColorMatrix* matrix) {
   color_matrix_ = matrix ? std::make_unique<gfx::ColorMatrix>(*matrix) : nullptr;
   snapshot_.reset();
   Invalidate();
 }
 
-void CWidget::SetBlurBackground(bool blur) {
+void Widget::SetBlurBackground(bool blur) {
   if (blur) GetWindowManager().AddBlurView(*this);
   SetComposition(blur_background_, blur);
 }
 
-void CWidget::SetSnapshotMode(bool on) {
+void Widget::SetSnapshotMode(bool on) {
   snapshot_.reset();
   SetComposition(snapshot_mode_, on);
 }
 
-void CWidget::Redraw() { RequestRepaint(*this); }
+void Widget::Redraw() { RequestRepaint(*this); }
 
-void CWidget::MarkDirty() {
+void Widget::MarkDirty() {
   NotifyListeners(ViewChange::Dirty);
   dirty_ = true;
 }
 
-void CWidget::Invalidate() {
+void Widget::Invalidate() {
   if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
   if (IsShown()) GetWindowManager().InvalidateViewRect(*this, SubtreeExtent());
 }
 
-void CWidget::InvalidateSnapshotChain() {
-  for (CWidget* view = this; view != nullptr; view = view->parent_) view->snapshot_.reset();
+void Widget::InvalidateSnapshotChain() {
+  for (Widget* view = this; view != nullptr; view = view->parent_) view->snapshot_.reset();
 }
 
 // Everything that the view and its descendants may cover, before the view's own rotation.
-gfx::Rect CWidget::SubtreeExtent() const {
+gfx::Rect Widget::SubtreeExtent() const {
   gfx::Rect extent = GetBounds().Grown(shadow_size_);
   if (clip_children_ && rotation_ == 0) return extent;
-  for (const CWidget& child : Children()) {
+  for (const Widget& child : Children()) {
     if (child.visible_) extent = extent.Joined(child.Rotate(child.SubtreeExtent()));
   }
   return extent;
 }
 
-bool CWidget::IsHiddenOrOffScreen() const {
+bool Widget::IsHiddenOrOffScreen() const {
   if (!visible_) return true;
-  const CWidget* root = GetWindowManager().GetRootView();
+  const Widget* root = GetWindowManager().GetRootView();
   if (root == nullptr) return false;
   const gfx::Rect bounds = GetBounds();
   return bounds.right < 0 || bounds.left > root->width_ || bounds.bottom < 0 ||
          bounds.top > root->height_;
 }
 
-void CWidget::FreeSurfaces() {
+void Widget::FreeSurfaces() {
   dirty_ = dirty_ || surface_ != nullptr;
   surface_.reset();
   snapshot_.reset();
-  for (CWidget& child : Children()) child.FreeSurfaces();
+  for (Widget& child : Children()) child.FreeSurfaces();
 }
 
-CSurface& CWidget::EnsureSurface() {
+CSurface& Widget::EnsureSurface() {
   if (!surface_) surface_ = std::make_unique<CSurface>(width_, height_);
   return *surface_;
 }
 
-std::span<gfx::Pixel> CWidget::GetPixelBuffer() {
+std::span<gfx::Pixel> Widget::GetPixelBuffer() {
   drawable_ = true;
   CSurface& surface = EnsureSurface();
   gfx::Bitmap* bitmap = surface.Touch(surface.Bounds());
@@ -163,13 +163,13 @@ std::span<gfx::Pixel> CWidget::GetPixelBuffer() {
   return bitmap->Pixels();
 }
 
-void CWidget::Paint() {
+void Widget::Paint() {
   if (IsHiddenOrOffScreen()) return FreeSurfaces();
   if (dirty_ && drawable_) PaintSurface();
-  for (CWidget& child : Children()) child.Paint();
+  for (Widget& child : Children()) child.Paint();
 }
 
-void CWidget::PaintSurface() {
+void Widget::PaintSurface() {
   CSurface& surface = EnsureSurface();
   const gfx::Rect old_ink = surface.Ink();
   gfx::Canvas canvas(surface);

@@ -23,20 +23,20 @@ constexpr int kTooltipBelowPointer = 32;
 
 }  // namespace
 
-CFanChartItem::CFanChartItem(CWidget& parent)
-    : CContainerItem(parent),
+FanChartItem::FanChartItem(Widget& parent)
+    : ContainerItem(parent),
       host_(GetContentView().CreateChild()),
-      layout_(AttachLayout<CFanPointLayout>(host_)) {
-  layout_.on_point_dragged = [this](const CWidget& point) {
+      layout_(AttachLayout<FanPointLayout>(host_)) {
+  layout_.on_point_dragged = [this](const Widget& point) {
     GetView().Redraw();
     ShowPointTooltip(point, GetInputManager().GetPointerPosition());
   };
 }
 
-CFanChartItem::~CFanChartItem() { HideTooltip(); }
+FanChartItem::~FanChartItem() { HideTooltip(); }
 
-void CFanChartItem::ApplyAttributes(AttributeList attributes) {
-  CContainerItem::ApplyAttributes(attributes);
+void FanChartItem::ApplyAttributes(AttributeList attributes) {
+  ContainerItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::PlotOffsetX) offset_.x = value.AsInt();
     if (id == Attribute::PlotOffsetY) offset_.y = value.AsInt();
@@ -46,48 +46,48 @@ void CFanChartItem::ApplyAttributes(AttributeList attributes) {
   images_.normal.ShowIn(GetView());
 }
 
-void CFanChartItem::SetMode(CurveProfile mode) {
+void FanChartItem::SetMode(CurveProfile mode) {
   mode_ = mode;
   layout_.drag_enabled = mode == CurveProfile::Manual;
-  const std::span<CWidget* const> points = layout_.Children();
-  for (CWidget* point : points) {
+  const std::span<Widget* const> points = layout_.Children();
+  for (Widget* point : points) {
     point->SetVisible(layout_.drag_enabled && point != points.front() && point != points.back());
   }
   GetView().Redraw();
 }
 
-void CFanChartItem::SetRecord(const CurveRecord& record) {
+void FanChartItem::SetRecord(const CurveRecord& record) {
   record_ = record;
   GetView().Redraw();
 }
 
-void CFanChartItem::SetFanOff(bool fan_off) {
+void FanChartItem::SetFanOff(bool fan_off) {
   record_.fan_off = fan_off;
   GetView().Redraw();
 }
 
-ChartCurve CFanChartItem::GetPoints() const {
+ChartCurve FanChartItem::GetPoints() const {
   ChartCurve curve = record_[CurveProfile::Manual];
-  const std::span<CWidget* const> points = layout_.Children();
+  const std::span<Widget* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) {
     curve[i] = PositionOf(*points[i]);
   }
   return curve;
 }
 
-void CFanChartItem::SetPoints(const ChartCurve& curve) {
-  const std::span<CWidget* const> points = layout_.Children();
+void FanChartItem::SetPoints(const ChartCurve& curve) {
+  const std::span<Widget* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) MoveView(*points[i], curve[i]);
   GetView().Redraw();
 }
 
-void CFanChartItem::SavePoints() {
+void FanChartItem::SavePoints() {
   record_[CurveProfile::Manual] = GetPoints();
   if (mode_ == CurveProfile::Manual) changed_ = false;
   GetView().Redraw();
 }
 
-void CFanChartItem::RestorePoints() {
+void FanChartItem::RestorePoints() {
   if (mode_ != CurveProfile::Manual) return;
   SetPoints(record_[CurveProfile::Manual]);
   changed_ = false;
@@ -95,16 +95,16 @@ void CFanChartItem::RestorePoints() {
 
 // The arrows move a point that has the focus, and Tab goes on to the next point, then out. The
 // tooltip of a point that the keys moved goes with its focus.
-void CFanChartItem::HandleNotify(Notify code) {
+void FanChartItem::HandleNotify(Notify code) {
   if (code == Notify::HotOff) HideTooltip();
-  CWidget* focused = GetFocusDispatcher().GetFocusedView();
-  const std::span<CWidget* const> points = layout_.Children();
+  Widget* focused = GetFocusDispatcher().GetFocusedView();
+  const std::span<Widget* const> points = layout_.Children();
   const auto point = std::find(points.begin(), points.end(), focused);
   if (point == points.end()) return PassUp(code);
   // The chart stands for its points above it, so that what comes back in is the chart.
   if (code == Notify::HotOn) return LinkHotChild();
   if (code == Notify::Tab) {
-    const auto next = std::find_if(point + 1, points.end(), [](const CWidget* other) {
+    const auto next = std::find_if(point + 1, points.end(), [](const Widget* other) {
       return other->IsVisible() && other->IsFocusable();
     });
     if (next != points.end()) return SetFocus(*next);
@@ -118,14 +118,14 @@ void CFanChartItem::HandleNotify(Notify code) {
   if (GetOwnerData()) ReportAlways({ChangeKind::Select});
 }
 
-void CFanChartItem::OnPointerUp(const PointerEvent&) {
+void FanChartItem::OnPointerUp(const PointerEvent&) {
   HideTooltip();
   changed_ = true;
   if (GetOwnerData()) ReportAlways({ChangeKind::Select});
 }
 
-void CFanChartItem::Paint(gfx::Canvas& canvas) {
-  CContainerItem::Paint(canvas);
+void FanChartItem::Paint(gfx::Canvas& canvas) {
+  ContainerItem::Paint(canvas);
   if (layout_.Children().empty() || !record_.Has(mode_)) return;
   if (mode_ == CurveProfile::Manual) {
     PaintManualCurve(canvas, record_[mode_], kSavedCurveColour);
@@ -136,20 +136,20 @@ void CFanChartItem::Paint(gfx::Canvas& canvas) {
 }
 
 // The first point of a manual curve is only the lower limit of the others.
-void CFanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
-                                     gfx::Color colour) const {
+void FanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
+                                    gfx::Color colour) const {
   curve[0] = curve[1];
   GetPlot().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
 }
 
 // Below `at`: the pointer while a point is dragged, the point while the keys move it.
-void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point at) {
-  const CDesktop& desktop = GetDesktop();
+void FanChartItem::ShowPointTooltip(const Widget& point, gfx::Point at) {
+  const Desktop& desktop = GetDesktop();
   if (at.x + kTooltipClearance.x >= desktop.GetWidth() ||
       at.y + kTooltipClearance.y >= desktop.GetHeight()) {
     return;
   }
-  CWidget& view = desktop.GetTooltip().GetView();
+  Widget& view = desktop.GetTooltip().GetView();
   tooltip_ = &view;
   view.SetPosition(at.x, at.y + kTooltipBelowPointer);
   view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.
@@ -160,13 +160,13 @@ void CFanChartItem::ShowPointTooltip(const CWidget& point, gfx::Point at) {
                                                        DutyPercentAt(point.GetY())));
 }
 
-void CFanChartItem::HideTooltip() {
+void FanChartItem::HideTooltip() {
   if (!tooltip_) return;
   tooltip_->SetVisible(false);
   tooltip_ = nullptr;
 }
 
-Plot CFanChartItem::GetPlot() const {
+Plot FanChartItem::GetPlot() const {
   return {{GetView().GetWidth(), GetContentView().GetHeight()}, offset_};
 }
 

@@ -10,10 +10,10 @@ namespace ui {
 // point's position is its place in the plot, so with a plot offset of half its size the line runs
 // through its middle. Every release of the pointer over the chart reports Select, and so does every
 // step of a focused point that the arrow keys move.
-class CFanChartItem : public CContainerItem {
+class FanChartItem : public ContainerItem {
  public:
-  explicit CFanChartItem(CWidget& parent);
-  ~CFanChartItem() override;
+  explicit FanChartItem(Widget& parent);
+  ~FanChartItem() override;
 
   // The curve on show. Only the manual one has points: the inner ones, which can be dragged.
   void SetMode(CurveProfile mode);
@@ -34,7 +34,7 @@ class CFanChartItem : public CContainerItem {
   // Whether the pointer was released over the chart since the last save.
   bool IsChanged() const { return changed_; }
 
-  CWidget* GetContentElement() override { return &host_; }
+  Widget* GetContentElement() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void Paint(gfx::Canvas& canvas) override;
   void HandleNotify(Notify code) override;
@@ -44,17 +44,17 @@ class CFanChartItem : public CContainerItem {
 
  private:
   void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Color colour) const;
-  void ShowPointTooltip(const CWidget& point, gfx::Point at);
+  void ShowPointTooltip(const Widget& point, gfx::Point at);
   void HideTooltip();
   Plot GetPlot() const;
 
-  CWidget& host_;
-  CFanPointLayout& layout_;
+  Widget& host_;
+  FanPointLayout& layout_;
   gfx::Point offset_;
   CurveRecord record_;
   CurveProfile mode_ = CurveProfile::Manual;
   bool changed_ = false;
-  Weak<CWidget> tooltip_;  // The desktop's, while it shows a point of this chart.
+  Weak<Widget> tooltip_;  // The desktop's, while it shows a point of this chart.
 };
 
 }  // namespace ui

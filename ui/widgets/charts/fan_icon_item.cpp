@@ -17,15 +17,15 @@ constexpr uint32_t kLongStepMilliseconds = 500;
 
 }  // namespace
 
-CFanIconItem::CFanIconItem(CWidget& parent)
-    : CSetupItem(parent),
+FanIconItem::FanIconItem(Widget& parent)
+    : SetupItem(parent),
       animation_(kFirstStepMilliseconds),
       book_{art::FastFan, art::FastFanFrames} {
   animation_.loop = true;
   animation_.on_ended = [this] { OnAnimationStep(); };
 }
 
-void CFanIconItem::SetMode(FanIconMode mode) {
+void FanIconItem::SetMode(FanIconMode mode) {
   switch (mode) {
     case FanIconMode::Fast:
       return SetFlipBook({art::FastFan, art::FastFanFrames});
@@ -43,13 +43,13 @@ void CFanIconItem::SetMode(FanIconMode mode) {
   }
 }
 
-void CFanIconItem::SetFlipBook(FlipBook book) {
+void FanIconItem::SetFlipBook(FlipBook book) {
   animation_.duration = kQuickStepMilliseconds;
   book_ = book;
   frame_ %= book.frames;
 }
 
-void CFanIconItem::SetSpinning(bool spinning) {
+void FanIconItem::SetSpinning(bool spinning) {
   step_ = 0;
   if (spinning) {
     animation_.StartAnimation();
@@ -60,23 +60,23 @@ void CFanIconItem::SetSpinning(bool spinning) {
   GetView().Redraw();
 }
 
-void CFanIconItem::SetFixedImage(ImageId image) {
+void FanIconItem::SetFixedImage(ImageId image) {
   fixed_image_ = image;
   GetView().Redraw();
 }
 
-void CFanIconItem::SetAlternativeImage(ImageId image) {
+void FanIconItem::SetAlternativeImage(ImageId image) {
   alternative_image_ = image;
   GetView().Redraw();
 }
 
-ImageId CFanIconItem::GetShownImage() const {
+ImageId FanIconItem::GetShownImage() const {
   if (fixed_image_ != kNoImageId) return fixed_image_;
   if (alternative_image_ != kNoImageId) return alternative_image_;
   return static_cast<ImageId>(book_.first - frame_);
 }
 
-void CFanIconItem::OnAnimationStep() {
+void FanIconItem::OnAnimationStep() {
   const KeepAlive keep_alive(GetView());
   ++step_;
   if (step_callback_) step_callback_(step_);
@@ -85,8 +85,8 @@ void CFanIconItem::OnAnimationStep() {
   GetView().Redraw();
 }
 
-void CFanIconItem::Paint(gfx::Canvas& canvas) {
-  CSetupItem::Paint(canvas);
+void FanIconItem::Paint(gfx::Canvas& canvas) {
+  SetupItem::Paint(canvas);
   const Ref<gfx::Bitmap> picture = GetImageByGuid(images_.normal.file, GetShownImage());
   if (!picture) return;
 

@@ -15,9 +15,9 @@ enum class FanIconMode {
 };
 
 // A fan that turns while the one it stands for runs: a flip-book, or one picture that is rotated.
-class CFanIconItem : public CSetupItem {
+class FanIconItem : public SetupItem {
  public:
-  explicit CFanIconItem(CWidget& parent);
+  explicit FanIconItem(Widget& parent);
 
   void SetMode(FanIconMode mode);
   // Either way the steps count from 0 again. Stopping also turns the picture upright.
@@ -34,7 +34,7 @@ class CFanIconItem : public CSetupItem {
   }
   ImageId GetShownImage() const;
 
-  CWidget* GetContentElement() override { return &GetView(); }
+  Widget* GetContentElement() override { return &GetView(); }
   void Paint(gfx::Canvas& canvas) override;
 
  private:
@@ -46,7 +46,7 @@ class CFanIconItem : public CSetupItem {
   void SetFlipBook(FlipBook book);
   void OnAnimationStep();
 
-  CAnimation animation_;
+  Animation animation_;
   FlipBook book_;
   int frame_ = 0;
   int angle_ = 0;

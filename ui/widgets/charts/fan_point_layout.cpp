@@ -11,10 +11,10 @@ namespace {
 constexpr int kFullScale = 100;
 constexpr int kDegreesApart = 5;
 
-int TemperatureOf(const CWidget& point) { return TemperatureAt(point.GetX()); }
+int TemperatureOf(const Widget& point) { return TemperatureAt(point.GetX()); }
 
 // Whether the right edge of `left` comes within a degree of `right`.
-bool Crowds(const CWidget& left, const CWidget& right) {
+bool Crowds(const Widget& left, const Widget& right) {
   return TemperatureAt(left.GetX() + left.GetWidth()) >= TemperatureOf(right);
 }
 
@@ -24,12 +24,12 @@ int TemperatureAt(int x) { return Rescale(x, kFanPlotSize.x, kFullScale); }
 int DutyPercentAt(int y) { return Rescale(kFanPlotSize.y - y, kFanPlotSize.y, kFullScale); }
 int XOfTemperature(int degrees) { return Rescale(degrees, kFullScale, kFanPlotSize.x); }
 
-void CFanPointLayout::OnChildAdded(CWidget& view, CWidget& child) {
+void FanPointLayout::OnChildAdded(Widget& view, Widget& child) {
   DraggableLayout::OnChildAdded(view, child);
   child.SetVisible(false);
 }
 
-bool CFanPointLayout::Nudge(CWidget& point, Notify direction) {
+bool FanPointLayout::Nudge(Widget& point, Notify direction) {
   if (!drag_enabled || !point.IsVisible() ||
       std::find(children_.begin(), children_.end(), &point) == children_.end()) {
     return false;
@@ -59,26 +59,26 @@ bool CFanPointLayout::Nudge(CWidget& point, Notify direction) {
   return true;
 }
 
-void CFanPointLayout::OnDragged(CWidget& point) {
+void FanPointLayout::OnDragged(Widget& point) {
   if (!drag_enabled) return;
   KeepCurveValid(point);
   if (on_point_dragged) on_point_dragged(point);
 }
 
-void CFanPointLayout::KeepCurveValid(CWidget& point) {
+void FanPointLayout::KeepCurveValid(Widget& point) {
   const size_t index = std::find(children_.begin(), children_.end(), &point) - children_.begin();
   MoveView(point, {ConstrainX(index), ConstrainY(index)});
   CarryNeighbours(index);
 }
 
 // A point may share its temperature with the curve's ends, but keeps clear of other inner points.
-int CFanPointLayout::ConstrainX(size_t index) const {
-  const CWidget& point = *children_[index];
+int FanPointLayout::ConstrainX(size_t index) const {
+  const Widget& point = *children_[index];
   const size_t last = children_.size() - 1;
   if (index == 0 || index == last) return point.GetX();
 
-  const CWidget& left = *children_[index - 1];
-  const CWidget& right = *children_[index + 1];
+  const Widget& left = *children_[index - 1];
+  const Widget& right = *children_[index + 1];
   if (index == 1) {
     if (point.GetX() < left.GetX()) return XOfTemperature(TemperatureOf(left));
   } else if (Crowds(left, point)) {
@@ -92,17 +92,17 @@ int CFanPointLayout::ConstrainX(size_t index) const {
   return point.GetX();
 }
 
-int CFanPointLayout::ConstrainY(size_t index) const {
-  const CWidget& point = *children_[index];
-  const CWidget& first = *children_.front();
-  const CWidget& last = *children_.back();
+int FanPointLayout::ConstrainY(size_t index) const {
+  const Widget& point = *children_[index];
+  const Widget& first = *children_.front();
+  const Widget& last = *children_.back();
   int y = Limits{0, point.GetParent()->GetHeight() - point.GetHeight()}.Clamp(point.GetY());
   if (!first.IsVisible()) y = std::min(y, first.GetY());
   if (!last.IsVisible()) y = std::max(y, last.GetY());
   return y;
 }
 
-void CFanPointLayout::CarryNeighbours(size_t index) {
+void FanPointLayout::CarryNeighbours(size_t index) {
   const int y = children_[index]->GetY();
   for (size_t i = index; i-- > 0 && children_[i]->IsVisible() && children_[i]->GetY() < y;) {
     children_[i]->SetY(y);

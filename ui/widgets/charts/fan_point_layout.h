@@ -15,21 +15,21 @@ int XOfTemperature(int degrees);
 
 // Keeps a fan curve valid while one of its points is dragged: temperatures stay in order and apart,
 // and duties never fall from left to right. Hidden points stay where they are.
-class CFanPointLayout : public DraggableLayout {
+class FanPointLayout : public DraggableLayout {
  public:
-  void OnChildAdded(CWidget& view, CWidget& child) override;
+  void OnChildAdded(Widget& view, Widget& child) override;
 
   // Moves a point by a degree or a percent of duty, under the rules of a drag. False when the
   // point is not one of the layout's or cannot move now.
-  bool Nudge(CWidget& point, Notify direction);
+  bool Nudge(Widget& point, Notify direction);
 
   bool drag_enabled = true;
-  std::function<void(const CWidget& point)> on_point_dragged;
+  std::function<void(const Widget& point)> on_point_dragged;
 
  private:
-  void Arrange(CWidget&) override {}
-  void OnDragged(CWidget& point) override;
-  void KeepCurveValid(CWidget& point);
+  void Arrange(Widget&) override {}
+  void OnDragged(Widget& point) override;
+  void KeepCurveValid(Widget& point);
   int ConstrainX(size_t index) const;
   int ConstrainY(size_t index) const;
   void CarryNeighbours(size_t index);

@@ -31,11 +31,11 @@ constexpr int kLegendBaseline = 80;
 
 }  // namespace
 
-CGaugeItem::CGaugeItem(CWidget& parent)
-    : CSetupItem(parent),
+GaugeItem::GaugeItem(Widget& parent)
+    : SetupItem(parent),
       needle_(GetContentView().CreateChild()),
       second_needle_(GetContentView().CreateChild()),
-      value_text_(Create<CTextElement>(GetContentView())) {
+      value_text_(Create<TextElement>(GetContentView())) {
   needle_.SetRotationCentre(kPivot);
   second_needle_.SetRotationCentre(kPivot);
   value_text_.Style().multi_line = false;
@@ -44,13 +44,13 @@ CGaugeItem::CGaugeItem(CWidget& parent)
   ShowTextColour(value_text_.GetView(), VisualState::Normal);
 }
 
-void CGaugeItem::SetLegend(TextView legend) {
+void GaugeItem::SetLegend(TextView legend) {
   legend_ = legend;
   GetView().Redraw();
 }
 
-void CGaugeItem::ApplyAttributes(AttributeList attributes) {
-  CSetupItem::ApplyAttributes(attributes);
+void GaugeItem::ApplyAttributes(AttributeList attributes) {
+  SetupItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::StartAngle) start_angle_ = value.AsInt();
     if (id == Attribute::EndAngle) end_angle_ = value.AsInt();
@@ -61,15 +61,15 @@ void CGaugeItem::ApplyAttributes(AttributeList attributes) {
   ShowTextColour(value_text_.GetView(), VisualState::Normal);
 }
 
-void CGaugeItem::SetAttachment(ItemFormat format) {
-  CSetupItem::SetAttachment(std::move(format));
+void GaugeItem::SetAttachment(ItemFormat format) {
+  SetupItem::SetAttachment(std::move(format));
   const auto* number = std::get_if<NumberFormat>(&GetAttachment());
   const bool is_signed = ValueType::I8 <= GetValueType() && GetValueType() <= ValueType::I64;
   if (number && is_signed) display_ = number->display;
 }
 
-void CGaugeItem::SetData(ItemValue data) {
-  CSetupItem::SetData(std::move(data));
+void GaugeItem::SetData(ItemValue data) {
+  SetupItem::SetData(std::move(data));
   const auto value = static_cast<uint16_t>(GetData().AsNumber().value_or(0));
   const int angle = static_cast<int>(static_cast<double>(Span()) * value / kScaleMaximum +
                                      start_angle_ + kQuarterTurn);
@@ -78,7 +78,7 @@ void CGaugeItem::SetData(ItemValue data) {
   value_text_.SetText(ValueToText(value, GetValueType(), display_).value_or(Text()));
 }
 
-void CGaugeItem::FitParts() {
+void GaugeItem::FitParts() {
   FitContentWidth();
   FitContentHeight();
   ResizeView(needle_, SizeOf(GetContentView()));
@@ -88,12 +88,12 @@ void CGaugeItem::FitParts() {
                                    static_cast<int>(size.y * kValueTextPlace)});
 }
 
-void CGaugeItem::Paint(gfx::Canvas& canvas) {
+void GaugeItem::Paint(gfx::Canvas& canvas) {
   if (Span() > 0) PaintScale(canvas);
   PaintCentred(canvas, legend_, kLegendSize, kLegendBaseline);
 }
 
-void CGaugeItem::PaintScale(gfx::Canvas& canvas) const {
+void GaugeItem::PaintScale(gfx::Canvas& canvas) const {
   const gfx::Point centre{GetView().GetWidth() / 2, GetView().GetHeight() / 2};
   for (int degrees = 0; degrees <= Span(); degrees += kMinorTick.step_degrees) {
     canvas.Save();
@@ -104,7 +104,7 @@ void CGaugeItem::PaintScale(gfx::Canvas& canvas) const {
 }
 
 // At twelve o'clock.
-void CGaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
+void GaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
   const bool major = degrees_from_start % kMajorTick.step_degrees == 0;
   const TickStyle& style = major ? kMajorTick : kMinorTick;
   const int x = GetView().GetWidth() / 2;
@@ -119,7 +119,7 @@ void CGaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
                kLabelSize, top + style.length + kLabelBelowTick);
 }
 
-void CGaugeItem::PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const {
+void GaugeItem::PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const {
   const gfx::Font font = GetDefaultFont(size);
   canvas.DrawText(font, text, {(GetView().GetWidth() - font.Measure(text)) / 2, baseline},
                   text_colours_.normal);

@@ -6,15 +6,15 @@ namespace ui {
 
 // A dial of 200 x 200 pixels that shows a value from 0 to 900 with two needles and as a number.
 // Its angles count clockwise from three o'clock; the needle pictures point at twelve.
-class CGaugeItem : public CSetupItem {
+class GaugeItem : public SetupItem {
  public:
-  explicit CGaugeItem(CWidget& parent);
+  explicit GaugeItem(Widget& parent);
 
   // A caption above the pivot.
   void SetLegend(TextView legend);
   int GetNeedleAngle() const { return needle_.GetRotation(); }
 
-  CWidget* GetContentElement() override { return &GetView(); }
+  Widget* GetContentElement() override { return &GetView(); }
   void ApplyAttributes(AttributeList attributes) override;
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;
@@ -29,9 +29,9 @@ class CGaugeItem : public CSetupItem {
   void PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const;
   int Span() const { return end_angle_ - start_angle_; }
 
-  CWidget& needle_;
-  CWidget& second_needle_;
-  CTextElement& value_text_;
+  Widget& needle_;
+  Widget& second_needle_;
+  TextElement& value_text_;
   int start_angle_ = 0;
   int end_angle_ = 0;
   engine::NumberDisplay display_ = engine::NumberDisplay::SignedDecimal;

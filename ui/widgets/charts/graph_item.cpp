@@ -12,25 +12,25 @@ constexpr gfx::Color kOutlineColour = 0x77ffffff;
 
 }  // namespace
 
-void CGraphItem::PushSample(uint16_t sample) {
+void GraphItem::PushSample(uint16_t sample) {
   if (samples_.empty()) return;
   samples_.erase(samples_.begin());
   samples_.push_back(sample);
   GetView().Redraw();
 }
 
-void CGraphItem::SetCurveRecord(const CurveRecord& record) {
+void GraphItem::SetCurveRecord(const CurveRecord& record) {
   record_ = record;
   GetView().Redraw();
 }
 
-void CGraphItem::ApplyAttributes(AttributeList attributes) {
-  CSetupItem::ApplyAttributes(attributes);
+void GraphItem::ApplyAttributes(AttributeList attributes) {
+  SetupItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyGraphAttribute(record);
   GetView().SetDrawImage(true);
 }
 
-void CGraphItem::ApplyGraphAttribute(const AttributeRecord& record) {
+void GraphItem::ApplyGraphAttribute(const AttributeRecord& record) {
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::Width:
@@ -55,8 +55,8 @@ void CGraphItem::ApplyGraphAttribute(const AttributeRecord& record) {
   if (const auto* options = value.AsRecord<GraphOptions>()) options_ = *options;
 }
 
-void CGraphItem::Paint(gfx::Canvas& canvas) {
-  CSetupItem::Paint(canvas);
+void GraphItem::Paint(gfx::Canvas& canvas) {
+  SetupItem::Paint(canvas);
   if (options_.mode == GraphMode::Area) {
     PaintArea(canvas);
   } else {
@@ -64,7 +64,7 @@ void CGraphItem::Paint(gfx::Canvas& canvas) {
   }
 }
 
-void CGraphItem::PaintArea(gfx::Canvas& canvas) const {
+void GraphItem::PaintArea(gfx::Canvas& canvas) const {
   if (options_.full_scale == 0 || samples_.empty()) return;
   const int height = GetView().GetHeight();
   const int count = static_cast<int>(samples_.size());
@@ -84,7 +84,7 @@ void CGraphItem::PaintArea(gfx::Canvas& canvas) const {
   canvas.DrawPolyline(std::span(corners).first(samples_.size()), {kOutlineColour});
 }
 
-void CGraphItem::PaintCurve(gfx::Canvas& canvas) const {
+void GraphItem::PaintCurve(gfx::Canvas& canvas) const {
   if (!record_.Has(record_.profile)) return;
   ChartCurve curve = record_[record_.profile];
   if (record_.profile == CurveProfile::Manual) curve[0].y = curve[1].y;

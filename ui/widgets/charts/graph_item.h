@@ -20,15 +20,15 @@ struct GraphOptions {
 };
 
 // A small picture of data. With Attribute::TickPeriod it reports Tick, for its owner to feed it.
-class CGraphItem : public CSetupItem {
+class GraphItem : public SetupItem {
  public:
-  using CSetupItem::CSetupItem;
+  using SetupItem::SetupItem;
 
   // Adds a sample at the right edge; the oldest drops out on the left.
   void PushSample(uint16_t sample);
   void SetCurveRecord(const CurveRecord& record);
 
-  CWidget* GetContentElement() override { return &GetContentView(); }
+  Widget* GetContentElement() override { return &GetContentView(); }
   void ApplyAttributes(AttributeList attributes) override;
   void Paint(gfx::Canvas& canvas) override;
   void OnTimer(uint32_t) override { ReportAlways({ChangeKind::Tick}); }

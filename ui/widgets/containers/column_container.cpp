@@ -6,14 +6,14 @@
 
 namespace ui {
 
-CColumnContainer::CColumnContainer(CWidget& parent)
-    : CScrollingContainer(parent, DragAxes::Both, Axis::Horizontal),
-      layout_(AttachLayout<CColumnLayout>(strip_)) {
+ColumnContainer::ColumnContainer(Widget& parent)
+    : ScrollingContainer(parent, DragAxes::Both, Axis::Horizontal),
+      layout_(AttachLayout<ColumnLayout>(strip_)) {
   layout_.stacking.axis = axis_;
 }
 
-void CColumnContainer::ApplyAttributes(AttributeList attributes) {
-  CScrollingContainer::ApplyAttributes(attributes);
+void ColumnContainer::ApplyAttributes(AttributeList attributes) {
+  ScrollingContainer::ApplyAttributes(attributes);
   axis_ = layout_parameters_.orientation.value_or(axis_);
   cross_axis_extra_ = layout_parameters_.cross_axis_extra;
   layout_.stacking = GetStacking(axis_);
@@ -21,14 +21,14 @@ void CColumnContainer::ApplyAttributes(AttributeList attributes) {
   strip_.LayoutChanged();
 }
 
-void CColumnContainer::SetData(ItemValue value) {
-  CScrollingContainer::SetData(std::move(value));
+void ColumnContainer::SetData(ItemValue value) {
+  ScrollingContainer::SetData(std::move(value));
   const std::span<const uint16_t> ids = GetData().AsOrder();
-  const std::span<CWidget* const> items = layout_.Children();
+  const std::span<Widget* const> items = layout_.Children();
   for (size_t i = 0; i < std::min(ids.size(), items.size()); ++i) items[i]->SetId(ids[i]);
 }
 
-bool CColumnContainer::HandleAction(ActionKind action) {
+bool ColumnContainer::HandleAction(ActionKind action) {
   if (action == ActionKind::Plus || action == ActionKind::Minus) {
     MoveFocusedItem(action == ActionKind::Plus ? Direction::Backward : Direction::Forward);
     return true;
@@ -42,7 +42,7 @@ bool CColumnContainer::HandleAction(ActionKind action) {
   return (action == ActionKind::Home || action == ActionKind::End) && FocusOutermostItem(action);
 }
 
-void CColumnContainer::HandleNotify(Notify code) {
+void ColumnContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkAndMarkHotChild();
   if (code == Notify::HotOff) return;
 
@@ -57,21 +57,21 @@ void CColumnContainer::HandleNotify(Notify code) {
 }
 
 // + takes the focused item one place towards the start, - towards the end, as a drag would.
-void CColumnContainer::MoveFocusedItem(Direction direction) {
-  CWidget* item = ChildHolding(strip_, GetFocusDispatcher().GetFocusedView());
+void ColumnContainer::MoveFocusedItem(Direction direction) {
+  Widget* item = ChildHolding(strip_, GetFocusDispatcher().GetFocusedView());
   if (!item || !layout_.MoveChild(*item, direction)) return;
   FocusAndReveal(item);
   ReportOrder();
 }
 
-void CColumnContainer::OnPointerUp(const PointerEvent&) { ReportOrder(); }
+void ColumnContainer::OnPointerUp(const PointerEvent&) { ReportOrder(); }
 
-void CColumnContainer::ReportOrder() {
+void ColumnContainer::ReportOrder() {
   if (layout_.Children().empty()) return;
   GetFocusDispatcher().ReorderFocusItems(layout_.Children());
 
   std::vector<uint16_t> order;
-  for (const CWidget* item : layout_.Children()) {
+  for (const Widget* item : layout_.Children()) {
     order.push_back(static_cast<uint16_t>(item->GetId()));
   }
   if (GetOwnerData()) ReportAlways({ChangeKind::Select, std::move(order)});

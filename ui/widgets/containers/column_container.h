@@ -8,9 +8,9 @@ namespace ui {
 // A scrolling column, or row, whose items the user reorders by dragging, or with + and - on the
 // focused one. Each item carries an id, its view's. Every drop or move reports Select with the ids
 // in their new order.
-class CColumnContainer : public CScrollingContainer {
+class ColumnContainer : public ScrollingContainer {
  public:
-  explicit CColumnContainer(CWidget& parent);
+  explicit ColumnContainer(Widget& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   // An order gives its ids to the items, one each, in the order in which they stand now.
@@ -23,7 +23,7 @@ class CColumnContainer : public CScrollingContainer {
   void MoveFocusedItem(Direction direction);
   void ReportOrder();
 
-  CColumnLayout& layout_;
+  ColumnLayout& layout_;
 };
 
 }  // namespace ui

@@ -4,56 +4,54 @@
 
 namespace ui {
 
-CContainerItem::CContainerItem(CWidget& parent) : CSetupItem(parent) {
-  GetView().SetDrawable(false);
-}
+ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) { GetView().SetDrawable(false); }
 
-void CContainerItem::ApplyAttributes(AttributeList attributes) {
-  CSetupItem::ApplyAttributes(attributes);
+void ContainerItem::ApplyAttributes(AttributeList attributes) {
+  SetupItem::ApplyAttributes(attributes);
   // Most containers are large and show nothing of their own: they need no surface.
-  CWidget& view = GetView();
+  Widget& view = GetView();
   if (view.GetSurface()) return;
   view.SetDrawable(view.GetBackgroundColor() != gfx::kTransparent || view.DrawsImage() ||
                    view.HasFillPass() || view.HasFramePass() || view.HasShadowPass());
 }
 
-void CContainerItem::LinkHotChild() {
+void ContainerItem::LinkHotChild() {
   GetView().SetCurrentChild(CurrentHotView());
   SetCurrentHotView(&GetView());
   PassUp(Notify::HotOn);
 }
 
-void CContainerItem::LinkAndMarkHotChild() {
+void ContainerItem::LinkAndMarkHotChild() {
   LinkHotChild();
   GetView().UpdateMarking();
 }
 
-void CContainerItem::RestoreSiblingOrder() {
-  CWidget* parent = GetView().GetParent();
+void ContainerItem::RestoreSiblingOrder() {
+  Widget* parent = GetView().GetParent();
   if (!parent || !parent->GetLayout()) return;
   parent->GetLayout()->ApplyChildOrder(*parent);
   PassUp(Notify::Rearrange);
 }
 
-void CContainerItem::FitHost(CWidget& host) {
+void ContainerItem::FitHost(Widget& host) {
   ResizeView(GetContentView(), GetInnerSize());
   ResizeView(host, GetInnerSize());
 }
 
-Stacking CContainerItem::GetStacking(Axis axis) const {
+Stacking ContainerItem::GetStacking(Axis axis) const {
   return {axis, ScaleAlong(axis, layout_parameters_.start_offset),
           ScaleAlong(axis, layout_parameters_.spacing)};
 }
 
-gfx::Point CContainerItem::GetLayoutStart() const {
+gfx::Point ContainerItem::GetLayoutStart() const {
   return {ScaleX(layout_parameters_.start_x), ScaleY(layout_parameters_.start_y)};
 }
 
-gfx::Point CContainerItem::GetLayoutGap() const {
+gfx::Point ContainerItem::GetLayoutGap() const {
   return {ScaleX(layout_parameters_.horizontal_gap), ScaleY(layout_parameters_.vertical_gap)};
 }
 
-gfx::Point CContainerItem::GetLocalPointer() const {
+gfx::Point ContainerItem::GetLocalPointer() const {
   const gfx::Point pointer = GetInputManager().GetPointerPosition();
   return {pointer.x - GetView().GetScreenX(), pointer.y - GetView().GetScreenY()};
 }

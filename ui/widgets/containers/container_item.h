@@ -8,13 +8,13 @@ namespace ui {
 
 // Base of the items that hold other items. Each container on the way to the focused item keeps a
 // link (its view's current child) to the next, so that navigation knows where it stands.
-class CContainerItem : public CSetupItem {
+class ContainerItem : public SetupItem {
  public:
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind) override { return false; }
 
  protected:
-  explicit CContainerItem(CWidget& parent);
+  explicit ContainerItem(Widget& parent);
 
   void PassUp(Notify code) { GetView().PostNotify(code); }
   // The answer to Notify::HotOn: links to the child that the code came through and passes it up.
@@ -24,7 +24,7 @@ class CContainerItem : public CSetupItem {
   void RestoreSiblingOrder();
 
   // Fits the content view to the item and stretches `host` over it.
-  void FitHost(CWidget& host);
+  void FitHost(Widget& host);
 
   // The layout attributes, scaled to the screen.
   Stacking GetStacking(Axis axis) const;

@@ -6,20 +6,20 @@
 
 namespace ui {
 
-CFocusScrollContainer::CFocusScrollContainer(CWidget& parent)
-    : CContainerItem(parent),
+FocusScrollContainer::FocusScrollContainer(Widget& parent)
+    : ContainerItem(parent),
       grid_(GetContentView().CreateChild()),
-      layout_(AttachLayout<CFocusScrollLayout>(grid_)) {}
+      layout_(AttachLayout<FocusScrollLayout>(grid_)) {}
 
-void CFocusScrollContainer::ApplyAttributes(AttributeList attributes) {
-  CContainerItem::ApplyAttributes(attributes);
+void FocusScrollContainer::ApplyAttributes(AttributeList attributes) {
+  ContainerItem::ApplyAttributes(attributes);
   layout_.margin = GetLayoutStart();
   layout_.gap = GetLayoutGap();
   grid_.LayoutChanged();
 }
 
-bool CFocusScrollContainer::HandleAction(ActionKind action) {
-  const CFocusDispatcher& focus = GetFocusDispatcher();
+bool FocusScrollContainer::HandleAction(ActionKind action) {
+  const FocusDispatcher& focus = GetFocusDispatcher();
   if (const std::optional<Direction> direction = DirectionOf(action)) {
     return FocusIfFound(
         focus.MoveFocus(direction == Direction::Forward ? FocusMove::Next : FocusMove::Previous));
@@ -29,19 +29,19 @@ bool CFocusScrollContainer::HandleAction(ActionKind action) {
   return action == ActionKind::Home;
 }
 
-void CFocusScrollContainer::HandleNotify(Notify code) {
+void FocusScrollContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkHotChild();
   const ActionKind action = ActionOf(code);
-  if (action == ActionKind::None) return CContainerItem::HandleNotify(code);
+  if (action == ActionKind::None) return ContainerItem::HandleNotify(code);
   if (!HandleAction(action)) PassUp(code);
 }
 
 // After a drop the focus runs from left to right.
-void CFocusScrollContainer::OnPointerUp(const PointerEvent&) {
-  std::vector<CWidget*> tiles;
-  for (CWidget* tile : layout_.Children()) {
+void FocusScrollContainer::OnPointerUp(const PointerEvent&) {
+  std::vector<Widget*> tiles;
+  for (Widget* tile : layout_.Children()) {
     if (!tile->IsVisible()) continue;
-    const auto is_right_of_it = [&](const CWidget* other) { return other->GetX() > tile->GetX(); };
+    const auto is_right_of_it = [&](const Widget* other) { return other->GetX() > tile->GetX(); };
     tiles.insert(std::find_if(tiles.begin(), tiles.end(), is_right_of_it), tile);
   }
   GetFocusDispatcher().ReorderFocusItems(tiles);

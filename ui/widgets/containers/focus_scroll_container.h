@@ -6,11 +6,11 @@
 namespace ui {
 
 // A grid of tiles that trade places when dragged sideways. The owner is not told.
-class CFocusScrollContainer : public CContainerItem {
+class FocusScrollContainer : public ContainerItem {
  public:
-  explicit CFocusScrollContainer(CWidget& parent);
+  explicit FocusScrollContainer(Widget& parent);
 
-  CWidget* GetContentElement() override { return &grid_; }
+  Widget* GetContentElement() override { return &grid_; }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;
@@ -19,8 +19,8 @@ class CFocusScrollContainer : public CContainerItem {
   void OnHeightChanged() override { FitHost(grid_); }
 
  private:
-  CWidget& grid_;
-  CFocusScrollLayout& layout_;
+  Widget& grid_;
+  FocusScrollLayout& layout_;
 };
 
 }  // namespace ui

@@ -18,41 +18,41 @@ ActionKind ActionOf(Notify code) {
   return ActionKind::None;
 }
 
-CWidget* FindFocusableIn(const CWidget& parent, Direction direction) {
-  return direction == Direction::Forward ? CWidget::FocusNext(parent.GetFirstChild())
-                                         : CWidget::FocusPrevious(parent.GetLastChild());
+Widget* FindFocusableIn(const Widget& parent, Direction direction) {
+  return direction == Direction::Forward ? Widget::FocusNext(parent.GetFirstChild())
+                                         : Widget::FocusPrevious(parent.GetLastChild());
 }
 
-CWidget* FindFocusableBeside(const CWidget& container, Direction direction) {
-  const CWidget* current = container.GetCurrentChild();
+Widget* FindFocusableBeside(const Widget& container, Direction direction) {
+  const Widget* current = container.GetCurrentChild();
   if (!current) return FindFocusableIn(container, direction);
-  return direction == Direction::Forward ? CWidget::FocusNext(current->GetNextSibling())
-                                         : CWidget::FocusPrevious(current->GetPreviousSibling());
+  return direction == Direction::Forward ? Widget::FocusNext(current->GetNextSibling())
+                                         : Widget::FocusPrevious(current->GetPreviousSibling());
 }
 
-CWidget* FindFocusableAround(const CWidget& container, Direction direction) {
-  CWidget* found = FindFocusableBeside(container, direction);
+Widget* FindFocusableAround(const Widget& container, Direction direction) {
+  Widget* found = FindFocusableBeside(container, direction);
   return found ? found : FindFocusableIn(container, direction);
 }
 
-bool FocusIfFound(CWidget* view) {
+bool FocusIfFound(Widget* view) {
   if (view) SetFocus(view);
   return view != nullptr;
 }
 
-CWidget* EnclosingElementView(const CWidget* view) {
-  CWidget* ancestor = view ? view->GetParent() : nullptr;
+Widget* EnclosingElementView(const Widget* view) {
+  Widget* ancestor = view ? view->GetParent() : nullptr;
   while (ancestor && !ancestor->GetDelegate()) ancestor = ancestor->GetParent();
   return ancestor;
 }
 
-CWidget* ChildHolding(const CWidget& ancestor, CWidget* view) {
+Widget* ChildHolding(const Widget& ancestor, Widget* view) {
   while (view && view->GetParent() != &ancestor) view = view->GetParent();
   return view;
 }
 
-CWidget& EndOfFocusChain(CWidget& view) {
-  CWidget* end = &view;
+Widget& EndOfFocusChain(Widget& view) {
+  Widget* end = &view;
   while (end->GetCurrentChild()) end = end->GetCurrentChild();
   return *end;
 }

@@ -15,32 +15,32 @@ std::optional<Direction> DirectionOf(ActionKind action);
 ActionKind ActionOf(Notify code);
 
 // The first view that can take the focus when `parent` is entered in that direction.
-CWidget* FindFocusableIn(const CWidget& parent, Direction direction);
+Widget* FindFocusableIn(const Widget& parent, Direction direction);
 // The next one past the child through which the focus last ran in `container`. No wrapping. If the
 // focus has never been there, the first one.
-CWidget* FindFocusableBeside(const CWidget& container, Direction direction);
+Widget* FindFocusableBeside(const Widget& container, Direction direction);
 // The same, but goes on at the other end.
-CWidget* FindFocusableAround(const CWidget& container, Direction direction);
+Widget* FindFocusableAround(const Widget& container, Direction direction);
 
 // Focuses `view`; false when it is null.
-bool FocusIfFound(CWidget* view);
+bool FocusIfFound(Widget* view);
 
 // The nearest ancestor that has an element, which is where `view`'s codes go; null for no view.
-CWidget* EnclosingElementView(const CWidget* view);
+Widget* EnclosingElementView(const Widget* view);
 // The child of `ancestor` that is `view` or holds it; null when `view` is not inside `ancestor`.
-CWidget* ChildHolding(const CWidget& ancestor, CWidget* view);
+Widget* ChildHolding(const Widget& ancestor, Widget* view);
 // Where the chain of current children from `view` ends; `view` itself when it has none.
-CWidget& EndOfFocusChain(CWidget& view);
+Widget& EndOfFocusChain(Widget& view);
 
 // `view`'s element when it carries T's own class tag.
 template <typename T>
-T* ElementAs(const CWidget* view) {
+T* ElementAs(const Widget* view) {
   return view && view->GetDelegate() ? view->GetDelegate()->As<T>() : nullptr;
 }
 
 template <typename T>
-T* FindEnclosing(const CWidget& view) {
-  for (CWidget* ancestor = view.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
+T* FindEnclosing(const Widget& view) {
+  for (Widget* ancestor = view.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
     if (T* element = ElementAs<T>(ancestor)) return element;
   }
   return nullptr;

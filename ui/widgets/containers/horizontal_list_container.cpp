@@ -2,16 +2,16 @@
 
 namespace ui {
 
-CHorizontalListContainer::CHorizontalListContainer(CWidget& parent)
-    : CScrollingContainer(parent, DragAxes::Both, Axis::Horizontal),
-      layout_(AttachLayout<CStackLayout>(strip_)) {
+HorizontalListContainer::HorizontalListContainer(Widget& parent)
+    : ScrollingContainer(parent, DragAxes::Both, Axis::Horizontal),
+      layout_(AttachLayout<StackLayout>(strip_)) {
   SetClassTag(kClassTag);
   layout_.stacking.axis = Axis::Horizontal;
   strip_.SetFitToChildren(true);
 }
 
-void CHorizontalListContainer::ApplyAttributes(AttributeList attributes) {
-  CScrollingContainer::ApplyAttributes(attributes);
+void HorizontalListContainer::ApplyAttributes(AttributeList attributes) {
+  ScrollingContainer::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::ActivatesFocusedChild) activates_focused_child_ = value.AsBool();
     if (id == Attribute::NoWrap) wraps_ = !value.AsBool();
@@ -20,12 +20,12 @@ void CHorizontalListContainer::ApplyAttributes(AttributeList attributes) {
   strip_.LayoutChanged();
 }
 
-bool CHorizontalListContainer::HandleAction(ActionKind action) {
+bool HorizontalListContainer::HandleAction(ActionKind action) {
   if (const std::optional<Direction> direction = DirectionOf(action)) return Step(*direction);
   return (action == ActionKind::Home || action == ActionKind::End) && FocusOutermostItem(action);
 }
 
-void CHorizontalListContainer::HandleNotify(Notify code) {
+void HorizontalListContainer::HandleNotify(Notify code) {
   if (code == Notify::Left || code == Notify::Right) {
     HandleAction(ActionOf(code));
   } else if (code == Notify::HotOn) {
@@ -35,10 +35,10 @@ void CHorizontalListContainer::HandleNotify(Notify code) {
   }
 }
 
-bool CHorizontalListContainer::Step(Direction direction) {
+bool HorizontalListContainer::Step(Direction direction) {
   const KeepAlive keep_alive(GetView());
-  const Weak<CWidget> item = wraps_ ? FindFocusableAround(GetView(), direction)
-                                    : FindFocusableBeside(GetView(), direction);
+  const Weak<Widget> item = wraps_ ? FindFocusableAround(GetView(), direction)
+                                   : FindFocusableBeside(GetView(), direction);
   if (!FocusAndReveal(item)) {
     if (!wraps_ && direction == Direction::Backward) PassUp(Notify::Left);
     return false;

@@ -6,11 +6,11 @@ namespace ui {
 
 // A scrolling row of items, such as the menu strip. The focus wraps at its ends unless told not to,
 // and the list can activate each item that it moves to.
-class CHorizontalListContainer : public CScrollingContainer {
+class HorizontalListContainer : public ScrollingContainer {
  public:
-  static constexpr ClassTag kClassTag{"CHorizontalListContainer"};
+  static constexpr ClassTag kClassTag{"HorizontalListContainer"};
 
-  explicit CHorizontalListContainer(CWidget& parent);
+  explicit HorizontalListContainer(Widget& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
@@ -19,7 +19,7 @@ class CHorizontalListContainer : public CScrollingContainer {
  private:
   bool Step(Direction direction);
 
-  CStackLayout& layout_;
+  StackLayout& layout_;
   bool activates_focused_child_ = false;
   bool wraps_ = true;
 };

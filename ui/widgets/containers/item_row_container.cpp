@@ -4,29 +4,29 @@
 
 namespace ui {
 
-CItemRowContainer::CItemRowContainer(CWidget& parent)
-    : CContainerItem(parent),
+ItemRowContainer::ItemRowContainer(Widget& parent)
+    : ContainerItem(parent),
       highlight_(GetContentView().CreateChild()),
       host_(GetContentView().CreateChild()),
-      layout_(AttachLayout<CPlacementLayout>(host_)) {
+      layout_(AttachLayout<PlacementLayout>(host_)) {
   GetContentView().SetClipChildren(false);  // A drop-down's list hangs out of its row.
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
 
-void CItemRowContainer::ApplyAttributes(AttributeList attributes) {
-  CContainerItem::ApplyAttributes(attributes);
+void ItemRowContainer::ApplyAttributes(AttributeList attributes) {
+  ContainerItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::RowMode) mode_ = value.As<RowMode>();
   }
   layout_.start = GetLayoutStart();
   layout_.gap = GetLayoutGap();
   layout_.mode =
-      mode_ == RowMode::Packed ? CPlacementLayout::Mode::Packing : CPlacementLayout::Mode::Flow;
+      mode_ == RowMode::Packed ? PlacementLayout::Mode::Packing : PlacementLayout::Mode::Flow;
   host_.LayoutChanged();
   FitContent();
 }
 
-void CItemRowContainer::FitContent() {
+void ItemRowContainer::FitContent() {
   gfx::Point size = GetInnerSize();
   if (GetView().FitsHeight()) size.y = layout_.GetExtent();
   ResizeView(GetContentView(), size);
@@ -35,7 +35,7 @@ void CItemRowContainer::FitContent() {
   ResizeView(highlight_, {size.x, std::max(size.y - 2 * panel_.inset, 0)});
 }
 
-void CItemRowContainer::HandleNotify(Notify code) {
+void ItemRowContainer::HandleNotify(Notify code) {
   switch (code) {
     case Notify::Rearrange:
       return RestoreSiblingOrder();
@@ -65,18 +65,18 @@ void CItemRowContainer::HandleNotify(Notify code) {
   }
 }
 
-void CItemRowContainer::Navigate(Notify code) {
+void ItemRowContainer::Navigate(Notify code) {
   const bool stays = code == Notify::Tab ? mode_ == RowMode::TabCycle : mode_ != RowMode::Open;
   const Direction direction = code == Notify::Left ? Direction::Backward : Direction::Forward;
   if (!stays || !FocusIfFound(FindFocusableAround(GetView(), direction))) PassUp(code);
 }
 
-void CItemRowContainer::ShowHighlight(gfx::Color colour) {
+void ItemRowContainer::ShowHighlight(gfx::Color colour) {
   if (images_.hot.ShowIn(GetView())) return;
   if (colour != gfx::kTransparent) highlight_.SetBackgroundColor(colour);
 }
 
-void CItemRowContainer::HideHighlight() {
+void ItemRowContainer::HideHighlight() {
   if (images_.hot.IsSet()) {
     GetView().SetDrawImage(false);
   } else {

@@ -16,13 +16,13 @@ enum class RowMode {
 // One line of a setup page: its items side by side, over a bar that lights up while one of them
 // has the focus or the pointer. The bar keeps Attribute::Inset clear above and below. The row
 // reports Help when the focus enters it and, with a value, when the focus leaves.
-class CItemRowContainer : public CContainerItem {
+class ItemRowContainer : public ContainerItem {
  public:
   static constexpr int kFocusLeft = 3;
 
-  explicit CItemRowContainer(CWidget& parent);
+  explicit ItemRowContainer(Widget& parent);
 
-  CWidget* GetContentElement() override { return &host_; }
+  Widget* GetContentElement() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void HandleNotify(Notify code) override;
   void OnWidthChanged() override { FitContent(); }
@@ -34,9 +34,9 @@ class CItemRowContainer : public CContainerItem {
   void ShowHighlight(gfx::Color colour);
   void HideHighlight();
 
-  CWidget& highlight_;
-  CWidget& host_;
-  CPlacementLayout& layout_;
+  Widget& highlight_;
+  Widget& host_;
+  PlacementLayout& layout_;
   RowMode mode_ = RowMode::Open;
   bool child_is_hot_ = false;
 };

@@ -76,20 +76,20 @@ constexpr bool MarksFocusedItem(NavigationMode mode) {
 
 // The first item from `start` on, its own descendants before its later siblings. The link to a
 // group's last focused item is not followed: Tab visits a group's items from its first.
-CWidget* FirstInReadingOrder(CWidget* start) {
-  for (CWidget* view = start; view != nullptr; view = view->GetNextSibling()) {
+Widget* FirstInReadingOrder(Widget* start) {
+  for (Widget* view = start; view != nullptr; view = view->GetNextSibling()) {
     if (!view->IsVisible()) continue;
     if (view->GetDelegate() && view->IsFocusable() && view->IsEnabled()) return view;
-    if (CWidget* found = FirstInReadingOrder(view->GetFirstChild())) return found;
+    if (Widget* found = FirstInReadingOrder(view->GetFirstChild())) return found;
   }
   return nullptr;
 }
 
 // The item after `focused` inside `page`, going round at the end.
-CWidget* NextInReadingOrder(const CWidget& page, CWidget* focused) {
+Widget* NextInReadingOrder(const Widget& page, Widget* focused) {
   if (ChildHolding(page, focused) != nullptr) {
-    for (CWidget* view = focused; view != &page; view = view->GetParent()) {
-      if (CWidget* found = FirstInReadingOrder(view->GetNextSibling())) return found;
+    for (Widget* view = focused; view != &page; view = view->GetParent()) {
+      if (Widget* found = FirstInReadingOrder(view->GetNextSibling())) return found;
     }
   }
   return FirstInReadingOrder(page.GetFirstChild());
@@ -97,19 +97,19 @@ CWidget* NextInReadingOrder(const CWidget& page, CWidget* focused) {
 
 }  // namespace
 
-CPageContainer::CPageContainer(CWidget& parent)
-    : CContainerItem(parent), animation_(kTransitionMilliseconds, EaseInCubic) {
+PageContainer::PageContainer(Widget& parent)
+    : ContainerItem(parent), animation_(kTransitionMilliseconds, EaseInCubic) {
   SetClassTag(kClassTag);
   animation_.on_progress = [this](double fraction) { OnTransitionStep(fraction); };
   animation_.on_ended = [this] { OnTransitionEnded(); };
 }
 
-CPageContainer::~CPageContainer() {
+PageContainer::~PageContainer() {
   if (transition_) GetWidgetContext().page_idle = true;
 }
 
-void CPageContainer::ApplyAttributes(AttributeList attributes) {
-  CContainerItem::ApplyAttributes(attributes);
+void PageContainer::ApplyAttributes(AttributeList attributes) {
+  ContainerItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::NavigationMode) navigation_mode_ = value.As<NavigationMode>();
     if (id == Attribute::ClipChildren) GetView().SetClipChildren(true);
@@ -119,8 +119,8 @@ void CPageContainer::ApplyAttributes(AttributeList attributes) {
   }
 }
 
-void CPageContainer::StartTransition(PageTransition transition) {
-  CWidget& view = GetView();
+void PageContainer::StartTransition(PageTransition transition) {
+  Widget& view = GetView();
   if (!home_) home_ = PositionOf(view);
   if (transition_ == PageTransition::FadeOut) view.SetAlpha(gfx::kOpaque);
   if (transition == PageTransition::FadeOut) view.SetVisible(true);
@@ -130,8 +130,8 @@ void CPageContainer::StartTransition(PageTransition transition) {
   GetWidgetContext().page_idle = false;
 }
 
-void CPageContainer::OnTransitionStep(double fraction) {
-  CWidget& view = GetView();
+void PageContainer::OnTransitionStep(double fraction) {
+  Widget& view = GetView();
   if (transition_ == PageTransition::FadeOut) {
     view.SetAlpha(static_cast<uint8_t>((1 - fraction) * gfx::kOpaque));
   } else {
@@ -139,10 +139,10 @@ void CPageContainer::OnTransitionStep(double fraction) {
   }
 }
 
-void CPageContainer::OnTransitionEnded() {
+void PageContainer::OnTransitionEnded() {
   if (!transition_) return;
   animation_.Stop();
-  CWidget& view = GetView();
+  Widget& view = GetView();
   if (transition_ == PageTransition::FadeOut) {
     view.SetVisible(false);
     view.SetAlpha(gfx::kOpaque);
@@ -152,11 +152,11 @@ void CPageContainer::OnTransitionEnded() {
   GetWidgetContext().page_idle = true;
 }
 
-bool CPageContainer::HandleAction(ActionKind action) {
+bool PageContainer::HandleAction(ActionKind action) {
   return MoveFocusInList(action) || ReportAlways(ChangeEvent::ForAction(action)).handled;
 }
 
-bool CPageContainer::MoveFocusInList(ActionKind action) {
+bool PageContainer::MoveFocusInList(ActionKind action) {
   if (action == ActionKind::Home) {
     FocusFirstItem();
     return true;
@@ -167,32 +167,32 @@ bool CPageContainer::MoveFocusInList(ActionKind action) {
       action == ActionKind::Tab ? Direction::Forward : DirectionOf(action);
   if (!direction) return false;
   const bool forward = direction == Direction::Forward;
-  const CFocusDispatcher& focus = GetFocusDispatcher();
+  const FocusDispatcher& focus = GetFocusDispatcher();
   return FocusIfFound(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
          FocusIfFound(
              focus.MoveFocus(forward ? FocusMove::FirstFocusable : FocusMove::LastFocusable));
 }
 
-bool CPageContainer::FocusLastItem() {
-  const Weak<CWidget> item = GetFocusDispatcher().MoveFocus(FocusMove::LastFocusable);
+bool PageContainer::FocusLastItem() {
+  const Weak<Widget> item = GetFocusDispatcher().MoveFocus(FocusMove::LastFocusable);
   if (!FocusIfFound(item)) return false;
   if (!Holds(item)) return true;
 
   // A list between the item and this page scrolls to its end.
   const KeepAlive keep_alive(*item.get());
-  CWidget* view = item->GetParent();
+  Widget* view = item->GetParent();
   while (view && view != &GetView() && !view->OnKey(ActionKind::End)) view = view->GetParent();
   return true;
 }
 
-void CPageContainer::HandleNotify(Notify code) {
+void PageContainer::HandleNotify(Notify code) {
   if (navigation_mode_ == NavigationMode::PassThrough) return PassUp(code);
   if (code != Notify::HotOn) return Navigate(code);
   LinkHotChild();
   if (MarksFocusedItem(navigation_mode_)) GetView().UpdateMarking();
 }
 
-void CPageContainer::Navigate(Notify code) {
+void PageContainer::Navigate(Notify code) {
   const Route route = RouteOf(navigation_mode_, code);
   if (route == Route::Drop) return;
   if (route == Route::Leave) return PassUp(code);
@@ -211,8 +211,8 @@ void CPageContainer::Navigate(Notify code) {
   }
 }
 
-bool CPageContainer::IsOnDesktop() const {
-  return ElementAs<CDesktop>(EnclosingElementView(&GetView())) != nullptr;
+bool PageContainer::IsOnDesktop() const {
+  return ElementAs<Desktop>(EnclosingElementView(&GetView())) != nullptr;
 }
 
 }  // namespace ui

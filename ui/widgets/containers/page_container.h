@@ -28,12 +28,12 @@ enum class PageTransition {
 
 // A screen, a part of one or a popup. Its items are children of its own view and keep the places
 // that they are given. It reports Tick, and offers its owner every key that nothing else used.
-class CPageContainer : public CContainerItem {
+class PageContainer : public ContainerItem {
  public:
-  static constexpr ClassTag kClassTag{"CPageContainer"};
+  static constexpr ClassTag kClassTag{"PageContainer"};
 
-  explicit CPageContainer(CWidget& parent);
-  ~CPageContainer() override;
+  explicit PageContainer(Widget& parent);
+  ~PageContainer() override;
 
   // Every transition ends where the page stood before its first one.
   void StartTransition(PageTransition transition = PageTransition::SlideIn);
@@ -41,7 +41,7 @@ class CPageContainer : public CContainerItem {
   void OnTransitionEnded();
   bool IsInTransition() const { return transition_.has_value(); }
 
-  CWidget* GetContentElement() override { return &GetView(); }
+  Widget* GetContentElement() override { return &GetView(); }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;
@@ -56,7 +56,7 @@ class CPageContainer : public CContainerItem {
 
   NavigationMode navigation_mode_ = NavigationMode::Linear;
   Timer tick_;
-  CAnimation animation_;
+  Animation animation_;
   std::optional<PageTransition> transition_;
   std::optional<gfx::Point> home_;
 };

@@ -13,8 +13,8 @@ constexpr int kLengthOfVanishingThumb = 10;
 
 }  // namespace
 
-CScrollViewport::CScrollViewport(CWidget& parent, DragAxes axes)
-    : CUiElement(parent),
+ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
+    : UiElement(parent),
       has_thumb_(axes == DragAxes::Vertical),
       thumb_(GetView().CreateChild()),
       content_(GetView().CreateChild()),
@@ -30,7 +30,7 @@ CScrollViewport::CScrollViewport(CWidget& parent, DragAxes axes)
   UpdateOffsets();
 }
 
-gfx::Rect CScrollViewport::GetThumb() const {
+gfx::Rect ScrollViewport::GetThumb() const {
   const int height = GetView().GetHeight();
   const int content = content_.GetHeight();
   if (!has_thumb_ || height <= 0 || content <= height) return {};
@@ -42,7 +42,7 @@ gfx::Rect CScrollViewport::GetThumb() const {
                              length);
 }
 
-void CScrollViewport::OnPointerDown(const PointerEvent&) {
+void ScrollViewport::OnPointerDown(const PointerEvent&) {
   // The event's coordinates are those of whichever row was pressed. The zone that grabs the thumb
   // lies one pixel right of and below its picture.
   const gfx::Rect grip = GetThumb().Moved(GetView().GetScreenX() + 1, GetView().GetScreenY() + 1);
@@ -50,13 +50,13 @@ void CScrollViewport::OnPointerDown(const PointerEvent&) {
   scroller_.Press();
 }
 
-void CScrollViewport::OnPointerUp(const PointerEvent& event) {
+void ScrollViewport::OnPointerUp(const PointerEvent& event) {
   scroller_.Release();
-  CUiElement::OnPointerUp(event);
+  UiElement::OnPointerUp(event);
 }
 
 // The viewport only passes on what its list acts on: navigation, scrolling and the focus.
-void CScrollViewport::HandleNotify(Notify code) {
+void ScrollViewport::HandleNotify(Notify code) {
   switch (code) {
     case Notify::Rearrange:
     case Notify::Left:
@@ -77,10 +77,10 @@ void CScrollViewport::HandleNotify(Notify code) {
   }
 }
 
-void CScrollViewport::UpdateOffsets() {
+void ScrollViewport::UpdateOffsets() {
   const gfx::Point lowest{GetView().GetWidth() - content_.GetWidth(),
                           GetView().GetHeight() - content_.GetHeight()};
-  CDragMover& mover = scroller_.Mover();
+  DragMover& mover = scroller_.Mover();
   mover.Bounds().x = {lowest.x, 0};
   mover.Bounds().y = {lowest.y, 0};
   // Content that shrank while scrolled would leave the viewport empty.
@@ -92,14 +92,14 @@ void CScrollViewport::UpdateOffsets() {
   UpdateCutRows();
 }
 
-void CScrollViewport::SetWholeRowsOnly(bool whole) {
+void ScrollViewport::SetWholeRowsOnly(bool whole) {
   whole_rows_only_ = whole;
   UpdateCutRows();
 }
 
-void CScrollViewport::UpdateCutRows() {
+void ScrollViewport::UpdateCutRows() {
   const int height = GetView().GetHeight();
-  for (CWidget& row : content_.Children()) {
+  for (Widget& row : content_.Children()) {
     const int top = content_.GetY() + row.GetY();
     const int bottom = top + row.GetHeight();
     // A row that could never be wholly in sight is drawn as far as it goes.
@@ -109,7 +109,7 @@ void CScrollViewport::UpdateCutRows() {
   }
 }
 
-void CScrollViewport::UpdateThumb() {
+void ScrollViewport::UpdateThumb() {
   const gfx::Rect thumb = GetThumb();
   MoveView(thumb_, thumb.TopLeft());
   ResizeView(thumb_, {thumb.Width(), thumb.Height()});

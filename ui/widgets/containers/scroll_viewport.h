@@ -7,12 +7,12 @@ namespace ui {
 
 // A window on a larger content view, which the user drags and flings. A vertical viewport also
 // shows a scroll thumb that can be dragged.
-class CScrollViewport : public CUiElement {
+class ScrollViewport : public UiElement {
  public:
-  CScrollViewport(CWidget& parent, DragAxes axes);
+  ScrollViewport(Widget& parent, DragAxes axes);
 
   // The scrolled view. Its owner sizes it, fills it and may move it.
-  CWidget& GetContent() const { return content_; }
+  Widget& GetContent() const { return content_; }
   void StopFling() { scroller_.StopFling(); }
   // Children of the content that an edge cuts are not drawn. They keep their place, can take the
   // focus and are drawn again once they are wholly in sight.
@@ -33,9 +33,9 @@ class CScrollViewport : public CUiElement {
 
   const bool has_thumb_;
   // A view of its own, so that scrolling repaints nothing.
-  CWidget& thumb_;
-  CWidget& content_;
-  CKineticScroller scroller_;
+  Widget& thumb_;
+  Widget& content_;
+  KineticScroller scroller_;
   gfx::Point lowest_position_;
   bool whole_rows_only_ = false;
 };

@@ -4,13 +4,13 @@
 
 namespace ui {
 
-CScrollingContainer::CScrollingContainer(CWidget& parent, DragAxes drag_axes, Axis axis)
-    : CContainerItem(parent),
-      viewport_(Create<CScrollViewport>(GetContentView(), drag_axes)),
+ScrollingContainer::ScrollingContainer(Widget& parent, DragAxes drag_axes, Axis axis)
+    : ContainerItem(parent),
+      viewport_(Create<ScrollViewport>(GetContentView(), drag_axes)),
       strip_(viewport_.GetContent()),
       axis_(axis) {}
 
-void CScrollingContainer::FitViewport() {
+void ScrollingContainer::FitViewport() {
   gfx::Point size = GetInnerSize();
   (axis_ == Axis::Vertical ? size.x : size.y) += cross_axis_extra_;
   ResizeView(GetContentView(), size);
@@ -20,38 +20,38 @@ void CScrollingContainer::FitViewport() {
   ResizeView(strip_, WithCoordinate(axis_, size, Length(axis_, strip_)));
 }
 
-void CScrollingContainer::StopScrolling() {
+void ScrollingContainer::StopScrolling() {
   StopAlignment();
   viewport_.StopFling();
 }
 
-void CScrollingContainer::ScrollBy(int distance) {
+void ScrollingContainer::ScrollBy(int distance) {
   StopScrolling();
   MoveView(strip_, WithCoordinate(axis_, PositionOf(strip_), Start(axis_, strip_) + distance));
 }
 
-void CScrollingContainer::ResetScroll() {
+void ScrollingContainer::ResetScroll() {
   StopScrolling();
   strip_.LayoutChanged();
   MoveView(strip_, {});
 }
 
-void CScrollingContainer::ScrollTo(const CWidget& child, Anchor anchor) {
+void ScrollingContainer::ScrollTo(const Widget& child, Anchor anchor) {
   StopScrolling();
   AlignItemToAnchor(strip_, child, GetContentView(), GetScrollMargin(), axis_, anchor);
 }
 
-std::optional<CScrollingContainer::Scroll> CScrollingContainer::PlanReveal(CWidget* view) const {
-  const CWidget* child = ChildHolding(strip_, view);
+std::optional<ScrollingContainer::Scroll> ScrollingContainer::PlanReveal(Widget* view) const {
+  const Widget* child = ChildHolding(strip_, view);
   if (!child) return std::nullopt;
-  const CWidget& window = GetContentView();
-  const CWidget& target = Length(axis_, *child) <= Length(axis_, window) ? *child : *view;
+  const Widget& window = GetContentView();
+  const Widget& target = Length(axis_, *child) <= Length(axis_, window) ? *child : *view;
   if (ScreenStart(axis_, target) < ScreenStart(axis_, window)) return Scroll{target, Anchor::Start};
   if (ScreenEnd(axis_, target) > ScreenEnd(axis_, window)) return Scroll{target, Anchor::End};
   return std::nullopt;
 }
 
-bool CScrollingContainer::FocusAndReveal(CWidget* view) {
+bool ScrollingContainer::FocusAndReveal(Widget* view) {
   if (const std::optional<Scroll> scroll = PlanReveal(view)) {
     ScrollTo(scroll->view, scroll->anchor);
   } else if (view) {
@@ -60,13 +60,13 @@ bool CScrollingContainer::FocusAndReveal(CWidget* view) {
   return FocusIfFound(view);
 }
 
-bool CScrollingContainer::FocusOutermostItem(ActionKind action) {
+bool ScrollingContainer::FocusOutermostItem(ActionKind action) {
   const bool home = action == ActionKind::Home;
-  CWidget* item =
+  Widget* item =
       GetFocusDispatcher().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
   if (!home || !item) return FocusAndReveal(item);
 
-  const CWidget* first = strip_.GetFirstChild();
+  const Widget* first = strip_.GetFirstChild();
   if (first && ScreenStart(axis_, *first) < ScreenStart(axis_, GetContentView())) {
     ScrollTo(*first, Anchor::Start);
   }

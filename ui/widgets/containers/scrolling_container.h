@@ -7,11 +7,11 @@ namespace ui {
 
 // Base of the containers whose children stand on one strip that scrolls in a viewport, and which
 // keep the focused child in sight.
-class CScrollingContainer : public CContainerItem {
+class ScrollingContainer : public ContainerItem {
  public:
   // The strip.
-  CWidget* GetContentElement() override { return &strip_; }
-  CScrollViewport& GetViewport() const { return viewport_; }
+  Widget* GetContentElement() override { return &strip_; }
+  ScrollViewport& GetViewport() const { return viewport_; }
 
   // Both take effect at once. A positive distance goes towards the start.
   void ScrollBy(int distance);
@@ -21,28 +21,28 @@ class CScrollingContainer : public CContainerItem {
   void OnHeightChanged() override { FitViewport(); }
 
  protected:
-  CScrollingContainer(CWidget& parent, DragAxes drag_axes, Axis axis);
+  ScrollingContainer(Widget& parent, DragAxes drag_axes, Axis axis);
 
   void FitViewport();
   int GetScrollMargin() const { return ScaleAlong(axis_, layout_parameters_.spacing); }
   void StopScrolling();
 
   // Starts to scroll `child` to that end of the viewport.
-  void ScrollTo(const CWidget& child, Anchor anchor);
+  void ScrollTo(const Widget& child, Anchor anchor);
   // What must be scrolled, and to which end, for `view` to be in sight: the whole child that holds
   // it, where that fits. Nothing when it is in sight already or not on the strip.
   struct Scroll {
-    const CWidget& view;
+    const Widget& view;
     Anchor anchor;
   };
-  std::optional<Scroll> PlanReveal(CWidget* view) const;
+  std::optional<Scroll> PlanReveal(Widget* view) const;
   // Focuses `view` and starts to scroll it into sight; false when it is null.
-  bool FocusAndReveal(CWidget* view);
+  bool FocusAndReveal(Widget* view);
   // Home and End: the first or last item of the whole screen.
   bool FocusOutermostItem(ActionKind action);
 
-  CScrollViewport& viewport_;
-  CWidget& strip_;
+  ScrollViewport& viewport_;
+  Widget& strip_;
   Axis axis_;
   // How far the viewport reaches beyond the item's side.
   int cross_axis_extra_ = 0;

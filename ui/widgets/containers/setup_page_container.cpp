@@ -4,11 +4,11 @@
 
 namespace ui {
 
-COrvoSetupPageContainer::COrvoSetupPageContainer(CWidget& parent) : CPageContainer(parent) {
+OrvoSetupPageContainer::OrvoSetupPageContainer(Widget& parent) : PageContainer(parent) {
   SetClassTag(kClassTag);
 }
 
-void COrvoSetupPageContainer::HandleNotify(Notify code) {
+void OrvoSetupPageContainer::HandleNotify(Notify code) {
   if (code == Notify::Left || code == Notify::Right) return SteerToMenuStrip(ActionOf(code));
   if (code == Notify::Tab) return PassUp(code);
   if (code != Notify::HotOn) return;
@@ -16,11 +16,11 @@ void COrvoSetupPageContainer::HandleNotify(Notify code) {
   ReportCurrentItem();
 }
 
-void COrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
+void OrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
   // A strip that does not wrap hands Left back at its first tab.
   if (steering_) return;
-  for (CWidget& child : GetView().Children()) {
-    if (!ElementAs<CHorizontalListContainer>(&child)) continue;
+  for (Widget& child : GetView().Children()) {
+    if (!ElementAs<HorizontalListContainer>(&child)) continue;
     steering_ = true;
     child.OnKey(action);
     steering_ = false;
@@ -28,10 +28,10 @@ void COrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
   }
 }
 
-void COrvoSetupPageContainer::ReportCurrentItem() {
-  CWidget* sub_page = GetView().GetCurrentChild();
-  if (!ElementAs<CPageContainer>(sub_page)) return;
-  if (const CSetupItem* item = ItemOf(&EndOfFocusChain(*sub_page))) {
+void OrvoSetupPageContainer::ReportCurrentItem() {
+  Widget* sub_page = GetView().GetCurrentChild();
+  if (!ElementAs<PageContainer>(sub_page)) return;
+  if (const SetupItem* item = ItemOf(&EndOfFocusChain(*sub_page))) {
     ReportAlways({.kind = ChangeKind::CurrentItemChanged, .current_item = item->GetOwnerData()});
   }
 }

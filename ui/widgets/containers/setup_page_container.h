@@ -7,11 +7,11 @@ namespace ui {
 // The outermost page of the setup frame. Left and Right go to the menu strip, its first horizontal
 // list, wherever the focus is. It reports CurrentItemChanged when an item of a sub-page gets the
 // focus.
-class COrvoSetupPageContainer : public CPageContainer {
+class OrvoSetupPageContainer : public PageContainer {
  public:
-  static constexpr ClassTag kClassTag{"COrvoSetupPageContainer"};
+  static constexpr ClassTag kClassTag{"OrvoSetupPageContainer"};
 
-  explicit COrvoSetupPageContainer(CWidget& parent);
+  explicit OrvoSetupPageContainer(Widget& parent);
 
   bool HandleAction(ActionKind) override { return false; }
   void HandleNotify(Notify code) override;

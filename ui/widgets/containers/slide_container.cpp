@@ -10,10 +10,10 @@ constexpr int kCornerSize = 20;
 
 }  // namespace
 
-CSlideContainer::CSlideContainer(CWidget& parent)
-    : CContainerItem(parent),
+SlideContainer::SlideContainer(Widget& parent)
+    : ContainerItem(parent),
       stack_(GetContentView().CreateChild()),
-      layout_(AttachLayout<CStackLayout>(stack_)),
+      layout_(AttachLayout<StackLayout>(stack_)),
       slide_(kSlideMilliseconds, EaseInCubic) {
   layout_.stacking.axis = Axis::Horizontal;
   stack_.SetVisible(false);
@@ -21,8 +21,8 @@ CSlideContainer::CSlideContainer(CWidget& parent)
   slide_.on_ended = [this] { OnSlideEnded(); };
 }
 
-void CSlideContainer::ApplyAttributes(AttributeList attributes) {
-  CContainerItem::ApplyAttributes(attributes);
+void SlideContainer::ApplyAttributes(AttributeList attributes) {
+  ContainerItem::ApplyAttributes(attributes);
   if (layout_parameters_.orientation) {
     layout_.stacking = GetStacking(*layout_parameters_.orientation);
   }
@@ -30,36 +30,36 @@ void CSlideContainer::ApplyAttributes(AttributeList attributes) {
   stack_.LayoutChanged();
 }
 
-bool CSlideContainer::HandleAction(ActionKind action) {
+bool SlideContainer::HandleAction(ActionKind action) {
   return (action == ActionKind::Up || action == ActionKind::Down) &&
          FocusIfFound(FindFocusableBeside(GetView(), *DirectionOf(action)));
 }
 
-void CSlideContainer::HandleNotify(Notify code) {
+void SlideContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkHotChild();
   if (code != Notify::Up && code != Notify::Down) return PassUp(code);
   HandleAction(ActionOf(code));
 }
 
-void CSlideContainer::OnPointerEnter(const PointerEvent&) {
+void SlideContainer::OnPointerEnter(const PointerEvent&) {
   const gfx::Point pointer = GetLocalPointer();
   const bool in_corner =
       pointer.x >= GetView().GetWidth() - kCornerSize && pointer.y <= kCornerSize;
   if (in_corner && !shown_ && !slide_.IsRunning()) Slide(true);
 }
 
-void CSlideContainer::OnPointerLeave(const PointerEvent&) {
+void SlideContainer::OnPointerLeave(const PointerEvent&) {
   if (GetLocalPointer().x < 0 && shown_ && !slide_.IsRunning()) Slide(false);
 }
 
-void CSlideContainer::Slide(bool in) {
+void SlideContainer::Slide(bool in) {
   if (!home_) home_ = PositionOf(GetView());
   shown_ = in;
   slide_.StartAnimation();
-  for (CWidget& item : stack_.Children()) AddFocusItem(item, in);
+  for (Widget& item : stack_.Children()) AddFocusItem(item, in);
 }
 
-void CSlideContainer::OnSlideStep(double fraction) {
+void SlideContainer::OnSlideStep(double fraction) {
   const gfx::Point away{home_->x + GetView().GetWidth(), home_->y};
   MoveView(GetView(),
            shown_ ? Interpolate(away, *home_, fraction) : Interpolate(*home_, away, fraction));
@@ -67,7 +67,7 @@ void CSlideContainer::OnSlideStep(double fraction) {
   stack_.SetVisible(true);
 }
 
-void CSlideContainer::OnSlideEnded() {
+void SlideContainer::OnSlideEnded() {
   MoveView(GetView(), *home_);
   if (shown_) return;
   GetView().SetVisible(false);

@@ -7,13 +7,13 @@ namespace ui {
 // A panel that slides in from the right when the pointer touches its top right corner, and out
 // again when the pointer leaves it to the left. Its items take the focus only while it is shown.
 // After sliding out it is hidden, until its owner sets its state again.
-class CSlideContainer : public CContainerItem {
+class SlideContainer : public ContainerItem {
  public:
-  explicit CSlideContainer(CWidget& parent);
+  explicit SlideContainer(Widget& parent);
 
   bool IsShown() const { return shown_; }
 
-  CWidget* GetContentElement() override { return &stack_; }
+  Widget* GetContentElement() override { return &stack_; }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;
@@ -27,9 +27,9 @@ class CSlideContainer : public CContainerItem {
   void OnSlideStep(double fraction);
   void OnSlideEnded();
 
-  CWidget& stack_;
-  CStackLayout& layout_;
-  CAnimation slide_;
+  Widget& stack_;
+  StackLayout& layout_;
+  Animation slide_;
   std::optional<gfx::Point> home_;  // Where the panel stood before it first slid in.
   bool shown_ = false;
 };

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-void CSlidePageContainer::HandleNotify(Notify code) {
+void SlidePageContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkAndMarkHotChild();
   const std::optional<Direction> direction =
       code == Notify::Tab ? Direction::Forward : DirectionOf(ActionOf(code));

@@ -5,9 +5,9 @@
 namespace ui {
 
 // The page of a popup: the arrow keys and Tab go round its children and never leave it.
-class CSlidePageContainer : public CPageContainer {
+class SlidePageContainer : public PageContainer {
  public:
-  using CPageContainer::CPageContainer;
+  using PageContainer::PageContainer;
 
   void HandleNotify(Notify code) override;
 };

@@ -13,18 +13,18 @@ namespace {
 
 constexpr int kDefaultTextSize = 20;
 constexpr int kExpanderZoneWidth = 20;
-constexpr int kHeaderMiddle = CTreeNodeContainer::kHeaderHeight / 2;
+constexpr int kHeaderMiddle = TreeNodeContainer::kHeaderHeight / 2;
 constexpr gfx::Color kHotBar = 0x55ffffff;
 constexpr gfx::Color kHoverBar = 0x33ffffff;
 
-void SetPresent(CWidget& view, bool present) {
+void SetPresent(Widget& view, bool present) {
   view.SetTakesPointerInput(present);
   view.SetExcludedFromLayout(!present);
   view.SetVisible(present);
 }
 
 // At its natural size, in the middle of the header's height. An unset image hides the view.
-void ShowHeaderImage(CWidget& view, const ImageSource& image) {
+void ShowHeaderImage(Widget& view, const ImageSource& image) {
   const bool shown = image.ShowIn(view) && view.GetImage();
   view.SetVisible(shown);
   if (!shown) return;
@@ -33,9 +33,9 @@ void ShowHeaderImage(CWidget& view, const ImageSource& image) {
 }
 
 // The first node that the focus can go to, from `view` along its siblings.
-CTreeNodeContainer* FindNode(const CWidget* view, Direction direction) {
+TreeNodeContainer* FindNode(const Widget* view, Direction direction) {
   while (view) {
-    CTreeNodeContainer* node = ElementAs<CTreeNodeContainer>(view);
+    TreeNodeContainer* node = ElementAs<TreeNodeContainer>(view);
     if (node && node->IsEnabled() && view->GetHeight() != 0) return node;
     view = direction == Direction::Forward ? view->GetNextSibling() : view->GetPreviousSibling();
   }
@@ -44,14 +44,14 @@ CTreeNodeContainer* FindNode(const CWidget* view, Direction direction) {
 
 }  // namespace
 
-CTreeNodeContainer::CTreeNodeContainer(CWidget& parent)
-    : CContainerItem(parent),
+TreeNodeContainer::TreeNodeContainer(Widget& parent)
+    : ContainerItem(parent),
       bar_(GetContentView().CreateChild()),
       expander_(GetContentView().CreateChild()),
       add_mark_(GetContentView().CreateChild()),
       host_(GetContentView().CreateChild()),
-      header_(Create<CTextElement>(host_)),
-      layout_(AttachLayout<CTreeNodeLayout>(host_)) {
+      header_(Create<TextElement>(host_)),
+      layout_(AttachLayout<TreeNodeLayout>(host_)) {
   SetClassTag(kClassTag);
   header_.Style().size = ScaleY(kDefaultTextSize);
   header_.Style().squeeze = true;
@@ -60,8 +60,8 @@ CTreeNodeContainer::CTreeNodeContainer(CWidget& parent)
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
 
-void CTreeNodeContainer::ApplyAttributes(AttributeList attributes) {
-  CContainerItem::ApplyAttributes(attributes);
+void TreeNodeContainer::ApplyAttributes(AttributeList attributes) {
+  ContainerItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyNodeAttribute(record);
   ApplyFont(header_);
   layout_.indent = GetLayoutStart().x;
@@ -72,8 +72,8 @@ void CTreeNodeContainer::ApplyAttributes(AttributeList attributes) {
   UpdateAppearance();
 }
 
-void CTreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
-  CWidget& header = header_.GetView();
+void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
+  Widget& header = header_.GetView();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -108,47 +108,47 @@ void CTreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
   }
 }
 
-void CTreeNodeContainer::FitContent() {
-  const CWidget& view = GetView();
+void TreeNodeContainer::FitContent() {
+  const Widget& view = GetView();
   gfx::Point size = GetInnerSize();
   if (view.GetParent()) {
-    size.x = std::max(view.GetParent()->GetWidth() - CTreeNodeLayout::kLevelIndent, 0);
+    size.x = std::max(view.GetParent()->GetWidth() - TreeNodeLayout::kLevelIndent, 0);
   }
   if (view.FitsHeight() || view.FitsToChildren()) size.y = layout_.GetContentHeight();
   ResizeView(GetContentView(), size);
   ResizeView(host_, size);
   ResizeView(bar_, {size.x, kHeaderHeight});
 
-  CWidget& header = header_.GetView();
+  Widget& header = header_.GetView();
   if (header.FitsToChildren()) return;
   ResizeView(header, {std::max(size.x - header.GetX() - kEndMarkZoneWidth, 0), kHeaderHeight});
 }
 
-void CTreeNodeContainer::SetData(ItemValue value) {
-  CContainerItem::SetData(std::move(value));
+void TreeNodeContainer::SetData(ItemValue value) {
+  ContainerItem::SetData(std::move(value));
   if (const std::optional<Text> text = ValueToText(GetData(), GetValueType())) {
     header_.SetText(*text);
   }
 }
 
-void CTreeNodeContainer::SetItemState(ItemState state) {
-  CContainerItem::SetItemState(state);
-  SetPresent(GetView(), IsEnabled() && !FindEnclosing<CTreeNodeContainer>(GetView()));
+void TreeNodeContainer::SetItemState(ItemState state) {
+  ContainerItem::SetItemState(state);
+  SetPresent(GetView(), IsEnabled() && !FindEnclosing<TreeNodeContainer>(GetView()));
   expanded_ = false;
   UpdateAppearance();
 }
 
-void CTreeNodeContainer::SetExpanded(bool expanded) {
-  for (CWidget& child : host_.Children()) {
-    const CSetupItem* item = ItemOf(&child);
+void TreeNodeContainer::SetExpanded(bool expanded) {
+  for (Widget& child : host_.Children()) {
+    const SetupItem* item = ItemOf(&child);
     if (item && item->IsEnabled()) SetPresent(child, expanded);
   }
   expanded_ = expanded;
   UpdateAppearance();
 }
 
-void CTreeNodeContainer::UpdateAppearance() {
-  CContainerItem::UpdateAppearance();
+void TreeNodeContainer::UpdateAppearance() {
+  ContainerItem::UpdateAppearance();
   bar_.SetVisible(hot_ || hovered_);
   bar_.SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
   ShowTextColour(header_.GetView(), GetVisualState());
@@ -162,7 +162,7 @@ void CTreeNodeContainer::UpdateAppearance() {
   MoveView(add_mark_, {EndMarkX(host_.GetWidth(), add_mark_.GetWidth()), add_mark_.GetY()});
 }
 
-bool CTreeNodeContainer::HandleAction(ActionKind action) {
+bool TreeNodeContainer::HandleAction(ActionKind action) {
   switch (action) {
     case ActionKind::Left:
     case ActionKind::Right:
@@ -171,7 +171,7 @@ bool CTreeNodeContainer::HandleAction(ActionKind action) {
       return true;
     case ActionKind::Up:
     case ActionKind::Down:
-      if (const CTreeNodeContainer* node = FindNeighbour(*DirectionOf(action))) {
+      if (const TreeNodeContainer* node = FindNeighbour(*DirectionOf(action))) {
         SetFocus(&node->GetView());
       }
       return true;
@@ -189,7 +189,7 @@ bool CTreeNodeContainer::HandleAction(ActionKind action) {
   }
 }
 
-void CTreeNodeContainer::HandleNotify(Notify code) {
+void TreeNodeContainer::HandleNotify(Notify code) {
   switch (code) {
     case Notify::Rearrange:
       return RestoreSiblingOrder();
@@ -210,16 +210,16 @@ void CTreeNodeContainer::HandleNotify(Notify code) {
   }
 }
 
-void CTreeNodeContainer::AnswerBroadcast(Notify code) {
-  const auto* list = FindEnclosing<CVerticalListContainer>(GetView());
+void TreeNodeContainer::AnswerBroadcast(Notify code) {
+  const auto* list = FindEnclosing<VerticalListContainer>(GetView());
   if (!list) return;
   if (list->GetFirstVisibleRow() == &GetView()) GetView().FocusGained();
   SetExpanded(code == Notify::Expand);
 }
 
 // The focus goes node by node until the list has scrolled by its height, or as far as it can.
-void CTreeNodeContainer::Page(Direction direction) {
-  const auto* list = FindEnclosing<CVerticalListContainer>(GetView());
+void TreeNodeContainer::Page(Direction direction) {
+  const auto* list = FindEnclosing<VerticalListContainer>(GetView());
   if (!list) return;
   const auto room = [&] {
     return direction == Direction::Forward ? list->GetRoomBelow() : list->GetRoomAbove();
@@ -227,7 +227,7 @@ void CTreeNodeContainer::Page(Direction direction) {
   const int room_afterwards = std::max(room() - list->GetContentView().GetHeight(), 0);
 
   // The page buttons send the action to the top node of the branch that the focus was last in.
-  Weak<CTreeNodeContainer> node = ElementAs<CTreeNodeContainer>(&EndOfFocusChain(GetView()));
+  Weak<TreeNodeContainer> node = ElementAs<TreeNodeContainer>(&EndOfFocusChain(GetView()));
   while (node && room() > room_afterwards) {
     node = node->FindNeighbour(direction);
     if (node) SetFocus(&node->GetView());
@@ -235,39 +235,39 @@ void CTreeNodeContainer::Page(Direction direction) {
   }
 }
 
-CTreeNodeContainer* CTreeNodeContainer::FindNeighbour(Direction direction) const {
+TreeNodeContainer* TreeNodeContainer::FindNeighbour(Direction direction) const {
   return direction == Direction::Forward ? FindNext() : FindPrevious();
 }
 
-CTreeNodeContainer* CTreeNodeContainer::FindPrevious() const {
-  CTreeNodeContainer* node = FindNode(GetView().GetPreviousSibling(), Direction::Backward);
-  if (!node) return FindEnclosing<CTreeNodeContainer>(GetView());
+TreeNodeContainer* TreeNodeContainer::FindPrevious() const {
+  TreeNodeContainer* node = FindNode(GetView().GetPreviousSibling(), Direction::Backward);
+  if (!node) return FindEnclosing<TreeNodeContainer>(GetView());
   while (node->IsOpen()) {
-    CTreeNodeContainer* last = FindNode(node->host_.GetLastChild(), Direction::Backward);
+    TreeNodeContainer* last = FindNode(node->host_.GetLastChild(), Direction::Backward);
     if (!last) break;
     node = last;
   }
   return node;
 }
 
-CTreeNodeContainer* CTreeNodeContainer::FindNext() const {
-  CTreeNodeContainer* next = nullptr;
+TreeNodeContainer* TreeNodeContainer::FindNext() const {
+  TreeNodeContainer* next = nullptr;
   if (IsOpen()) next = FindNode(host_.GetFirstChild(), Direction::Forward);
-  for (const CTreeNodeContainer* node = this; node && !next;
-       node = FindEnclosing<CTreeNodeContainer>(node->GetView())) {
+  for (const TreeNodeContainer* node = this; node && !next;
+       node = FindEnclosing<TreeNodeContainer>(node->GetView())) {
     next = FindNode(node->GetView().GetNextSibling(), Direction::Forward);
   }
   return next;
 }
 
-void CTreeNodeContainer::SetHotOn() {
-  auto* list = FindEnclosing<CVerticalListContainer>(GetView());
+void TreeNodeContainer::SetHotOn() {
+  auto* list = FindEnclosing<VerticalListContainer>(GetView());
   // A broadcast lights the first node up without giving it the focus, so no loss puts it out.
-  CSetupItem* first = list ? ItemOf(list->GetFirstVisibleRow()) : nullptr;
+  SetupItem* first = list ? ItemOf(list->GetFirstVisibleRow()) : nullptr;
   if (first && first != this && first->IsHot()) first->SetHotOff();
 
   GetView().SetCurrentChild(nullptr);
-  CContainerItem::SetHotOn();
+  ContainerItem::SetHotOn();
   UpdateAppearance();
   Report({ChangeKind::Help});
   if (!list) return;
@@ -278,17 +278,17 @@ void CTreeNodeContainer::SetHotOn() {
   if (distance != 0) list->ScrollBy(distance);
 }
 
-void CTreeNodeContainer::SetHotOff() {
-  CContainerItem::SetHotOff();
+void TreeNodeContainer::SetHotOff() {
+  ContainerItem::SetHotOff();
   UpdateAppearance();
 }
 
-void CTreeNodeContainer::OnClick(const PointerEvent& event) {
+void TreeNodeContainer::OnClick(const PointerEvent& event) {
   if (collapsible_ && event.x <= kExpanderZoneWidth) SetExpanded(!expanded_);
   if (IsClickOnEndMark({host_.GetWidth(), kHeaderHeight}, event)) Report({ChangeKind::Select, 0});
 }
 
-void CTreeNodeContainer::OnPointerEnter(const PointerEvent& event) {
+void TreeNodeContainer::OnPointerEnter(const PointerEvent& event) {
   const bool over_mark = IsHoverOnEndMark({host_.GetWidth(), kHeaderHeight}, event);
   if (!IsEnabled() || (hovered_ && over_mark == over_add_mark_)) return;
   over_add_mark_ = over_mark;
@@ -296,7 +296,7 @@ void CTreeNodeContainer::OnPointerEnter(const PointerEvent& event) {
   UpdateAppearance();
 }
 
-void CTreeNodeContainer::OnPointerLeave(const PointerEvent&) {
+void TreeNodeContainer::OnPointerLeave(const PointerEvent&) {
   over_add_mark_ = false;
   SetActiveOff();
   UpdateAppearance();

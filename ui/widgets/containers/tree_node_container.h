@@ -8,18 +8,18 @@ namespace ui {
 // One node of a tree in a vertical list: a header row and, below it, its child nodes. Up and Down
 // walk the open part of the tree, Left and Right close and open a node, and Enter or a click on the
 // mark at the header's right end reports Select with 0. Gaining the focus reports Help.
-class CTreeNodeContainer : public CContainerItem {
+class TreeNodeContainer : public ContainerItem {
  public:
-  static constexpr ClassTag kClassTag{"CTreeNodeContainer"};
+  static constexpr ClassTag kClassTag{"TreeNodeContainer"};
   static constexpr int kHeaderHeight = 23;
 
-  explicit CTreeNodeContainer(CWidget& parent);
+  explicit TreeNodeContainer(Widget& parent);
 
   void Collapse() { SetExpanded(false); }
   void Expand() { SetExpanded(true); }
   bool IsExpanded() const { return expanded_; }
 
-  CWidget* GetContentElement() override { return &host_; }
+  Widget* GetContentElement() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   // Also closes the node, and hides it when it lies inside another or is not enabled.
@@ -43,18 +43,18 @@ class CTreeNodeContainer : public CContainerItem {
   void Page(Direction direction);
 
   bool IsOpen() const { return collapsible_ && expanded_; }
-  CTreeNodeContainer* FindNeighbour(Direction direction) const;
-  CTreeNodeContainer* FindPrevious() const;
-  CTreeNodeContainer* FindNext() const;
+  TreeNodeContainer* FindNeighbour(Direction direction) const;
+  TreeNodeContainer* FindPrevious() const;
+  TreeNodeContainer* FindNext() const;
 
   // The header's parts are views of their own, so that a node with a large subtree needs no large
   // surface.
-  CWidget& bar_;
-  CWidget& expander_;
-  CWidget& add_mark_;
-  CWidget& host_;
-  CTextElement& header_;
-  CTreeNodeLayout& layout_;
+  Widget& bar_;
+  Widget& expander_;
+  Widget& add_mark_;
+  Widget& host_;
+  TextElement& header_;
+  TreeNodeLayout& layout_;
 
   ImageSource expanded_image_;
   ImageSource collapsed_image_;

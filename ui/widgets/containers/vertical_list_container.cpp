@@ -4,15 +4,15 @@
 
 namespace ui {
 
-CVerticalListContainer::CVerticalListContainer(CWidget& parent)
-    : CScrollingContainer(parent, DragAxes::Vertical, Axis::Vertical),
-      layout_(AttachLayout<CStackLayout>(strip_)) {
+VerticalListContainer::VerticalListContainer(Widget& parent)
+    : ScrollingContainer(parent, DragAxes::Vertical, Axis::Vertical),
+      layout_(AttachLayout<StackLayout>(strip_)) {
   SetClassTag(kClassTag);
   strip_.SetFitHeight(true);
 }
 
-void CVerticalListContainer::ApplyAttributes(AttributeList attributes) {
-  CScrollingContainer::ApplyAttributes(attributes);
+void VerticalListContainer::ApplyAttributes(AttributeList attributes) {
+  ScrollingContainer::ApplyAttributes(attributes);
   // The rows' distances follow the screen's width.
   layout_.stacking = GetStacking(Axis::Horizontal);
   layout_.stacking.axis = Axis::Vertical;
@@ -22,7 +22,7 @@ void CVerticalListContainer::ApplyAttributes(AttributeList attributes) {
   strip_.LayoutChanged();
 }
 
-bool CVerticalListContainer::HandleAction(ActionKind action) {
+bool VerticalListContainer::HandleAction(ActionKind action) {
   switch (action) {
     case ActionKind::Up:
       return !Step(Direction::Backward);  // A step up is offered to the enclosing views as well.
@@ -49,7 +49,7 @@ bool CVerticalListContainer::HandleAction(ActionKind action) {
   }
 }
 
-void CVerticalListContainer::HandleNotify(Notify code) {
+void VerticalListContainer::HandleNotify(Notify code) {
   switch (code) {
     case Notify::Up:
     case Notify::Down:
@@ -72,21 +72,21 @@ void CVerticalListContainer::HandleNotify(Notify code) {
   }
 }
 
-void CVerticalListContainer::ScrollIntoView(CWidget* view) {
+void VerticalListContainer::ScrollIntoView(Widget* view) {
   const std::optional<Scroll> scroll = PlanReveal(view);
   if (!scroll) return;
   StopScrolling();
   AlignItemToAnchorNow(strip_, scroll->view, GetContentView(), GetScrollMargin(), scroll->anchor);
 }
 
-int CVerticalListContainer::GetRoomAbove() const { return std::max(-strip_.GetY(), 0); }
+int VerticalListContainer::GetRoomAbove() const { return std::max(-strip_.GetY(), 0); }
 
-int CVerticalListContainer::GetRoomBelow() const {
+int VerticalListContainer::GetRoomBelow() const {
   return std::max(strip_.GetY() + strip_.GetHeight() - GetContentView().GetHeight(), 0);
 }
 
 // Whether there was a row to step to. Past the last one the list only shows its end.
-bool CVerticalListContainer::Step(Direction direction) {
+bool VerticalListContainer::Step(Direction direction) {
   if (!GetView().GetCurrentChild()) return false;
   if (FocusAndReveal(FindFocusableBeside(GetView(), direction))) return true;
   HandleAction(direction == Direction::Forward ? ActionKind::End : ActionKind::Home);
@@ -94,26 +94,26 @@ bool CVerticalListContainer::Step(Direction direction) {
 }
 
 // A page is shortened so that the row which the edge cuts shows whole afterwards.
-void CVerticalListContainer::PageUp() {
+void VerticalListContainer::PageUp() {
   const gfx::Rect window = GetView().GetBounds();
-  const CWidget* cut = FindRowAcross(window.top);
+  const Widget* cut = FindRowAcross(window.top);
   const int page = cut ? window.bottom - cut->GetBounds().bottom : 0;
   ScrollPage(std::min(page > 0 ? page : window.Height(), GetRoomAbove()));
 }
 
-void CVerticalListContainer::PageDown() {
+void VerticalListContainer::PageDown() {
   const gfx::Rect window = GetView().GetBounds();
-  const CWidget* cut = FindRowAcross(window.bottom);
+  const Widget* cut = FindRowAcross(window.bottom);
   const int page = cut ? cut->GetScreenY() - window.top : 0;
   ScrollPage(-std::min(page > 0 ? page : window.Height(), GetRoomBelow()));
 }
 
-void CVerticalListContainer::ScrollPage(int distance) {
+void VerticalListContainer::ScrollPage(int distance) {
   if (distance == 0) return;
   ScrollBy(distance);
   const gfx::Rect window = GetView().GetBounds();
-  for (CWidget& row : strip_.Children()) {
-    CWidget* item = CWidget::FocusNext(&row);
+  for (Widget& row : strip_.Children()) {
+    Widget* item = Widget::FocusNext(&row);
     if (item && window.top <= item->GetScreenY() && item->GetScreenY() < window.bottom) {
       FocusIfFound(item);
       return;
@@ -122,18 +122,18 @@ void CVerticalListContainer::ScrollPage(int distance) {
 }
 
 // Returns the item nearest to that end that can take the focus.
-CWidget* CVerticalListContainer::ScrollToOutermostRow(Anchor end) {
-  CWidget* row = FindOutermostRow(end);
+Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
+  Widget* row = FindOutermostRow(end);
   if (!row) return nullptr;
   if (strip_.GetHeight() > GetContentView().GetHeight()) ScrollTo(*row, end);
-  return end == Anchor::Start ? CWidget::FocusNext(row) : CWidget::FocusPrevious(row);
+  return end == Anchor::Start ? Widget::FocusNext(row) : Widget::FocusPrevious(row);
 }
 
 // The links above the list stay as they are: they lead to the focus, which is elsewhere.
-void CVerticalListContainer::MakeCurrent(CWidget* item) {
+void VerticalListContainer::MakeCurrent(Widget* item) {
   if (!item) return;
-  CWidget* current = item;
-  for (CWidget* view = item->GetParent(); current != &GetView(); view = view->GetParent()) {
+  Widget* current = item;
+  for (Widget* view = item->GetParent(); current != &GetView(); view = view->GetParent()) {
     if (!ItemOf(view)) continue;
     view->SetCurrentChild(current);
     current = view;
@@ -141,16 +141,16 @@ void CVerticalListContainer::MakeCurrent(CWidget* item) {
   GetView().UpdateMarking();
 }
 
-CWidget* CVerticalListContainer::FindOutermostRow(Anchor end) const {
-  CWidget* found = nullptr;
-  for (CWidget* row : layout_.Children()) {
+Widget* VerticalListContainer::FindOutermostRow(Anchor end) const {
+  Widget* found = nullptr;
+  for (Widget* row : layout_.Children()) {
     if (row->IsVisible() && (!found || end == Anchor::End)) found = row;
   }
   return found;
 }
 
-const CWidget* CVerticalListContainer::FindRowAcross(int screen_y) const {
-  for (const CWidget* row : layout_.Children()) {
+const Widget* VerticalListContainer::FindRowAcross(int screen_y) const {
+  for (const Widget* row : layout_.Children()) {
     const gfx::Rect bounds = row->GetBounds();
     if (row->IsVisible() && bounds.top < screen_y && screen_y < bounds.bottom) return row;
   }

@@ -5,18 +5,18 @@
 namespace ui {
 
 // A scrolling list of rows. The focus moves by rows and pages and does not wrap.
-class CVerticalListContainer : public CScrollingContainer {
+class VerticalListContainer : public ScrollingContainer {
  public:
-  static constexpr ClassTag kClassTag{"CVerticalListContainer"};
+  static constexpr ClassTag kClassTag{"VerticalListContainer"};
 
-  explicit CVerticalListContainer(CWidget& parent);
+  explicit VerticalListContainer(Widget& parent);
 
   // Brings the row that holds `view` into sight at once.
-  void ScrollIntoView(CWidget* view);
+  void ScrollIntoView(Widget* view);
   // How far the list is from its start, and from its end.
   int GetRoomAbove() const;
   int GetRoomBelow() const;
-  CWidget* GetFirstVisibleRow() const { return FindOutermostRow(Anchor::Start); }
+  Widget* GetFirstVisibleRow() const { return FindOutermostRow(Anchor::Start); }
 
   void ApplyAttributes(AttributeList attributes) override;
   // ActionKind::ScrollToEnd shows the last row and makes it the current one, without the focus.
@@ -28,12 +28,12 @@ class CVerticalListContainer : public CScrollingContainer {
   void PageUp();
   void PageDown();
   void ScrollPage(int distance);
-  CWidget* ScrollToOutermostRow(Anchor end);
-  void MakeCurrent(CWidget* item);
-  CWidget* FindOutermostRow(Anchor end) const;
-  const CWidget* FindRowAcross(int screen_y) const;
+  Widget* ScrollToOutermostRow(Anchor end);
+  void MakeCurrent(Widget* item);
+  Widget* FindOutermostRow(Anchor end) const;
+  const Widget* FindRowAcross(int screen_y) const;
 
-  CStackLayout& layout_;
+  StackLayout& layout_;
 };
 
 }  // namespace ui

@@ -2,13 +2,13 @@
 
 namespace ui {
 
-void CButtonItem::SetStateImage(VisualState state, const ImageSource& image) {
+void ButtonItem::SetStateImage(VisualState state, const ImageSource& image) {
   images_[state] = image;
   UpdateAppearance();
 }
 
-void CButtonItem::ApplyAttributes(AttributeList attributes) {
-  CCaptionItem::ApplyAttributes(attributes);
+void ButtonItem::ApplyAttributes(AttributeList attributes) {
+  CaptionItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::ActivateOnFocus) activate_on_focus_ = value.AsBool();
     if (id == Attribute::ReportWhenUnfocusable) report_when_unfocusable_ = value.AsBool();
@@ -16,18 +16,18 @@ void CButtonItem::ApplyAttributes(AttributeList attributes) {
   }
 }
 
-void CButtonItem::Activate() {
+void ButtonItem::Activate() {
   const KeepAlive keep_alive(GetView());
   on_activate_();
   UpdateAppearance();
 }
 
-void CButtonItem::OnClick(const PointerEvent&) {
+void ButtonItem::OnClick(const PointerEvent&) {
   if (IsEnabled() && !activate_on_focus_) Activate();
 }
 
-void CButtonItem::SetHotOn() {
-  CSetupItem::SetHotOn();
+void ButtonItem::SetHotOn() {
+  SetupItem::SetHotOn();
   if (!activate_on_focus_) {
     Report({ChangeKind::FocusGained, 1});
   } else if (IsEnabled()) {
@@ -36,32 +36,32 @@ void CButtonItem::SetHotOn() {
   UpdateAppearance();
 }
 
-void CButtonItem::SetHotOff() {
-  CSetupItem::SetHotOff();
+void ButtonItem::SetHotOff() {
+  SetupItem::SetHotOff();
   hovered_ = false;
   ReportPointerLeft();
   Report({ChangeKind::FocusLost, 0});
   UpdateAppearance();
 }
 
-void CButtonItem::OnHoverBegan(const PointerEvent& event) {
-  CUiElement::OnPointerEnter(event);
+void ButtonItem::OnHoverBegan(const PointerEvent& event) {
+  UiElement::OnPointerEnter(event);
   if (report_hover_) Report({ChangeKind::PointerEntered, 0});
 }
 
-void CButtonItem::OnHoverEnded(const PointerEvent& event) {
-  CUiElement::OnPointerLeave(event);
+void ButtonItem::OnHoverEnded(const PointerEvent& event) {
+  UiElement::OnPointerLeave(event);
   ReportPointerLeft();
 }
 
-void CButtonItem::ReportActivation() {
+void ButtonItem::ReportActivation() {
   ReportPointerLeft();
   if (GetOwnerData() && (GetView().IsFocusable() || report_when_unfocusable_)) {
     ReportAlways({ChangeKind::Select});
   }
 }
 
-void CButtonItem::ReportPointerLeft() {
+void ButtonItem::ReportPointerLeft() {
   if (report_hover_) Report({ChangeKind::PointerLeft, 1});
 }
 

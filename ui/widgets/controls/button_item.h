@@ -8,9 +8,9 @@ namespace ui {
 
 // The push button. Reports Select, FocusGained and FocusLost and, with ReportHover, PointerEntered
 // and PointerLeft.
-class CButtonItem : public CCaptionItem {
+class ButtonItem : public CaptionItem {
  public:
-  explicit CButtonItem(CWidget& parent) : CCaptionItem(parent) {}
+  explicit ButtonItem(Widget& parent) : CaptionItem(parent) {}
 
   // For a button inside another widget: activation calls this instead of reporting.
   void SetCallbackObject(std::function<void()> on_activate) {

@@ -15,8 +15,8 @@ constexpr uint8_t kMarkedBackgroundAlpha = 0x14;
 
 }  // namespace
 
-CCaptionItem::CCaptionItem(CWidget& parent)
-    : CControlItem(parent),
+CaptionItem::CaptionItem(Widget& parent)
+    : ControlItem(parent),
       host_(GetContentView().CreateChild()),
       icon_(GetContentView().CreateChild()),
       text_(CreateText(host_)) {
@@ -24,16 +24,16 @@ CCaptionItem::CCaptionItem(CWidget& parent)
   SetFocusable(true);
 }
 
-void CCaptionItem::ApplyAttributes(AttributeList attributes) {
-  CControlItem::ApplyAttributes(attributes);
+void CaptionItem::ApplyAttributes(AttributeList attributes) {
+  ControlItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyCaptionAttribute(record);
   ApplyFont(text_);
-  CWidget& text_view = text_.GetView();
+  Widget& text_view = text_.GetView();
   text_view.SetSize(GetView().GetWidth() - text_view.GetX(), GetView().GetHeight());
 }
 
-void CCaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
-  CWidget& text_view = text_.GetView();
+void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
+  Widget& text_view = text_.GetView();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -71,29 +71,29 @@ void CCaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
   }
 }
 
-void CCaptionItem::SetData(ItemValue value) {
-  CControlItem::SetData(std::move(value));
+void CaptionItem::SetData(ItemValue value) {
+  ControlItem::SetData(std::move(value));
   if (const std::optional<Text> text = ValueToText(GetData(), GetValueType())) {
     LayoutIconAndText(*text);
   }
 }
 
-void CCaptionItem::OnWidthChanged() {
+void CaptionItem::OnWidthChanged() {
   FitContentWidth();
   host_.SetWidth(GetContentView().GetWidth());
 }
 
-void CCaptionItem::OnHeightChanged() {
+void CaptionItem::OnHeightChanged() {
   FitContentHeight();
   host_.SetHeight(GetContentView().GetHeight());
 }
 
-bool CCaptionItem::HasIcons() const {
+bool CaptionItem::HasIcons() const {
   return std::any_of(kVisualStates.begin(), kVisualStates.end(),
                      [this](VisualState state) { return icons_[state].IsSet(); });
 }
 
-void CCaptionItem::LayoutIconAndText(TextView text) {
+void CaptionItem::LayoutIconAndText(TextView text) {
   switch (placement_) {
     case IconPlacement::Left:
     case IconPlacement::Right:
@@ -105,9 +105,9 @@ void CCaptionItem::LayoutIconAndText(TextView text) {
   }
 }
 
-void CCaptionItem::LayOutTextOnly(TextView text) {
-  CWidget& view = GetView();
-  CWidget& text_view = text_.GetView();
+void CaptionItem::LayOutTextOnly(TextView text) {
+  Widget& view = GetView();
+  Widget& text_view = text_.GetView();
   if (host_.FitsToChildren()) {
     text_view.SetWidth(text_width_);
     text_.SetText(text);
@@ -122,8 +122,8 @@ void CCaptionItem::LayOutTextOnly(TextView text) {
   }
 }
 
-void CCaptionItem::SqueezeIntoHost() {
-  CWidget& text_view = text_.GetView();
+void CaptionItem::SqueezeIntoHost() {
+  Widget& text_view = text_.GetView();
   const Alignment alignment = text_view.GetHorizontalAlignment();
   const int indent = alignment == Alignment::None ? text_view.GetX() : 0;
   text_.Style().horizontal_alignment = alignment;
@@ -132,9 +132,9 @@ void CCaptionItem::SqueezeIntoHost() {
   if (text_view.GetVerticalAlignment() == Alignment::Centre) text_view.SetHeight(host_.GetHeight());
 }
 
-void CCaptionItem::LayOutIconBeside(TextView text) {
-  CWidget& view = GetView();
-  CWidget& text_view = text_.GetView();
+void CaptionItem::LayOutIconBeside(TextView text) {
+  Widget& view = GetView();
+  Widget& text_view = text_.GetView();
   const bool fits = host_.FitsToChildren();
   const int room = fits ? text_width_ : view.GetWidth() - icon_.GetWidth() - kSecondOffset;
   host_.SetWidth(room);
@@ -145,8 +145,8 @@ void CCaptionItem::LayOutIconBeside(TextView text) {
   if (fits) view.SetWidth(icon_.GetWidth() + text_view.GetWidth() + kTotalGaps);
   host_.SetWidth(text_view.GetWidth());
   const bool icon_first = placement_ == IconPlacement::Left;
-  CWidget& first = icon_first ? icon_ : host_;
-  CWidget& second = icon_first ? host_ : icon_;
+  Widget& first = icon_first ? icon_ : host_;
+  Widget& second = icon_first ? host_ : icon_;
   first.SetX(kLeadingGap);
   second.SetX(first.GetWidth() + kSecondOffset);
 
@@ -155,8 +155,8 @@ void CCaptionItem::LayOutIconBeside(TextView text) {
   if (icon_.GetHeight() < height) icon_.SetY(height / 2 - icon_.GetHeight() / 2);
 }
 
-void CCaptionItem::LayOutIconAbove(TextView text) {
-  CWidget& text_view = text_.GetView();
+void CaptionItem::LayOutIconAbove(TextView text) {
+  Widget& text_view = text_.GetView();
   text_view.SetWidth(text_width_);
   text_.SetText(text);
   if (!HasIcons()) return;
@@ -173,7 +173,7 @@ void CCaptionItem::LayOutIconAbove(TextView text) {
   text_view.SetPosition(text_width_ / 2 - text_view.GetWidth() / 2, 0);
 }
 
-CCaptionItem::Look CCaptionItem::LookOf(VisualState state) const {
+CaptionItem::Look CaptionItem::LookOf(VisualState state) const {
   Look look{.picture = images_[state],
             .background = backgrounds_[state],
             .text_colour = text_colours_[state],
@@ -187,7 +187,7 @@ CCaptionItem::Look CCaptionItem::LookOf(VisualState state) const {
   return look;
 }
 
-CCaptionItem::Look CCaptionItem::MarkedLook() const {
+CaptionItem::Look CaptionItem::MarkedLook() const {
   Look look = LookOf(VisualState::Hot);
   if (look.background != gfx::kTransparent) {
     look.background = gfx::WithAlpha(look.background, kMarkedBackgroundAlpha);
@@ -197,12 +197,12 @@ CCaptionItem::Look CCaptionItem::MarkedLook() const {
   return look;
 }
 
-CCaptionItem::Look CCaptionItem::CurrentLook() const {
+CaptionItem::Look CaptionItem::CurrentLook() const {
   return IsOnlyMarked() ? MarkedLook() : LookOf(GetVisualState());
 }
 
-void CCaptionItem::UpdateAppearance() {
-  CControlItem::UpdateAppearance();
+void CaptionItem::UpdateAppearance() {
+  ControlItem::UpdateAppearance();
   const Look look = CurrentLook();
   if (!look.picture.ShowIn(host_)) {
     const bool at_rest = GetVisualState() == VisualState::Normal && !marked_;
@@ -213,7 +213,7 @@ void CCaptionItem::UpdateAppearance() {
   }
   if (look.host_alpha) host_.SetAlpha(*look.host_alpha);
 
-  CWidget& text_view = text_.GetView();
+  Widget& text_view = text_.GetView();
   if (look.text_colour != gfx::kTransparent) text_view.SetForegroundColor(look.text_colour);
   if (look.text_background) text_view.SetBackgroundColor(*look.text_background);
   if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);

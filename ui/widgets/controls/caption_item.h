@@ -6,18 +6,18 @@ namespace ui {
 
 // A text on a host view that shows a picture for each state, with an optional icon beside or above
 // it: the body of the push button and of the icon-and-text item.
-class CCaptionItem : public CControlItem {
+class CaptionItem : public ControlItem {
  public:
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  CWidget* GetContentElement() override { return &host_; }
+  Widget* GetContentElement() override { return &host_; }
   void UpdateAppearance() override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
   // Shows `text` and arranges it with the icon; the item may take its size from them.
   void LayoutIconAndText(TextView text);
-  CTextElement& GetTextElement() const { return text_; }
+  TextElement& GetTextElement() const { return text_; }
 
  protected:
   // What one state shows. A colour of 0 and an unset image leave what is there.
@@ -30,7 +30,7 @@ class CCaptionItem : public CControlItem {
     std::optional<uint8_t> host_alpha = std::nullopt;
   };
 
-  explicit CCaptionItem(CWidget& parent);
+  explicit CaptionItem(Widget& parent);
 
   Look LookOf(VisualState state) const;
   // The look of an item that is at rest but carries its container's mark: the hot one, faded.
@@ -46,9 +46,9 @@ class CCaptionItem : public CControlItem {
   void LayOutIconBeside(TextView text);
   void LayOutIconAbove(TextView text);
 
-  CWidget& host_;
-  CWidget& icon_;
-  CTextElement& text_;
+  Widget& host_;
+  Widget& icon_;
+  TextElement& text_;
   IconPlacement placement_ = IconPlacement::None;
   int text_width_ = 200;
   gfx::Color text_background_ = gfx::kTransparent;

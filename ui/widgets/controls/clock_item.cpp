@@ -27,16 +27,16 @@ constexpr StringId kWeekDays[] = {strings::Sunday,    strings::Monday,   strings
                                   strings::Wednesday, strings::Thursday, strings::Friday,
                                   strings::Saturday};
 
-void Place(CTextElement& text, int x, int centre_y, int width, int height) {
+void Place(TextElement& text, int x, int centre_y, int width, int height) {
   text.GetView().SetSize(ScaleX(width), ScaleY(height));
   text.GetView().SetPosition(ScaleX(x), centre_y - ScaleY(height) / 2);
 }
 
 }  // namespace
 
-CClockItem::CClockItem(CWidget& parent)
-    : CControlItem(parent),
-      edit_button_(Create<CButtonItem>(GetContentView())),
+ClockItem::ClockItem(Widget& parent)
+    : ControlItem(parent),
+      edit_button_(Create<ButtonItem>(GetContentView())),
       date_(CreateLine(kSmallTextSize)),
       time_(CreateLine(kTimeTextSize)),
       week_day_(CreateLine(kSmallTextSize)),
@@ -47,8 +47,8 @@ CClockItem::CClockItem(CWidget& parent)
   edit_button_.SetCallbackObject([this] { Activate(); });
 }
 
-CTextElement& CClockItem::CreateLine(int size) {
-  CTextElement& text = Create<CTextElement>(GetContentView());
+TextElement& ClockItem::CreateLine(int size) {
+  TextElement& text = Create<TextElement>(GetContentView());
   MakeSingleLine(text);
   text.Style().squeeze = true;
   text.Style().size = ScaleY(size);
@@ -56,19 +56,19 @@ CTextElement& CClockItem::CreateLine(int size) {
   return text;
 }
 
-void CClockItem::ApplyAttributes(AttributeList attributes) {
-  CControlItem::ApplyAttributes(attributes);
+void ClockItem::ApplyAttributes(AttributeList attributes) {
+  ControlItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::Icon || id == Attribute::HotIcon || id == Attribute::DisabledIcon) {
       value.AsImage().ShowIn(edit_button_.GetView());
     }
   }
-  for (CTextElement* text : {&date_, &time_, &week_day_}) text->Style().font = font_;
+  for (TextElement* text : {&date_, &time_, &week_day_}) text->Style().font = font_;
   ReadClock();
   PlaceTexts();
 }
 
-void CClockItem::PlaceTexts() {
+void ClockItem::PlaceTexts() {
   const int height = GetView().GetHeight();
   Place(date_, 0, height / 4 + ScaleY(kDateDrop), kColumnWidth, kColumnLineHeight);
   Place(week_day_, 0, height / 4 + height / 2, kColumnWidth, kColumnLineHeight);
@@ -76,7 +76,7 @@ void CClockItem::PlaceTexts() {
 }
 
 // Most readings change nothing, and then cost no repaint.
-void CClockItem::ReadClock() {
+void ClockItem::ReadClock() {
   efi::Time now{};
   if (IsError(RuntimeServices().GetTime(&now, nullptr))) return;
   date_.SetTextIfChanged(*ValueToText(now, ValueType::Date));
@@ -84,7 +84,7 @@ void CClockItem::ReadClock() {
   ShowWeekDay(engine::DayOfWeek(now.Year, now.Month, now.Day));
 }
 
-void CClockItem::ShowWeekDay(int day) {
+void ClockItem::ShowWeekDay(int day) {
   std::string language = engine::CurrentLanguage();
   if (day == shown_week_day_ && language == week_day_language_) return;
   shown_week_day_ = day;
@@ -92,19 +92,19 @@ void CClockItem::ShowWeekDay(int day) {
   week_day_.SetTextIfChanged(engine::GetText(kWeekDays[day]));
 }
 
-void CClockItem::SetItemState(ItemState state) {
-  CControlItem::SetItemState(state);
+void ClockItem::SetItemState(ItemState state) {
+  ControlItem::SetItemState(state);
   edit_button_.SetItemState(state);
 }
 
-CWidget* CClockItem::GetContentElement() { return &date_.GetView(); }
+Widget* ClockItem::GetContentElement() { return &date_.GetView(); }
 
-void CClockItem::UpdateAppearance() {
+void ClockItem::UpdateAppearance() {
   const VisualState state = ResolveVisualState(false, hovered_, hot_ && !hovered_);
-  for (CTextElement* text : {&date_, &time_, &week_day_}) ShowTextColour(text->GetView(), state);
+  for (TextElement* text : {&date_, &time_, &week_day_}) ShowTextColour(text->GetView(), state);
 }
 
-void CClockItem::OnClick(const PointerEvent&) {
+void ClockItem::OnClick(const PointerEvent&) {
   if (IsEnabled()) Activate();
 }
 

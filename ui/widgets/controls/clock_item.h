@@ -9,30 +9,30 @@ namespace ui {
 
 // The date, the week-day and the time from the real-time clock, with an edit button that shows the
 // Icon attribute. Reports Select; changing the time is up to the owner.
-class CClockItem : public CControlItem {
+class ClockItem : public ControlItem {
  public:
-  explicit CClockItem(CWidget& parent);
+  explicit ClockItem(Widget& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetItemState(ItemState state) override;
-  CWidget* GetContentElement() override;
+  Widget* GetContentElement() override;
   void Activate() override { Report({ChangeKind::Select}); }
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }
   void OnClick(const PointerEvent& event) override;
 
  private:
-  void OnHoverBegan(const PointerEvent& event) override { CUiElement::OnPointerEnter(event); }
-  void OnHoverEnded(const PointerEvent& event) override { CUiElement::OnPointerLeave(event); }
-  CTextElement& CreateLine(int size);
+  void OnHoverBegan(const PointerEvent& event) override { UiElement::OnPointerEnter(event); }
+  void OnHoverEnded(const PointerEvent& event) override { UiElement::OnPointerLeave(event); }
+  TextElement& CreateLine(int size);
   void PlaceTexts();
   void ReadClock();
   void ShowWeekDay(int day);
 
-  CButtonItem& edit_button_;
-  CTextElement& date_;
-  CTextElement& time_;
-  CTextElement& week_day_;
+  ButtonItem& edit_button_;
+  TextElement& date_;
+  TextElement& time_;
+  TextElement& week_day_;
   // What the week-day text was made for, so that it is looked up only when one changes.
   int shown_week_day_ = -1;
   std::string week_day_language_;

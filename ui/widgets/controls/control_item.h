@@ -6,7 +6,7 @@ namespace ui {
 
 // An item whose look follows the pointer, the focus and its state, and which ignores the pointer
 // unless it is enabled.
-class CControlItem : public CSetupItem {
+class ControlItem : public SetupItem {
  public:
   void SetItemState(ItemState state) override;
   void SetHotOn() override;
@@ -18,7 +18,7 @@ class CControlItem : public CSetupItem {
   static constexpr int kDefaultTextSize = 20;
   static constexpr int kDefaultTextWidth = 300;
 
-  using CSetupItem::CSetupItem;
+  using SetupItem::SetupItem;
 
   // After the pointer has entered or left an enabled control and its look has changed.
   virtual void OnHoverBegan(const PointerEvent&) {}
@@ -28,16 +28,16 @@ class CControlItem : public CSetupItem {
   bool ActivateOrNavigate(ActionKind action);
 
   // A text of the default size and the normal colour.
-  CTextElement& CreateText(CWidget& parent);
+  TextElement& CreateText(Widget& parent);
   // Fits the content view, and stretches `text` over it along an axis on which it does not follow
   // its own text.
-  void FitTextWidth(CTextElement& text);
-  void FitTextHeight(CTextElement& text);
+  void FitTextWidth(TextElement& text);
+  void FitTextHeight(TextElement& text);
   // The other way round: the item takes the size of `text` along the axes on which that follows
   // its own text. An empty text gives 0.
-  void FitToText(const CTextElement& text, int minimum_height = 0);
+  void FitToText(const TextElement& text, int minimum_height = 0);
 };
 
-void MakeSingleLine(CTextElement& text);
+void MakeSingleLine(TextElement& text);
 
 }  // namespace ui

@@ -9,26 +9,26 @@ constexpr int kThickness = 2;
 
 }  // namespace
 
-CDividerItem::CDividerItem(CWidget& parent)
-    : CSetupItem(parent),
-      band_(Create<CDecorationPainter>(GetContentView(), DecorationStyle::Band,
-                                       Orientation::Horizontal)
+DividerItem::DividerItem(Widget& parent)
+    : SetupItem(parent),
+      band_(Create<DecorationPainter>(GetContentView(), DecorationStyle::Band,
+                                      Orientation::Horizontal)
                 .GetView()) {
   text_colours_.normal = gfx::kWhite;
 }
 
-void CDividerItem::ApplyAttributes(AttributeList attributes) {
-  CSetupItem::ApplyAttributes(attributes);
+void DividerItem::ApplyAttributes(AttributeList attributes) {
+  SetupItem::ApplyAttributes(attributes);
   const gfx::Color colour = text_colours_.normal;
   band_.SetForegroundColor(colour != gfx::kTransparent ? colour : gfx::kWhite);
 }
 
-void CDividerItem::OnWidthChanged() {
+void DividerItem::OnWidthChanged() {
   FitContentWidth();
   band_.SetWidth(GetContentView().GetWidth());
 }
 
-void CDividerItem::OnHeightChanged() {
+void DividerItem::OnHeightChanged() {
   FitContentHeight();
   band_.SetHeight(kThickness);
 }

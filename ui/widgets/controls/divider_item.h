@@ -6,9 +6,9 @@ namespace ui {
 
 // A rule two pixels thick, in the text colour. It lies at half the height that the item had when
 // its y was last set.
-class CDividerItem : public CSetupItem {
+class DividerItem : public SetupItem {
  public:
-  explicit CDividerItem(CWidget& parent);
+  explicit DividerItem(Widget& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   void OnYChanged() override { band_.SetY(GetContentView().GetHeight() / 2); }
@@ -16,7 +16,7 @@ class CDividerItem : public CSetupItem {
   void OnHeightChanged() override;
 
  private:
-  CWidget& band_;
+  Widget& band_;
 };
 
 }  // namespace ui

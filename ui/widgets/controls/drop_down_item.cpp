@@ -40,11 +40,11 @@ bool ConcernsList(const AttributeRecord& record) {
 
 }  // namespace
 
-CDropDownItem::CDropDownItem(CWidget& parent)
-    : CPopOverItem(parent),
+DropDownItem::DropDownItem(Widget& parent)
+    : PopOverItem(parent),
       text_(CreateText(GetContentView())),
-      opener_(Create<CButtonItem>(GetContentView())),
-      list_(Create<CListBoxItem>(GetView())),
+      opener_(Create<ButtonItem>(GetContentView())),
+      list_(Create<ListBoxItem>(GetView())),
       plain_{text_colours_, fill_colours_} {
   text_.Style().squeeze = true;
   text_.Style().horizontal_alignment = Alignment::Centre;
@@ -57,10 +57,10 @@ CDropDownItem::CDropDownItem(CWidget& parent)
   list_.SetItemState(ItemState::Hidden);
 }
 
-void CDropDownItem::ApplyAttributes(AttributeList attributes) {
+void DropDownItem::ApplyAttributes(AttributeList attributes) {
   text_colours_ = plain_.text_colours;
   fill_colours_ = plain_.fill_colours;
-  CPopOverItem::ApplyAttributes(attributes);
+  PopOverItem::ApplyAttributes(attributes);
   plain_.text_colours = text_colours_;
   plain_.fill_colours = fill_colours_;
 
@@ -78,7 +78,7 @@ void CDropDownItem::ApplyAttributes(AttributeList attributes) {
   PlaceParts();
 }
 
-void CDropDownItem::ApplyDropDownAttribute(const AttributeRecord& record) {
+void DropDownItem::ApplyDropDownAttribute(const AttributeRecord& record) {
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -110,20 +110,20 @@ void CDropDownItem::ApplyDropDownAttribute(const AttributeRecord& record) {
   }
 }
 
-void CDropDownItem::OnWidthChanged() {
+void DropDownItem::OnWidthChanged() {
   FitContentWidth();
   PlaceParts();
 }
 
-void CDropDownItem::OnHeightChanged() {
+void DropDownItem::OnHeightChanged() {
   FitContentHeight();
   PlaceParts();
 }
 
-void CDropDownItem::PlaceParts() {
-  const CWidget& view = GetView();
-  CWidget& opener = opener_.GetView();
-  CWidget& text = text_.GetView();
+void DropDownItem::PlaceParts() {
+  const Widget& view = GetView();
+  Widget& opener = opener_.GetView();
+  Widget& text = text_.GetView();
   const int margin = view.GetHorizontalMargin();
   const int room = view.GetWidth() - opener.GetWidth();
   text.SetSize(std::max(room - kMarginsBesideText * margin - text.GetX(), 0),
@@ -133,27 +133,27 @@ void CDropDownItem::PlaceParts() {
   list_.GetView().SetWidth(view.GetWidth());
 }
 
-void CDropDownItem::SetAttachment(ItemFormat format) {
+void DropDownItem::SetAttachment(ItemFormat format) {
   list_.SetAttachment(format);
-  CPopOverItem::SetAttachment(std::move(format));
+  PopOverItem::SetAttachment(std::move(format));
   if (IsOpen()) PlaceList();
 }
 
-void CDropDownItem::SetValueType(ValueType type) {
-  CPopOverItem::SetValueType(type);
+void DropDownItem::SetValueType(ValueType type) {
+  PopOverItem::SetValueType(type);
   list_.SetValueType(type);
 }
 
-void CDropDownItem::SetData(ItemValue value) {
+void DropDownItem::SetData(ItemValue value) {
   list_.SetData(value);
-  CPopOverItem::SetData(std::move(value));
+  PopOverItem::SetData(std::move(value));
   const bool is_index = GetValueType() == ValueType::OptionIndex;
   const uint64_t index = is_index ? GetData().AsNumber().value_or(0) : 0;
   const OptionList* options = std::get_if<OptionList>(&GetAttachment());
   if (options && index < options->entries.size()) ShowChoice(*options, index);
 }
 
-void CDropDownItem::ShowChoice(const OptionList& options, size_t index) {
+void DropDownItem::ShowChoice(const OptionList& options, size_t index) {
   text_colours_ = plain_.text_colours;
   fill_colours_ = plain_.fill_colours;
   const TextView entry = options.entries[index];
@@ -177,22 +177,22 @@ void CDropDownItem::ShowChoice(const OptionList& options, size_t index) {
 }
 
 // A marker looks like a plain text: no box and no opener.
-void CDropDownItem::UpdateChrome() {
+void DropDownItem::UpdateChrome() {
   GetView().SetFramePass(!marker_shown_);
   GetView().SetShadowPass(plain_.shadow_pass && !marker_shown_);
   GetView().SetFillPass(plain_.fill_pass && !marker_shown_);
   opener_.SetItemState(marker_shown_ ? ItemState::Hidden : GetItemState());
 }
 
-void CDropDownItem::SetItemState(ItemState state) {
+void DropDownItem::SetItemState(ItemState state) {
   if (state != ItemState::Normal) CloseList();
-  CPopOverItem::SetItemState(state);
+  PopOverItem::SetItemState(state);
   UpdateChrome();
 }
 
-CWidget* CDropDownItem::GetContentElement() { return &text_.GetView(); }
+Widget* DropDownItem::GetContentElement() { return &text_.GetView(); }
 
-void CDropDownItem::UpdateAppearance() {
+void DropDownItem::UpdateAppearance() {
   // A state counts only when it has a text colour.
   const auto has_colour = [this](VisualState state) {
     return text_colours_[state] != gfx::kTransparent;
@@ -206,7 +206,7 @@ void CDropDownItem::UpdateAppearance() {
   ShowPanelColours(state);
 }
 
-bool CDropDownItem::HandleAction(ActionKind action) {
+bool DropDownItem::HandleAction(ActionKind action) {
   if (IsOpen()) {
     if (action != ActionKind::Left && action != ActionKind::Right)
       return list_.HandleAction(action);
@@ -219,33 +219,33 @@ bool CDropDownItem::HandleAction(ActionKind action) {
   return true;
 }
 
-void CDropDownItem::SetHotOff() {
-  CPopOverItem::SetHotOff();
+void DropDownItem::SetHotOff() {
+  PopOverItem::SetHotOff();
   CloseList();
 }
 
-void CDropDownItem::OnClick(const PointerEvent&) {
+void DropDownItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   IsOpen() ? CloseList() : OpenList();
 }
 
 // A click on the opener or in the list is dealt with where it lands.
-void CDropDownItem::OnClickedAway(const PointerEvent& event) {
+void DropDownItem::OnClickedAway(const PointerEvent& event) {
   if (event.hit && !Holds(event.hit)) CloseList();
 }
 
-void CDropDownItem::OnOpenerEvent() {
+void DropDownItem::OnOpenerEvent() {
   if (IsOpen()) return CloseList();
   SetFocus(&GetView());
   OpenList();
 }
 
-void CDropDownItem::OnListEvent(const ChangeEvent& event) {
+void DropDownItem::OnListEvent(const ChangeEvent& event) {
   CloseList();
   if (event.kind == ChangeKind::Select) ReportAlways(event);
 }
 
-void CDropDownItem::OpenList() {
+void DropDownItem::OpenList() {
   if (IsOpen() || list_.GetRowCount() == 0) return;
   list_.SetFocusable(true);
   list_.ShowAtValue();
@@ -253,7 +253,7 @@ void CDropDownItem::OpenList() {
   BeginPopOver();
 }
 
-void CDropDownItem::PlaceList() {
+void DropDownItem::PlaceList() {
   const gfx::Rect control = GetView().GetBounds();
   const int height = list_.GetView().GetHeight();
   int top = control.bottom + ScaleY(kListGap);
@@ -266,7 +266,7 @@ void CDropDownItem::PlaceList() {
   list_.GetView().SetPosition(0, top - control.top);
 }
 
-void CDropDownItem::CloseList() {
+void DropDownItem::CloseList() {
   if (!IsOpen()) return;
   list_.SetFocusable(false);
   list_.SetItemState(ItemState::Hidden);

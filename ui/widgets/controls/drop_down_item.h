@@ -4,18 +4,18 @@
 
 namespace ui {
 
-class CButtonItem;
-class CListBoxItem;
+class ButtonItem;
+class ListBoxItem;
 
 // The control of a one-of question: the current choice, an opener, and a list that pops up. Reports
 // Select with the index chosen; the text follows with the owner's next SetData.
-class CDropDownItem : public CPopOverItem {
+class DropDownItem : public PopOverItem {
  public:
-  explicit CDropDownItem(CWidget& parent);
+  explicit DropDownItem(Widget& parent);
 
-  CTextElement& GetTextElement() const { return text_; }
-  CButtonItem& GetOpener() const { return opener_; }
-  CListBoxItem& GetList() const { return list_; }
+  TextElement& GetTextElement() const { return text_; }
+  ButtonItem& GetOpener() const { return opener_; }
+  ListBoxItem& GetList() const { return list_; }
 
   void OpenList();
   void CloseList();
@@ -25,7 +25,7 @@ class CDropDownItem : public CPopOverItem {
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  CWidget* GetContentElement() override;
+  Widget* GetContentElement() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;
@@ -51,9 +51,9 @@ class CDropDownItem : public CPopOverItem {
   void OnOpenerEvent();
   void OnListEvent(const ChangeEvent& event);
 
-  CTextElement& text_;
-  CButtonItem& opener_;
-  CListBoxItem& list_;
+  TextElement& text_;
+  ButtonItem& opener_;
+  ListBoxItem& list_;
   PlainLook plain_;
   bool marker_shown_ = false;
   bool may_open_upwards_ = true;

@@ -13,7 +13,7 @@ constexpr char16_t kEchoCharacter = u'*';
 
 // The character of the key being handled; 0 for a key with a scan code or a control character.
 char16_t TypedCharacter() {
-  const KeyRecord& key = CSetupItem::GetLastKeyData();
+  const KeyRecord& key = SetupItem::GetLastKeyData();
   return key.scan_code == efi::ScanCode::None && key.character >= u' ' ? key.character : 0;
 }
 
@@ -23,7 +23,7 @@ void HideKeyboard() {
 
 }  // namespace
 
-CEditItem::CEditItem(CWidget& parent) : CControlItem(parent), text_(CreateText(GetContentView())) {
+EditItem::EditItem(Widget& parent) : ControlItem(parent), text_(CreateText(GetContentView())) {
   text_.Style().vertical_alignment = Alignment::Start;
   MakeSingleLine(text_);
   ShowPanelColours(VisualState::Normal);
@@ -32,8 +32,8 @@ CEditItem::CEditItem(CWidget& parent) : CControlItem(parent), text_(CreateText(G
   GetView().SetFillPass(true);
 }
 
-void CEditItem::ApplyAttributes(AttributeList attributes) {
-  CControlItem::ApplyAttributes(attributes);
+void EditItem::ApplyAttributes(AttributeList attributes) {
+  ControlItem::ApplyAttributes(attributes);
   TextStyle& style = text_.Style();
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::TextAlignment) style.vertical_alignment = value.As<Alignment>();
@@ -46,8 +46,8 @@ void CEditItem::ApplyAttributes(AttributeList attributes) {
   ShowTextColour(text_.GetView(), VisualState::Normal);
 }
 
-void CEditItem::SetValueType(ValueType type) {
-  CControlItem::SetValueType(type);
+void EditItem::SetValueType(ValueType type) {
+  ControlItem::SetValueType(type);
   limits_ = {};
   number_type_ = NumberTypeOf(type);
   const auto* number_format = std::get_if<NumberFormat>(&GetAttachment());
@@ -62,8 +62,8 @@ void CEditItem::SetValueType(ValueType type) {
   }
 }
 
-void CEditItem::SetData(ItemValue value) {
-  CControlItem::SetData(std::move(value));
+void EditItem::SetData(ItemValue value) {
+  ControlItem::SetData(std::move(value));
   if (GetData().IsEmpty()) return;
   if (const Text* text = GetData().AsText()) {
     SetValueText(*text);
@@ -75,24 +75,24 @@ void CEditItem::SetData(ItemValue value) {
   FitToText(text_);
 }
 
-CWidget* CEditItem::GetContentElement() { return &text_.GetView(); }
+Widget* EditItem::GetContentElement() { return &text_.GetView(); }
 
-void CEditItem::UpdateAppearance() {
-  CControlItem::UpdateAppearance();
+void EditItem::UpdateAppearance() {
+  ControlItem::UpdateAppearance();
   const VisualState state =
       GetVisualState() == VisualState::HoverHot ? VisualState::Hover : GetVisualState();
   ShowBackground(state);
   ShowTextColour(text_.GetView(), state);
 }
 
-bool CEditItem::HandleAction(ActionKind action) {
+bool EditItem::HandleAction(ActionKind action) {
   const KeepAlive keep_alive(GetView());
   if (limits_.maximum == 0 || !Edit(action)) return PostNotification(action);
   ShowBuffer();
   return true;
 }
 
-bool CEditItem::Edit(ActionKind action) {
+bool EditItem::Edit(ActionKind action) {
   switch (action) {
     case ActionKind::Left:
     case ActionKind::Right:
@@ -114,7 +114,7 @@ bool CEditItem::Edit(ActionKind action) {
   }
 }
 
-bool CEditItem::TypeKey(ActionKind action) {
+bool EditItem::TypeKey(ActionKind action) {
   char16_t character = TypedCharacter();
   const bool replaces_all = commit_on_leave_ && !edited_;
   if (character == 0 || (IsFull() && !replaces_all)) return false;
@@ -132,7 +132,7 @@ bool CEditItem::TypeKey(ActionKind action) {
 }
 
 // A password takes every printable character, the space among them; a number has no use for one.
-bool CEditItem::TypeSpace() {
+bool EditItem::TypeSpace() {
   if (IsPassword()) return TypeKey(ActionKind::Space);
   if (GetValueType() != ValueType::Text || IsFull()) return false;
   buffer_.Append(u' ');
@@ -140,7 +140,7 @@ bool CEditItem::TypeSpace() {
   return true;
 }
 
-bool CEditItem::TypePasswordCharacter(ActionKind action, char16_t character) {
+bool EditItem::TypePasswordCharacter(ActionKind action, char16_t character) {
   if (character == 0 || IsFull()) return false;
   character =
       ReportAlways({.kind = ChangeKind::Key, .action = action, .character = character}).character;
@@ -149,7 +149,7 @@ bool CEditItem::TypePasswordCharacter(ActionKind action, char16_t character) {
   return true;
 }
 
-bool CEditItem::Backspace() {
+bool EditItem::Backspace() {
   if (buffer_.empty()) return false;
   if (!edited_) ReportAlways({ChangeKind::AboutToEdit});
   edited_ = true;
@@ -160,7 +160,7 @@ bool CEditItem::Backspace() {
   return true;
 }
 
-bool CEditItem::HandleStepKey(ActionKind action) {
+bool EditItem::HandleStepKey(ActionKind action) {
   const bool up = action == ActionKind::Plus;
   if (IsPassword()) return TypePasswordCharacter(action, TypedCharacter());
   if (number_type_) {
@@ -172,7 +172,7 @@ bool CEditItem::HandleStepKey(ActionKind action) {
   return true;
 }
 
-void CEditItem::StepNumber(bool up) {
+void EditItem::StepNumber(bool up) {
   ReportAlways({ChangeKind::AboutToEdit});
   if (!number_type_) return;
   const engine::NumberType type = *number_type_;
@@ -185,7 +185,7 @@ void CEditItem::StepNumber(bool up) {
   if (text.size() <= limits_.maximum) SetValueText(text);
 }
 
-bool CEditItem::Commit(ActionKind step_key) {
+bool EditItem::Commit(ActionKind step_key) {
   HideKeyboard();
   edited_ = false;
   if (IsPassword()) return CommitPassword();
@@ -197,9 +197,9 @@ bool CEditItem::Commit(ActionKind step_key) {
   return true;
 }
 
-bool CEditItem::CommitPassword() {
+bool EditItem::CommitPassword() {
   bool moved_on = false;
-  for (CWidget* view = GetView().GetParent(); view && !moved_on; view = view->GetParent()) {
+  for (Widget* view = GetView().GetParent(); view && !moved_on; view = view->GetParent()) {
     moved_on = view->OnKey(ActionKind::Down);
   }
   if (reports_password_) {
@@ -209,13 +209,13 @@ bool CEditItem::CommitPassword() {
   return moved_on;
 }
 
-void CEditItem::CommitText(ActionKind step_key) {
+void EditItem::CommitText(ActionKind step_key) {
   if (buffer_.size() < limits_.minimum) return RestoreBuffer();
   value_text_ = buffer_;
   ReportAlways({.kind = ChangeKind::Select, .value = Text(buffer_.view()), .action = step_key});
 }
 
-void CEditItem::CommitNumber() {
+void EditItem::CommitNumber() {
   const engine::NumberType type = *number_type_;
   const auto& [range, display] = number_format_;
   const std::optional<uint64_t> typed = TextToValue(buffer_, GetValueType(), display);
@@ -230,13 +230,13 @@ void CEditItem::CommitNumber() {
   if (GetView().IsFocusable()) ReportAlways({ChangeKind::Select, value});
 }
 
-void CEditItem::SetHotOff() {
-  CSetupItem::SetHotOff();
+void EditItem::SetHotOff() {
+  SetupItem::SetHotOff();
   Leave();
   HideKeyboard();
 }
 
-void CEditItem::OnClick(const PointerEvent&) {
+void EditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
   if (const auto& show = GetWidgetContext().show_keyboard) {
@@ -245,14 +245,14 @@ void CEditItem::OnClick(const PointerEvent&) {
   UpdateAppearance();
 }
 
-void CEditItem::OnClickedAway(const PointerEvent&) {
+void EditItem::OnClickedAway(const PointerEvent&) {
   if (!IsEnabled()) return;
   const auto& in_use = GetWidgetContext().is_keyboard_in_use;
   if (!in_use || !in_use()) HideKeyboard();
   Leave();
 }
 
-void CEditItem::Leave() {
+void EditItem::Leave() {
   // An emptied text stays what was typed: its owner may take it. A number cannot be empty.
   if (buffer_.empty() && (number_type_ || IsPassword() || !edited_)) RestoreBuffer();
   if (commit_on_leave_ && edited_) Commit();
@@ -260,19 +260,19 @@ void CEditItem::Leave() {
   UpdateAppearance();
 }
 
-void CEditItem::SetValueText(TextView text) {
+void EditItem::SetValueText(TextView text) {
   value_text_ = SecretText(text);
   RestoreBuffer();
 }
 
 // A stored number that is too long for the field stays whole: cut short, it could pass for a valid
 // one.
-void CEditItem::RestoreBuffer() {
+void EditItem::RestoreBuffer() {
   const bool whole = number_type_ || limits_.maximum == 0;
   buffer_ = whole ? value_text_ : SecretText(value_text_.view().substr(0, limits_.maximum));
 }
 
-void CEditItem::ShowBuffer() {
+void EditItem::ShowBuffer() {
   const Text shown = IsPassword() ? Text(buffer_.size(), kEchoCharacter) : Text(buffer_.view());
   const int room = text_.GetView().GetWidth() - 2 * text_.Style().horizontal_padding;
   TextView visible = shown;

@@ -11,16 +11,16 @@ namespace ui {
 // It reports AboutToEdit before a change and Select with a value that Enter has committed (with
 // CommitOnLeave also a step, whose key is then the action, or leaving the field). A password field
 // reports every key as Key.
-class CEditItem : public CControlItem {
+class EditItem : public ControlItem {
  public:
-  explicit CEditItem(CWidget& parent);
+  explicit EditItem(Widget& parent);
 
-  CTextElement& GetTextElement() const { return text_; }
+  TextElement& GetTextElement() const { return text_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
-  CWidget* GetContentElement() override;
+  Widget* GetContentElement() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;
@@ -52,7 +52,7 @@ class CEditItem : public CControlItem {
   void RestoreBuffer();
   void ShowBuffer();
 
-  CTextElement& text_;
+  TextElement& text_;
   SecretText value_text_;  // As last committed or given.
   SecretText buffer_;      // As being edited.
   bool edited_ = false;

@@ -12,30 +12,30 @@ constexpr uint8_t kMarkedTextAlpha = 100;
 
 }  // namespace
 
-CIconTextItem::CIconTextItem(CWidget& parent)
-    : CCaptionItem(parent), mark_(GetContentView().CreateChild()) {
+IconTextItem::IconTextItem(Widget& parent)
+    : CaptionItem(parent), mark_(GetContentView().CreateChild()) {
   mark_.SetSize(kMarkSize, kMarkSize);
 }
 
-void CIconTextItem::ApplyAttributes(AttributeList attributes) {
-  CCaptionItem::ApplyAttributes(attributes);
+void IconTextItem::ApplyAttributes(AttributeList attributes) {
+  CaptionItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::RemoveMarkImage) mark_image_ = value.AsImage();
     if (id == Attribute::RemoveMarkHoverImage) mark_hover_image_ = value.AsImage();
   }
 }
 
-void CIconTextItem::SetData(ItemValue value) {
-  CCaptionItem::SetData(std::move(value));
+void IconTextItem::SetData(ItemValue value) {
+  CaptionItem::SetData(std::move(value));
   if (!GetTextElement().Style().squeeze) return;
   // A long text ends before the mark.
-  CWidget& text = GetTextElement().GetView();
+  Widget& text = GetTextElement().GetView();
   const int room = GetContentView().GetBounds().right - kEndMarkZoneWidth - text.GetScreenX();
   if (0 < room && room < text.GetWidth()) text.SetWidth(room);
 }
 
-CCaptionItem::Look CIconTextItem::CurrentLook() const {
-  Look look = CCaptionItem::CurrentLook();
+CaptionItem::Look IconTextItem::CurrentLook() const {
+  Look look = CaptionItem::CurrentLook();
   if (IsOnlyMarked()) {
     look.text_colour = text_colours_.hot;
     look.host_alpha = kMarkedTextAlpha;
@@ -44,8 +44,8 @@ CCaptionItem::Look CIconTextItem::CurrentLook() const {
   return look;
 }
 
-void CIconTextItem::UpdateAppearance() {
-  CCaptionItem::UpdateAppearance();
+void IconTextItem::UpdateAppearance() {
+  CaptionItem::UpdateAppearance();
   if (!hovered_ || !mark_image_.IsSet() || !mark_hover_image_.IsSet()) {
     return mark_.SetDrawImage(false);
   }
@@ -54,13 +54,13 @@ void CIconTextItem::UpdateAppearance() {
   (over_mark_ ? mark_hover_image_ : mark_image_).ShowIn(mark_);
 }
 
-void CIconTextItem::Activate() {
+void IconTextItem::Activate() {
   const KeepAlive keep_alive(GetView());
   Report({ChangeKind::Select, kEdit});
   UpdateAppearance();
 }
 
-bool CIconTextItem::HandleAction(ActionKind action) {
+bool IconTextItem::HandleAction(ActionKind action) {
   if (action == ActionKind::Select) return true;
   const efi::ScanCode scan_code = GetLastKeyScanCode();
   if (scan_code != efi::ScanCode::F4 && scan_code != efi::ScanCode::Delete) {
@@ -70,38 +70,38 @@ bool CIconTextItem::HandleAction(ActionKind action) {
   return true;
 }
 
-void CIconTextItem::SetHotOff() {
+void IconTextItem::SetHotOff() {
   over_mark_ = false;
-  CCaptionItem::SetHotOff();
+  CaptionItem::SetHotOff();
 }
 
-void CIconTextItem::SyncViewFlag() {
-  CCaptionItem::SyncViewFlag();
+void IconTextItem::SyncViewFlag() {
+  CaptionItem::SyncViewFlag();
   UpdateAppearance();
 }
 
-void CIconTextItem::OnClick(const PointerEvent& event) {
+void IconTextItem::OnClick(const PointerEvent& event) {
   if (!IsEnabled()) return;
   const bool on_mark = IsClickOnEndMark(SizeOf(GetContentView()), event);
   Report({ChangeKind::Select, on_mark ? kRemove : kEdit});
 }
 
-void CIconTextItem::OnThirdButton(const PointerEvent& event) {
+void IconTextItem::OnThirdButton(const PointerEvent& event) {
   if (IsEnabled() && !IsClickOnEndMark(SizeOf(GetContentView()), event)) Activate();
 }
 
-void CIconTextItem::OnPointerEnter(const PointerEvent& event) {
+void IconTextItem::OnPointerEnter(const PointerEvent& event) {
   const bool over_mark = IsHoverOnEndMark(SizeOf(GetContentView()), event);
   if (!IsEnabled() || (hovered_ && over_mark == over_mark_)) return;
   over_mark_ = over_mark;
   SetActiveOn();
   UpdateAppearance();
-  CUiElement::OnPointerEnter(event);
+  UiElement::OnPointerEnter(event);
 }
 
-void CIconTextItem::OnHoverEnded(const PointerEvent& event) {
+void IconTextItem::OnHoverEnded(const PointerEvent& event) {
   over_mark_ = false;
-  CUiElement::OnPointerLeave(event);
+  UiElement::OnPointerLeave(event);
 }
 
 }  // namespace ui

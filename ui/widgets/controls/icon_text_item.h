@@ -6,12 +6,12 @@ namespace ui {
 
 // An entry of the favourites list, with a removal mark at its right end. It reports Select with
 // kRemove (Delete, or a click on the mark) or kEdit (F4, or a click elsewhere). Enter does nothing.
-class CIconTextItem : public CCaptionItem {
+class IconTextItem : public CaptionItem {
  public:
   static constexpr int kRemove = 0;
   static constexpr int kEdit = 3;
 
-  explicit CIconTextItem(CWidget& parent);
+  explicit IconTextItem(Widget& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
@@ -28,7 +28,7 @@ class CIconTextItem : public CCaptionItem {
   Look CurrentLook() const override;
   void OnHoverEnded(const PointerEvent& event) override;
 
-  CWidget& mark_;
+  Widget& mark_;
   ImageSource mark_image_;
   ImageSource mark_hover_image_;
   bool over_mark_ = false;

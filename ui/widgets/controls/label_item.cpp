@@ -4,15 +4,14 @@
 
 namespace ui {
 
-CLabelItem::CLabelItem(CWidget& parent)
-    : CControlItem(parent), text_(CreateText(GetContentView())) {
+LabelItem::LabelItem(Widget& parent) : ControlItem(parent), text_(CreateText(GetContentView())) {
   text_.Style().vertical_alignment = Alignment::Start;
   text_.GetView().SetFitHeight(true);
   text_.GetView().SetWidth(kDefaultTextWidth);
 }
 
-void CLabelItem::ApplyAttributes(AttributeList attributes) {
-  CControlItem::ApplyAttributes(attributes);
+void LabelItem::ApplyAttributes(AttributeList attributes) {
+  ControlItem::ApplyAttributes(attributes);
   TextStyle& style = text_.Style();
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::TextAlignment) style.horizontal_alignment = value.As<Alignment>();
@@ -21,8 +20,8 @@ void CLabelItem::ApplyAttributes(AttributeList attributes) {
   }
   ApplyFont(text_);
 
-  const CWidget& view = GetView();
-  CWidget& text_view = text_.GetView();
+  const Widget& view = GetView();
+  Widget& text_view = text_.GetView();
   if (backgrounds_.normal != gfx::kTransparent) {
     text_view.SetBackgroundColor(backgrounds_.normal);
   } else {
@@ -33,8 +32,8 @@ void CLabelItem::ApplyAttributes(AttributeList attributes) {
   if (!text_view.FitsHeight()) minimum_height_ = view.GetHeight();
 }
 
-void CLabelItem::SetData(ItemValue value) {
-  CControlItem::SetData(std::move(value));
+void LabelItem::SetData(ItemValue value) {
+  ControlItem::SetData(std::move(value));
   const std::optional<Text> text = ValueToText(GetData(), GetValueType());
   if (!text) return;
   if (!text->empty() && minimum_height_ != 0 && !text_.GetView().FitsHeight()) {
@@ -44,14 +43,14 @@ void CLabelItem::SetData(ItemValue value) {
   FitToText(text_, minimum_height_);
 }
 
-CWidget* CLabelItem::GetContentElement() { return &text_.GetView(); }
+Widget* LabelItem::GetContentElement() { return &text_.GetView(); }
 
-void CLabelItem::UpdateAppearance() {
+void LabelItem::UpdateAppearance() {
   ShowTextColour(text_.GetView(), GetVisualState());
   ShowBackground(GetVisualState());
 }
 
-void CLabelItem::OnClick(const PointerEvent&) {
+void LabelItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   UpdateAppearance();
   ReportAlways({ChangeKind::LabelClicked});

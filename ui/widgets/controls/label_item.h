@@ -5,22 +5,22 @@
 namespace ui {
 
 // Shows a text or a typed value. With FitHeight or FitWidth it takes the size of its text.
-class CLabelItem : public CControlItem {
+class LabelItem : public ControlItem {
  public:
-  explicit CLabelItem(CWidget& parent);
+  explicit LabelItem(Widget& parent);
 
-  CTextElement& GetTextElement() const { return text_; }
+  TextElement& GetTextElement() const { return text_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  CWidget* GetContentElement() override;
+  Widget* GetContentElement() override;
   void UpdateAppearance() override;
   void OnClick(const PointerEvent& event) override;
   void OnWidthChanged() override { FitTextWidth(text_); }
   void OnHeightChanged() override { FitTextHeight(text_); }
 
  private:
-  CTextElement& text_;
+  TextElement& text_;
   int minimum_height_ = 0;
 };
 

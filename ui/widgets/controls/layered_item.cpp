@@ -2,18 +2,18 @@
 
 namespace ui {
 
-CLayeredItem::CLayeredItem(CWidget& parent)
-    : CControlItem(parent),
+LayeredItem::LayeredItem(Widget& parent)
+    : ControlItem(parent),
       image_(GetContentView().CreateChild()),
       overlay_(GetContentView().CreateChild()) {}
 
-void CLayeredItem::OnWidthChanged() {
+void LayeredItem::OnWidthChanged() {
   FitContentWidth();
   image_.SetWidth(GetContentView().GetWidth());
   overlay_.SetWidth(GetContentView().GetWidth());
 }
 
-void CLayeredItem::OnHeightChanged() {
+void LayeredItem::OnHeightChanged() {
   FitContentHeight();
   image_.SetHeight(GetContentView().GetHeight());
   overlay_.SetHeight(GetContentView().GetHeight());

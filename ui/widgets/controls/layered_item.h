@@ -5,17 +5,17 @@
 namespace ui {
 
 // A control made of two views of its own size, one over the other.
-class CLayeredItem : public CControlItem {
+class LayeredItem : public ControlItem {
  public:
-  CWidget* GetContentElement() override { return &image_; }
+  Widget* GetContentElement() override { return &image_; }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
  protected:
-  explicit CLayeredItem(CWidget& parent);
+  explicit LayeredItem(Widget& parent);
 
-  CWidget& image_;
-  CWidget& overlay_;
+  Widget& image_;
+  Widget& overlay_;
 };
 
 }  // namespace ui

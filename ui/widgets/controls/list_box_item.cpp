@@ -44,11 +44,11 @@ PerState<gfx::Color> Overridden(PerState<gfx::Color> colours,
 
 }  // namespace
 
-CListBoxItem::CListBoxItem(CWidget& parent)
-    : CSetupItem(parent),
-      viewport_(Create<CScrollViewport>(GetContentView(), DragAxes::Vertical)),
+ListBoxItem::ListBoxItem(Widget& parent)
+    : SetupItem(parent),
+      viewport_(Create<ScrollViewport>(GetContentView(), DragAxes::Vertical)),
       rows_view_(viewport_.GetContent()) {
-  rows_view_.SetLayout(MakeRef<CStackLayout>());
+  rows_view_.SetLayout(MakeRef<StackLayout>());
   rows_view_.SetFitHeight(true);
   panel_.fill = gfx::kBlack;
   panel_.frame = gfx::kWhite;
@@ -57,18 +57,18 @@ CListBoxItem::CListBoxItem(CWidget& parent)
   GetView().SetFillPass(true);
 }
 
-CTextBlockItem* CListBoxItem::GetRow(size_t index) const {
+TextBlockItem* ListBoxItem::GetRow(size_t index) const {
   return !rows_are_stale_ && index < rows_.size() ? rows_[index] : nullptr;
 }
 
-void CListBoxItem::ApplyAttributes(AttributeList attributes) {
-  CSetupItem::ApplyAttributes(attributes);
+void ListBoxItem::ApplyAttributes(AttributeList attributes) {
+  SetupItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyListAttribute(record);
   OnWidthChanged();
   OnHeightChanged();
 }
 
-void CListBoxItem::ApplyListAttribute(const AttributeRecord& record) {
+void ListBoxItem::ApplyListAttribute(const AttributeRecord& record) {
   const auto& [id, value] = record;
   if (id == Attribute::Height) fixed_height_ = value.AsInt();
   if (id == Attribute::RowHeight) row_height_ = value.AsInt();
@@ -85,22 +85,22 @@ void CListBoxItem::ApplyListAttribute(const AttributeRecord& record) {
   }
 }
 
-void CListBoxItem::SetAttachment(ItemFormat format) {
+void ListBoxItem::SetAttachment(ItemFormat format) {
   const OptionList* options = std::get_if<OptionList>(&format);
   if (!options) return;
   row_count_ = CountRows(*options);
   clicked_row_.reset();
   if (value_ >= row_count_) value_ = 0;
   if (selected_ >= row_count_) selected_ = value_;
-  CSetupItem::SetAttachment(std::move(format));
+  SetupItem::SetAttachment(std::move(format));
 
   // Most lists are those of drop-downs that are never opened.
   rows_are_stale_ = true;
   if (GetView().IsVisible()) UpdateRows();
 }
 
-void CListBoxItem::SetData(ItemValue value) {
-  CSetupItem::SetData(std::move(value));
+void ListBoxItem::SetData(ItemValue value) {
+  SetupItem::SetData(std::move(value));
   const std::optional<uint64_t> index = GetData().AsNumber();
   if (GetValueType() != ValueType::OptionIndex || !index || *index >= row_count_) return;
   value_ = selected_ = *index;
@@ -108,12 +108,12 @@ void CListBoxItem::SetData(ItemValue value) {
   JumpToSelection();
 }
 
-void CListBoxItem::SetItemState(ItemState state) {
-  CSetupItem::SetItemState(state);
+void ListBoxItem::SetItemState(ItemState state) {
+  SetupItem::SetItemState(state);
   if (state != ItemState::Hidden) UpdateRows();
 }
 
-void CListBoxItem::ShowAtValue() {
+void ListBoxItem::ShowAtValue() {
   StopScrolling();
   SetItemState(ItemState::Normal);
   selected_ = value_;
@@ -121,7 +121,7 @@ void CListBoxItem::ShowAtValue() {
   JumpToSelection();
 }
 
-void CListBoxItem::UpdateRows() {
+void ListBoxItem::UpdateRows() {
   if (!rows_are_stale_) return;
   rows_are_stale_ = false;
   const bool had_hot_row = hot_row_ || hot_;
@@ -143,11 +143,11 @@ void CListBoxItem::UpdateRows() {
   JumpToSelection();
 }
 
-void CListBoxItem::AddRow() {
-  CTextBlockItem& row = Create<CTextBlockItem>(rows_view_, rows_view_.GetWidth());
+void ListBoxItem::AddRow() {
+  TextBlockItem& row = Create<TextBlockItem>(rows_view_, rows_view_.GetWidth());
   row.SetCallbackObject([this, index = rows_.size()] { OnRowClicked(index); });
   row.SetValueType(ValueType::Text);
-  CTextElement& text = row.GetTextElement();
+  TextElement& text = row.GetTextElement();
   ApplyFont(text);
   text.Style().squeeze = true;
   text.Style().left_offset = kRowTextIndent;
@@ -160,7 +160,7 @@ void CListBoxItem::AddRow() {
   rows_.push_back(&row);
 }
 
-void CListBoxItem::FillRow(CTextBlockItem& row, TextView entry) {
+void ListBoxItem::FillRow(TextBlockItem& row, TextView entry) {
   PerState<gfx::Color> text_colours = Overridden(text_colours_, row_text_colours_);
   PerState<gfx::Color> backgrounds = Overridden(backgrounds_, row_backgrounds_);
   if (const std::optional<ColouredEntry> coloured = ColouredEntry::Parse(entry)) {
@@ -173,17 +173,17 @@ void CListBoxItem::FillRow(CTextBlockItem& row, TextView entry) {
   row.SetData(Text(entry.empty() ? u" " : entry));
 }
 
-void CListBoxItem::FitHeightToRows() {
+void ListBoxItem::FitHeightToRows() {
   int height = fixed_height_;
   if (fits_rows_) {
     if (rows_.empty()) return;
-    const CWidget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->GetView();
+    const Widget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->GetView();
     height = last.GetY() + last.GetHeight();
   }
   GetView().SetHeight(height + kBorderHeight);
 }
 
-void CListBoxItem::OnWidthChanged() {
+void ListBoxItem::OnWidthChanged() {
   FitContentWidth();
   const int border = panel_.inset + kSideBorder;
   const int width = std::max(GetContentView().GetWidth() - 2 * border, 0);
@@ -191,32 +191,32 @@ void CListBoxItem::OnWidthChanged() {
   viewport_.GetView().SetWidth(width);
   const int row_width = width - (row_count_ > kVisibleRows ? kThumbRoom : 0);
   rows_view_.SetWidth(row_width);
-  for (CTextBlockItem* row : rows_) row->GetView().SetWidth(row_width);
+  for (TextBlockItem* row : rows_) row->GetView().SetWidth(row_width);
 }
 
-void CListBoxItem::OnHeightChanged() {
+void ListBoxItem::OnHeightChanged() {
   FitContentHeight();
   viewport_.GetView().SetY(kBorderHeight / 2);
   viewport_.GetView().SetHeight(std::max(GetContentView().GetHeight() - kBorderHeight, 0));
 }
 
-void CListBoxItem::SetHotOn() {
-  CSetupItem::SetHotOn();
+void ListBoxItem::SetHotOn() {
+  SetupItem::SetHotOn();
   ShowHotRow(GetRow(selected_));
 }
 
-void CListBoxItem::SetHotOff() {
-  CSetupItem::SetHotOff();
+void ListBoxItem::SetHotOff() {
+  SetupItem::SetHotOff();
   ShowHotRow(nullptr);
 }
 
-void CListBoxItem::OnClickedAway(const PointerEvent& event) {
+void ListBoxItem::OnClickedAway(const PointerEvent& event) {
   if (close_on_click_away_ && GetView().IsFocusable() && !Holds(event.hit)) {
     ReportAlways({ChangeKind::Back});
   }
 }
 
-bool CListBoxItem::HandleAction(ActionKind action) {
+bool ListBoxItem::HandleAction(ActionKind action) {
   const KeepAlive keep_alive(GetView());
   clicked_row_.reset();
   switch (action) {
@@ -245,7 +245,7 @@ bool CListBoxItem::HandleAction(ActionKind action) {
   }
 }
 
-void CListBoxItem::Navigate(ActionKind action) {
+void ListBoxItem::Navigate(ActionKind action) {
   if (!GetRow(selected_)) return;
   const size_t last = row_count_ - 1;
   switch (action) {
@@ -265,23 +265,23 @@ void CListBoxItem::Navigate(ActionKind action) {
 }
 
 // Paging brings the first row that is out of view to the near edge, and selects the far one.
-void CListBoxItem::PageUp() {
+void ListBoxItem::PageUp() {
   for (size_t index = selected_ + 1; index-- > 0;) {
     if (OverhangOf(*rows_[index]) != Anchor::Start) continue;
     return Select(index - std::min(index, kVisibleRows - 1));
   }
 }
 
-void CListBoxItem::PageDown() {
+void ListBoxItem::PageDown() {
   for (size_t index = selected_; index < row_count_; ++index) {
     if (OverhangOf(*rows_[index]) != Anchor::End) continue;
     return Select(std::min(index + kVisibleRows, row_count_) - 1);
   }
 }
 
-void CListBoxItem::Select(size_t index) {
+void ListBoxItem::Select(size_t index) {
   selected_ = index;
-  CTextBlockItem& row = *rows_[index];
+  TextBlockItem& row = *rows_[index];
   ShowHotRow(&row);
   // A scroll that is still on its way to another row would carry this one out of view.
   StopScrolling();
@@ -290,26 +290,26 @@ void CListBoxItem::Select(size_t index) {
   }
 }
 
-void CListBoxItem::StopScrolling() {
+void ListBoxItem::StopScrolling() {
   viewport_.StopFling();
   StopAlignment();
 }
 
-void CListBoxItem::JumpToSelection() {
-  const CTextBlockItem* row = GetRow(selected_);
+void ListBoxItem::JumpToSelection() {
+  const TextBlockItem* row = GetRow(selected_);
   if (const std::optional<Anchor> anchor = row ? OverhangOf(*row) : std::nullopt) {
     AlignItemToAnchorNow(rows_view_, row->GetView(), viewport_.GetView(), 0, *anchor);
   }
 }
 
-void CListBoxItem::ShowHotRow(CTextBlockItem* row) {
+void ListBoxItem::ShowHotRow(TextBlockItem* row) {
   if (hot_row_) hot_row_->SetHotOff();
   hot_row_ = row;
   if (row) row->SetHotOn();
 }
 
 // The edge of the viewport that the row reaches beyond, if any.
-std::optional<Anchor> CListBoxItem::OverhangOf(const CTextBlockItem& row) const {
+std::optional<Anchor> ListBoxItem::OverhangOf(const TextBlockItem& row) const {
   const gfx::Rect bounds = row.GetView().GetBounds();
   const gfx::Rect window = viewport_.GetView().GetBounds();
   if (bounds.top < window.top) return Anchor::Start;
@@ -317,13 +317,13 @@ std::optional<Anchor> CListBoxItem::OverhangOf(const CTextBlockItem& row) const 
   return std::nullopt;
 }
 
-void CListBoxItem::Step(bool forwards) {
+void ListBoxItem::Step(bool forwards) {
   if (row_count_ == 0) return;
   value_ = selected_ = (selected_ + (forwards ? 1 : row_count_ - 1)) % row_count_;
   Choose(selected_);
 }
 
-void CListBoxItem::OnRowClicked(size_t index) {
+void ListBoxItem::OnRowClicked(size_t index) {
   if (!GetView().IsFocusable()) return;
   if (!choose_on_second_click_ || std::exchange(clicked_row_, index) == index) {
     clicked_row_.reset();
@@ -332,11 +332,11 @@ void CListBoxItem::OnRowClicked(size_t index) {
   Select(index);
 }
 
-void CListBoxItem::Choose(size_t index) {
+void ListBoxItem::Choose(size_t index) {
   if (index < row_count_) ReportAlways({ChangeKind::Select, index});
 }
 
-void CListBoxItem::Cancel() {
+void ListBoxItem::Cancel() {
   if (GetView().IsFocusable()) ReportAlways(ChangeEvent::ForAction(ActionKind::Escape));
   selected_ = value_;
   ShowHotRow(GetRow(selected_));

@@ -7,22 +7,22 @@
 
 namespace ui {
 
-class CScrollViewport;
-class CTextBlockItem;
+class ScrollViewport;
+class TextBlockItem;
 
 // The entries of an OptionList as rows, ten at a time, one of them selected. Reports Select with
 // the index of the chosen row, and Back.
-class CListBoxItem : public CSetupItem {
+class ListBoxItem : public SetupItem {
  public:
   static constexpr size_t kVisibleRows = 10;
   static constexpr int kBorderHeight = 8;  // Above and below the rows together.
 
-  explicit CListBoxItem(CWidget& parent);
+  explicit ListBoxItem(Widget& parent);
 
   size_t GetRowCount() const { return row_count_; }
   size_t GetSelectedIndex() const { return selected_; }
   // Null beyond the last row, and while a hidden list has put off making its rows.
-  CTextBlockItem* GetRow(size_t index) const;
+  TextBlockItem* GetRow(size_t index) const;
 
   // Shows a list that was hidden, with the row of its value selected and in view.
   void ShowAtValue();
@@ -31,7 +31,7 @@ class CListBoxItem : public CSetupItem {
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  CWidget* GetContentElement() override { return &rows_view_; }
+  Widget* GetContentElement() override { return &rows_view_; }
   bool HandleAction(ActionKind action) override;
   void SetHotOn() override;
   void SetHotOff() override;
@@ -43,15 +43,15 @@ class CListBoxItem : public CSetupItem {
   void ApplyListAttribute(const AttributeRecord& record);
   void UpdateRows();
   void AddRow();
-  void FillRow(CTextBlockItem& row, TextView entry);
+  void FillRow(TextBlockItem& row, TextView entry);
   void FitHeightToRows();
 
   void Navigate(ActionKind action);
   void PageUp();
   void PageDown();
   void Select(size_t index);
-  void ShowHotRow(CTextBlockItem* row);
-  std::optional<Anchor> OverhangOf(const CTextBlockItem& row) const;
+  void ShowHotRow(TextBlockItem* row);
+  std::optional<Anchor> OverhangOf(const TextBlockItem& row) const;
   void StopScrolling();
   void JumpToSelection();
 
@@ -60,10 +60,10 @@ class CListBoxItem : public CSetupItem {
   void Choose(size_t index);
   void Cancel();
 
-  CScrollViewport& viewport_;
-  CWidget& rows_view_;
-  std::vector<CTextBlockItem*> rows_;
-  Weak<CTextBlockItem> hot_row_;
+  ScrollViewport& viewport_;
+  Widget& rows_view_;
+  std::vector<TextBlockItem*> rows_;
+  Weak<TextBlockItem> hot_row_;
   bool rows_are_stale_ = false;
   size_t row_count_ = 0;
   size_t value_ = 0;

@@ -5,28 +5,28 @@
 
 namespace ui {
 
-CPopOverItem::~CPopOverItem() {
+PopOverItem::~PopOverItem() {
   if (open_) GetWidgetContext().page_idle = true;
 }
 
-void CPopOverItem::BeginPopOver() {
+void PopOverItem::BeginPopOver() {
   open_ = true;
   GetWidgetContext().page_idle = false;
   GetView().Raise();
-  if (CWidget* row = EnclosingElementView(&GetView())) row->Raise();
+  if (Widget* row = EnclosingElementView(&GetView())) row->Raise();
 }
 
-void CPopOverItem::EndPopOver() {
+void PopOverItem::EndPopOver() {
   open_ = false;
   GetWidgetContext().page_idle = true;
-  CWidget* parent = GetView().GetParent();
+  Widget* parent = GetView().GetParent();
   if (parent && parent->GetLayout()) parent->GetLayout()->ApplyChildOrder(*parent);
   GetView().PostNotify(Notify::Rearrange);
   GetView().PostNotify(Notify::DropDownClosed);
 }
 
-std::optional<gfx::Rect> CPopOverItem::GetPageBounds() const {
-  const CWidget* page = EnclosingElementView(EnclosingElementView(&GetView()));
+std::optional<gfx::Rect> PopOverItem::GetPageBounds() const {
+  const Widget* page = EnclosingElementView(EnclosingElementView(&GetView()));
   if (!page) return std::nullopt;
   return page->GetBounds();
 }

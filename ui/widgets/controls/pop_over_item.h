@@ -5,14 +5,14 @@
 namespace ui {
 
 // A control that opens over the rows around it. Its page is not refreshed meanwhile.
-class CPopOverItem : public CControlItem {
+class PopOverItem : public ControlItem {
  public:
-  ~CPopOverItem() override;
+  ~PopOverItem() override;
 
   bool IsOpen() const { return open_; }
 
  protected:
-  using CControlItem::CControlItem;
+  using ControlItem::ControlItem;
 
   // Brings the item and its row to the front, and puts them back.
   void BeginPopOver();

@@ -10,42 +10,42 @@ constexpr uint32_t kFullPercentage = 100;
 
 }  // namespace
 
-CSeparatorItem::CSeparatorItem(CWidget& parent)
-    : CSetupItem(parent), bar_(GetContentView().CreateChild()) {
+SeparatorItem::SeparatorItem(Widget& parent)
+    : SetupItem(parent), bar_(GetContentView().CreateChild()) {
   GetView().SetBackgroundColor(gfx::kWhite);
   bar_.SetPosition(kBorder, kBorder);
 }
 
-void CSeparatorItem::ApplyAttributes(AttributeList attributes) {
-  CSetupItem::ApplyAttributes(attributes);
+void SeparatorItem::ApplyAttributes(AttributeList attributes) {
+  SetupItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::BarColour) bar_colour_ = value.AsColour();
   }
   UpdateBar();
 }
 
-void CSeparatorItem::SetData(ItemValue value) {
+void SeparatorItem::SetData(ItemValue value) {
   if (!value.AsNumber()) return;
-  CSetupItem::SetData(std::move(value));
+  SetupItem::SetData(std::move(value));
   UpdateBar();
 }
 
-void CSeparatorItem::SetItemState(ItemState state) {
-  CSetupItem::SetItemState(state);
+void SeparatorItem::SetItemState(ItemState state) {
+  SetupItem::SetItemState(state);
   UpdateBar();
 }
 
-void CSeparatorItem::OnWidthChanged() {
+void SeparatorItem::OnWidthChanged() {
   FitContentWidth();
   UpdateBar();
 }
 
-void CSeparatorItem::OnHeightChanged() {
+void SeparatorItem::OnHeightChanged() {
   FitContentHeight();
   bar_.SetHeight(std::max(GetContentView().GetHeight() - 2 * kBorder, 0));
 }
 
-void CSeparatorItem::UpdateBar() {
+void SeparatorItem::UpdateBar() {
   const std::optional<uint64_t> value = GetData().AsNumber();
   int width = GetContentView().GetWidth() - kBorder;
   if (value) {

@@ -5,25 +5,25 @@
 namespace ui {
 
 // A coloured bar. Given a number, it shows that number's share of the maximum.
-class CSeparatorItem : public CSetupItem {
+class SeparatorItem : public SetupItem {
  public:
-  explicit CSeparatorItem(CWidget& parent);
+  explicit SeparatorItem(Widget& parent);
 
   // For the following SetData calls; 0 stands for 100.
   void SetMaximum(uint32_t maximum) { maximum_ = maximum; }
-  const CWidget& GetBarView() const { return bar_; }
+  const Widget& GetBarView() const { return bar_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  CWidget* GetContentElement() override { return &GetView(); }
+  Widget* GetContentElement() override { return &GetView(); }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
  private:
   void UpdateBar();
 
-  CWidget& bar_;
+  Widget& bar_;
   uint32_t maximum_ = 0;
   gfx::Color bar_colour_ = 0xfff08040;
 };

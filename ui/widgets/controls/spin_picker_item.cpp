@@ -34,7 +34,7 @@ struct ButtonImageIds {
   Attribute hover;
   Attribute hot;
 
-  void Apply(const AttributeRecord& record, CButtonItem& button) const {
+  void Apply(const AttributeRecord& record, ButtonItem& button) const {
     const ImageSource image = record.value.AsImage();
     if (record.id == normal) button.SetStateImage(VisualState::Normal, image);
     if (record.id == hover) button.SetStateImage(VisualState::Hover, image);
@@ -69,13 +69,13 @@ bool ConcernsTextButtons(const AttributeRecord& record) {
 
 }  // namespace
 
-CSpinPickerItem::CSpinPickerItem(CWidget& parent, const char16_t* last_field_format,
-                                 gfx::Color text_colour)
-    : CPopOverItem(parent),
+SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format,
+                               gfx::Color text_colour)
+    : PopOverItem(parent),
       last_field_format_(last_field_format),
       text_(CreateText(GetContentView())),
       popup_(GetContentView().CreateChild()),
-      popup_layout_(MakeRef<CPlacementLayout>()) {
+      popup_layout_(MakeRef<PlacementLayout>()) {
   MakeSingleLine(text_);
   text_.GetView().SetFitHeight(true);
   text_.GetView().SetVerticalAlignment(Alignment::Centre);
@@ -85,7 +85,7 @@ CSpinPickerItem::CSpinPickerItem(CWidget& parent, const char16_t* last_field_for
 }
 
 // The flow layout turns this order into three columns above Set and Cancel.
-void CSpinPickerItem::BuildPopup() {
+void SpinPickerItem::BuildPopup() {
   popup_.SetVisible(false);
   popup_.SetLayout(popup_layout_);
   for (size_t i = 0; i < kFieldCount; ++i) columns_[i].up = AddButton([this, i] { Step(i, true); });
@@ -96,14 +96,14 @@ void CSpinPickerItem::BuildPopup() {
   cancel_button_ = AddButton([this] { OnCancelButton(); });
 }
 
-CButtonItem* CSpinPickerItem::AddButton(std::function<void()> on_activate) {
-  CButtonItem& button = Create<CButtonItem>(popup_);
+ButtonItem* SpinPickerItem::AddButton(std::function<void()> on_activate) {
+  ButtonItem& button = Create<ButtonItem>(popup_);
   button.SetCallbackObject(std::move(on_activate));
   return &button;
 }
 
-CTextElement* CSpinPickerItem::AddField() {
-  CTextElement& field = CreateText(popup_);
+TextElement* SpinPickerItem::AddField() {
+  TextElement& field = CreateText(popup_);
   field.GetView().SetEnabled(true);  // A screen takes the focus from a view that is not.
   MakeSingleLine(field);
   field.Style().horizontal_alignment = Alignment::Centre;
@@ -111,8 +111,8 @@ CTextElement* CSpinPickerItem::AddField() {
   return &field;
 }
 
-void CSpinPickerItem::ApplyAttributes(AttributeList attributes) {
-  CPopOverItem::ApplyAttributes(attributes);
+void SpinPickerItem::ApplyAttributes(AttributeList attributes) {
+  PopOverItem::ApplyAttributes(attributes);
   std::vector<AttributeRecord> shared;
   for (const AttributeRecord& record : attributes) {
     ApplyPickerAttribute(record);
@@ -122,7 +122,7 @@ void CSpinPickerItem::ApplyAttributes(AttributeList attributes) {
   SetUpTextButton(*cancel_button_, shared, kCancelButtonWidth);
   ShowButtonLabels();
 
-  for (CTextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
+  for (TextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
     ApplyFont(*text);
     text->GetView().SetBackgroundColor(backgrounds_.normal);
   }
@@ -132,7 +132,7 @@ void CSpinPickerItem::ApplyAttributes(AttributeList attributes) {
   popup_.LayoutChanged();
 }
 
-void CSpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
+void SpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
   const auto& [id, value] = record;
   if (id == Attribute::TextAlignment) text_.Style().horizontal_alignment = value.As<Alignment>();
   if (id == Attribute::TextX) text_.GetView().SetX(value.AsInt());
@@ -154,10 +154,10 @@ void CSpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
 }
 
 // The label is centred, since its length depends on the language.
-void CSpinPickerItem::SetUpTextButton(CButtonItem& button, AttributeList shared, int width) {
+void SpinPickerItem::SetUpTextButton(ButtonItem& button, AttributeList shared, int width) {
   button.GetView().SetSize(ScaleX(width), ScaleY(kTextButtonHeight));
   button.ApplyAttributes(shared);
-  CTextElement& label = button.GetTextElement();
+  TextElement& label = button.GetTextElement();
   label.Style().squeeze = true;
   label.GetView().SetX(0);
   label.GetView().SetWidth(button.GetView().GetWidth());
@@ -166,31 +166,31 @@ void CSpinPickerItem::SetUpTextButton(CButtonItem& button, AttributeList shared,
 }
 
 // In the language of the moment the popup opens.
-void CSpinPickerItem::ShowButtonLabels() {
-  const std::pair<CButtonItem*, StringId> buttons[] = {{set_button_, strings::Set},
-                                                       {cancel_button_, strings::Cancel}};
+void SpinPickerItem::ShowButtonLabels() {
+  const std::pair<ButtonItem*, StringId> buttons[] = {{set_button_, strings::Set},
+                                                      {cancel_button_, strings::Cancel}};
   for (const auto& [button, label] : buttons) {
     button->LayoutIconAndText(engine::GetText(label));
     button->UpdateAppearance();
   }
 }
 
-void CSpinPickerItem::SetData(ItemValue value) {
-  CPopOverItem::SetData(std::move(value));
+void SpinPickerItem::SetData(ItemValue value) {
+  PopOverItem::SetData(std::move(value));
   const std::optional<Text> text = ValueToText(GetData(), GetValueType());
   if (!text) return;
   text_.SetText(*text);
   if (!IsOpen()) FitToText(text_, closed_height_);
 }
 
-void CSpinPickerItem::SetItemState(ItemState state) {
+void SpinPickerItem::SetItemState(ItemState state) {
   if (state != ItemState::Normal) ClosePopup();
-  CPopOverItem::SetItemState(state);
+  PopOverItem::SetItemState(state);
 }
 
-CWidget* CSpinPickerItem::GetContentElement() { return &text_.GetView(); }
+Widget* SpinPickerItem::GetContentElement() { return &text_.GetView(); }
 
-void CSpinPickerItem::UpdateAppearance() {
+void SpinPickerItem::UpdateAppearance() {
   if (IsOpen()) return;
   VisualState state = VisualState::Normal;
   const auto prefer = [&](bool applies, VisualState candidate) {
@@ -202,23 +202,23 @@ void CSpinPickerItem::UpdateAppearance() {
   ShowTextColour(text_.GetView(), state);
 }
 
-void CSpinPickerItem::OnWidthChanged() {
+void SpinPickerItem::OnWidthChanged() {
   FitTextWidth(text_);
   popup_.SetWidth(GetContentView().GetWidth());
 }
 
-void CSpinPickerItem::OnHeightChanged() {
+void SpinPickerItem::OnHeightChanged() {
   FitTextHeight(text_);
   popup_.SetHeight(GetContentView().GetHeight());
 }
 
-bool CSpinPickerItem::HandleAction(ActionKind action) {
+bool SpinPickerItem::HandleAction(ActionKind action) {
   const KeepAlive keep_alive(GetView());
   if (IsOpen()) return HandleOpenAction(action);
   return action == ActionKind::Select ? Open() : PostNotification(action);
 }
 
-bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
+bool SpinPickerItem::HandleOpenAction(ActionKind action) {
   switch (action) {
     case ActionKind::Left:
       MarkField((marked_field_ + kFieldCount - 1) % kFieldCount);
@@ -244,28 +244,28 @@ bool CSpinPickerItem::HandleOpenAction(ActionKind action) {
 }
 
 // The focus only moves into the fields: the row keeps its highlight and its help text.
-void CSpinPickerItem::SetHotOff() {
+void SpinPickerItem::SetHotOff() {
   if (IsOpen()) {
     hot_ = false;
   } else {
-    CPopOverItem::SetHotOff();
+    PopOverItem::SetHotOff();
   }
 }
 
-void CSpinPickerItem::OnClick(const PointerEvent&) {
+void SpinPickerItem::OnClick(const PointerEvent&) {
   if (!IsOpen() && GetView().IsFocusable()) Open();
 }
 
-void CSpinPickerItem::OnClickedAway(const PointerEvent& event) {
+void SpinPickerItem::OnClickedAway(const PointerEvent& event) {
   if (event.hit && !Holds(event.hit)) ClosePopup();
 }
 
-std::array<CWidget*, CSpinPickerItem::kFieldCount> CSpinPickerItem::FieldViews() const {
+std::array<Widget*, SpinPickerItem::kFieldCount> SpinPickerItem::FieldViews() const {
   return {&columns_[0].field->GetView(), &columns_[1].field->GetView(),
           &columns_[2].field->GetView()};
 }
 
-bool CSpinPickerItem::Open() {
+bool SpinPickerItem::Open() {
   if (!IsEnabled() || !GetData().AsTime()) return false;
   fields_ = ReadFields(*GetData().AsTime());
   BeginPopOver();
@@ -279,17 +279,17 @@ bool CSpinPickerItem::Open() {
   return true;
 }
 
-void CSpinPickerItem::ShowPopup(bool shown) {
+void SpinPickerItem::ShowPopup(bool shown) {
   text_.GetView().SetVisible(!shown);
   popup_.SetVisible(shown);
   GetView().SetFillPass(shown);
   GetView().SetFramePass(shown);
 }
 
-void CSpinPickerItem::Unfold() {
+void SpinPickerItem::Unfold() {
   ShowButtonLabels();
   ShowPopup(true);
-  CWidget& view = GetView();
+  Widget& view = GetView();
   view.SetHeight(popup_layout_->GetExtent());
 
   // A row makes room for a picker that it lays out; a pinned one must keep itself on the page.
@@ -299,51 +299,51 @@ void CSpinPickerItem::Unfold() {
   view.SetY(view.GetY() - lift_);
 }
 
-void CSpinPickerItem::Fold() {
+void SpinPickerItem::Fold() {
   ShowPopup(false);
   GetView().SetY(GetView().GetY() + std::exchange(lift_, 0));
   FitToText(text_, closed_height_);
 }
 
-void CSpinPickerItem::MarkField(size_t index) {
+void SpinPickerItem::MarkField(size_t index) {
   marked_field_ = index;
-  CWidget* marked = FieldViews()[index];
-  for (CWidget* field : FieldViews()) {
+  Widget* marked = FieldViews()[index];
+  for (Widget* field : FieldViews()) {
     field->SetShadowPass(field == marked);
     ShowTextColour(*field, field == marked ? VisualState::Hot : VisualState::Normal);
   }
   SetFocus(marked);
 }
 
-void CSpinPickerItem::Step(size_t index, bool up) {
+void SpinPickerItem::Step(size_t index, bool up) {
   const Range range = RangeOf(index, fields_);
   const int next = engine::StepWrapping(fields_[index], up, range.first, range.last);
   fields_[index] = std::clamp(next, range.first, range.last);
   ShowField(index);
 }
 
-void CSpinPickerItem::ShowField(size_t index) {
+void SpinPickerItem::ShowField(size_t index) {
   const Text text = index + 1 == kFieldCount ? FormatWideString(last_field_format_, fields_[index])
                                              : FormatWideString(u" %02d ", fields_[index]);
   columns_[index].field->SetText(TextView(text).substr(0, kLongestField));
 }
 
-void CSpinPickerItem::OnSetButton() {
+void SpinPickerItem::OnSetButton() {
   if (const efi::Time* stored = GetData().AsTime()) {
     efi::Time time = *stored;
     WriteFields(fields_, time);
-    CPopOverItem::SetData(time);
+    PopOverItem::SetData(time);
     ReportAlways({ChangeKind::Select, time});
   }
   ClosePopup();
 }
 
-void CSpinPickerItem::OnCancelButton() {
+void SpinPickerItem::OnCancelButton() {
   ReportAlways({ChangeKind::Select});
   ClosePopup();
 }
 
-void CSpinPickerItem::ClosePopup() {
+void SpinPickerItem::ClosePopup() {
   if (!IsOpen()) return;
   EndPopOver();
   Fold();
@@ -352,36 +352,36 @@ void CSpinPickerItem::ClosePopup() {
   ReportAlways({ChangeKind::PickerClosed});
 }
 
-CSpinPickerItem::Fields CDatePickerItem::ReadFields(const efi::Time& time) const {
+SpinPickerItem::Fields DatePickerItem::ReadFields(const efi::Time& time) const {
   return {time.Month, time.Day, time.Year};
 }
 
-void CDatePickerItem::WriteFields(const Fields& fields, efi::Time& time) const {
+void DatePickerItem::WriteFields(const Fields& fields, efi::Time& time) const {
   const auto [month, day, year] = fields;
   time.Month = month;
   time.Day = day;
   time.Year = year;
 }
 
-CSpinPickerItem::Range CDatePickerItem::RangeOf(size_t field, const Fields& fields) const {
+SpinPickerItem::Range DatePickerItem::RangeOf(size_t field, const Fields& fields) const {
   const auto [month, day, year] = fields;
   const Range ranges[] = {
       {1, kLastMonth}, {1, engine::DaysInMonth(year, month)}, {kFirstYear, kLastYear}};
   return ranges[field];
 }
 
-CSpinPickerItem::Fields CTimePickerItem::ReadFields(const efi::Time& time) const {
+SpinPickerItem::Fields TimePickerItem::ReadFields(const efi::Time& time) const {
   return {time.Hour, time.Minute, time.Second};
 }
 
-void CTimePickerItem::WriteFields(const Fields& fields, efi::Time& time) const {
+void TimePickerItem::WriteFields(const Fields& fields, efi::Time& time) const {
   const auto [hour, minute, second] = fields;
   time.Hour = hour;
   time.Minute = minute;
   time.Second = second;
 }
 
-CSpinPickerItem::Range CTimePickerItem::RangeOf(size_t field, const Fields&) const {
+SpinPickerItem::Range TimePickerItem::RangeOf(size_t field, const Fields&) const {
   return {0, field == 0 ? kLastHour : kLastMinute};
 }
 

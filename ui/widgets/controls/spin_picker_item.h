@@ -6,31 +6,31 @@
 
 namespace ui {
 
-class CButtonItem;
-class CPlacementLayout;
+class ButtonItem;
+class PlacementLayout;
 
 // A date or a time as one line of text. Enter or a click turns it into three spin fields with a Set
 // and a Cancel button. Reports PickerOpened; Select, with the new value after Set and with none
 // after Cancel; and PickerClosed. The value is not checked.
-class CSpinPickerItem : public CPopOverItem {
+class SpinPickerItem : public PopOverItem {
  public:
   static constexpr size_t kFieldCount = 3;
 
   struct Column {
-    CButtonItem* up;
-    CTextElement* field;
-    CButtonItem* down;
+    ButtonItem* up;
+    TextElement* field;
+    ButtonItem* down;
   };
 
-  CTextElement& GetTextElement() const { return text_; }
+  TextElement& GetTextElement() const { return text_; }
   const Column& GetColumn(size_t index) const { return columns_[index]; }
-  CButtonItem& GetSetButton() const { return *set_button_; }
-  CButtonItem& GetCancelButton() const { return *cancel_button_; }
+  ButtonItem& GetSetButton() const { return *set_button_; }
+  ButtonItem& GetCancelButton() const { return *cancel_button_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  CWidget* GetContentElement() override;
+  Widget* GetContentElement() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;
@@ -48,7 +48,7 @@ class CSpinPickerItem : public CPopOverItem {
   };
 
   // The last field is printed with `last_field_format`, the others as two digits between blanks.
-  CSpinPickerItem(CWidget& parent, const char16_t* last_field_format, gfx::Color text_colour);
+  SpinPickerItem(Widget& parent, const char16_t* last_field_format, gfx::Color text_colour);
 
   virtual Fields ReadFields(const efi::Time& time) const = 0;
   virtual void WriteFields(const Fields& fields, efi::Time& time) const = 0;
@@ -56,12 +56,12 @@ class CSpinPickerItem : public CPopOverItem {
 
  private:
   void BuildPopup();
-  CButtonItem* AddButton(std::function<void()> on_activate);
-  CTextElement* AddField();
+  ButtonItem* AddButton(std::function<void()> on_activate);
+  TextElement* AddField();
   void ApplyPickerAttribute(const AttributeRecord& record);
-  void SetUpTextButton(CButtonItem& button, AttributeList shared, int width);
+  void SetUpTextButton(ButtonItem& button, AttributeList shared, int width);
   void ShowButtonLabels();
-  std::array<CWidget*, kFieldCount> FieldViews() const;
+  std::array<Widget*, kFieldCount> FieldViews() const;
 
   bool Open();
   void ShowPopup(bool shown);
@@ -76,12 +76,12 @@ class CSpinPickerItem : public CPopOverItem {
   void ClosePopup();
 
   const char16_t* const last_field_format_;
-  CTextElement& text_;
-  CWidget& popup_;
-  Ref<CPlacementLayout> popup_layout_;
+  TextElement& text_;
+  Widget& popup_;
+  Ref<PlacementLayout> popup_layout_;
   std::array<Column, kFieldCount> columns_{};
-  CButtonItem* set_button_ = nullptr;
-  CButtonItem* cancel_button_ = nullptr;
+  ButtonItem* set_button_ = nullptr;
+  ButtonItem* cancel_button_ = nullptr;
 
   Fields fields_{};
   size_t marked_field_ = 0;
@@ -90,9 +90,9 @@ class CSpinPickerItem : public CPopOverItem {
 };
 
 // Month, day and year: the order in which the closed picker and the clock write a date.
-class CDatePickerItem : public CSpinPickerItem {
+class DatePickerItem : public SpinPickerItem {
  public:
-  explicit CDatePickerItem(CWidget& parent) : CSpinPickerItem(parent, u"%04d", gfx::kWhite) {}
+  explicit DatePickerItem(Widget& parent) : SpinPickerItem(parent, u"%04d", gfx::kWhite) {}
 
  private:
   Fields ReadFields(const efi::Time& time) const override;
@@ -101,10 +101,9 @@ class CDatePickerItem : public CSpinPickerItem {
 };
 
 // Hour, minute and second.
-class CTimePickerItem : public CSpinPickerItem {
+class TimePickerItem : public SpinPickerItem {
  public:
-  explicit CTimePickerItem(CWidget& parent)
-      : CSpinPickerItem(parent, u"%02d", kDefaultTextColour) {}
+  explicit TimePickerItem(Widget& parent) : SpinPickerItem(parent, u"%02d", kDefaultTextColour) {}
 
  private:
   Fields ReadFields(const efi::Time& time) const override;

@@ -18,8 +18,8 @@ constexpr PerState<Attribute> kOffImageIds{Attribute::OffImage, Attribute::HotOf
                                            Attribute::DisabledOffImage, Attribute::HoverOffImage,
                                            Attribute::HoverHotOffImage};
 
-CTextElement* CreateLabel(CWidget& parent) {
-  CTextElement& label = Create<CTextElement>(parent);
+TextElement* CreateLabel(Widget& parent) {
+  TextElement& label = Create<TextElement>(parent);
   MakeSingleLine(label);
   label.Style().size = ScaleY(kLabelSize);
   label.Style().horizontal_alignment = Alignment::Centre;
@@ -29,15 +29,15 @@ CTextElement* CreateLabel(CWidget& parent) {
 
 }  // namespace
 
-CSwitchItem::CSwitchItem(CWidget& parent)
-    : CControlItem(parent),
+SwitchItem::SwitchItem(Widget& parent)
+    : ControlItem(parent),
       image_(GetContentView().CreateChild()),
       labels_{CreateLabel(image_), CreateLabel(image_)} {
   text_colours_.normal = kLabelColour;
 }
 
-void CSwitchItem::ApplyAttributes(AttributeList attributes) {
-  CControlItem::ApplyAttributes(attributes);
+void SwitchItem::ApplyAttributes(AttributeList attributes) {
+  ControlItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::SwitchLabels) label_style_ = value.As<SwitchLabels>();
     for (VisualState state : kVisualStates) {
@@ -45,7 +45,7 @@ void CSwitchItem::ApplyAttributes(AttributeList attributes) {
       if (id == kOffImageIds[state]) off_images_[state] = value.AsImage();
     }
   }
-  for (CTextElement* label : labels_) {
+  for (TextElement* label : labels_) {
     label->GetView().SetVisible(label_style_ != SwitchLabels::None);
   }
   // A change of language makes the setup rows anew, and with them their switches.
@@ -56,53 +56,53 @@ void CSwitchItem::ApplyAttributes(AttributeList attributes) {
   UpdateAppearance();
 }
 
-void CSwitchItem::SetData(ItemValue value) {
-  CControlItem::SetData(std::move(value));
+void SwitchItem::SetData(ItemValue value) {
+  ControlItem::SetData(std::move(value));
   if (const std::optional<uint64_t> position = GetData().AsNumber()) on_ = *position != 0;
   if (labels_.front()->GetText().empty()) ShowLabels(u"ON", u"OFF");
   UpdateAppearance();
 }
 
-void CSwitchItem::ShowLabels(TextView left, TextView right) {
+void SwitchItem::ShowLabels(TextView left, TextView right) {
   labels_.front()->SetTextIfChanged(left);
   labels_.back()->SetTextIfChanged(right);
 }
 
-void CSwitchItem::Activate() {
+void SwitchItem::Activate() {
   if (GetView().IsFocusable()) ReportAlways({ChangeKind::Select, !on_});
 }
 
-void CSwitchItem::OnClick(const PointerEvent& event) {
+void SwitchItem::OnClick(const PointerEvent& event) {
   const int middle = GetView().GetWidth() / 2;
   const bool on_other_half = on_ ? event.x > middle : event.x < middle;
   if (IsEnabled() && on_other_half) Activate();
 }
 
-void CSwitchItem::UpdateAppearance() {
-  CControlItem::UpdateAppearance();
+void SwitchItem::UpdateAppearance() {
+  ControlItem::UpdateAppearance();
   const VisualState state = GetVisualState();
   // A state without images of its own keeps the ones shown before, but still follows the position.
   if (on_images_[state].IsSet() && off_images_[state].IsSet()) pictured_state_ = state;
   if (state == VisualState::Normal) pictured_state_ = state;
   (on_ ? on_images_ : off_images_)[pictured_state_].ShowIn(image_);
-  for (CTextElement* label : labels_) ShowTextColour(label->GetView(), state);
+  for (TextElement* label : labels_) ShowTextColour(label->GetView(), state);
 }
 
-void CSwitchItem::OnWidthChanged() {
+void SwitchItem::OnWidthChanged() {
   FitContentWidth();
   image_.SetWidth(GetContentView().GetWidth());
   PlaceLabels();
 }
 
-void CSwitchItem::OnHeightChanged() {
+void SwitchItem::OnHeightChanged() {
   FitContentHeight();
   image_.SetHeight(GetContentView().GetHeight());
   PlaceLabels();
 }
 
-void CSwitchItem::PlaceLabels() {
+void SwitchItem::PlaceLabels() {
   const int half = image_.GetWidth() / 2;
-  for (CTextElement* label : labels_) label->GetView().SetSize(half, image_.GetHeight());
+  for (TextElement* label : labels_) label->GetView().SetSize(half, image_.GetHeight());
   labels_.back()->GetView().SetX(half);
 }
 

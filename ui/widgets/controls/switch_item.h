@@ -8,15 +8,15 @@ namespace ui {
 
 // A two-position switch: "on" is its left half. It never moves by itself: Select reports the
 // position asked for, and the owner answers with SetData.
-class CSwitchItem : public CControlItem {
+class SwitchItem : public ControlItem {
  public:
-  explicit CSwitchItem(CWidget& parent);
+  explicit SwitchItem(Widget& parent);
 
   bool IsOn() const { return on_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  CWidget* GetContentElement() override { return &image_; }
+  Widget* GetContentElement() override { return &image_; }
   void Activate() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }
@@ -30,8 +30,8 @@ class CSwitchItem : public CControlItem {
   void ShowLabels(TextView left, TextView right);
   void PlaceLabels();
 
-  CWidget& image_;
-  const std::array<CTextElement*, 2> labels_;
+  Widget& image_;
+  const std::array<TextElement*, 2> labels_;
   SwitchLabels label_style_ = SwitchLabels::OnOff;
   PerState<ImageSource> on_images_;
   PerState<ImageSource> off_images_;

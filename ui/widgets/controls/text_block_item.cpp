@@ -9,7 +9,7 @@ constexpr int kRightReserve = 10;
 
 }  // namespace
 
-CTextBlockItem::CTextBlockItem(CWidget& parent, int width) : CLabelItem(parent) {
+TextBlockItem::TextBlockItem(Widget& parent, int width) : LabelItem(parent) {
   GetView().SetWidth(width);
   SetFocusable(true);
   MakeSingleLine(GetTextElement());
@@ -18,34 +18,34 @@ CTextBlockItem::CTextBlockItem(CWidget& parent, int width) : CLabelItem(parent) 
   ShowTextColour(GetTextElement().GetView(), VisualState::Normal);
 }
 
-void CTextBlockItem::SetColours(const PerState<gfx::Color>& text,
-                                const PerState<gfx::Color>& backgrounds) {
+void TextBlockItem::SetColours(const PerState<gfx::Color>& text,
+                               const PerState<gfx::Color>& backgrounds) {
   text_colours_ = text;
   backgrounds_ = backgrounds;
   UpdateAppearance();
 }
 
-void CTextBlockItem::ApplyAttributes(AttributeList attributes) {
-  CLabelItem::ApplyAttributes(attributes);
-  CWidget& text_view = GetTextElement().GetView();
+void TextBlockItem::ApplyAttributes(AttributeList attributes) {
+  LabelItem::ApplyAttributes(attributes);
+  Widget& text_view = GetTextElement().GetView();
   text_view.SetFitHeight(true);
-  if (const CWidget* parent = GetView().GetParent()) text_view.SetWidth(parent->GetWidth());
+  if (const Widget* parent = GetView().GetParent()) text_view.SetWidth(parent->GetWidth());
 }
 
-void CTextBlockItem::Activate() {
+void TextBlockItem::Activate() {
   if (on_activate_) on_activate_();
 }
 
-void CTextBlockItem::ShowHot(bool hot) {
+void TextBlockItem::ShowHot(bool hot) {
   hot_ = hot;
   UpdateAppearance();
 }
 
-CLinkTextItem::CLinkTextItem(CWidget& parent) : CTextBlockItem(parent, parent.GetWidth()) {
+LinkTextItem::LinkTextItem(Widget& parent) : TextBlockItem(parent, parent.GetWidth()) {
   SetCallbackObject([this] { Report({ChangeKind::Select}); });
 }
 
-bool CLinkTextItem::HandleAction(ActionKind action) {
+bool LinkTextItem::HandleAction(ActionKind action) {
   return action != ActionKind::Tab && ActivateOrNavigate(action);
 }
 

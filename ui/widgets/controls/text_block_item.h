@@ -8,9 +8,9 @@ namespace ui {
 
 // One clickable line of text: a row of a list box. It turns hot and back without telling anyone,
 // because the focus stays with the item around it.
-class CTextBlockItem : public CLabelItem {
+class TextBlockItem : public LabelItem {
  public:
-  CTextBlockItem(CWidget& parent, int width);
+  TextBlockItem(Widget& parent, int width);
 
   void SetCallbackObject(std::function<void()> on_activate) {
     on_activate_ = std::move(on_activate);
@@ -30,13 +30,13 @@ class CTextBlockItem : public CLabelItem {
 };
 
 // A text block as wide as its parent that takes the focus itself and reports Select.
-class CLinkTextItem : public CTextBlockItem {
+class LinkTextItem : public TextBlockItem {
  public:
-  explicit CLinkTextItem(CWidget& parent);
+  explicit LinkTextItem(Widget& parent);
 
   bool HandleAction(ActionKind action) override;
-  void SetHotOn() override { CControlItem::SetHotOn(); }
-  void SetHotOff() override { CControlItem::SetHotOff(); }
+  void SetHotOn() override { ControlItem::SetHotOn(); }
+  void SetHotOff() override { ControlItem::SetHotOff(); }
 };
 
 }  // namespace ui

@@ -2,29 +2,29 @@
 
 namespace ui {
 
-void CToggleItem::SetOn(bool on) {
+void ToggleItem::SetOn(bool on) {
   if (on == on_) return;
   on_ = on;
   UpdateAppearance();
 }
 
-void CToggleItem::ApplyAttributes(AttributeList attributes) {
-  CLayeredItem::ApplyAttributes(attributes);
+void ToggleItem::ApplyAttributes(AttributeList attributes) {
+  LayeredItem::ApplyAttributes(attributes);
   if (backgrounds_.normal != gfx::kTransparent) image_.SetBackgroundColor(backgrounds_.normal);
 }
 
-void CToggleItem::Activate() {
+void ToggleItem::Activate() {
   const KeepAlive keep_alive(GetView());
   Report({ChangeKind::Select});
   UpdateAppearance();
 }
 
-void CToggleItem::OnClick(const PointerEvent&) {
+void ToggleItem::OnClick(const PointerEvent&) {
   if (IsEnabled()) Activate();
 }
 
-void CToggleItem::UpdateAppearance() {
-  CLayeredItem::UpdateAppearance();
+void ToggleItem::UpdateAppearance() {
+  LayeredItem::UpdateAppearance();
   const ImageSource& off_image = images_.normal;
   const ImageSource& highlight = images_.hot;
   const ImageSource& on_image = images_.hover;

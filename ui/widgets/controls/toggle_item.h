@@ -5,9 +5,9 @@
 namespace ui {
 
 // A check mark drawn from four images. It reports Select and leaves the flipping to its owner.
-class CToggleItem : public CLayeredItem {
+class ToggleItem : public LayeredItem {
  public:
-  explicit CToggleItem(CWidget& parent) : CLayeredItem(parent) {}
+  explicit ToggleItem(Widget& parent) : LayeredItem(parent) {}
 
   bool IsOn() const { return on_; }
   void SetOn(bool on);

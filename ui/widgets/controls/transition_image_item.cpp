@@ -7,33 +7,33 @@ constexpr uint32_t kTransitionMilliseconds = 400;
 
 }  // namespace
 
-CTransitionImageItem::CTransitionImageItem(CWidget& parent)
-    : CLayeredItem(parent), transition_(kTransitionMilliseconds, EaseLinear) {
+TransitionImageItem::TransitionImageItem(Widget& parent)
+    : LayeredItem(parent), transition_(kTransitionMilliseconds, EaseLinear) {
   transition_.on_progress = [this](double fraction) { OnTransitionStep(fraction); };
   transition_.on_ended = [this] { OnTransitionEnded(); };
 }
 
-void CTransitionImageItem::ApplyAttributes(AttributeList attributes) {
-  CLayeredItem::ApplyAttributes(attributes);
+void TransitionImageItem::ApplyAttributes(AttributeList attributes) {
+  LayeredItem::ApplyAttributes(attributes);
   images_.normal.ShowIn(image_);
   images_.normal.ShowIn(overlay_);
   overlay_.SetDrawImage(false);
 }
 
-void CTransitionImageItem::SetImageId(ImageId id) {
+void TransitionImageItem::SetImageId(ImageId id) {
   images_.normal.id = id;
   if (id != kNoImageId) images_.normal.ShowIn(image_);
 }
 
-void CTransitionImageItem::UpdateAppearance() {
+void TransitionImageItem::UpdateAppearance() {
   if (GetItemState() != ItemState::Disabled && !hovered_) images_.normal.ShowIn(image_);
 }
 
-void CTransitionImageItem::OnClick(const PointerEvent&) {
+void TransitionImageItem::OnClick(const PointerEvent&) {
   if (IsEnabled() && GetOwnerData()) ReportAlways({ChangeKind::Select});
 }
 
-void CTransitionImageItem::StartTransition() {
+void TransitionImageItem::StartTransition() {
   if (transition_.IsRunning()) OnTransitionEnded();
   image_.SetDrawImage(true);
   overlay_.SetDrawImage(!progress_mode_);
@@ -41,14 +41,14 @@ void CTransitionImageItem::StartTransition() {
   transition_.StartAnimation();
 }
 
-void CTransitionImageItem::OnTransitionStep(double fraction) {
+void TransitionImageItem::OnTransitionStep(double fraction) {
   const int width = GetContentView().GetWidth();
   if (progress_mode_) return image_.SetWidth(static_cast<int>(width * fraction));
   overlay_.SetAlpha(gfx::kOpaque - static_cast<uint8_t>(gfx::kOpaque * fraction));
   image_.SetX(static_cast<int>(width - width * fraction));
 }
 
-void CTransitionImageItem::OnTransitionEnded() {
+void TransitionImageItem::OnTransitionEnded() {
   overlay_.SetDrawImage(false);
   image_.SetX(0);
   image_.SetWidth(GetContentView().GetWidth());

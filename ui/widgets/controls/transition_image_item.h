@@ -6,9 +6,9 @@ namespace ui {
 
 // A picture that changes with a transition: the new one slides in from the right while the one
 // that the attributes named fades out over it. Reports Select for a click.
-class CTransitionImageItem : public CLayeredItem {
+class TransitionImageItem : public LayeredItem {
  public:
-  explicit CTransitionImageItem(CWidget& parent);
+  explicit TransitionImageItem(Widget& parent);
 
   void SetImageId(ImageId id);
   // The picture grows from the left, like a progress bar, instead of sliding.
@@ -17,7 +17,7 @@ class CTransitionImageItem : public CLayeredItem {
   void StartTransition();
 
   void ApplyAttributes(AttributeList attributes) override;
-  CWidget* GetContentElement() override { return &GetView(); }
+  Widget* GetContentElement() override { return &GetView(); }
   void UpdateAppearance() override;
   void OnClick(const PointerEvent& event) override;
 
@@ -25,7 +25,7 @@ class CTransitionImageItem : public CLayeredItem {
   void OnTransitionStep(double fraction);
   void OnTransitionEnded();
 
-  CAnimation transition_;
+  Animation transition_;
   bool progress_mode_ = false;
 };
 

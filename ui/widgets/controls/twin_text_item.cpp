@@ -11,12 +11,12 @@ constexpr int kTitleRightClearance = 3;
 
 }  // namespace
 
-void CTwinTextItem::ApplyAttributes(AttributeList attributes) {
-  CLayeredItem::ApplyAttributes(attributes);
+void TwinTextItem::ApplyAttributes(AttributeList attributes) {
+  LayeredItem::ApplyAttributes(attributes);
   if (backgrounds_.normal != gfx::kTransparent) image_.SetBackgroundColor(backgrounds_.normal);
 }
 
-void CTwinTextItem::UpdateAppearance() {
+void TwinTextItem::UpdateAppearance() {
   if (GetItemState() == ItemState::Disabled) {
     images_.disabled.ShowIn(image_);
   } else if (hovered_) {
@@ -26,16 +26,16 @@ void CTwinTextItem::UpdateAppearance() {
   }
 }
 
-CTitledTwinTextItem::CTitledTwinTextItem(CWidget& parent)
-    : CTwinTextItem(parent), title_(Create<CTextElement>(image_)) {
+TitledTwinTextItem::TitledTwinTextItem(Widget& parent)
+    : TwinTextItem(parent), title_(Create<TextElement>(image_)) {
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
   title_.GetView().SetFitToChildren(true);
   title_.GetView().SetForegroundColor(gfx::kWhite);
 }
 
-void CTitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
-  CTwinTextItem::ApplyAttributes(attributes);
+void TitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
+  TwinTextItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id != Attribute::TitleX && id != Attribute::TitleY) continue;
     if (!title_position_) title_position_ = gfx::Point{};
@@ -47,14 +47,14 @@ void CTitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
   }
 }
 
-void CTitledTwinTextItem::SetData(ItemValue value) {
-  CTwinTextItem::SetData(std::move(value));
+void TitledTwinTextItem::SetData(ItemValue value) {
+  TwinTextItem::SetData(std::move(value));
   const Text* text = GetData().AsText();
   if (!text) return;
   title_.SetText(*text);
 
-  const CWidget& content = GetContentView();
-  CWidget& title_view = title_.GetView();
+  const Widget& content = GetContentView();
+  Widget& title_view = title_.GetView();
   const gfx::Point position = title_position_.value_or(
       gfx::Point{(content.GetWidth() - kTitleRightClearance) / 2 - title_view.GetWidth() / 2,
                  content.GetHeight() / 2 - title_view.GetHeight() / 2});

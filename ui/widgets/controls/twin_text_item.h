@@ -6,26 +6,26 @@ namespace ui {
 
 // The two-image item: a picture (or a plain colour), and over it a hover picture that stays once
 // the pointer has called it up.
-class CTwinTextItem : public CLayeredItem {
+class TwinTextItem : public LayeredItem {
  public:
-  explicit CTwinTextItem(CWidget& parent) : CLayeredItem(parent) {}
+  explicit TwinTextItem(Widget& parent) : LayeredItem(parent) {}
 
   void ApplyAttributes(AttributeList attributes) override;
   void UpdateAppearance() override;
 };
 
 // The same with a white title, centred unless TitleX or TitleY places it.
-class CTitledTwinTextItem : public CTwinTextItem {
+class TitledTwinTextItem : public TwinTextItem {
  public:
-  explicit CTitledTwinTextItem(CWidget& parent);
+  explicit TitledTwinTextItem(Widget& parent);
 
-  CTextElement& GetTextElement() const { return title_; }
+  TextElement& GetTextElement() const { return title_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
 
  private:
-  CTextElement& title_;
+  TextElement& title_;
   std::optional<gfx::Point> title_position_;
 };
 

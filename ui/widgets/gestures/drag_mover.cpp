@@ -15,14 +15,14 @@ bool IsShort(int travel) {
 
 }  // namespace
 
-void CDragMover::Press() {
+void DragMover::Press() {
   Begin();
   screen_position_at_press_ = view_.GetBounds().TopLeft();
   tracker_.Restart(GetInputManager().GetPointerPosition());
   if (observer_) observer_->OnDragStarted(view_);
 }
 
-Velocity CDragMover::Release() {
+Velocity DragMover::Release() {
   if (!IsActive()) return {};
   End();
   if (observer_) observer_->OnDragEnded(view_);
@@ -30,13 +30,13 @@ Velocity CDragMover::Release() {
   return IsShort(travel.x) && IsShort(travel.y) ? Velocity{} : tracker_.Average();
 }
 
-void CDragMover::MoveTo(gfx::Point position) {
+void DragMover::MoveTo(gfx::Point position) {
   position = bounds_.Clamp(position);
   if (bounds_.AllowsX() && position.x != view_.GetX()) view_.SetX(position.x);
   if (bounds_.AllowsY() && position.y != view_.GetY()) view_.SetY(position.y);
 }
 
-void CDragMover::Follow() {
+void DragMover::Follow() {
   gfx::Point travel = Travel();
   if (scaled_vertical_drag_) travel.y = view_.GetHeight() * -travel.y / kThumbTrackLength;
   MoveTo({view_.GetX() + screen_position_at_press_.x + travel.x - view_.GetScreenX(),

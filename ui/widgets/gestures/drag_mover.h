@@ -8,19 +8,19 @@ namespace ui {
 // Has a say in where a dragged view goes.
 class DragObserver {
  public:
-  virtual void OnDragStarted(CWidget&) {}
+  virtual void OnDragStarted(Widget&) {}
   // The view has just been moved with the pointer, and may be moved again.
-  virtual void OnDragged(CWidget& view) = 0;
-  virtual void OnDragEnded(CWidget&) {}
+  virtual void OnDragged(Widget& view) = 0;
+  virtual void OnDragEnded(Widget&) {}
 
  protected:
   ~DragObserver() = default;
 };
 
 // Moves a view with the pointer.
-class CDragMover : public PointerDrag {
+class DragMover : public PointerDrag {
  public:
-  explicit CDragMover(CWidget& view) : PointerDrag(view) {}
+  explicit DragMover(Widget& view) : PointerDrag(view) {}
 
   void Press();
   // The pointer's speed at the release: zero for a short or brief drag, or without a press.

@@ -6,12 +6,12 @@
 
 namespace ui {
 
-void CDragResizer::Press() {
+void DragResizer::Press() {
   Begin();
   size_at_press_ = {view_.GetWidth(), view_.GetHeight()};
 }
 
-void CDragResizer::Follow() {
+void DragResizer::Follow() {
   const gfx::Point travel = Travel();
   const gfx::Point size = bounds_.Clamp({size_at_press_.x + travel.x, size_at_press_.y + travel.y});
   if (bounds_.AllowsX()) view_.SetWidth(std::max(size.x, 0));

@@ -5,9 +5,9 @@
 namespace ui {
 
 // Changes a view's size with the pointer. Its bounds limit the width (x) and the height (y).
-class CDragResizer : public PointerDrag {
+class DragResizer : public PointerDrag {
  public:
-  explicit CDragResizer(CWidget& view) : PointerDrag(view) {}
+  explicit DragResizer(Widget& view) : PointerDrag(view) {}
 
   void Press();
   void Release() { End(); }

@@ -30,21 +30,21 @@ int StoppingPlace(int start, int speed, int snap_step) {
 
 }  // namespace
 
-CKineticScroller::CKineticScroller(CWidget& view, DragAxes axes) : view_(view), mover_(view) {
+KineticScroller::KineticScroller(Widget& view, DragAxes axes) : view_(view), mover_(view) {
   mover_.Bounds().axes = axes;
   fling_.on_progress = [this](double fraction) {
     mover_.MoveTo(Interpolate(fling_start_, fling_target_, fraction));
   };
 }
 
-void CKineticScroller::Press() {
+void KineticScroller::Press() {
   StopFling();
   mover_.Press();
 }
 
-void CKineticScroller::Release() { Fling(mover_.Release()); }
+void KineticScroller::Release() { Fling(mover_.Release()); }
 
-void CKineticScroller::Fling(Velocity velocity) {
+void KineticScroller::Fling(Velocity velocity) {
   const gfx::Point speed{WholeSpeed(velocity.x), WholeSpeed(velocity.y)};
   const DragBounds& bounds = mover_.Bounds();
   if (!(bounds.AllowsX() && speed.x != 0) && !(bounds.AllowsY() && speed.y != 0)) return;

@@ -6,9 +6,9 @@
 namespace ui {
 
 // Drags a view and, after the release, lets it run on and slow down.
-class CKineticScroller {
+class KineticScroller {
  public:
-  explicit CKineticScroller(CWidget& view, DragAxes axes = DragAxes::Both);
+  explicit KineticScroller(Widget& view, DragAxes axes = DragAxes::Both);
 
   void Press();
   void Release();
@@ -17,14 +17,14 @@ class CKineticScroller {
   bool IsActive() const { return mover_.IsActive(); }
 
   // Its bounds hold for the fling too.
-  CDragMover& Mover() { return mover_; }
+  DragMover& Mover() { return mover_; }
   // A fling ends on a multiple of its axis's step; 0 for anywhere.
   void SetSnapSteps(gfx::Point steps) { snap_steps_ = steps; }
 
  private:
-  CWidget& view_;
-  CDragMover mover_;
-  CAnimation fling_{0, EaseOutQuad};
+  Widget& view_;
+  DragMover mover_;
+  Animation fling_{0, EaseOutQuad};
   gfx::Point fling_start_;
   gfx::Point fling_target_;
   gfx::Point snap_steps_;

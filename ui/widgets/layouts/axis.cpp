@@ -6,12 +6,12 @@ namespace ui {
 
 int ScaleAlong(Axis axis, int length) { return Along(axis, {ScaleX(length), ScaleY(length)}); }
 
-void MoveView(CWidget& view, gfx::Point position) {
+void MoveView(Widget& view, gfx::Point position) {
   if (position.x != view.GetX()) view.SetX(position.x);
   if (position.y != view.GetY()) view.SetY(position.y);
 }
 
-void ResizeView(CWidget& view, gfx::Point size) {
+void ResizeView(Widget& view, gfx::Point size) {
   if (size.x != view.GetWidth()) view.SetWidth(size.x);
   if (size.y != view.GetHeight()) view.SetHeight(size.y);
 }

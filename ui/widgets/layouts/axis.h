@@ -22,15 +22,15 @@ constexpr gfx::Point Interpolate(gfx::Point from, gfx::Point to, double fraction
           static_cast<int>(from.y + (to.y - from.y) * fraction)};
 }
 
-inline gfx::Point PositionOf(const CWidget& view) { return {view.GetX(), view.GetY()}; }
-inline gfx::Point SizeOf(const CWidget& view) { return {view.GetWidth(), view.GetHeight()}; }
+inline gfx::Point PositionOf(const Widget& view) { return {view.GetX(), view.GetY()}; }
+inline gfx::Point SizeOf(const Widget& view) { return {view.GetWidth(), view.GetHeight()}; }
 
-inline int Start(Axis axis, const CWidget& view) { return Along(axis, PositionOf(view)); }
-inline int Length(Axis axis, const CWidget& view) { return Along(axis, SizeOf(view)); }
-inline int ScreenStart(Axis axis, const CWidget& view) {
+inline int Start(Axis axis, const Widget& view) { return Along(axis, PositionOf(view)); }
+inline int Length(Axis axis, const Widget& view) { return Along(axis, SizeOf(view)); }
+inline int ScreenStart(Axis axis, const Widget& view) {
   return Along(axis, {view.GetScreenX(), view.GetScreenY()});
 }
-inline int ScreenEnd(Axis axis, const CWidget& view) {
+inline int ScreenEnd(Axis axis, const Widget& view) {
   return ScreenStart(axis, view) + Length(axis, view);
 }
 
@@ -38,7 +38,7 @@ inline int ScreenEnd(Axis axis, const CWidget& view) {
 int ScaleAlong(Axis axis, int length);
 
 // Unlike the view's own setters, these leave it in peace where nothing changes.
-void MoveView(CWidget& view, gfx::Point position);
-void ResizeView(CWidget& view, gfx::Point size);
+void MoveView(Widget& view, gfx::Point position);
+void ResizeView(Widget& view, gfx::Point size);
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void ChildArrayLayout::Relayout(CWidget& view) {
+void ChildArrayLayout::Relayout(Widget& view) {
   // Every child that is moved asks for another layout.
   if (arranging_) return;
   arranging_ = true;
@@ -13,26 +13,26 @@ void ChildArrayLayout::Relayout(CWidget& view) {
   arranging_ = false;
 }
 
-void ChildArrayLayout::OnChildRemoved(CWidget& view, CWidget& child) {
+void ChildArrayLayout::OnChildRemoved(Widget& view, Widget& child) {
   std::erase(children_, &child);
   Relayout(view);
 }
 
-void ChildArrayLayout::InsertChild(CWidget& child) {
+void ChildArrayLayout::InsertChild(Widget& child) {
   if (std::find(children_.begin(), children_.end(), &child) == children_.end()) {
     children_.push_back(&child);
   }
 }
 
-void ChildArrayLayout::ApplyChildOrder(CWidget& view) {
+void ChildArrayLayout::ApplyChildOrder(Widget& view) {
   view.ReorderChildren(children_);
   Relayout(view);
 }
 
 // Only items tell the layout when they join; plain views and texts do not.
-void ChildArrayLayout::AdoptUnannouncedChildren(CWidget& view) {
+void ChildArrayLayout::AdoptUnannouncedChildren(Widget& view) {
   size_t index = 0;
-  for (CWidget& child : view.Children()) {
+  for (Widget& child : view.Children()) {
     if (index >= children_.size() || children_[index] != &child) InsertChild(child);
     ++index;
   }

@@ -11,28 +11,28 @@ namespace ui {
 // an open drop-down does, changes the drawing order but moves nothing.
 class ChildArrayLayout : public Layout {
  public:
-  void Relayout(CWidget& view) final;
-  void OnChildRemoved(CWidget& view, CWidget& child) override;
-  void InsertChild(CWidget& child) final;
+  void Relayout(Widget& view) final;
+  void OnChildRemoved(Widget& view, Widget& child) override;
+  void InsertChild(Widget& child) final;
   // Makes the drawing order the layout's order again.
-  void ApplyChildOrder(CWidget& view) final;
+  void ApplyChildOrder(Widget& view) final;
 
-  std::span<CWidget* const> Children() const { return children_; }
+  std::span<Widget* const> Children() const { return children_; }
 
  protected:
-  virtual void Arrange(CWidget& view) = 0;
+  virtual void Arrange(Widget& view) = 0;
 
-  std::vector<CWidget*> children_;
+  std::vector<Widget*> children_;
 
  private:
-  void AdoptUnannouncedChildren(CWidget& view);
+  void AdoptUnannouncedChildren(Widget& view);
 
   bool arranging_ = false;
 };
 
 // Gives `view` a new layout, which lives as long as the view.
 template <typename T>
-T& AttachLayout(CWidget& view) {
+T& AttachLayout(Widget& view) {
   const Ref<T> layout = MakeRef<T>();
   view.SetLayout(layout);
   return *layout;

@@ -6,15 +6,15 @@
 namespace ui {
 
 // One column or row of items that are dragged along it. It makes its view as long as the items.
-class CColumnLayout : public ReorderLayout {
+class ColumnLayout : public ReorderLayout {
  public:
   // A change takes effect with the next layout.
   Stacking stacking;
 
  private:
-  void Arrange(CWidget& view) override;
+  void Arrange(Widget& view) override;
   Axis SwapAxis() const override { return stacking.axis; }
-  DragBounds BoundsFor(const CWidget& view, const CWidget& dragged) const override;
+  DragBounds BoundsFor(const Widget& view, const Widget& dragged) const override;
 };
 
 }  // namespace ui

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-void DraggableLayout::OnChildAdded(CWidget& view, CWidget& child) {
-  if (CSetupItem* item = ItemOf(&child)) {
+void DraggableLayout::OnChildAdded(Widget& view, Widget& child) {
+  if (SetupItem* item = ItemOf(&child)) {
     child.SetTakesPointerInput(true);
     child.SetExcludedFromLayout(true);  // Its moves then cause no layout.
     item->SetDragMove(true);
@@ -14,8 +14,8 @@ void DraggableLayout::OnChildAdded(CWidget& view, CWidget& child) {
   ChildArrayLayout::OnChildAdded(view, child);
 }
 
-void DraggableLayout::OnChildRemoved(CWidget& view, CWidget& child) {
-  if (CSetupItem* item = ItemOf(&child)) {
+void DraggableLayout::OnChildRemoved(Widget& view, Widget& child) {
+  if (SetupItem* item = ItemOf(&child)) {
     item->GetDragMover().SetObserver(nullptr);
     item->GetDragMover().Release();
     item->SetDragMove(false);

@@ -8,8 +8,8 @@ namespace ui {
 // Base of the layouts whose items the user can drag. The layout observes every such drag.
 class DraggableLayout : public ChildArrayLayout, protected DragObserver {
  public:
-  void OnChildAdded(CWidget& view, CWidget& child) override;
-  void OnChildRemoved(CWidget& view, CWidget& child) override;
+  void OnChildAdded(Widget& view, Widget& child) override;
+  void OnChildRemoved(Widget& view, Widget& child) override;
 };
 
 }  // namespace ui

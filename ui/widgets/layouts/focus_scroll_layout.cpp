@@ -4,10 +4,10 @@
 
 namespace ui {
 
-void CFocusScrollLayout::Arrange(CWidget& view) {
+void FocusScrollLayout::Arrange(Widget& view) {
   gfx::Point slot = margin;
   int row_height = 0;
-  for (CWidget* tile : children_) {
+  for (Widget* tile : children_) {
     if (!tile->IsVisible()) continue;
     const int advance = tile->GetWidth() + gap.x;
     if (slot.x + advance > view.GetWidth()) {
@@ -20,7 +20,7 @@ void CFocusScrollLayout::Arrange(CWidget& view) {
   }
 }
 
-DragBounds CFocusScrollLayout::BoundsFor(const CWidget& view, const CWidget& dragged) const {
+DragBounds FocusScrollLayout::BoundsFor(const Widget& view, const Widget& dragged) const {
   return {.x = {margin.x, view.GetWidth() - margin.x - dragged.GetWidth()},
           .y = {margin.y, view.GetHeight() - margin.y - dragged.GetHeight()}};
 }

@@ -5,16 +5,16 @@
 namespace ui {
 
 // Tiles in rows that wrap at the view's width. They trade places only by being dragged sideways.
-class CFocusScrollLayout : public ReorderLayout {
+class FocusScrollLayout : public ReorderLayout {
  public:
   // A change takes effect with the next layout.
   gfx::Point margin;
   gfx::Point gap;
 
  private:
-  void Arrange(CWidget& view) override;
+  void Arrange(Widget& view) override;
   Axis SwapAxis() const override { return Axis::Horizontal; }
-  DragBounds BoundsFor(const CWidget& view, const CWidget& dragged) const override;
+  DragBounds BoundsFor(const Widget& view, const Widget& dragged) const override;
 };
 
 }  // namespace ui

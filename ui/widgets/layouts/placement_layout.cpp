@@ -10,21 +10,21 @@ namespace {
 constexpr int kPackingMargin = 10;
 constexpr int kPackingGap = 15;
 
-gfx::Rect RectAt(gfx::Point place, const CWidget& child) {
+gfx::Rect RectAt(gfx::Point place, const Widget& child) {
   return gfx::Rect::FromSize(place.x, place.y, child.GetWidth(), child.GetHeight());
 }
 
 }  // namespace
 
-void CPlacementLayout::Arrange(CWidget& view) {
-  std::vector<CWidget*> order = children_;
+void PlacementLayout::Arrange(Widget& view) {
+  std::vector<Widget*> order = children_;
   if (mode == Mode::Packing) std::reverse(order.begin(), order.end());
 
   Obstacles taken;
-  for (const CWidget* child : order) {
+  for (const Widget* child : order) {
     if (child->IsExcludedFromLayout()) taken.push_back(RectAt(PositionOf(*child), *child));
   }
-  for (CWidget* child : order) {
+  for (Widget* child : order) {
     if (child->IsExcludedFromLayout()) continue;
     const gfx::Point place = FindPlace(view, *child, taken);
     MoveView(*child, place);
@@ -34,8 +34,8 @@ void CPlacementLayout::Arrange(CWidget& view) {
 }
 
 // Every step gets past its obstacle, whatever the gaps, so the search ends.
-gfx::Point CPlacementLayout::FindPlace(const CWidget& view, const CWidget& child,
-                                       const Obstacles& taken) const {
+gfx::Point PlacementLayout::FindPlace(const Widget& view, const Widget& child,
+                                      const Obstacles& taken) const {
   const bool packing = mode == Mode::Packing;
   const int width = child.GetWidth();
   gfx::Point place = start;
@@ -53,15 +53,15 @@ gfx::Point CPlacementLayout::FindPlace(const CWidget& view, const CWidget& child
   }
 }
 
-gfx::Point CPlacementLayout::NextLine(const gfx::Rect& obstacle) const {
+gfx::Point PlacementLayout::NextLine(const gfx::Rect& obstacle) const {
   return {start.x, obstacle.bottom + std::max(gap.y, 0)};
 }
 
-int CPlacementLayout::MeasureExtent() const {
+int PlacementLayout::MeasureExtent() const {
   if (children_.empty() || !children_.front()->IsVisible()) return 0;
   int top = children_.front()->GetY();
   int bottom = top;
-  for (const CWidget* child : children_) {
+  for (const Widget* child : children_) {
     if (!child->IsVisible()) break;
     top = std::min(top, child->GetY());
     bottom = std::max(bottom, child->GetY() + child->GetHeight());

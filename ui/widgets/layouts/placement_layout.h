@@ -6,7 +6,7 @@
 namespace ui {
 
 // Places children so that no two overlap, around the pinned ones.
-class CPlacementLayout : public ChildArrayLayout {
+class PlacementLayout : public ChildArrayLayout {
  public:
   enum class Mode {
     Flow,     // From the top left corner to the right, then on a new line.
@@ -24,8 +24,8 @@ class CPlacementLayout : public ChildArrayLayout {
  private:
   using Obstacles = std::vector<gfx::Rect>;
 
-  void Arrange(CWidget& view) override;
-  gfx::Point FindPlace(const CWidget& view, const CWidget& child, const Obstacles& taken) const;
+  void Arrange(Widget& view) override;
+  gfx::Point FindPlace(const Widget& view, const Widget& child, const Obstacles& taken) const;
   gfx::Point NextLine(const gfx::Rect& obstacle) const;
   int MeasureExtent() const;
 

@@ -12,25 +12,25 @@ class ReorderLayout : public DraggableLayout {
  public:
   // Trades places with the nearest shown neighbour, as a drag past it would; false when there is
   // none that way.
-  bool MoveChild(CWidget& child, Direction direction);
+  bool MoveChild(Widget& child, Direction direction);
 
  protected:
   // The axis along which children trade slots.
   virtual Axis SwapAxis() const = 0;
   // Where `dragged` may be.
-  virtual DragBounds BoundsFor(const CWidget& view, const CWidget& dragged) const = 0;
+  virtual DragBounds BoundsFor(const Widget& view, const Widget& dragged) const = 0;
 
   // For Arrange. The dragged child only learns its slot, and stays under the pointer.
-  void AssignSlot(CWidget& child, gfx::Point slot);
-  gfx::Point SlotOf(const CWidget& child) const;
+  void AssignSlot(Widget& child, gfx::Point slot);
+  gfx::Point SlotOf(const Widget& child) const;
 
  private:
-  void OnDragStarted(CWidget& child) override;
-  void OnDragged(CWidget& child) override;
-  void OnDragEnded(CWidget& child) override;
-  CWidget* FindPassedNeighbour(const CWidget& dragged, int direction) const;
+  void OnDragStarted(Widget& child) override;
+  void OnDragged(Widget& child) override;
+  void OnDragEnded(Widget& child) override;
+  Widget* FindPassedNeighbour(const Widget& dragged, int direction) const;
 
-  Weak<CWidget> dragged_;
+  Weak<Widget> dragged_;
   gfx::Point dragged_slot_;
 };
 

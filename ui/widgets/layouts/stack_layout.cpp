@@ -2,9 +2,9 @@
 
 namespace ui {
 
-void CStackLayout::Arrange(CWidget& view) {
+void StackLayout::Arrange(Widget& view) {
   int position = stacking.start_offset;
-  for (CWidget* child : children_) {
+  for (Widget* child : children_) {
     if (!child->IsVisible() || child->IsExcludedFromLayout()) continue;
     MoveView(*child, WithCoordinate(stacking.axis, PositionOf(*child), position));
     position += Length(stacking.axis, *child) + stacking.spacing;

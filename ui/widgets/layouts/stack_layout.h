@@ -13,13 +13,13 @@ struct Stacking {
 
 // Places the visible children that are not pinned one after the other along an axis, and leaves
 // their other coordinate alone.
-class CStackLayout : public ChildArrayLayout {
+class StackLayout : public ChildArrayLayout {
  public:
   // A change takes effect with the next layout.
   Stacking stacking;
 
  private:
-  void Arrange(CWidget& view) override;
+  void Arrange(Widget& view) override;
 };
 
 }  // namespace ui

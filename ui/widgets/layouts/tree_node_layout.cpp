@@ -4,10 +4,10 @@
 
 namespace ui {
 
-void CTreeNodeLayout::Arrange(CWidget&) {
+void TreeNodeLayout::Arrange(Widget&) {
   int y = top_offset;
   int bottom = top_offset;
-  for (CWidget* child : children_) {
+  for (Widget* child : children_) {
     if (!child->IsVisible()) continue;
     MoveView(*child, {indent + kLevelIndent, y});
     bottom = y + child->GetHeight();

@@ -5,7 +5,7 @@
 namespace ui {
 
 // Stacks a tree node's header and its visible children, all one level in from the node's edge.
-class CTreeNodeLayout : public ChildArrayLayout {
+class TreeNodeLayout : public ChildArrayLayout {
  public:
   static constexpr int kLevelIndent = 20;
 
@@ -17,7 +17,7 @@ class CTreeNodeLayout : public ChildArrayLayout {
   int spacing = 0;
 
  private:
-  void Arrange(CWidget& view) override;
+  void Arrange(Widget& view) override;
 
   int content_height_ = 0;
 };

@@ -25,11 +25,11 @@ TEST_F(ContainerGalleryTest, ListsTreesAndFavourites) {
   Find(u"A2a").OnPointerOver({});
   Find(u"C0").OnPointerOver({210, 11});
 
-  auto& favourites = Add<CVerticalListContainer>(Content(), {432, 8, 632, 188},
-                                                 {{Attribute::MarksLinkedView, true}});
+  auto& favourites = Add<VerticalListContainer>(Content(), {432, 8, 632, 188},
+                                                {{Attribute::MarksLinkedView, true}});
   for (TextView text : {u"Normal", u"Hot", u"Hover", kLong, u"Disabled", u"Marked"}) {
-    auto& entry = Make<CIconTextItem>(*favourites.GetContentElement(), theme::kFavouriteStyle,
-                                      {{Attribute::Width, 200}});
+    auto& entry = Make<IconTextItem>(*favourites.GetContentElement(), theme::kFavouriteStyle,
+                                     {{Attribute::Width, 200}});
     Update(entry, {ValueType::Text, Text(text)},
            text == u"Disabled" ? ItemState::Disabled : ItemState::Normal);
   }
@@ -41,33 +41,33 @@ TEST_F(ContainerGalleryTest, ListsTreesAndFavourites) {
 }
 
 TEST_F(ContainerGalleryTest, Charts) {
-  CFanChartItem& chart = AddFanChart(Content(), {0, 0});
+  FanChartItem& chart = AddFanChart(Content(), {0, 0});
   chart.SetFanOff(true);
   MovePointer({307, 150});
   HoldButton(Button::Left);
   MovePointer({260, 90});
 
-  auto& gauge = Make<CGaugeItem>(Content(), theme::kGaugeStyle, {{Attribute::X, 520}});
+  auto& gauge = Make<GaugeItem>(Content(), theme::kGaugeStyle, {{Attribute::X, 520}});
   gauge.SetLegend(u"RPM");
   Update(gauge, {ValueType::U16, 640});
 
   const GraphOptions area{.full_scale = 100};
   auto& history =
-      Add<CGraphItem>(Content(), {10, 276, 210, 356}, {{Attribute::GraphOptions, &area}});
+      Add<GraphItem>(Content(), {10, 276, 210, 356}, {{Attribute::GraphOptions, &area}});
   for (int i = 0; i < 180; ++i) history.PushSample(30 + i / 5 + std::abs(i % 40 - 20));
 
   const GraphOptions curve{.mode = GraphMode::Curve};
   CurveRecord record;
   record[record.profile] = {{{30, 56}, {70, 44}, {110, 24}, {140, 0}, {140, 0}}};
-  Add<CGraphItem>(Content(), {230, 276, 430, 356},
-                  {{Attribute::GraphOptions, &curve},
-                   {Attribute::CurveRecord, &record},
-                   {Attribute::PlotOffsetX, 4},
-                   {Attribute::PlotOffsetY, 4}});
+  Add<GraphItem>(Content(), {230, 276, 430, 356},
+                 {{Attribute::GraphOptions, &curve},
+                  {Attribute::CurveRecord, &record},
+                  {Attribute::PlotOffsetX, 4},
+                  {Attribute::PlotOffsetY, 4}});
 
   int x = 520;
   for (ImageId image : {kNoImageId, ImageId{art::FastFan - 3}, art::StoppedFan, art::Pump}) {
-    Make<CFanIconItem>(Content(), theme::kFanIconStyle, {{Attribute::X, x}, {Attribute::Y, 290}})
+    Make<FanIconItem>(Content(), theme::kFanIconStyle, {{Attribute::X, x}, {Attribute::Y, 290}})
         .SetAlternativeImage(image);
     x += 50;
   }
@@ -84,11 +84,11 @@ class RandomContainerInputTest : public ContainerTest {
     if (page_) page_->GetView().RemoveFromParent();
     page_ = MakeWidget(Below(2) ? WidgetType::SlidePage : WidgetType::SetupPage, Content());
     Bind(*page_, Placed({0, 0, 720, 480}));
-    CWidget& view = page_->GetView();
+    Widget& view = page_->GetView();
     int x = 0;
     for (WidgetType type : {WidgetType::HorizontalList, WidgetType::ItemRow, WidgetType::Slide,
                             WidgetType::TileGrid, WidgetType::Column, WidgetType::Page}) {
-      CSetupItem& container = *MakeWidget(type, view);
+      SetupItem& container = *MakeWidget(type, view);
       Bind(container, Placed(gfx::Rect::FromSize(x, 0, 120, 60)),
            {{Attribute::NavigationMode, Below(9)},
             {Attribute::RowMode, Below(4)},
@@ -130,7 +130,7 @@ class RandomContainerInputTest : public ContainerTest {
   }
 
   void DisturbFocusedItem() {
-    CSetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
+    SetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
     if (!item) return FocusFirstItem();
     if (Below(2)) return item->GetView().RemoveFromParent();
     item->SetItemState(static_cast<ItemState>(Below(3)));
@@ -138,8 +138,8 @@ class RandomContainerInputTest : public ContainerTest {
   }
 
   std::minstd_rand random_{11};
-  CSetupItem* page_ = nullptr;
-  CFanChartItem* chart_ = nullptr;
+  SetupItem* page_ = nullptr;
+  FanChartItem* chart_ = nullptr;
 };
 
 TEST_F(RandomContainerInputTest, NothingBreaksAndTheFanCurveStaysValid) {

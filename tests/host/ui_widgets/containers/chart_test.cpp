@@ -14,7 +14,7 @@ class FanChartTest : public ContainerTest {
     Drag(OnScreen(chart_.GetPoints()[index]), OnScreen(to));
   }
 
-  CFanChartItem& chart_ = AddFanChart(Content(), {100, 100});
+  FanChartItem& chart_ = AddFanChart(Content(), {100, 100});
   const ChartCurve saved_ = SampleCurves()[CurveProfile::Manual];
 };
 
@@ -84,8 +84,8 @@ using ChartTest = ContainerTest;
 
 TEST_F(ChartTest, GraphScrollsItsSamplesAndTicks) {
   const GraphOptions options{.full_scale = 100};
-  auto& graph = Add<CGraphItem>(Content(), {0, 0, 200, 80},
-                                {{Attribute::GraphOptions, &options}, {Attribute::TickPeriod, 1}});
+  auto& graph = Add<GraphItem>(Content(), {0, 0, 200, 80},
+                               {{Attribute::GraphOptions, &options}, {Attribute::TickPeriod, 1}});
   for (int i = 0; i < 30; ++i) graph.PushSample(i < 10 ? 65535 : 50);
   EXPECT_EQ(PixelAt({160, 70}), gfx::kBlack);
   EXPECT_NE(PixelAt({175, 5}), gfx::kBlack);
@@ -96,7 +96,7 @@ TEST_F(ChartTest, GraphScrollsItsSamplesAndTicks) {
 }
 
 TEST_F(ChartTest, FanIconStepsThroughItsFlipBooks) {
-  auto& fan = Make<CFanIconItem>(Content(), theme::kFanIconStyle);
+  auto& fan = Make<FanIconItem>(Content(), theme::kFanIconStyle);
   std::vector<int> shown;
   fan.SetStepCallback([&](uint64_t step) {
     shown.push_back(fan.GetShownImage());
@@ -111,8 +111,8 @@ TEST_F(ChartTest, FanIconStepsThroughItsFlipBooks) {
 }
 
 TEST_F(ChartTest, GaugeTurnsItsNeedlesAndSurvivesAnEmptyScale) {
-  auto& gauge = Make<CGaugeItem>(Content(), theme::kGaugeStyle,
-                                 {{Attribute::StartAngle, 0}, {Attribute::EndAngle, 270}});
+  auto& gauge = Make<GaugeItem>(Content(), theme::kGaugeStyle,
+                                {{Attribute::StartAngle, 0}, {Attribute::EndAngle, 270}});
   Update(gauge, {ValueType::U64, 450});
   EXPECT_EQ(gauge.GetNeedleAngle(), 225);
   Draw();

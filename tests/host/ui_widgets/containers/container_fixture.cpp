@@ -7,11 +7,11 @@
 namespace ui {
 namespace {
 
-CWidget* FindItem(CWidget& view, TextView text) {
-  const CSetupItem* item = ItemOf(&view);
+Widget* FindItem(Widget& view, TextView text) {
+  const SetupItem* item = ItemOf(&view);
   if (item && item->GetData().AsText() && *item->GetData().AsText() == text) return &view;
-  for (CWidget& child : view.Children()) {
-    if (CWidget* found = FindItem(child, text)) return found;
+  for (Widget& child : view.Children()) {
+    if (Widget* found = FindItem(child, text)) return found;
   }
   return nullptr;
 }
@@ -28,40 +28,39 @@ std::vector<AttributeRecord> ContainerTest::Placed(const gfx::Rect& place, Attri
   return records;
 }
 
-CSetupItem& ContainerTest::AddButton(CSetupItem& parent, TextView text, const gfx::Rect& place) {
-  auto& button = Make<CButtonItem>(*parent.GetContentElement(), Placed(place, theme::kButtonStyle));
+SetupItem& ContainerTest::AddButton(SetupItem& parent, TextView text, const gfx::Rect& place) {
+  auto& button = Make<ButtonItem>(*parent.GetContentElement(), Placed(place, theme::kButtonStyle));
   Update(button, {ValueType::Text, Text(text)});
   return button;
 }
 
-CVerticalListContainer& ContainerTest::AddList(CWidget& parent, const gfx::Rect& place, int rows) {
-  auto& list = Add<CVerticalListContainer>(parent, place);
+VerticalListContainer& ContainerTest::AddList(Widget& parent, const gfx::Rect& place, int rows) {
+  auto& list = Add<VerticalListContainer>(parent, place);
   for (int i = 0; i < rows; ++i) {
     auto& row =
-        Add<CItemRowContainer>(*list.GetContentElement(), {0, 0, place.Width() - 20, kRowHeight},
-                               {{Attribute::LayoutStartX, 8},
-                                {Attribute::LayoutStartY, 5},
-                                {Attribute::HotBackground, theme::kOutline},
-                                {Attribute::HoverBackground, theme::kLine}});
+        Add<ItemRowContainer>(*list.GetContentElement(), {0, 0, place.Width() - 20, kRowHeight},
+                              {{Attribute::LayoutStartX, 8},
+                               {Attribute::LayoutStartY, 5},
+                               {Attribute::HotBackground, theme::kOutline},
+                               {Attribute::HoverBackground, theme::kLine}});
     AddButton(row, FormatWideString(u"%d", i), {0, 0, 80, 20});
   }
   return list;
 }
 
-CSetupItem& ContainerTest::AddNode(CSetupItem& parent, TextView text, bool collapsible) {
-  auto& node = Make<CTreeNodeContainer>(
+SetupItem& ContainerTest::AddNode(SetupItem& parent, TextView text, bool collapsible) {
+  auto& node = Make<TreeNodeContainer>(
       *parent.GetContentElement(), theme::kTreeNodeStyle,
       {{Attribute::Width, parent.GetView().GetWidth()}, {Attribute::Collapsible, collapsible}});
   Update(node, {ValueType::Text, Text(text)});
   return node;
 }
 
-CVerticalListContainer& ContainerTest::AddTree(CWidget& parent, const gfx::Rect& place,
-                                               int leaves) {
-  auto& list = Add<CVerticalListContainer>(parent, place);
-  CSetupItem& a = AddNode(list, u"A", true);
+VerticalListContainer& ContainerTest::AddTree(Widget& parent, const gfx::Rect& place, int leaves) {
+  auto& list = Add<VerticalListContainer>(parent, place);
+  SetupItem& a = AddNode(list, u"A", true);
   AddNode(a, u"A1", false);
-  CSetupItem& a2 = AddNode(a, u"A2", true);
+  SetupItem& a2 = AddNode(a, u"A2", true);
   AddNode(a2, u"A2a", false);
   AddNode(a2, u"A2b", false);
   AddNode(AddNode(list, u"B", true), u"B1", false);
@@ -69,11 +68,11 @@ CVerticalListContainer& ContainerTest::AddTree(CWidget& parent, const gfx::Rect&
   return list;
 }
 
-CColumnContainer& ContainerTest::AddColumn(CWidget& parent, const gfx::Rect& place, int tiles) {
-  auto& column = Add<CColumnContainer>(parent, place,
-                                       {{Attribute::Orientation, Axis::Vertical},
-                                        {Attribute::StartOffset, 5},
-                                        {Attribute::Spacing, 10}});
+ColumnContainer& ContainerTest::AddColumn(Widget& parent, const gfx::Rect& place, int tiles) {
+  auto& column = Add<ColumnContainer>(parent, place,
+                                      {{Attribute::Orientation, Axis::Vertical},
+                                       {Attribute::StartOffset, 5},
+                                       {Attribute::Spacing, 10}});
   for (int i = 0; i < tiles; ++i) AddButton(column, FormatWideString(u"%d", i), {0, 0, 150, 100});
   return column;
 }
@@ -85,28 +84,28 @@ CurveRecord ContainerTest::SampleCurves() {
   return record;
 }
 
-CFanChartItem& ContainerTest::AddFanChart(CWidget& parent, gfx::Point place) {
+FanChartItem& ContainerTest::AddFanChart(Widget& parent, gfx::Point place) {
   const CurveRecord record = SampleCurves();
-  auto& chart = Make<CFanChartItem>(
+  auto& chart = Make<FanChartItem>(
       parent, theme::kFanChartStyle,
       {{Attribute::X, place.x}, {Attribute::Y, place.y}, {Attribute::CurveRecord, &record}});
   for (const gfx::Point& point : record[CurveProfile::Manual]) {
-    Make<CButtonItem>(*chart.GetContentElement(), theme::kChartPointStyle,
-                      {{Attribute::X, point.x}, {Attribute::Y, point.y}})
+    Make<ButtonItem>(*chart.GetContentElement(), theme::kChartPointStyle,
+                     {{Attribute::X, point.x}, {Attribute::Y, point.y}})
         .SetFocusable(false);
   }
   chart.SetMode(CurveProfile::Manual);
   return chart;
 }
 
-CWidget& ContainerTest::Find(TextView text) {
-  CWidget* view = FindItem(GetDesktop().GetView(), text);
+Widget& ContainerTest::Find(TextView text) {
+  Widget* view = FindItem(GetDesktop().GetView(), text);
   EXPECT_NE(view, nullptr);
   return view ? *view : GetDesktop().GetView();
 }
 
 std::string ContainerTest::Focused() {
-  const CSetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
+  const SetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
   const Text* text = item ? item->GetData().AsText() : nullptr;
   return text ? std::string(text->begin(), text->end()) : "none";
 }

@@ -66,11 +66,11 @@ TEST_F(DragTest, TileThatDiesInMidDragLeavesTheColumnAtRest) {
 }
 
 TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
-  auto& grid = Add<CFocusScrollContainer>(Content(), {0, 0, 300, 200},
-                                          {{Attribute::LayoutStartX, 10},
-                                           {Attribute::LayoutStartY, 10},
-                                           {Attribute::HorizontalGap, 10},
-                                           {Attribute::VerticalGap, 10}});
+  auto& grid = Add<FocusScrollContainer>(Content(), {0, 0, 300, 200},
+                                         {{Attribute::LayoutStartX, 10},
+                                          {Attribute::LayoutStartY, 10},
+                                          {Attribute::HorizontalGap, 10},
+                                          {Attribute::VerticalGap, 10}});
   for (TextView text : {u"a", u"b", u"c"}) AddButton(grid, text, {0, 0, 90, 40});
   EXPECT_EQ(PositionOf(Find(u"c")), (gfx::Point{10, 60}));
 
@@ -88,7 +88,7 @@ TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
 }
 
 TEST_F(DragTest, ResizerKeepsToItsBounds) {
-  auto& item = Add<CSetupItem>(Content(), {100, 100, 200, 200});
+  auto& item = Add<SetupItem>(Content(), {100, 100, 200, 200});
   item.SetDragResize(true);
   item.GetDragResizer().Bounds() = {.x = {.maximum = 120}, .y = {.minimum = 80}};
   Drag({150, 150}, {200, 100});
@@ -105,8 +105,8 @@ TEST_F(DragTest, FlingRunsItsStoppingDistanceAndSnaps) {
   };
   for (const Case& test :
        {Case{1400, 0, 700}, {646, 100, 100}, {649, 100, 200}, {-646, 100, -100}}) {
-    CWidget& view = Content().CreateChild();
-    CKineticScroller scroller(view, DragAxes::Vertical);
+    Widget& view = Content().CreateChild();
+    KineticScroller scroller(view, DragAxes::Vertical);
     scroller.SetSnapSteps({0, test.snap});
     scroller.Fling({300, test.speed});
     RunFor(250);

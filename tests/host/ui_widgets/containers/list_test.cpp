@@ -12,10 +12,10 @@ class VerticalListTest : public ContainerTest {
     FocusFirstItem();
     Settle();
   }
-  CWidget& Strip() { return *list_->GetContentElement(); }
+  Widget& Strip() { return *list_->GetContentElement(); }
   int Scrolled() { return -Strip().GetY(); }
 
-  CVerticalListContainer* list_ = nullptr;
+  VerticalListContainer* list_ = nullptr;
 };
 
 TEST_F(VerticalListTest, StepsByRowsAndShowsTheWholeRow) {
@@ -47,7 +47,7 @@ TEST_F(VerticalListTest, WithWholeRowsOnlyARowThatAnEdgeCutsIsNotDrawn) {
   Build(19, 290);
   const auto alphas = [&] {
     std::string shown;
-    for (const CWidget& row : Strip().Children()) shown += row.GetAlpha() == 0 ? '-' : '#';
+    for (const Widget& row : Strip().Children()) shown += row.GetAlpha() == 0 ? '-' : '#';
     return shown;
   };
   EXPECT_EQ(alphas(), std::string(19, '#'));
@@ -151,29 +151,29 @@ TEST_F(VerticalListTest, ScrollsOnRequestWithoutMovingTheFocus) {
 using ItemRowTest = ContainerTest;
 
 TEST_F(ItemRowTest, FlowsAroundPinnedItemsAndFitsItsHeight) {
-  auto& row = Add<CItemRowContainer>(Content(), {0, 0, 250, 10},
-                                     {{Attribute::FitHeight, true},
-                                      {Attribute::LayoutStartX, 10},
-                                      {Attribute::LayoutStartY, 2},
-                                      {Attribute::HorizontalGap, 5},
-                                      {Attribute::VerticalGap, 4}});
+  auto& row = Add<ItemRowContainer>(Content(), {0, 0, 250, 10},
+                                    {{Attribute::FitHeight, true},
+                                     {Attribute::LayoutStartX, 10},
+                                     {Attribute::LayoutStartY, 2},
+                                     {Attribute::HorizontalGap, 5},
+                                     {Attribute::VerticalGap, 4}});
   for (TextView text : {u"a", u"b", u"c"}) AddButton(row, text, {0, 0, 100, 20});
   Draw();
   EXPECT_EQ(PositionOf(Find(u"b")), (gfx::Point{115, 2}));
   EXPECT_EQ(PositionOf(Find(u"c")), (gfx::Point{10, 26}));
   EXPECT_EQ(row.GetView().GetHeight(), 48);
 
-  Make<CLabelItem>(*row.GetContentElement(), {},
-                   {{Attribute::Pinned, true},
-                    {Attribute::X, 120},
-                    {Attribute::Width, 20},
-                    {Attribute::Height, 20}});
+  Make<LabelItem>(*row.GetContentElement(), {},
+                  {{Attribute::Pinned, true},
+                   {Attribute::X, 120},
+                   {Attribute::Width, 20},
+                   {Attribute::Height, 20}});
   EXPECT_EQ(PositionOf(Find(u"b")), (gfx::Point{145, 2}));
 }
 
 TEST_F(ItemRowTest, PacksFromTheRightAndGoesRound) {
   auto& row =
-      Add<CItemRowContainer>(Content(), {0, 0, 400, 20}, {{Attribute::RowMode, RowMode::Packed}});
+      Add<ItemRowContainer>(Content(), {0, 0, 400, 20}, {{Attribute::RowMode, RowMode::Packed}});
   for (TextView text : {u"a", u"b"}) AddButton(row, text, {0, 0, 100, 20});
   EXPECT_EQ(Find(u"b").GetX(), 290);
   EXPECT_EQ(Find(u"a").GetX(), 175);

@@ -33,9 +33,9 @@ TEST_F(PageTest, NavigationModes) {
            {NavigationMode::PassThrough, "after after before before z", false},
            {NavigationMode::EveryItem, "before z after a a", false},
            {NavigationMode{9}, "before a after z a", false}}) {
-    auto& outer = Add<CPageContainer>(Content(), kScreen);
+    auto& outer = Add<PageContainer>(Content(), kScreen);
     AddButton(outer, u"before", kButton);
-    auto& page = Add<CPageContainer>(
+    auto& page = Add<PageContainer>(
         outer.GetView(), kButton,
         {{Attribute::NavigationMode, test.mode}, {Attribute::MarksLinkedView, true}});
     for (TextView text : {u"a", u"z"}) AddButton(page, text, kButton);
@@ -60,12 +60,12 @@ TEST_F(PageTest, NavigationModes) {
 // Tab on a screen of groups visits each item from a group's first, whichever of them was focused
 // last, and skips what is hidden or disabled.
 TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
-  auto& screen = Add<CPageContainer>(Content(), kScreen,
-                                     {{Attribute::NavigationMode, NavigationMode::EveryItem}});
-  auto& cards = Add<CPageContainer>(screen.GetView(), kScreen);
-  auto& left = Add<CPageContainer>(cards.GetView(), kButton);
+  auto& screen = Add<PageContainer>(Content(), kScreen,
+                                    {{Attribute::NavigationMode, NavigationMode::EveryItem}});
+  auto& cards = Add<PageContainer>(screen.GetView(), kScreen);
+  auto& left = Add<PageContainer>(cards.GetView(), kButton);
   for (TextView text : {u"a", u"b"}) AddButton(left, text, kButton);
-  auto& right = Add<CPageContainer>(cards.GetView(), kButton);
+  auto& right = Add<PageContainer>(cards.GetView(), kButton);
   AddButton(right, u"off", kButton).GetView().SetEnabled(false);
   AddButton(right, u"hidden", kButton).GetView().SetVisible(false);
   AddButton(right, u"c", kButton);
@@ -79,7 +79,7 @@ TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
 }
 
 TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
-  auto& page = Add<CSlidePageContainer>(Content(), kScreen);
+  auto& page = Add<SlidePageContainer>(Content(), kScreen);
   for (TextView text : {u"off", u"a", u"b", u"off too"}) {
     Update(AddButton(page, text, kButton), {ValueType::Text, Text(text)},
            text.size() > 1 ? ItemState::Disabled : ItemState::Normal);
@@ -102,7 +102,7 @@ TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
 }
 
 TEST_F(PageTest, TicksOncePerPeriodUntilItDies) {
-  auto& page = Add<CSlidePageContainer>(Content(), kScreen, {{Attribute::TickPeriod, 10}});
+  auto& page = Add<SlidePageContainer>(Content(), kScreen, {{Attribute::TickPeriod, 10}});
   Bind(page, {}, {{Attribute::TickPeriod, 10}});
   RunFor(2050);
   EXPECT_EQ(TakeReports(), (Reports{"Tick", "Tick"}));
@@ -113,8 +113,8 @@ TEST_F(PageTest, TicksOncePerPeriodUntilItDies) {
 
 TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
   constexpr gfx::Rect kPlace{40, 100, 240, 200};
-  CPageContainer* shown = &Add<CPageContainer>(Content(), kPlace);
-  CPageContainer* other = &Add<CPageContainer>(Content(), kPlace);
+  PageContainer* shown = &Add<PageContainer>(Content(), kPlace);
+  PageContainer* other = &Add<PageContainer>(Content(), kPlace);
   for (int change = 0; change < 5; ++change) {
     std::swap(shown, other);
     shown->OnTransitionEnded();
@@ -131,7 +131,7 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
   EXPECT_TRUE(GetWidgetContext().page_idle);
   EXPECT_TRUE(shown->GetView().IsVisible());
   EXPECT_FALSE(other->GetView().IsVisible());
-  for (const CPageContainer* page : {shown, other}) {
+  for (const PageContainer* page : {shown, other}) {
     EXPECT_EQ(page->GetView().GetBounds(), kPlace);
     EXPECT_EQ(page->GetView().GetAlpha(), gfx::kOpaque);
   }
@@ -144,18 +144,18 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
 class MenuStripTest : public ContainerTest {
  protected:
   void Build(bool wraps) {
-    auto& frame = Add<COrvoSetupPageContainer>(Content(), kScreen);
-    strip_ = &Add<CHorizontalListContainer>(
+    auto& frame = Add<OrvoSetupPageContainer>(Content(), kScreen);
+    strip_ = &Add<HorizontalListContainer>(
         frame.GetView(), {0, 0, 250, 30},
         {{Attribute::ActivatesFocusedChild, true}, {Attribute::NoWrap, !wraps}});
     for (TextView text : {u"a", u"b", u"c", u"d"}) AddButton(*strip_, text, kButton);
-    auto& page = Add<CPageContainer>(frame.GetView(), {0, 40, 400, 340});
+    auto& page = Add<PageContainer>(frame.GetView(), {0, 40, 400, 340});
     AddList(page.GetView(), {0, 0, 400, 300}, 2);
     FocusFirstItem();
     TakeReports();
   }
 
-  CSetupItem* strip_ = nullptr;
+  SetupItem* strip_ = nullptr;
 };
 
 TEST_F(MenuStripTest, WrapsScrollsAndActivates) {
@@ -182,10 +182,10 @@ TEST_F(MenuStripTest, GetsLeftAndRightFromTheRowsAndMayStopAtItsEnds) {
 }
 
 TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
-  auto& page = Add<CPageContainer>(Content(), kScreen);
+  auto& page = Add<PageContainer>(Content(), kScreen);
   AddButton(page, u"outside", kButton);
-  auto& panel = Add<CSlideContainer>(page.GetView(), {800, 0, 1000, 300},
-                                     {{Attribute::Orientation, Axis::Vertical}});
+  auto& panel = Add<SlideContainer>(page.GetView(), {800, 0, 1000, 300},
+                                    {{Attribute::Orientation, Axis::Vertical}});
   for (TextView text : {u"a", u"b"}) AddButton(panel, text, kButton);
   MovePointer({950, 10});
   MovePointer({985, 25});

@@ -4,7 +4,7 @@
 namespace ui {
 namespace {
 
-constexpr int kHeader = CTreeNodeContainer::kHeaderHeight;
+constexpr int kHeader = TreeNodeContainer::kHeaderHeight;
 
 class TreeTest : public ContainerTest {
  protected:
@@ -12,11 +12,11 @@ class TreeTest : public ContainerTest {
     Draw();
     FocusFirstItem();
   }
-  static CTreeNodeContainer& Node(TextView text) {
-    return *ElementAs<CTreeNodeContainer>(&Find(text));
+  static TreeNodeContainer& Node(TextView text) {
+    return *ElementAs<TreeNodeContainer>(&Find(text));
   }
 
-  CVerticalListContainer& list_;
+  VerticalListContainer& list_;
 };
 
 TEST_F(TreeTest, KeysWalkTheOpenPart) {
@@ -79,7 +79,7 @@ TEST_F(TreeTest, ClosingEverythingReturnsToTheTopWithOneBar) {
 using FavouriteTest = ContainerTest;
 
 TEST_F(FavouriteTest, ReportsRemoveAndEdit) {
-  auto& entry = Make<CIconTextItem>(Content(), theme::kFavouriteStyle, {{Attribute::Width, 200}});
+  auto& entry = Make<IconTextItem>(Content(), theme::kFavouriteStyle, {{Attribute::Width, 200}});
   Update(entry, {ValueType::Text, u"Fast Boot"});
   FocusFirstItem();
   Press(Key::Enter, Key::F4, Key::Delete);

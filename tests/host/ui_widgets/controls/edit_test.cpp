@@ -12,7 +12,7 @@ using engine::NumberDisplay;
 class EditTest : public WidgetTest {
  protected:
   void MakeField(Payload content, Attributes attributes = {{Attribute::CommitOnLeave, true}}) {
-    field_ = &Make<CEditItem>(Content(), theme::kEditStyle, attributes);
+    field_ = &Make<EditItem>(Content(), theme::kEditStyle, attributes);
     field_->GetView().SetWidth(200);
     Update(*field_, std::move(content));
     SetFocus(&field_->GetView());
@@ -31,7 +31,7 @@ class EditTest : public WidgetTest {
     return reports;
   }
 
-  CEditItem* field_ = nullptr;
+  EditItem* field_ = nullptr;
   int refusals_ = 0;
 };
 

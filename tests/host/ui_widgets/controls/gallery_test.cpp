@@ -16,14 +16,14 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
     int x = kGap;
     int height = 0;
     for (VisualState state : kVisualStates) {
-      CSetupItem& item =
+      SetupItem& item =
           Place(sample, Content(), {x, y},
                 state == VisualState::Disabled ? ItemState::Disabled : ItemState::Normal);
       if (state == VisualState::Hot || state == VisualState::HoverHot) item.SetHotOn();
       if (state == VisualState::Hover || state == VisualState::HoverHot) item.OnPointerEnter({});
       if (sample.type == WidgetType::Toggle) {
         auto& on =
-            static_cast<CToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
+            static_cast<ToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
         on.SetOn(true);
         if (item.IsHot()) on.SetHotOn();
         if (item.IsHovered()) on.OnPointerEnter({});
@@ -47,7 +47,7 @@ TEST_F(GalleryTest, OpenPopupsAndTheBarePanel) {
     Place(sample, Content(), {x, kGap}).HandleAction(ActionKind::Select);
     x += kColumnWidth;
   }
-  CWidget& bare_panel = Create<CItemBase>(Content()).GetView();
+  Widget& bare_panel = Create<ItemBase>(Content()).GetView();
   bare_panel.SetSize(160, 80);
   bare_panel.SetPosition(2 * kColumnWidth, 200);
   bare_panel.SetShadowPass(true);

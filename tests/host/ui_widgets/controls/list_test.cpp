@@ -16,17 +16,17 @@ class DropDownTest : public WidgetTest {
   static constexpr gfx::Rect kPage{0, 100, 600, 700};
 
   // A focused drop-down in a row of a page, whose owner takes every choice.
-  CDropDownItem& MakeDropDown(OptionList options, int row_y = 0, Attributes attributes = {}) {
-    CSetupItem& page = Make<CSetupItem>(Content(), {},
-                                        {{Attribute::Y, kPage.top},
-                                         {Attribute::Width, kPage.Width()},
-                                         {Attribute::Height, kPage.Height()}});
+  DropDownItem& MakeDropDown(OptionList options, int row_y = 0, Attributes attributes = {}) {
+    SetupItem& page = Make<SetupItem>(Content(), {},
+                                      {{Attribute::Y, kPage.top},
+                                       {Attribute::Width, kPage.Width()},
+                                       {Attribute::Height, kPage.Height()}});
     page_ = &page.GetView();
-    auto& row = Make<CItemRowContainer>(
+    auto& row = Make<ItemRowContainer>(
         page.GetContentView(), {},
         {{Attribute::Y, row_y}, {Attribute::Width, kPage.Width()}, {Attribute::Height, 30}});
     row.SetChangeCallback(nullptr);
-    auto& item = Make<CDropDownItem>(*row.GetContentElement(), theme::kDropDownStyle, attributes);
+    auto& item = Make<DropDownItem>(*row.GetContentElement(), theme::kDropDownStyle, attributes);
     item.GetView().SetWidth(200);
     Update(item, {ValueType::OptionIndex, 0, std::move(options)});
     SetFocus(&item.GetView());
@@ -34,18 +34,18 @@ class DropDownTest : public WidgetTest {
     return item;
   }
 
-  static gfx::Color TextColour(const CDropDownItem& item) {
+  static gfx::Color TextColour(const DropDownItem& item) {
     return item.GetTextElement().GetView().GetForegroundColor();
   }
-  gfx::Pixel FillOf(const CDropDownItem& item) {
+  gfx::Pixel FillOf(const DropDownItem& item) {
     return PixelAt({item.GetView().GetScreenX() + 150, item.GetView().GetScreenY() + 5});
   }
 
-  CWidget* page_ = nullptr;
+  Widget* page_ = nullptr;
 };
 
 TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
-  CDropDownItem& item = MakeDropDown(NumberedOptions(25));
+  DropDownItem& item = MakeDropDown(NumberedOptions(25));
   EXPECT_TRUE(item.GetAttachment() == ItemFormat(NumberedOptions(25)));
   Press(Key::Enter);
   EXPECT_FALSE(GetWidgetContext().page_idle);
@@ -76,22 +76,21 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
 }
 
 TEST_F(DropDownTest, TheListStaysInsideThePage) {
-  CDropDownItem& at_foot = MakeDropDown(NumberedOptions(25), 560);
+  DropDownItem& at_foot = MakeDropDown(NumberedOptions(25), 560);
   at_foot.OpenList();
   EXPECT_EQ(at_foot.GetList().GetView().GetBounds().bottom, at_foot.GetView().GetScreenY() - 6);
 
-  CDropDownItem& in_middle = MakeDropDown(NumberedOptions(25), 285);
+  DropDownItem& in_middle = MakeDropDown(NumberedOptions(25), 285);
   in_middle.OpenList();
   EXPECT_TRUE(kPage.Contains(in_middle.GetList().GetView().GetBounds()));
 
-  CDropDownItem& held =
-      MakeDropDown(NumberedOptions(25), 560, {{Attribute::MayOpenUpwards, false}});
+  DropDownItem& held = MakeDropDown(NumberedOptions(25), 560, {{Attribute::MayOpenUpwards, false}});
   held.OpenList();
   EXPECT_EQ(held.GetList().GetView().GetScreenY(), held.GetView().GetBounds().bottom + 2);
 }
 
 TEST_F(DropDownTest, ThePointerOpensChoosesAndDismisses) {
-  CDropDownItem& item = MakeDropDown(NumberedOptions(4));
+  DropDownItem& item = MakeDropDown(NumberedOptions(4));
   Click(item.GetOpener().GetView());
   ASSERT_TRUE(item.IsOpen());
   Click(item.GetList().GetRow(2)->GetView());
@@ -105,7 +104,7 @@ TEST_F(DropDownTest, ThePointerOpensChoosesAndDismisses) {
 }
 
 TEST_F(DropDownTest, ColouredEntriesLastOnlyWhileChosen) {
-  CDropDownItem& item = MakeDropDown({{u"[:C,04,FFFF0000,FF003300]Warm", u"[:C", u"Plain"}});
+  DropDownItem& item = MakeDropDown({{u"[:C,04,FFFF0000,FF003300]Warm", u"[:C", u"Plain"}});
   EXPECT_EQ(item.GetTextElement().GetText(), u"Warm");
   EXPECT_EQ(TextColour(item), 0xffff0000);
   EXPECT_EQ(FillOf(item), 0xff003300);
@@ -117,7 +116,7 @@ TEST_F(DropDownTest, ColouredEntriesLastOnlyWhileChosen) {
 }
 
 TEST_F(DropDownTest, AMarkerIsNoRowAndMayStandInForTheValue) {
-  CDropDownItem& item = MakeDropDown({{u"Off", u"On", u"[:S,06,R,000]Locked out"}});
+  DropDownItem& item = MakeDropDown({{u"Off", u"On", u"[:S,06,R,000]Locked out"}});
   EXPECT_EQ(item.GetTextElement().GetText(), u"Locked");
   EXPECT_EQ(TextColour(item), 0xffff0037);
   EXPECT_FALSE(item.GetOpener().GetView().IsVisible());
@@ -134,7 +133,7 @@ TEST_F(DropDownTest, AMarkerIsNoRowAndMayStandInForTheValue) {
 }
 
 TEST_F(DropDownTest, TheRefreshResumesHoweverAnOpenListEnds) {
-  CDropDownItem& item = MakeDropDown(NumberedOptions(3));
+  DropDownItem& item = MakeDropDown(NumberedOptions(3));
   item.OpenList();
   item.SetItemState(ItemState::Hidden);
   EXPECT_TRUE(GetWidgetContext().page_idle);
@@ -152,9 +151,9 @@ class ListBoxTest : public WidgetTest {
     SetFocus(&list_.GetView());
   }
 
-  CListBoxItem& list_ =
-      Make<CListBoxItem>(Content(), theme::kListBoxStyle,
-                         {{Attribute::Width, 200}, {Attribute::CloseOnClickAway, true}});
+  ListBoxItem& list_ =
+      Make<ListBoxItem>(Content(), theme::kListBoxStyle,
+                        {{Attribute::Width, 200}, {Attribute::CloseOnClickAway, true}});
 };
 
 TEST_F(ListBoxTest, PagingGoesByTheRowsOutOfView) {

@@ -90,7 +90,7 @@ class RandomInputTest : public AllControlsTest {
   }
 
   std::minstd_rand random_{7};
-  CSetupItem* item_ = nullptr;
+  SetupItem* item_ = nullptr;
   bool in_report_ = false;
 };
 

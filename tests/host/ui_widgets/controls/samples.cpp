@@ -64,9 +64,9 @@ std::vector<AllControlsTest::Sample> AllControlsTest::Samples() {
   };
 }
 
-CSetupItem& AllControlsTest::Place(const Sample& sample, CWidget& parent, gfx::Point position,
-                                   ItemState state) {
-  CSetupItem& item = *MakeWidget(sample.type, parent);
+SetupItem& AllControlsTest::Place(const Sample& sample, Widget& parent, gfx::Point position,
+                                  ItemState state) {
+  SetupItem& item = *MakeWidget(sample.type, parent);
   Bind(item, sample.attributes, {{Attribute::X, position.x}, {Attribute::Y, position.y}});
   Update(item, sample.content, state);
   return item;

@@ -16,8 +16,8 @@ class AllControlsTest : public WidgetTest {
   // At least one of every control, in its theme and 176 pixels wide at most.
   static std::vector<Sample> Samples();
 
-  CSetupItem& Place(const Sample& sample, CWidget& parent, gfx::Point position,
-                    ItemState state = ItemState::Normal);
+  SetupItem& Place(const Sample& sample, Widget& parent, gfx::Point position,
+                   ItemState state = ItemState::Normal);
 };
 
 }  // namespace ui

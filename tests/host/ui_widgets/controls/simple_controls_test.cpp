@@ -16,14 +16,14 @@ namespace {
 
 class ControlTest : public WidgetTest {
  protected:
-  static bool Shows(const CWidget& view, ImageId image) {
+  static bool Shows(const Widget& view, ImageId image) {
     return view.GetImage() && view.GetImage() == GetUiImage(image).get();
   }
   static bool CursorIs(ImageId image) { return Shows(*GetWindowManager().GetCursorView(), image); }
 };
 
 TEST_F(ControlTest, ASwitchAsksForTheOtherPositionAndWaitsForItsOwner) {
-  CSwitchItem& item = Make<CSwitchItem>(Content(), theme::kSwitchStyle);
+  SwitchItem& item = Make<SwitchItem>(Content(), theme::kSwitchStyle);
   Update(item, {ValueType::Flag, true});
   SetFocus(&item.GetView());
   Click({20, 10});
@@ -51,10 +51,10 @@ TEST_F(ControlTest, ASwitchAsksForTheOtherPositionAndWaitsForItsOwner) {
 }
 
 TEST_F(ControlTest, AButtonReportsFocusHoverAndActivationInOrder) {
-  auto& button = Make<CButtonItem>(Content(), theme::kButtonStyle,
-                                   {{Attribute::Width, 100}, {Attribute::ReportHover, true}});
+  auto& button = Make<ButtonItem>(Content(), theme::kButtonStyle,
+                                  {{Attribute::Width, 100}, {Attribute::ReportHover, true}});
   Update(button, {ValueType::Text, u"Ok"});
-  auto& tab = Make<CButtonItem>(
+  auto& tab = Make<ButtonItem>(
       Content(), theme::kButtonStyle,
       {{Attribute::X, 200}, {Attribute::Width, 100}, {Attribute::ActivateOnFocus, true}});
   Update(tab, {ValueType::Text, u"Main"});
@@ -72,15 +72,15 @@ TEST_F(ControlTest, AButtonReportsFocusHoverAndActivationInOrder) {
 }
 
 TEST_F(ControlTest, AButtonFitsItselfAroundItsIconAndText) {
-  auto& button = Make<CButtonItem>(Content(), theme::kButtonStyle,
-                                   {{Attribute::TextAlignment, Alignment::None},
-                                    {Attribute::HostFitsText, true},
-                                    {Attribute::IconPlacement, IconPlacement::Left},
-                                    {Attribute::IconSize, 24},
-                                    {Attribute::Icon, art::ClockEdit}});
+  auto& button = Make<ButtonItem>(Content(), theme::kButtonStyle,
+                                  {{Attribute::TextAlignment, Alignment::None},
+                                   {Attribute::HostFitsText, true},
+                                   {Attribute::IconPlacement, IconPlacement::Left},
+                                   {Attribute::IconSize, 24},
+                                   {Attribute::Icon, art::ClockEdit}});
   for (TextView text : {u"Ok", u"A rather longer caption"}) {
     Update(button, {ValueType::Text, Text(text)});
-    const CTextElement& caption = button.GetTextElement();
+    const TextElement& caption = button.GetTextElement();
     EXPECT_EQ(button.GetView().GetWidth(), 24 + caption.GetFont().Measure(text) + 9);
     EXPECT_EQ(caption.GetTextBounds().left, 29);
     EXPECT_FALSE(caption.IsTruncated());
@@ -88,11 +88,11 @@ TEST_F(ControlTest, AButtonFitsItselfAroundItsIconAndText) {
 }
 
 TEST_F(ControlTest, ALabelTakesTheHeightOfItsText) {
-  auto& label = Make<CLabelItem>(Content(), theme::kLabelStyle,
-                                 {{Attribute::Width, 100},
-                                  {Attribute::VerticalMargin, 2},
-                                  {Attribute::FitHeight, true},
-                                  {Attribute::MinimumHeight, 40}});
+  auto& label = Make<LabelItem>(Content(), theme::kLabelStyle,
+                                {{Attribute::Width, 100},
+                                 {Attribute::VerticalMargin, 2},
+                                 {Attribute::FitHeight, true},
+                                 {Attribute::MinimumHeight, 40}});
   const auto height_for = [&](ItemValue value) {
     Update(label, {ValueType::Text, std::move(value)});
     return label.GetView().GetHeight();
@@ -106,10 +106,10 @@ TEST_F(ControlTest, ALabelTakesTheHeightOfItsText) {
 }
 
 TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears) {
-  auto& link = Make<CLinkTextItem>(Content(), {},
-                                   {{Attribute::Height, 30},
-                                    {Attribute::HoverBackground, 0xff112233},
-                                    {Attribute::HoverTextColour, 0xff445566}});
+  auto& link = Make<LinkTextItem>(Content(), {},
+                                  {{Attribute::Height, 30},
+                                   {Attribute::HoverBackground, 0xff112233},
+                                   {Attribute::HoverTextColour, 0xff445566}});
   Update(link, {ValueType::Text, u"Link"});
   Hover(link.GetView());
   SetFocus(&link.GetView());
@@ -125,7 +125,7 @@ TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears
 }
 
 TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
-  CToggleItem& toggle = Make<CToggleItem>(Content(), theme::kToggleStyle);
+  ToggleItem& toggle = Make<ToggleItem>(Content(), theme::kToggleStyle);
   Update(toggle, {});
   Click(toggle.GetView());
   EXPECT_EQ(TakeReports(), Reports{"Select"});
@@ -135,7 +135,7 @@ TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
 }
 
 TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {
-  auto& bar = Make<CSeparatorItem>(Content(), theme::kBarStyle, {{Attribute::Width, 202}});
+  auto& bar = Make<SeparatorItem>(Content(), theme::kBarStyle, {{Attribute::Width, 202}});
   const std::array<int, 3> kCases[] = {{50, 0, 100}, {50, 200, 50}, {0, 0, 0}, {999, 0, 200}};
   for (const auto& [value, maximum, width] : kCases) {
     bar.SetMaximum(maximum);
@@ -145,11 +145,11 @@ TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {
 }
 
 TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
-  auto& item = Make<CTransitionImageItem>(
+  auto& item = Make<TransitionImageItem>(
       Content(), {},
       {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
-  const CWidget& image = *item.GetContentView().GetFirstChild();
-  const CWidget& cover = *item.GetContentView().GetLastChild();
+  const Widget& image = *item.GetContentView().GetFirstChild();
+  const Widget& cover = *item.GetContentView().GetLastChild();
   item.SetImageId(art::ToggleOn);
   for (int run = 0; run < 2; ++run) {
     item.StartTransition();

@@ -24,11 +24,11 @@ class PickerTest : public WidgetTest {
     return picker_->GetColumn(index).field->GetText();
   }
 
-  CSpinPickerItem* picker_ = nullptr;
+  SpinPickerItem* picker_ = nullptr;
 };
 
 TEST_F(PickerTest, TheDateWrapsByTheCalendarAndLeavesTheTimeAlone) {
-  Open<CDatePickerItem>(ValueType::Date, {2000, 2, 28, 10, 20, 30});
+  Open<DatePickerItem>(ValueType::Date, {2000, 2, 28, 10, 20, 30});
   EXPECT_EQ(picker_->GetColumn(0).field->GetText(), u" 02 ") << "month first, as the value reads";
   Press(Key::Right);
   EXPECT_EQ(FieldAfter(Key::Up, 1), u" 29 ");
@@ -46,7 +46,7 @@ TEST_F(PickerTest, TheDateWrapsByTheCalendarAndLeavesTheTimeAlone) {
 }
 
 TEST_F(PickerTest, AFieldBeyondItsLimitsComesBackWithOneStep) {
-  Open<CDatePickerItem>(ValueType::Date, {1970, 1, 31});
+  Open<DatePickerItem>(ValueType::Date, {1970, 1, 31});
   Click(picker_->GetColumn(0).up->GetView());
   Press(Key::Right);
   EXPECT_EQ(FieldAfter(Key::Up, 1), u" 01 ");
@@ -55,7 +55,7 @@ TEST_F(PickerTest, AFieldBeyondItsLimitsComesBackWithOneStep) {
 }
 
 TEST_F(PickerTest, TheTimeWrapsAndOnlySetReportsIt) {
-  Open<CTimePickerItem>(ValueType::Time, {2024, 3, 7, 23, 0, 59});
+  Open<TimePickerItem>(ValueType::Time, {2024, 3, 7, 23, 0, 59});
   Press(Key::Up, Key::Right, Key::Down, Key::Right);
   EXPECT_EQ(FieldAfter(Key::Up, 2), u"00");
   Click(picker_->GetSetButton().GetView());
@@ -72,10 +72,10 @@ TEST_F(PickerTest, TheTimeWrapsAndOnlySetReportsIt) {
 }
 
 TEST_F(PickerTest, APinnedPickerAtTheFootOfItsPageOpensUpwards) {
-  auto& page = Make<CSetupItem>(Content(), {}, {{Attribute::Width, 400}, {Attribute::Height, 300}});
-  auto& row = Make<CSetupItem>(page.GetView(), {}, {{Attribute::Y, 270}});
+  auto& page = Make<SetupItem>(Content(), {}, {{Attribute::Width, 400}, {Attribute::Height, 300}});
+  auto& row = Make<SetupItem>(page.GetView(), {}, {{Attribute::Y, 270}});
   auto& picker =
-      Make<CTimePickerItem>(row.GetView(), theme::kPickerStyle, {{Attribute::Pinned, true}});
+      Make<TimePickerItem>(row.GetView(), theme::kPickerStyle, {{Attribute::Pinned, true}});
   Update(picker, {ValueType::Time, efi::Time{}});
   const gfx::Rect closed = picker.GetView().GetBounds();
   Click(picker.GetView());
@@ -89,7 +89,7 @@ using ClockTest = WidgetTest;
 TEST_F(ClockTest, ItFollowsTheRealTimeClockAndRepaintsOnlyForAChange) {
   const efi::Time new_years_eve{2012, 12, 31, 23, 59, 57};
   ASSERT_EQ(machine.clock().SetTime(&new_years_eve), Status::Success);
-  CClockItem& item = Make<CClockItem>(Content(), theme::kClockStyle);
+  ClockItem& item = Make<ClockItem>(Content(), theme::kClockStyle);
   Draw();  // The first frame already shows the reading, before any tick of the timer.
   EXPECT_TRUE(IsTextShown(u"12/31/2012") && IsTextShown(u"23:59") && IsTextShown(u"Monday"));
   RunFor(500);

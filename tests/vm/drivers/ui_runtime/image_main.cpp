@@ -37,7 +37,7 @@ class Tablet : public ui::PointerSource {
   gfx::Point last_;
 };
 
-ui::CWidget& Place(ui::CWidget& view, int x, int y, int width, int height) {
+ui::Widget& Place(ui::Widget& view, int x, int y, int width, int height) {
   view.SetPosition(x, y);
   view.SetSize(width, height);
   return view;
@@ -50,10 +50,10 @@ void SelectDesignMode(efi::GraphicsOutputProtocol& display) {
   }
 }
 
-void AddLanguages(ui::CWidget& page) {
+void AddLanguages(ui::Widget& page) {
   int y = 100;
   for (const TextView language : kLanguages) {
-    ui::CTextElement& text = ui::Create<ui::CTextElement>(page);
+    ui::TextElement& text = ui::Create<ui::TextElement>(page);
     Place(text.GetView(), 100, y, 200, 40).SetForegroundColor(gfx::kWhite);
     text.Style().size = 24;
     text.SetText(language);
@@ -72,17 +72,17 @@ Status ImageMain(efi::Handle, efi::SystemTable*) {
   Tablet tablet;
   ui::GetInputManager().SetPointerSource(&tablet);
 
-  ui::CWidget& page = ui::GetDesktop().GetContentView();
+  ui::Widget& page = ui::GetDesktop().GetContentView();
   page.SetBackgroundColor(0xFF203040);
   AddLanguages(page);
 
-  ui::CWidget& picture = Place(page.CreateChild(), 600, 100, 64, 64);
+  ui::Widget& picture = Place(page.CreateChild(), 600, 100, 64, 64);
   picture.SetImageByFileName("file://picture.png");
   picture.SetDrawImage(true);
 
-  ui::CWidget& runner = Place(page.CreateChild(), 0, 700, 40, 40);
+  ui::Widget& runner = Place(page.CreateChild(), 0, 700, 40, 40);
   runner.SetBackgroundColor(0xFF00C080);
-  ui::CAnimation run(2000);
+  ui::Animation run(2000);
   run.ping_pong = true;
   run.on_progress = [&](double fraction) { runner.SetX(static_cast<int>(fraction * 984)); };
   run.StartAnimation();
