@@ -6,7 +6,11 @@ import pytest
 from lab.guest import Guest
 from rig.linux import linux_kernel
 from rig.machine import Machine
+from rig.screen_text import ScreenText
 from virtual_board import BUILD
+
+# Of the debug port, shown when a journey fails.
+LOG_LINES = 15
 
 
 def pytest_sessionstart(session):
@@ -39,7 +43,10 @@ def machine(request):
     failed = getattr(request.node, "failed", True)
     try:
         if failed and machine.is_on():
-            machine.screenshot("failed")
+            # What a run elsewhere can show of it: the folder may not outlive the run.
+            print(f"The screen read: {ScreenText(machine.screenshot('failed'))}")
+            lines = [line for line in machine.log().splitlines() if not line.startswith("status ")]
+            print("The debug port's last lines, but status codes:", *lines[-LOG_LINES:], sep="\n")
     finally:
         machine.power_off()
     if failed:
