@@ -77,8 +77,7 @@ void BootEntryFromSetup(size_t entry, boot::ListOrder order) {
 }
 
 void TellIfNotStarted(Status status) {
-  // The launch has explained a refusal by Secure Boot already.
-  if (IsError(status) && status != Status::SecurityViolation && status != Status::AccessDenied) {
+  if (boot::IsUntoldStartFailure(status)) {
     ShowMessageBoxIds(strings::WarningTitle, strings::BootDeviceNotStarted);
   }
 }

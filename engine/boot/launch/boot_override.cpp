@@ -44,8 +44,12 @@ Status BootFromTextScreen(Launch launch) {
 
 bool RunAction(engine::Control& control, SpecialKind kind, uint16_t value) {
   if (kind == SpecialKind::BootEntry) {
-    IgnoreStatus(BootFromTextScreen([value] { return BootListEntry(value, ListOrder::Table); }),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    const Status status =
+        BootFromTextScreen([value] { return BootListEntry(value, ListOrder::Table); });
+    if (IsUntoldStartFailure(status)) {
+      textui::ShowQueryPopup(strings::WarningTitle, strings::BootDeviceNotStarted,
+                             MessageBoxButtons::Ok);
+    }
   } else if (kind == SpecialKind::ExitAction) {
     engine::GraphicalSetup().RunExitAction(value);
   } else {

@@ -4,6 +4,7 @@
 
 #include "engine/boot/health/driver_health.h"
 #include "engine/boot/launch/boot_paths.h"
+#include "engine/boot/launch/launch.h"
 #include "engine/boot/legacy/bbs_table.h"
 #include "engine/boot/passwords/drive_passwords.h"
 #include "engine/boot/post/boot_screen_services.h"
@@ -61,7 +62,7 @@ void ShowSecurityViolation() {
 
 // Tells the user when it was Secure Boot that refused an image.
 void ShowBootFailure(Status status) {
-  if (status != Status::SecurityViolation && status != Status::AccessDenied) return;
+  if (!IsSecureBootRefusal(status)) return;
   const ScopedValue phase(engine::State().boot_phase, BootPhase::GraphicalSetup);
   ShowSecurityViolation();
 }

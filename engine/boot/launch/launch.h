@@ -26,4 +26,14 @@ Status BootFileFromFileSystems(TextView path);
 // Tries each of the '|'-separated paths in the same way.
 Status BootAnyFileFromFileSystems(TextView paths);
 
+// Secure Boot's refusals, which the launch explains to the user itself.
+inline bool IsSecureBootRefusal(Status status) {
+  return status == Status::SecurityViolation || status == Status::AccessDenied;
+}
+
+// Whether a start failed without the user being told why.
+inline bool IsUntoldStartFailure(Status status) {
+  return IsError(status) && !IsSecureBootRefusal(status);
+}
+
 }  // namespace boot
