@@ -273,6 +273,11 @@ bool AdvancedFrame::IsOnFavourites() const {
   return favourites && !tabs_.empty() && tabs_[current_tab_].page() == favourites->index;
 }
 
+gfx::Rect AdvancedFrame::ReadingArea() const {
+  const ui::Widget* card = Node(kHelpCard).view();
+  return card && card->IsVisible() ? card->GetBounds() : gfx::Rect{};
+}
+
 void AdvancedFrame::ShowHelp(Text help) {
   const Page* page = FindPageByKey(current_page());
   if (help.empty() && page && IsBoardForm(*page, form::kGraphicsSlots)) {

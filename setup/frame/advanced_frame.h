@@ -35,6 +35,7 @@ class AdvancedFrame : public MainScreen {
   void ShowHelp(Text help);
 
   void Refresh() override;
+  gfx::Rect ReadingArea() const override;
   // Once, at the end of the loop's pass, however often it is asked for.
   void RefreshSoon();
   void OnSettingsEvent(SettingsEvent event) override;

@@ -1,12 +1,14 @@
 #include "setup/keyboard/soft_keyboard_host.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/entry.h"
 #include "platform/pool.h"
 #include "platform/result.h"
 #include "platform/services.h"
 #include "setup/screens/screen.h"
+#include "setup/screens/screen_stack.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/widgets/widget_context.h"
@@ -100,15 +102,21 @@ void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& f
 }
 
 // The keyboard stands at the foot of the screen, clear of its edges, or else just above or below
-// the field. Where the user has put it, it stays while it covers neither.
+// the field; the first of these that leaves the screen's help in sight as well wins. Where the user
+// has put it, it stays while it covers neither the field nor the edges.
 void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   const gfx::Rect window = GetWindow();
   const gfx::Rect screen =
       gfx::Rect::FromSize(0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight())
           .Grown(-kScreenMargin);
+  const Screen* top = Screens().TopScreen();
+  const gfx::Rect reading = top ? top->ReadingArea() : gfx::Rect{};
   const auto fits = [&](const gfx::Rect& place) {
     const gfx::Rect frame = CSoftKeyboardItem::FrameAround(place);
     return screen.Contains(frame) && !frame.Overlaps(field);
+  };
+  const auto leaves_help = [&](const gfx::Rect& place) {
+    return fits(place) && !CSoftKeyboardItem::FrameAround(place).Overlaps(reading);
   };
   if (placed_by_user_ && fits(window)) return;
 
@@ -122,15 +130,14 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   const gfx::Rect at_foot = at(screen.bottom - below_top);
   const gfx::Rect above = at(field.top - kFieldGap - below_top);
   const gfx::Rect below = at(field.bottom + kFieldGap + above_picture);
-  gfx::Rect chosen = at_foot;
-  for (const gfx::Rect& place : {at_foot, above, below}) {
-    if (fits(place)) {
-      chosen = place;
-      break;
-    }
-  }
+  // Without a field, as when the user switches it on, it goes to the foot.
+  const gfx::Rect candidates[] = {at_foot, above, below};
+  const std::span<const gfx::Rect> places = std::span(candidates).first(field.IsEmpty() ? 1 : 3);
+  auto chosen = std::find_if(places.begin(), places.end(), leaves_help);
+  if (chosen == places.end()) chosen = std::find_if(places.begin(), places.end(), fits);
+  if (chosen == places.end()) chosen = places.begin();
   placed_by_user_ = false;
-  IgnoreStatus(provider_->Move(provider_, 0, chosen.top, chosen.left),
+  IgnoreStatus(provider_->Move(provider_, 0, chosen->top, chosen->left),
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   if (provider_->Shown) RefreshKeyboardImage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/textui/input/hot_keys.h"
+#include "gfx/geometry.h"
 #include "platform/protocols/key_code_input.h"
 #include "setup/tree/layout.h"
 
@@ -48,6 +49,9 @@ class Screen : public RefCounted {
 
   // The on-screen keyboard is put away while a screen that says no is on top.
   virtual bool AllowsSoftKeyboard() const { return true; }
+  // What the user may want to read while typing, such as a field's help: the on-screen keyboard
+  // leaves it in sight where it can. Empty for none.
+  virtual gfx::Rect ReadingArea() const { return {}; }
   // Reaches shared screens only, open or not.
   virtual void OnSettingsEvent(SettingsEvent) {}
 

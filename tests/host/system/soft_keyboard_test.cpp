@@ -82,13 +82,18 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
       EXPECT_TRUE(screen.Contains(frame)) << size.x << " " << what;
       EXPECT_FALSE(frame.Overlaps(field)) << size.x << " " << what;
     };
-    for (const TextView prompt : {u"Asset Tag", u"CPU Core Ratio"}) {
+    // Each field's help is in sight too: there is room for that at every size.
+    const std::pair<TextView, TextView> fields[] = {
+        {u"Asset Tag", u"A name or inventory number"},
+        {u"CPU Core Ratio", u"The core clock is the base clock"}};
+    for (const auto& [prompt, help] : fields) {
       if (prompt == u"CPU Core Ratio") {
         OpenPage({u"Tuning"});
         Choose(u"Overclock Tuner", u"Manual");
       }
       Click(size.x * 6 / 10, ui::FindText(prompt).value().bounds.Centre().y);
       expect_clear_of(ui::GetFocusDispatcher().GetFocusedView()->GetBounds(), Narrow(prompt));
+      expect_clear_of(ui::FindTextContaining(help).value().bounds, Narrow(help));
       Screenshot("keyboard_" + std::to_string(size.x) + "_" + Narrow(prompt));
       Press(Key::Enter);
     }
