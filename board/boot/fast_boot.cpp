@@ -73,7 +73,7 @@ void FastBoot::Install() {
   protocol_ = {Launch};
   IgnoreStatus(InstallProtocol(protocol_),
                "a fixed interface on a handle of its own fails only when memory is gone");
-  if (!ReadVariable<SetupVariable>(IdOf<SetupVariable>()).value_or({}).fast_boot) return;
+  if (!ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>()).value_or({}).fast_boot) return;
 
   image_start_ = Event::OnProtocol(boot_signal::kBeforeImageStart, RememberImage).value_or({});
   // Another request, such as the operating system's for setup, comes first.

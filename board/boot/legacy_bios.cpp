@@ -81,7 +81,7 @@ LoadOption OptionFor(BbsDeviceType type, TextView name) {
 }  // namespace
 
 std::vector<LoadOption> LegacyBios::Install() {
-  const SetupVariable setup = ReadVariable<SetupVariable>(IdOf<SetupVariable>()).value_or({});
+  const SetupVariable setup = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>()).value_or({});
   if (!OptionalStandIns::Read().legacy_bios || setup.boot_mode == BootMode::UefiOnly) return {};
 
   AddDevices();

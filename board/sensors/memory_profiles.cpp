@@ -49,7 +49,7 @@ void InstallMemoryProfiles() {
 }
 
 uint32_t ChooseMemoryMegahertz() {
-  const Result<SetupVariable> settings = ReadVariable<SetupVariable>(IdOf<SetupVariable>());
+  const Result<SetupVariable> settings = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>());
   return kProfiles[ProfileIn(settings ? &*settings : nullptr)].megahertz;
 }
 

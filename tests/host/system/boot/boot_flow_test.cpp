@@ -259,8 +259,9 @@ TEST_F(BootFlowTest, AProgramThatCallsTheFlowAgainOnlyOpensSetup) {
 TEST_F(BootFlowTest, AFastBootGoesStraightToTheLastImageAndReturnsToTheBoard) {
   AddOption(1);
   AddOption(2);
-  IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable,
-                             AsBytes(SetupVariable{.fast_boot = 1})),
+  // A record of a newer layout, longer than the board's, still asks for it.
+  const ByteVector longer = ByteWriter().Write(SetupVariable{.fast_boot = 1}).Write(0u).Take();
+  IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), kStoredRuntimeVariable, longer),
                "the test judges the step by what follows");
   PowerOn();
   ASSERT_TRUE(RunUntilSetup());
