@@ -1,5 +1,6 @@
 #include "driver/driver_entry.h"
 
+#include "driver/driver_state.h"
 #include "driver/engine_status.h"
 #include "driver/hook_table.h"
 #include "driver/ports.h"
@@ -21,16 +22,10 @@
 namespace driver {
 namespace {
 
-// The tables that the firmware handed over first. The engine keeps working on them should it be
-// entered again with others.
-struct FirstTables {
-  efi::SystemTable* system_table = nullptr;
-};
-
 void KeepFirstSystemTable(efi::Handle image, efi::SystemTable* system_table) {
-  FirstTables& first = Singleton<FirstTables>();
-  if (!first.system_table) first.system_table = system_table;
-  AttachToFirmware(image, first.system_table);
+  efi::SystemTable*& first = Singleton<DriverState>().first_system_table;
+  if (!first) first = system_table;
+  AttachToFirmware(image, first);
 }
 
 Status LocateHiiProtocols() {
@@ -99,7 +94,7 @@ Status SetupEngineEntry(efi::Handle image, efi::SystemTable* system_table) {
 
 Status DriverEntry(efi::Handle image, efi::SystemTable* system_table) {
   InstallHookTable();
-  ConnectPorts();
+  ConnectPorts(Singleton<DriverState>().ports);
   ConnectSetupFeatures();
   return SetupEngineEntry(image, system_table);
 }

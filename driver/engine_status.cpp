@@ -1,5 +1,6 @@
 #include "driver/engine_status.h"
 
+#include "driver/driver_state.h"
 #include "engine/boot/boot_state.h"
 #include "engine/boot/passwords/drive_passwords.h"
 #include "engine/boot/post/post_keys.h"
@@ -9,10 +10,6 @@
 
 namespace driver {
 namespace {
-
-struct StatusHandle {
-  efi::Handle handle = nullptr;
-};
 
 Status EFIAPI GetEngineStatus(uint8_t* setup_requested, uint32_t* boot_flow) {
   if (!setup_requested || !boot_flow) return Status::InvalidParameter;
@@ -35,12 +32,12 @@ constexpr EngineStatusProtocol kEngineStatus{GetEngineStatus, CloseEngineKeyEven
 }  // namespace
 
 void InstallEngineStatus() {
-  IgnoreStatus(InstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus),
+  IgnoreStatus(InstallProtocol(Singleton<DriverState>().status_handle, kEngineStatus),
                "a fixed interface fails only when memory is gone");
 }
 
 void UninstallEngineStatus() {
-  IgnoreStatus(UninstallProtocol(Singleton<StatusHandle>().handle, kEngineStatus),
+  IgnoreStatus(UninstallProtocol(Singleton<DriverState>().status_handle, kEngineStatus),
                "what is let go of here is forgotten either way");
 }
 

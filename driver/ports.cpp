@@ -1,18 +1,14 @@
 #include "driver/ports.h"
 
-#include "engine/boot/boot_manager.h"
 #include "engine/core/ports/port.h"
-#include "engine/textui/engine_port.h"
-#include "setup/entry/graphical_setup.h"
-#include "tools/profiles/profile_page.h"
 
 namespace driver {
 
-void ConnectPorts() {
-  engine::ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>());
-  engine::ConnectPort<engine::BootManagerPort>(Singleton<boot::BootManager>());
-  engine::ConnectPort<engine::GraphicalSetupPort>(Singleton<setup::GraphicalSetup>());
-  engine::ConnectPort<engine::BoardToolsPort>(Singleton<tools::ProfileService>());
+void ConnectPorts(DriverState::Ports& ports) {
+  engine::ConnectPort<engine::TextUiPort>(ports.text_ui);
+  engine::ConnectPort<engine::BootManagerPort>(ports.boot_manager);
+  engine::ConnectPort<engine::GraphicalSetupPort>(ports.graphical_setup);
+  engine::ConnectPort<engine::BoardToolsPort>(ports.board_tools);
 }
 
 }  // namespace driver

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "driver/driver_state.h"
+
 namespace driver {
 
 // Connects each layer to the higher ones that it calls.
-void ConnectPorts();
+void ConnectPorts(DriverState::Ports& ports);
 
 }  // namespace driver

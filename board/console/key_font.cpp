@@ -2,7 +2,6 @@
 
 #include "embedded/KeyFont.h"
 #include "platform/byte_reader.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -24,12 +23,7 @@ efi::BltPixel Blend(efi::BltPixel under, efi::BltPixel over, int coverage) {
 
 }  // namespace
 
-const KeyFont& KeyFont::Get() {
-  struct Built : KeyFont {
-    Built() : KeyFont(embedded::KeyFont()) {}
-  };
-  return Singleton<Built>();
-}
+KeyFont KeyFont::Board() { return KeyFont(embedded::KeyFont()); }
 
 KeyFont::KeyFont(Bytes data) {
   ByteReader reader(data);

@@ -13,8 +13,8 @@ namespace board {
 
 class KeyFont {
  public:
-  // The board's own font; empty when its data is damaged.
-  static const KeyFont& Get();
+  // The board's own font, from the image; empty when its data is damaged.
+  static KeyFont Board();
 
   // A font with no glyphs for data that is not one.
   explicit KeyFont(Bytes data);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/console/key_font.h"
 #include "board/console/keyboard.h"
 #include "platform/entry.h"
 #include "platform/services.h"
@@ -181,11 +180,10 @@ std::vector<BltPixel> SoftKeyboard::PaintKey(size_t index) const {
       std::fill_n(line + key.width - kCornerInsets[inset], kCornerInsets[inset], kWindowColour);
     }
   }
-  const KeyFont& font = KeyFont::Get();
   if (key.label.empty()) return pixels;
-  const int x = (key.width - font.Measure(key.label)) / 2;
-  const int baseline = (key.height + font.capital_height()) / 2;
-  font.Draw(pixels, key.width, x, baseline, key.label, lit ? kWindowColour : kLabelColour);
+  const int x = (key.width - font_.Measure(key.label)) / 2;
+  const int baseline = (key.height + font_.capital_height()) / 2;
+  font_.Draw(pixels, key.width, x, baseline, key.label, lit ? kWindowColour : kLabelColour);
   return pixels;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "board/console/key_caps.h"
+#include "board/console/key_font.h"
 
 namespace board {
 
@@ -37,6 +38,7 @@ class SoftKeyboard {
   std::vector<efi::BltPixel> PaintKey(size_t index) const;
   void PaintWindow(std::span<efi::BltPixel> pixels) const;
 
+  const KeyFont font_ = KeyFont::Board();
   SoftKeyboardProtocol protocol_{};
   efi::GraphicsOutputProtocol* display_ = nullptr;
   SoftKeyboardLayout layout_ = SoftKeyboardLayout::Default;

@@ -32,6 +32,11 @@ struct BootState {
   // What the key handler that claimed a key wants run.
   Status (*key_handler_action)() = nullptr;
 
+  // The legacy boot option whose devices setup lists and reorders, by its number.
+  std::optional<uint16_t> selected_legacy_option;
+  // Listeners have heard that setup or the boot menu is about to open; they hear it once a boot.
+  bool setup_entry_announced = false;
+
   static constexpr uint16_t kMainFormId = 10004;
 };
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct SendFormRequest;
+
 // How far the machine has come. Other drivers read the number through the boot-screen services.
 enum class BootPhase : uint32_t {
   Starting = 0,
@@ -37,6 +39,8 @@ struct EngineState {
   uint32_t boot_flow_depth = 0;
   // The setup loop is running.
   bool in_setup = false;
+  // The SendForm call that opened setup; null when setup was opened otherwise.
+  const SendFormRequest* send_form = nullptr;
 
   // A setting was edited since the engine started.
   bool settings_changed = false;

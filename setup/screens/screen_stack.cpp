@@ -51,7 +51,7 @@ void ScreenStack::RefreshAllPageRoots() {
 }
 
 void ScreenStack::Announce(SettingsEvent event) {
-  for (const Ref<Screen>& screen : std::vector(shared_)) screen->OnSettingsEvent(event);
+  for (const SharedScreen& shared : std::vector(shared_)) shared.screen->OnSettingsEvent(event);
 }
 
 void ScreenStack::DestroyAll() {

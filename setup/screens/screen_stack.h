@@ -27,13 +27,12 @@ class ScreenStack {
   // The one screen of this class, made on first use.
   template <typename T>
   T& Shared() {
-    Weak<T>& slot = Singleton<Weak<T>>();
-    if (!slot) {
-      const Ref<T> screen = MakeRef<T>();
-      shared_.push_back(screen);
-      slot = screen;
+    for (const SharedScreen& shared : shared_) {
+      if (shared.kind == &kKindTag<T>) return static_cast<T&>(*shared.screen);
     }
-    return *slot;
+    const Ref<T> screen = MakeRef<T>();
+    shared_.push_back({&kKindTag<T>, screen});
+    return *screen;
   }
 
   void Announce(SettingsEvent event);
@@ -46,8 +45,16 @@ class ScreenStack {
   void PopDownTo(size_t count);
   void HideCoveredScreens();
 
+  // One address for each class of shared screen, which tells them apart without run-time types.
+  template <typename T>
+  static constexpr char kKindTag = 0;
+  struct SharedScreen {
+    const char* kind;
+    Ref<Screen> screen;
+  };
+
   std::vector<Ref<Screen>> open_;
-  std::vector<Ref<Screen>> shared_;
+  std::vector<SharedScreen> shared_;
   Weak<Screen> active_;  // The top screen, except while the stack is being rearranged.
 };
 

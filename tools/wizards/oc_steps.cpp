@@ -7,7 +7,6 @@
 #include "platform/protocols/tuning_estimate.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "setup/board/board_info.h"
 #include "setup/popups/exit_actions.h"
 #include "setup/popups/message_box.h"
@@ -70,21 +69,7 @@ constexpr LayoutRow kEstimateLayout[] = {
 };
 // clang-format on
 
-struct Readings {
-  Text frequency;
-  Text ratio;
-  Text base_clock;
-  Text temperature;
-  Text memory;
-};
-
-struct OcState {
-  PcScenario scenario = PcScenario::NotChosen;
-  Cooler cooler = Cooler::Box;
-  std::optional<Readings> readings;  // Taken when the overview is first shown.
-};
-
-OcState& State() { return Singleton<OcState>(); }
+using Readings = OcChoices::Readings;
 
 Readings TakeReadings() {
   const auto read = [](BoardText item) { return setup::GetBoardInfoText(item).value_or(Text()); };
@@ -116,27 +101,27 @@ void StartOcOverviewAnimation(PageNode& fan, PageNode& summaries) {
 }
 
 // The tuning driver reads the choices from the settings, which have them only for this moment.
-Text DescribeGain(TunedPart part) {
+Text DescribeGain(TunedPart part, const OcChoices& choices) {
   SetupVariable* settings = engine::FindCached<SetupVariable>();
   const auto* tuning = LocateProtocol<TuningEstimateProtocol>();
   if (!settings || !tuning) return engine::GetText(strings::NotAvailable);
-  const ScopedValue scenario(settings->wizard_scenario, static_cast<uint8_t>(State().scenario));
-  const ScopedValue cooler(settings->wizard_cooler, static_cast<uint8_t>(State().cooler));
+  const ScopedValue scenario(settings->wizard_scenario, static_cast<uint8_t>(choices.scenario));
+  const ScopedValue cooler(settings->wizard_cooler, static_cast<uint8_t>(choices.cooler));
   return FormatWideString(engine::GetText(strings::OcGain), tuning->GetTuningEstimate(part));
 }
 
 }  // namespace
 
 void OcSteps::ShowOverview() {
-  const bool first_time = !State().readings;
-  if (first_time) State().readings = TakeReadings();
+  const bool first_time = !choices_.readings;
+  if (first_time) choices_.readings = TakeReadings();
   frame_.ShowStep({.titles = kStepTitles,
                    .place = kOverview,
                    .heading = strings::OcOverviewStep,
                    .next = [this] { ShowScenarios(); }},
-                  [](PageNode& page) {
+                  [this](PageNode& page) {
                     setup::BuildLayout(page, kOverviewLayout);
-                    BuildOcSummaryTexts(page, *State().readings);
+                    BuildOcSummaryTexts(page, *choices_.readings);
                     page.FindPageNodeById(kFan)->SetVisible(false);
                   });
   if (first_time) StartOcOverviewAnimation(frame_.Node(kFan), frame_.Node(kSummaries));
@@ -148,9 +133,9 @@ void OcSteps::ShowScenarios() {
                    .heading = strings::OcScenarioStep,
                    .question = strings::OcScenarioQuestion,
                    .next = [this] { ShowCoolers(); },
-                   .next_enabled = [] { return State().scenario != PcScenario::NotChosen; }},
+                   .next_enabled = [this] { return choices_.scenario != PcScenario::NotChosen; }},
                   [this](PageNode&) {
-                    PcScenario& scenario = State().scenario;
+                    PcScenario& scenario = choices_.scenario;
                     frame_.AddChoices({
                         ChoiceOf(scenario, PcScenario::Daily, strings::OcDaily, art::DailyUse),
                         ChoiceOf(scenario, PcScenario::Gaming, strings::OcGaming, art::GamingUse),
@@ -166,7 +151,7 @@ void OcSteps::ShowCoolers() {
                    .back = [this] { ShowScenarios(); },
                    .next = [this] { ShowEstimate(); }},
                   [this](PageNode&) {
-                    Cooler& cooler = State().cooler;
+                    Cooler& cooler = choices_.cooler;
                     frame_.AddChoices({
                         ChoiceOf(cooler, Cooler::Box, strings::OcBoxCooler, art::BoxCooler),
                         ChoiceOf(cooler, Cooler::Tower, strings::OcTowerCooler, art::TowerCooler),
@@ -177,17 +162,18 @@ void OcSteps::ShowCoolers() {
 }
 
 void OcSteps::ShowEstimate() {
-  frame_.ShowStep({.titles = kStepTitles,
-                   .place = kEstimate,
-                   .heading = strings::OcEstimateHeading,
-                   .back = [this] { ShowCoolers(); },
-                   .next = [this] { Finish(); }},
-                  [this](PageNode& page) {
-                    setup::BuildLayout(page, kEstimateLayout);
-                    page.FindPageNodeById(kCpuText)->SetValue(DescribeGain(TunedPart::Processor));
-                    page.FindPageNodeById(kDramText)->SetValue(DescribeGain(TunedPart::Memory));
-                    frame_.AddNote(strings::OcWarning);
-                  });
+  frame_.ShowStep(
+      {.titles = kStepTitles,
+       .place = kEstimate,
+       .heading = strings::OcEstimateHeading,
+       .back = [this] { ShowCoolers(); },
+       .next = [this] { Finish(); }},
+      [this](PageNode& page) {
+        setup::BuildLayout(page, kEstimateLayout);
+        page.FindPageNodeById(kCpuText)->SetValue(DescribeGain(TunedPart::Processor, choices_));
+        page.FindPageNodeById(kDramText)->SetValue(DescribeGain(TunedPart::Memory, choices_));
+        frame_.AddNote(strings::OcWarning);
+      });
 }
 
 void OcSteps::Finish() {
@@ -197,8 +183,8 @@ void OcSteps::Finish() {
   }
   SetupVariable* settings = engine::FindCached<SetupVariable>();
   if (!settings) return;
-  settings->wizard_scenario = static_cast<uint8_t>(State().scenario);
-  settings->wizard_cooler = static_cast<uint8_t>(State().cooler);
+  settings->wizard_scenario = static_cast<uint8_t>(choices_.scenario);
+  settings->wizard_cooler = static_cast<uint8_t>(choices_.cooler);
 
   const auto* tuning = LocateProtocol<TuningEstimateProtocol>();
   if (!tuning) return;

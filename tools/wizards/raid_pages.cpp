@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "art/wizards.h"
-#include "platform/singleton.h"
 #include "platform/variables.h"
 #include "platform/variables/setup_variable.h"
 #include "platform/variables/tool_requests.h"
@@ -31,8 +30,6 @@ constexpr setup::LayoutRow kEnableLayout[] = {
 
 constexpr int kDiskListHeight = 300;
 
-enum class StorageFunction { EasyBackup, SuperSpeed };
-
 struct RaidType {
   RaidLevel level;
   StringId text;
@@ -44,14 +41,6 @@ constexpr RaidType kBackupTypes[] = {{RaidLevel::Raid1, strings::RaidType1, art:
                                      {RaidLevel::Raid10, strings::RaidType10, art::Raid10}};
 constexpr RaidType kSpeedTypes[] = {{RaidLevel::Raid0, strings::RaidType0, art::Raid0},
                                     {RaidLevel::Raid5, strings::RaidType5, art::Raid5}};
-
-struct RaidChoices {
-  RaidPortMode mode = RaidPortMode::Pcie;
-  StorageFunction function = StorageFunction::EasyBackup;
-  RaidLevel level = RaidLevel::Raid0;
-};
-
-RaidChoices& Choices() { return Singleton<RaidChoices>(); }
 
 StringId SummariseDisks(bool has_driver, bool has_disks, bool has_volumes) {
   if (!has_driver) return strings::RaidNoDriver;
@@ -87,7 +76,7 @@ void RaidPages::ShowPortSelection() {
                    .question = strings::RaidPortQuestion,
                    .next = [this] { ShowStorageConfiguration(); }},
                   [this](PageNode&) {
-                    RaidPortMode& mode = Choices().mode;
+                    RaidPortMode& mode = choices_.mode;
                     frame_.AddChoices({
                         ChoiceOf(mode, RaidPortMode::Pcie, strings::RaidPcieMode, art::PcieDrive),
                         ChoiceOf(mode, RaidPortMode::Sata, strings::RaidSataMode, art::SataDrive),
@@ -98,7 +87,7 @@ void RaidPages::ShowPortSelection() {
 
 void RaidPages::ShowStorageConfiguration() {
   const Result<RaidDriver> driver = RaidDriver::Connect();
-  disks_ = driver ? driver->ListAvailableDisks(Choices().mode) : std::vector<RaidDisk>();
+  disks_ = driver ? driver->ListAvailableDisks(choices_.mode) : std::vector<RaidDisk>();
   const bool has_volumes = driver && driver->HasVolumes();
 
   WizardStep step{
@@ -127,7 +116,7 @@ void RaidPages::ShowFunctions() {
        .back = [this] { ShowStorageConfiguration(); },
        .next = [this] { ShowTypes(); }},
       [this](PageNode&) {
-        StorageFunction& function = Choices().function;
+        StorageFunction& function = choices_.function;
         frame_.AddChoices({
             ChoiceOf(function, StorageFunction::EasyBackup, strings::RaidBackup, art::EasyBackup),
             ChoiceOf(function, StorageFunction::SuperSpeed, strings::RaidSpeed, art::SuperSpeed),
@@ -136,13 +125,12 @@ void RaidPages::ShowFunctions() {
 }
 
 void RaidPages::ShowTypes() {
-  const auto& types =
-      Choices().function == StorageFunction::SuperSpeed ? kSpeedTypes : kBackupTypes;
+  const auto& types = choices_.function == StorageFunction::SuperSpeed ? kSpeedTypes : kBackupTypes;
   const RaidType& small = types[0];
   const RaidType& large = types[1];
   const bool large_fits = CountEligiblePorts() >= FewestDisksOf(large.level);
   // Never a type that this page does not offer.
-  RaidLevel& level = Choices().level;
+  RaidLevel& level = choices_.level;
   if (level != large.level || !large_fits) level = small.level;
 
   frame_.ShowStep({.titles = kStepTitles,
@@ -181,7 +169,7 @@ std::span<const RaidDisk> RaidPages::SelectPortsOfMode(RaidLevel level) const {
 }
 
 void RaidPages::CreateVolume() {
-  const RaidLevel level = Choices().level;
+  const RaidLevel level = choices_.level;
   const std::span<const RaidDisk> members = SelectPortsOfMode(level);
   if (!ConfirmRaidCreation(strings::RaidFirstWarning, members) ||
       !ConfirmRaidCreation(strings::RaidSecondWarning, members)) {

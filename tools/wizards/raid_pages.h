@@ -8,11 +8,20 @@
 
 namespace tools {
 
+enum class StorageFunction { EasyBackup, SuperSpeed };
+
+// What the RAID tab has been told. It lasts as long as the driver.
+struct RaidChoices {
+  RaidPortMode mode = RaidPortMode::Pcie;
+  StorageFunction function = StorageFunction::EasyBackup;
+  RaidLevel level = RaidLevel::Raid0;
+};
+
 // The pages of the RAID tab. The first ends in a reset, after which the wizard goes on with the
-// second. The choices last as long as the driver.
+// second.
 class RaidPages {
  public:
-  explicit RaidPages(WizardFrame& frame) : frame_(frame) {}
+  RaidPages(WizardFrame& frame, RaidChoices& choices) : frame_(frame), choices_(choices) {}
 
   // Leaves the first page out when the controller already is in RAID mode.
   void ShowFirstPage();
@@ -33,6 +42,7 @@ class RaidPages {
   std::span<const RaidDisk> SelectPortsOfMode(RaidLevel level) const;
 
   WizardFrame& frame_;
+  RaidChoices& choices_;
   // As the storage page last listed them.
   std::vector<RaidDisk> disks_;
 };

@@ -10,14 +10,18 @@ namespace {
 
 enum class WizardTab { Oc, Raid };
 
-// A boot that resumed the RAID wizard opens it on that tab every time.
-struct WizardStart {
-  bool resumed = false;
+// What the wizard remembers between visits, for as long as the driver runs; the wizard itself is
+// made afresh each time that it opens.
+struct WizardMemory {
+  OcChoices oc;
+  RaidChoices raid;
+  // A boot that resumed the RAID wizard opens it on that tab every time.
+  bool raid_resumed = false;
 };
 
 class TuningWizard : public WizardFrame {
  public:
-  TuningWizard() {
+  explicit TuningWizard(WizardMemory& memory) : memory_(memory) {
     AddWizardTab(strings::OcTab, WizardTab::Oc);
     if (IsResumed() || RaidDriver::IsPresent()) AddWizardTab(strings::RaidTitle, WizardTab::Raid);
   }
@@ -28,7 +32,7 @@ class TuningWizard : public WizardFrame {
   }
 
  private:
-  static bool IsResumed() { return Singleton<WizardStart>().resumed; }
+  bool IsResumed() const { return memory_.raid_resumed; }
 
   void AddWizardTab(StringId text, WizardTab tab) {
     AddTab(
@@ -41,17 +45,18 @@ class TuningWizard : public WizardFrame {
     IsResumed() ? raid_pages_.ShowPortSelection() : raid_pages_.ShowFirstPage();
   }
 
+  WizardMemory& memory_;
   WizardTab tab_ = WizardTab::Oc;
-  OcSteps oc_steps_{*this};
-  RaidPages raid_pages_{*this};
+  OcSteps oc_steps_{*this, memory_.oc};
+  RaidPages raid_pages_{*this, memory_.raid};
 };
 
 }  // namespace
 
-void OpenTuningWizard() { MakeRef<TuningWizard>()->Start(); }
+void OpenTuningWizard() { MakeRef<TuningWizard>(Singleton<WizardMemory>())->Start(); }
 
 void ResumeRaidWizard() {
-  Singleton<WizardStart>().resumed = true;
+  Singleton<WizardMemory>().raid_resumed = true;
   OpenTuningWizard();
 }
 

@@ -21,10 +21,6 @@ constexpr efi::FormId kTopLevelForms[] = {10003, 10004, 10009, 10010, 10013, 100
 constexpr efi::FormId kHiddenForms[] = {10001, 10019};
 constexpr Guid kHiddenFormset{"941BC855-BF7E-4FCB-882F-7AEAD15C9D47"};
 
-struct SetupEntry {
-  bool announced = false;
-};
-
 }  // namespace
 
 void ReadBoardFlags() {
@@ -35,7 +31,7 @@ void ReadBoardFlags() {
 }
 
 void SignalReadyToBoot() {
-  if (std::exchange(Singleton<SetupEntry>().announced, true)) return;
+  if (std::exchange(State().setup_entry_announced, true)) return;
   NotifyProtocolListeners(boot_signal::kSetupEntry);
   engine::Hooks().before_setup_or_boot_menu.RunOr(CheckSetupPassword);
   const BootPhase phase = engine::State().boot_phase;

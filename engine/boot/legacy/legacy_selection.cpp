@@ -1,15 +1,11 @@
 #include "engine/boot/legacy/legacy_selection.h"
 
+#include "engine/boot/boot_state.h"
 #include "engine/boot/legacy/legacy_groups.h"
 #include "engine/core/variables/current_values.h"
-#include "platform/singleton.h"
 
 namespace boot {
 namespace {
-
-struct LegacySelection {
-  std::optional<uint16_t> option_number;
-};
 
 // An entry of the selected option's cached group.
 struct Place {
@@ -32,7 +28,7 @@ void SelectBootEntryByIndex(size_t index) {
   size_t seen = 0;
   for (const BootOption& option : BootOptions()) {
     if (!option.IsLegacy() || seen++ != index) continue;
-    Singleton<LegacySelection>().option_number = option.number;
+    State().selected_legacy_option = option.number;
     return RefreshLegacySelection();
   }
 }
@@ -46,7 +42,7 @@ void RefreshLegacySelection() {
 }
 
 const BootOption* SelectedLegacyOption() {
-  const std::optional<uint16_t> number = Singleton<LegacySelection>().option_number;
+  const std::optional<uint16_t> number = State().selected_legacy_option;
   return number ? FindBootOption(*number) : nullptr;
 }
 

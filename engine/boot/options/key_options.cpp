@@ -4,7 +4,6 @@
 #include "platform/efi/text_input.h"
 #include "platform/formats/load_option.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "platform/variables.h"
 
 namespace boot {
@@ -46,8 +45,6 @@ Result<KeyOption> KeyOption::Parse(Bytes value) {
   if (!reader.ok()) return Status::InvalidParameter;
   return parsed;
 }
-
-std::vector<KeyOption>& HotKeys() { return Singleton<std::vector<KeyOption>>(); }
 
 void AddKeyOption(const Text& variable_name) {
   if (!OptionNumberOf(kKeyOptionPrefix, variable_name)) return;

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "engine/boot/legacy/legacy_names.h"
+#include "engine/boot/options/key_options.h"
 #include "platform/singleton.h"
 
 namespace boot {
 namespace {
 
+// What the boot manager has read of the Boot####, Driver#### and Key#### variables.
 struct OptionTables {
   OptionTable boot;
   OptionTable driver;
+  std::vector<KeyOption> hot_keys;
 };
 
 }  // namespace
@@ -51,6 +54,7 @@ void OptionTable::UndoDeletions() {
 
 OptionTable& BootOptions() { return Singleton<OptionTables>().boot; }
 OptionTable& DriverOptions() { return Singleton<OptionTables>().driver; }
+std::vector<KeyOption>& HotKeys() { return Singleton<OptionTables>().hot_keys; }
 
 Text GetBootOptionName(const BootOption& option) {
   return option.IsLegacy() ? GetLegacyDeviceName(option).value_or(option.description)

@@ -16,12 +16,8 @@
 namespace engine {
 namespace {
 
-struct SendFormState {
-  const SendFormRequest* request = nullptr;
-};
-
 Status ShowForms(const SendFormRequest& request) {
-  const ScopedValue current(Singleton<SendFormState>().request, &request);
+  const ScopedValue current(State().send_form, &request);
   const ScopedValue phase(State().boot_phase, State().boot_phase);
   const TplGuard priority(efi::Tpl::Application);
 
@@ -67,7 +63,7 @@ constexpr efi::FormBrowser2Protocol kFormBrowser{SendForm, BrowserCallback};
 
 }  // namespace
 
-const SendFormRequest* CurrentSendForm() { return Singleton<SendFormState>().request; }
+const SendFormRequest* CurrentSendForm() { return State().send_form; }
 
 Status InstallFormBrowser(efi::Handle handle) {
   RemoveOtherFormBrowser();

@@ -18,7 +18,7 @@ class PortSlot {
   Port* connected_ = nullptr;
 };
 
-// `port` must outlive the engine: ConnectPort<TextUiPort>(Singleton<textui::EnginePort>()).
+// `port` must outlive the engine; driver/ports.cpp connects each port once.
 template <typename Port>
 void ConnectPort(Port& port) {
   Singleton<PortSlot<Port>>().Connect(port);

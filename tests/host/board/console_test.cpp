@@ -55,7 +55,7 @@ TEST_F(BoardConsole, ClicksAndWheelStepsBetweenTwoPollsAllArrive) {
 namespace {
 
 TEST(KeyFont, EveryLabelHasItsGlyphsAndDamagedDataDrawsNothing) {
-  const board::KeyFont& font = board::KeyFont::Get();
+  const board::KeyFont font = board::KeyFont::Board();
   ASSERT_FALSE(font.empty());
   for (const TextView label : {u"`~!@#$%^&*()_+{}|:\"<>?", u"EnterPgDnF12", u"←↑→↓"}) {
     for (const char16_t character : label) {

@@ -37,6 +37,10 @@ class InternetLink {
   bool IsConnected() const { return http_session_; }
   void Stop();
 
+  // What the user last typed for a fixed connection, kept so that a second try does not mean
+  // typing them again.
+  FixedAddresses& fixed_addresses() { return fixed_addresses_; }
+
   // These two need the connection. NotFound when the index has no file that can be asked for.
   Result<net::IndexRecord> FetchNewestRecord();
 
@@ -75,6 +79,7 @@ class InternetLink {
   Station station_{};
   net::PppoeService* pppoe_service_ = nullptr;
   net::HttpSession* http_session_ = nullptr;
+  FixedAddresses fixed_addresses_{};
 };
 
 }  // namespace tools

@@ -101,8 +101,7 @@ void AskForPppoeLogin(UpdateUtility& utility) {
 }
 
 void AskForFixedAddresses(UpdateUtility& utility) {
-  // Kept, so that a second try does not mean typing them again.
-  FixedAddresses& addresses = Singleton<FixedAddresses>();
+  FixedAddresses& addresses = Link().fixed_addresses();
   SwitchNetworkPanel<FixedAddressPanel>(
       utility, addresses, [&utility] { AskForConnectionType(utility); },
       [&utility, &addresses] { FetchIfConnected(utility, Link().ConnectInternet(addresses)); });
