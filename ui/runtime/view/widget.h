@@ -23,9 +23,10 @@ class CSurface;
 class UiElement;
 
 // A view: a node of the screen's tree, with a cached picture of itself and, optionally, an element
-// that gives it behaviour. A parent owns its children. What the view holds is kept in parts: its
-// placement, how it fits its content, its looks and its focus. A part that a caller may change
-// freely is handed out; a change that the view must act on goes through the view.
+// that gives it behaviour. A parent owns its children. The rest of what a view holds is kept in
+// four parts. Fitting and focus are settings that a caller changes in place; the looks tell the
+// view what each change means for the screen; the placement is read from its part and changed
+// through the view, which relayouts, realigns and tells its listeners and its element.
 class Widget final : public RefCounted, private WidgetLooks::Owner {
  public:
   class ChildIterator {

@@ -15,7 +15,6 @@ class WidgetPlacement {
  public:
   int x() const { return position_.x; }
   int y() const { return position_.y; }
-  gfx::Point position() const { return position_; }
   int width() const { return width_; }
   int height() const { return height_; }
   void SetX(int x) { position_.x = x; }
