@@ -37,7 +37,7 @@ class Page : private PointerSource {
     Widget& page = AddBackground();
     for (int i = 0; i < kRows; ++i) {
       Widget& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
-      row.SetBackgroundColor(kRowColor);
+      row.looks().SetBackgroundColor(kRowColor);
       AddLabel(row, {10, 0}, 400, 18, u"Processor Core Voltage Offset");
       AddLabel(row, {500, 0}, 200, 18, u"Automatic");
       rows_.push_back(&row);
@@ -49,8 +49,8 @@ class Page : private PointerSource {
   }
 
   void MoveHighlight() {
-    rows_[step_++ % kRows]->SetBackgroundColor(kRowColor);
-    rows_[step_ % kRows]->SetBackgroundColor(kHighlightColor);
+    rows_[step_++ % kRows]->looks().SetBackgroundColor(kRowColor);
+    rows_[step_ % kRows]->looks().SetBackgroundColor(kHighlightColor);
   }
   void MovePointer() { report_ = {.position = {step_ * 7 % 700, 130 + step_ * 3 % 500}}, ++step_; }
 
@@ -72,14 +72,14 @@ class Page : private PointerSource {
     for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++color | gfx::kBlack;
     picture->PremultiplyPixels();
     Widget& page = Place(GetDesktop().GetContentView().CreateChild(), 0, 0, kWidth, kHeight);
-    page.SetImage(picture);
-    page.SetDrawImage(true);
+    page.looks().SetImage(picture);
+    page.looks().SetDrawImage(true);
     return page;
   }
 
   static void AddLabel(Widget& parent, gfx::Point at, int width, int size, TextView text) {
     TextElement& label = Create<TextElement>(parent);
-    Place(label.GetView(), at.x, at.y, width, 34).SetForegroundColor(gfx::kWhite);
+    Place(label.GetView(), at.x, at.y, width, 34).looks().SetForegroundColor(gfx::kWhite);
     label.Style().size = size;
     label.SetText(text);
   }

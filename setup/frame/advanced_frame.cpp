@@ -275,7 +275,7 @@ bool AdvancedFrame::IsOnFavourites() const {
 
 gfx::Rect AdvancedFrame::ReadingArea() const {
   const ui::Widget* card = Node(kHelpCard).view();
-  return card && card->IsVisible() ? card->GetBounds() : gfx::Rect{};
+  return card && card->IsVisible() ? card->bounds() : gfx::Rect{};
 }
 
 void AdvancedFrame::ShowHelp(Text help) {

@@ -17,10 +17,10 @@ CSoftKeyboardItem::CSoftKeyboardItem(ui::Widget& parent)
     : SetupItem(parent),
       grip_(GetContentView().CreateChild()),
       image_(GetContentView().CreateChild()) {
-  GetView().SetBackgroundColor(theme::kOutline);
-  grip_.SetBackgroundColor(theme::kAccent);
+  GetView().looks().SetBackgroundColor(theme::kOutline);
+  grip_.looks().SetBackgroundColor(theme::kAccent);
   grip_.SetSize(kGripSize.x, kGripSize.y);
-  image_.SetDrawImage(true);
+  image_.looks().SetDrawImage(true);
 }
 
 gfx::Rect CSoftKeyboardItem::FrameAround(const gfx::Rect& window) {
@@ -36,17 +36,17 @@ void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
   if (picture_ && picture_->Bounds().Moved(window.left, window.top) == window) return;
 
   GetView().SetSize(frame.Width(), frame.Height());
-  grip_.SetPosition((GetView().GetWidth() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
+  grip_.SetPosition((GetView().width() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
   image_.SetPosition(kFrameWidth, strip);
   image_.SetSize(window.Width(), window.Height());
   picture_ = gfx::Bitmap::Create(window.Width(), window.Height());
-  image_.SetImage(picture_);
+  image_.looks().SetImage(picture_);
 }
 
 template <typename Copy>
 void CSoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
   if (!picture_) return;
-  const gfx::Rect window = image_.GetBounds();
+  const gfx::Rect window = image_.bounds();
   const gfx::Rect shared = area.Intersected(window);
   for (int y = shared.top; y < shared.bottom; ++y) {
     gfx::Pixel* row = picture_->Row(y - window.top);
@@ -76,10 +76,10 @@ void CSoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
   SetupItem::OnPointerUp(event);
   SetDragMove(false);
   ui::Widget& view = GetView();
-  const ui::Widget& desktop = *view.GetParent();
-  view.SetPosition(std::max(std::min(view.GetX(), desktop.GetWidth() - view.GetWidth()), 0),
-                   std::max(std::min(view.GetY(), desktop.GetHeight() - view.GetHeight()), 0));
-  on_moved(image_.GetBounds().TopLeft());
+  const ui::Widget& desktop = *view.parent();
+  view.SetPosition(std::max(std::min(view.x(), desktop.width() - view.width()), 0),
+                   std::max(std::min(view.y(), desktop.height() - view.height()), 0));
+  on_moved(image_.bounds().TopLeft());
 }
 
 }  // namespace setup

@@ -23,9 +23,9 @@ constexpr Style kList{.base = &theme::kListBox,
 // A layout may have placed the button, so only its view knows where it is.
 Box PlaceBelow(const ui::Widget& button) {
   constexpr Box kScreen = theme::kWholeScreen;
-  const int left = button.GetScreenX() * kScreen.width / ui::ScaleX(kScreen.width);
-  const int bottom =
-      (button.GetScreenY() + button.GetHeight()) * kScreen.height / ui::ScaleY(kScreen.height);
+  const int left = button.placement().screen_x() * kScreen.width / ui::ScaleX(kScreen.width);
+  const int bottom = (button.placement().screen_y() + button.height()) * kScreen.height /
+                     ui::ScaleY(kScreen.height);
   return {std::min(left, kScreen.width - theme::kMargin - kListWidth), bottom + kBelowButton,
           kListWidth};
 }

@@ -92,7 +92,7 @@ void Screen::ComeToTop(PageNode* focus) {
 
 void Screen::EnsureFocus() {
   const ui::Widget* focused = ui::GetFocusDispatcher().GetFocusedView();
-  if (!focused || !focused->IsEnabled() || !focused->IsShown()) FocusByDefault();
+  if (!focused || !focused->focus().IsEnabled() || !focused->IsShown()) FocusByDefault();
 }
 
 void Screen::LeaveTop() {

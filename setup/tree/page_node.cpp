@@ -27,7 +27,7 @@ bool TakesFocus(WidgetType type) {
 }
 
 void Relayout(ui::Widget& view) {
-  if (ui::Widget* parent = view.GetParent()) parent->OnChildChanged(true);
+  if (ui::Widget* parent = view.parent()) parent->OnChildChanged(true);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ PageNode* PageNode::FindPageNodeById(NodeKey key) const {
 }
 
 PageNode* PageNode::Of(const ui::Widget* view) {
-  for (; view; view = view->GetParent()) {
+  for (; view; view = view->parent()) {
     // The inner parts of a widget are items too, but nobody owns them.
     const ui::SetupItem* item = ui::ItemOf(view);
     if (item && item->GetOwnerData()) return static_cast<PageNode*>(item->GetOwnerData());
@@ -281,7 +281,7 @@ bool PageNode::CreateNodeWidget() {
   widget_->SetFocusable(focusable_);
   // What lies on a button is its face: presses go through.
   if (parent_ && parent_->style_.GetWidgetType() == WidgetType::Button) {
-    view()->SetTakesPointerInput(false);
+    view()->focus().SetTakesPointerInput(false);
   }
   value_stale_ = true;
   return true;

@@ -20,8 +20,8 @@ constexpr int kScreenMargin = 10;
 
 void ApplyTooltipLook() {
   ui::TooltipBox& tooltip = ui::GetDesktop().GetTooltip();
-  tooltip.GetView().SetBackgroundColor(theme::kOutline);
-  tooltip.GetTextElement().GetView().SetForegroundColor(theme::kText);
+  tooltip.GetView().looks().SetBackgroundColor(theme::kOutline);
+  tooltip.GetTextElement().GetView().looks().SetForegroundColor(theme::kText);
   tooltip.GetTextElement().Style().horizontal_alignment = ui::Alignment::Centre;
 }
 
@@ -34,8 +34,8 @@ void ShowTooltip(TextView text) {
   tooltip.SetTooltipText(text);
 
   const gfx::Point pointer = ui::GetInputManager().GetPointerPosition();
-  view.SetPosition(std::min(pointer.x, desktop.GetWidth() - view.GetWidth() - kScreenMargin),
-                   std::min(pointer.y + kBelowPointer, desktop.GetHeight() - view.GetHeight()));
+  view.SetPosition(std::min(pointer.x, desktop.GetWidth() - view.width() - kScreenMargin),
+                   std::min(pointer.y + kBelowPointer, desktop.GetHeight() - view.height()));
   view.SetVisible(true);
 }
 

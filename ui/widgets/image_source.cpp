@@ -6,8 +6,8 @@ namespace ui {
 
 bool ImageSource::ShowIn(Widget& view) const {
   if (!IsSet()) return false;
-  view.SetDrawImage(true);
-  view.SetImageByGuid(file, id);
+  view.looks().SetDrawImage(true);
+  view.looks().SetImageByGuid(file, id);
   return true;
 }
 

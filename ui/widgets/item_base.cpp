@@ -22,24 +22,24 @@ ItemBase::ItemBase(Widget& parent, const Panel& panel, gfx::Point padding)
       drag_mover_(GetView()),
       drag_resizer_(GetView()),
       kinetic_scroller_(GetView()) {
-  GetView().SetDrawable(true);
+  GetView().looks().SetDrawable(true);
   content_.SetPosition(padding.x, padding.y);
-  content_.SetClipChildren(true);
+  content_.looks().SetClipChildren(true);
 }
 
 void ItemBase::Paint(gfx::Canvas& canvas) {
   const Widget& view = GetView();
-  const gfx::Rect area = gfx::Rect{0, 0, view.GetWidth(), view.GetHeight()}.Grown(-panel_.inset);
+  const gfx::Rect area = gfx::Rect{0, 0, view.width(), view.height()}.Grown(-panel_.inset);
   if (area.IsEmpty()) return;
 
-  if (view.HasShadowPass()) {
+  if (view.looks().HasShadowPass()) {
     canvas.FillRoundRect(area, panel_.corner_radius, panel_.shadow,
                          {panel_.inset - kShadowClearance, gfx::BlurStyle::Outer});
   }
-  if (view.HasFramePass()) canvas.StrokeRoundRect(area, panel_.corner_radius, panel_.frame);
-  if (view.HasFillPass()) {
+  if (view.looks().HasFramePass()) canvas.StrokeRoundRect(area, panel_.corner_radius, panel_.frame);
+  if (view.looks().HasFillPass()) {
     // The outline lies inside the area, where an opaque fill would bury it.
-    const int frame_width = view.HasFramePass() && gfx::AlphaOf(panel_.frame) != 0 ? 1 : 0;
+    const int frame_width = view.looks().HasFramePass() && gfx::AlphaOf(panel_.frame) != 0 ? 1 : 0;
     canvas.FillRoundRect(area.Grown(-frame_width), std::max(panel_.corner_radius - frame_width, 0),
                          panel_.fill);
   }
@@ -75,9 +75,10 @@ void ItemBase::OnPointerUp(const PointerEvent& event) {
 // other.
 gfx::Point ItemBase::GetInnerSize() const {
   const Widget& view = GetView();
-  const bool fits_both = view.FitsToChildren();
-  return {view.GetWidth() - (fits_both || view.FitsWidth() ? content_.GetX() : 2 * padding_.x),
-          view.GetHeight() - (fits_both || view.FitsHeight() ? content_.GetY() : 2 * padding_.y)};
+  const bool fits_both = view.fitting().FitsToChildren();
+  return {
+      view.width() - (fits_both || view.fitting().FitsWidth() ? content_.x() : 2 * padding_.x),
+      view.height() - (fits_both || view.fitting().FitsHeight() ? content_.y() : 2 * padding_.y)};
 }
 
 }  // namespace ui

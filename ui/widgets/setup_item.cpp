@@ -23,7 +23,7 @@ std::optional<Notify> NavigationCodeOf(ActionKind action) {
 }
 
 const Widget* TopOf(const Widget* view) {
-  while (view->GetParent()) view = view->GetParent();
+  while (view->parent()) view = view->parent();
   return view;
 }
 
@@ -49,10 +49,10 @@ SetupItem::SetupItem(Widget& parent)
       alignment_(kAlignmentMilliseconds, EaseInCubic) {
   alignment_.on_progress = [this](double fraction) { AnimateStep(fraction); };
   Widget& view = GetView();
-  view.SetTakesPointerInput(true);
-  view.SetShadowPass(false);
-  view.SetFramePass(false);
-  view.SetFillPass(false);
+  view.focus().SetTakesPointerInput(true);
+  view.looks().SetShadowPass(false);
+  view.looks().SetFramePass(false);
+  view.looks().SetFillPass(false);
   parent.NotifyChildAdded(view);  // Only now does a layout find an item behind the view.
 }
 
@@ -66,11 +66,11 @@ void SetupItem::SetData(ItemValue value) {
 void SetupItem::SetItemState(ItemState state) {
   state_ = state;
   GetView().SetVisible(state != ItemState::Hidden);
-  GetView().SetEnabled(IsEnabled());
+  GetView().focus().SetEnabled(IsEnabled());
 }
 
 void SetupItem::RegisterFocus() {
-  if (GetView().IsFocusable()) AddFocusItem(GetView(), IsEnabled());
+  if (GetView().focus().IsFocusable()) AddFocusItem(GetView(), IsEnabled());
 }
 
 bool SetupItem::PostNotification(ActionKind action) {
@@ -142,13 +142,13 @@ void SetupItem::ShowPanelColours(VisualState state) {
 
 void SetupItem::ShowTextColour(Widget& text_view, VisualState state) const {
   const gfx::Color colour = text_colours_[state];
-  if (colour != gfx::kTransparent) text_view.SetForegroundColor(colour);
+  if (colour != gfx::kTransparent) text_view.looks().SetForegroundColor(colour);
 }
 
 void SetupItem::ShowBackground(VisualState state) {
   const gfx::Color colour = backgrounds_[state];
   if (colour != gfx::kTransparent || state == VisualState::Normal) {
-    GetView().SetBackgroundColor(colour);
+    GetView().looks().SetBackgroundColor(colour);
   }
 }
 
@@ -164,15 +164,15 @@ void SetupItem::AlignItemToAnchor(Widget& content, const Widget& child, const Wi
   aligned_view_ = &content;
   alignment_start_ = PositionOf(content);
   alignment_end_ =
-      AlignedPosition(content, child.GetBounds(), viewport.GetBounds(), margin, axis, anchor);
+      AlignedPosition(content, child.bounds(), viewport.bounds(), margin, axis, anchor);
   alignment_.StartAnimation();
 }
 
 void SetupItem::AlignItemToAnchorNow(Widget& content, const Widget& child, const Widget& viewport,
                                      int margin, Anchor anchor) {
   StopAlignment();
-  const gfx::Point end = AlignedPosition(content, child.GetBounds(), viewport.GetBounds(), margin,
-                                         Axis::Vertical, anchor);
+  const gfx::Point end =
+      AlignedPosition(content, child.bounds(), viewport.bounds(), margin, Axis::Vertical, anchor);
   content.SetY(end.y);
 }
 
@@ -185,7 +185,7 @@ void SetupItem::AnimateStep(double fraction) {
 bool SetupItem::Holds(const Widget* view) const { return view && view->IsWithin(&GetView()); }
 
 SetupItem* ItemOf(const Widget* view) {
-  return view && view->GetDelegate() ? view->GetDelegate()->AsSetupItem() : nullptr;
+  return view && view->element() ? view->element()->AsSetupItem() : nullptr;
 }
 
 }  // namespace ui

@@ -60,7 +60,7 @@ class SetupItem : public ItemBase {
   bool IsHot() const { return hot_; }
   bool IsHovered() const { return hovered_; }
 
-  void SetFocusable(bool focusable) { GetView().SetFocusable(focusable); }
+  void SetFocusable(bool focusable) { GetView().focus().SetFocusable(focusable); }
   // Lists a focusable item with the focus dispatcher, or updates its entry there.
   void RegisterFocus();
 
@@ -92,7 +92,7 @@ class SetupItem : public ItemBase {
   void SetHotOff() override;
   void OnPointerEnter(const PointerEvent&) override { SetActiveOn(); }
   void OnPointerLeave(const PointerEvent&) override { SetActiveOff(); }
-  void SyncViewFlag() override { marked_ = GetView().IsMarked(); }
+  void SyncViewFlag() override { marked_ = GetView().focus().IsMarked(); }
 
  protected:
   static constexpr gfx::Color kDefaultTextColour = 0xff404040;
@@ -107,7 +107,9 @@ class SetupItem : public ItemBase {
   // whenever there is a callback. Both return the event as the owner left it. If the owner takes
   // the item off the screen meanwhile, the item forgets its owner data.
   bool HasChangeCallback() const { return static_cast<bool>(change_callback_); }
-  bool CanReport() const { return HasChangeCallback() && owner_ && GetView().IsFocusable(); }
+  bool CanReport() const {
+    return HasChangeCallback() && owner_ && GetView().focus().IsFocusable();
+  }
   ChangeEvent Report(ChangeEvent event);
   ChangeEvent ReportAlways(ChangeEvent event);
 

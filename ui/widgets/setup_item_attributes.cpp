@@ -54,31 +54,31 @@ void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
       GetContentView().SetVerticalMargin(value.AsInt());
       return GetContentView().SetY(value.AsInt());
     case Attribute::FitHeight:
-      return view.SetFitHeight(value.AsBool());
+      return view.fitting().SetFitHeight(value.AsBool());
     case Attribute::FitWidth:
-      return view.SetFitWidth(value.AsBool());
+      return view.fitting().SetFitWidth(value.AsBool());
     case Attribute::FitBoth:
-      return view.SetFitToChildren(value.AsBool());
+      return view.fitting().SetFitToChildren(value.AsBool());
     case Attribute::TextColour:
-      return view.SetForegroundColor(value.AsColour());
+      return view.looks().SetForegroundColor(value.AsColour());
     case Attribute::Background:
-      return view.SetBackgroundColor(value.AsColour());
+      return view.looks().SetBackgroundColor(value.AsColour());
     case Attribute::Alpha:
-      return view.SetAlpha(value.As<uint8_t>());
+      return view.looks().SetAlpha(value.As<uint8_t>());
     case Attribute::Focusable:
-      return view.SetFocusable(value.AsBool());
+      return view.focus().SetFocusable(value.AsBool());
     case Attribute::MarksLinkedView:
-      return view.SetMarkingOn(value.AsBool());
+      return view.focus().SetMarkingOn(value.AsBool());
     case Attribute::FillPass:
-      return view.SetFillPass(value.AsBool());
+      return view.looks().SetFillPass(value.AsBool());
     case Attribute::FramePass:
-      return view.SetFramePass(value.AsBool());
+      return view.looks().SetFramePass(value.AsBool());
     case Attribute::ShadowPass:
-      return view.SetShadowPass(value.AsBool());
+      return view.looks().SetShadowPass(value.AsBool());
     case Attribute::Pinned:
-      return view.SetExcludedFromLayout(value.AsBool());
+      return view.fitting().SetExcludedFromLayout(value.AsBool());
     case Attribute::KeyRedirect:
-      return view.SetKeyRedirect(value.AsBool());
+      return view.focus().SetKeyRedirect(value.AsBool());
     default:
       return;
   }
@@ -95,7 +95,7 @@ void SetupItem::ApplyStateAttribute(const AttributeRecord& record) {
     if (id == kImageIds[state]) {
       // The view holds the image named last; the item decides whether it is drawn.
       const ImageSource& image = images_[state] = value.AsImage();
-      if (image.IsSet()) GetView().SetImageByGuid(image.file, image.id);
+      if (image.IsSet()) GetView().looks().SetImageByGuid(image.file, image.id);
     }
   }
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int kMostRows = 60;
 
 bool IsInside(const ui::Widget* view, const ui::Widget* ancestor) {
-  while (view && view != ancestor) view = view->GetParent();
+  while (view && view != ancestor) view = view->parent();
   return view;
 }
 
@@ -150,7 +150,7 @@ void SetupTest::Choose(TextView prompt, TextView option) {
   const auto is_selected = [option] {
     const std::optional<ui::VisibleText> row = ui::FindText(option);
     const ui::Widget* view = row ? &row->element->GetView() : nullptr;
-    while (view && !ui::ItemOf(view)) view = view->GetParent();
+    while (view && !ui::ItemOf(view)) view = view->parent();
     return view && !ui::ItemOf(view)->GetOwnerData() && ui::ItemOf(view)->IsHot();
   };
   for (int step = 0; step < kMostRows; ++step) {

@@ -59,7 +59,7 @@ class SimplePageTest : public SetupTest {
 
   static int CountTurningFans(const setup::PageNode& node) {
     const bool is_fan = node.style().GetWidgetType() == ui::WidgetType::FanIcon &&
-                        node.view()->GetWidth() == node.view()->GetHeight();
+                        node.view()->width() == node.view()->height();
     int count = is_fan && node.WidgetAs<ui::FanIconItem>()->IsSpinning();
     for (const Ref<setup::PageNode>& child : node.children()) count += CountTurningFans(*child);
     return count;

@@ -39,19 +39,19 @@ class Scramble {
                                              0, 0, 0, 0, 0, 0, 0, 0, 1};
     const std::function<void()> changes[] = {
         [&] { view.SetPosition(Below(200) - 60, Below(160) - 50); },
-        [&] { view.SetX(view.GetX() + Below(9) - 4); },
+        [&] { view.SetX(view.x() + Below(9) - 4); },
         [&] { view.SetSize(Below(120), Below(100)); },
         [&] { view.SetVisible(Below(4) != 0); },
-        [&] { view.SetAlpha(Below(2) ? gfx::kOpaque : Below(256)); },
-        [&] { view.SetRotation(Below(2) ? 0 : Below(24) * 15); },
+        [&] { view.looks().SetAlpha(Below(2) ? gfx::kOpaque : Below(256)); },
+        [&] { view.looks().SetRotation(Below(2) ? 0 : Below(24) * 15); },
         [&] {
-          view.SetRotationCentre({Below(60), Below(60)});
+          view.looks().SetRotationCentre({Below(60), Below(60)});
         },
-        [&] { view.SetBackgroundColor(AnyColor()); },
-        [&] { view.SetClipChildren(Below(2)); },
-        [&] { view.SetSnapshotMode(Below(3) == 0); },
-        [&] { view.SetColorMatrix(Below(3) ? nullptr : &kGreen); },
-        [&] { view.SetBlurBackground(Below(20) == 0); },
+        [&] { view.looks().SetBackgroundColor(AnyColor()); },
+        [&] { view.looks().SetClipChildren(Below(2)); },
+        [&] { view.looks().SetSnapshotMode(Below(3) == 0); },
+        [&] { view.looks().SetColorMatrix(Below(3) ? nullptr : &kGreen); },
+        [&] { view.looks().SetBlurBackground(Below(20) == 0); },
         [&] { view.Raise(); },
         [&] { view.Lower(); },
         [&] { view.RemoveFromParent(); },
@@ -73,8 +73,8 @@ class Scramble {
     Widget& view = text.GetView();
     view.SetPosition(Below(nested ? 60 : 200) - 20, Below(nested ? 60 : 150) - 20);
     view.SetSize(20 + Below(100), 20 + Below(80));
-    view.SetForegroundColor(gfx::kWhite);
-    view.SetBackgroundColor(AnyColor());
+    view.looks().SetForegroundColor(gfx::kWhite);
+    view.looks().SetBackgroundColor(AnyColor());
     views_.push_back(&view);
   }
 
@@ -114,11 +114,11 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   page_text.SetText(u"Wq");
   Widget& page = page_text.GetView();
   page.SetSize(240, 180);
-  page.SetBackgroundColor(kBlue);
-  page.SetForegroundColor(gfx::kWhite);
+  page.looks().SetBackgroundColor(kBlue);
+  page.looks().SetForegroundColor(gfx::kWhite);
   AddView(page, {30, 0, 40, 180}, kRed);
   Widget& window = AddView(page, {20, 30, 180, 150});
-  window.SetClipChildren(true);
+  window.looks().SetClipChildren(true);
   Widget& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
   Widget& list = AddView(window, {0, 0, 170, 400});
   std::vector<Widget*> rows;
@@ -128,8 +128,8 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
     Widget& text = element.GetView();
     text.SetPosition(4 + row * 3, row * 40);
     text.SetSize(120, 30);
-    text.SetForegroundColor(gfx::kWhite);
-    if (row % 3 == 0) text.SetBackgroundColor(0x80FFFF00);
+    text.looks().SetForegroundColor(gfx::kWhite);
+    if (row % 3 == 0) text.looks().SetBackgroundColor(0x80FFFF00);
     rows.push_back(&text);
   }
   Widget& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
@@ -141,16 +141,16 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
     if (step == 80) page_text.SetText(u"Wq\nWq\nWq\nWq\nWq");
     switch (step % 6) {
       case 1:
-        thumb.SetY(-list.GetY() / 3);
+        thumb.SetY(-list.y() / 3);
         break;
       case 2:
         glass.SetPosition(below(200), below(150));
         break;
       case 3:
-        rows[below(rows.size())]->SetForegroundColor(0xFF000000 | random());
+        rows[below(rows.size())]->looks().SetForegroundColor(0xFF000000 | random());
         break;
       case 4:
-        list.SetY(std::min(list.GetY() + 7, 0));
+        list.SetY(std::min(list.y() + 7, 0));
         break;
       case 5:
         list.SetX(-below(11));
@@ -158,7 +158,7 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
     }
     // What changed before is still to be composed, and moves along.
     const int reach = step % 17 == 0 ? 300 : 20;  // Now and then further than the window is high.
-    list.SetY(std::clamp(list.GetY() + below(2 * reach + 1) - reach, -250, 0));
+    list.SetY(std::clamp(list.y() + below(2 * reach + 1) - reach, -250, 0));
     const Ref<gfx::Bitmap> scrolled = Screenshot();
     GetDesktop().GetRootView().FreeSurfaces();
     GetDesktop().GetRootView().Redraw();
@@ -200,7 +200,7 @@ TEST_F(Composition, DirtyRectanglesMergeUntilDisjointAndCollapseWhenMany) {
 
   for (int i = 0; i < 41; ++i)
     GetWindowManager().InvalidateViewRect(Content(), {2 * i, 0, 2 * i + 1, 1});
-  EXPECT_EQ(TakeWrites(), std::vector{Content().GetBounds()});
+  EXPECT_EQ(TakeWrites(), std::vector{Content().bounds()});
 }
 
 TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
@@ -208,16 +208,16 @@ TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
   Widget& child = AddView(parent, {50, 0, 150, 20}, kRed);
   const auto red_area = [&] { return AreaOfColor(*Screenshot(), {0, 0, 300, 300}, kRed); };
   EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 250, 120}));
-  parent.SetClipChildren(true);
+  parent.looks().SetClipChildren(true);
   EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 200, 120}));
-  parent.SetRotationCentre({50, 50});
-  parent.SetRotation(90);
+  parent.looks().SetRotationCentre({50, 50});
+  parent.looks().SetRotation(90);
   EXPECT_EQ(red_area(), (gfx::Rect{180, 150, 200, 200}));
 
-  parent.SetAlpha(128);
-  child.SetAlpha(128);
+  parent.looks().SetAlpha(128);
+  child.looks().SetAlpha(128);
   for (const bool snapshot : {false, true}) {
-    parent.SetSnapshotMode(snapshot);
+    parent.looks().SetSnapshotMode(snapshot);
     EXPECT_EQ(PixelAt({190, 170}), 0xFF400000);
   }
 }
@@ -228,20 +228,20 @@ TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
       Create<DecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal)
           .GetView();
   view.SetSize(40, 40);
-  view.SetForegroundColor(kRed);
-  view.SetScale(0.5);
-  EXPECT_EQ(AreaOfColor(*Screenshot(), view.GetBounds(), kRed), (gfx::Rect{0, 0, 20, 20}));
+  view.looks().SetForegroundColor(kRed);
+  view.looks().SetScale(0.5);
+  EXPECT_EQ(AreaOfColor(*Screenshot(), view.bounds(), kRed), (gfx::Rect{0, 0, 20, 20}));
 
-  view.SetKeepSurfaceContents(true);
-  view.GetPixelBuffer().back() = gfx::kWhite;
-  view.SetScale(0.25);
+  view.looks().SetKeepSurfaceContents(true);
+  view.TouchPixels().back() = gfx::kWhite;
+  view.looks().SetScale(0.25);
   EXPECT_EQ(PixelAt({19, 19}), kRed);
   EXPECT_EQ(PixelAt({39, 39}), gfx::kWhite);
   EXPECT_EQ(PixelAt({30, 30}), kBlue);
 
-  view.SetShadowSize(8);
+  view.looks().SetShadowSize(8);
   TakeWrites();
-  view.SetOpaqueSurface(true);
+  view.looks().SetOpaqueSurface(true);
   view.Redraw();
   EXPECT_EQ(TakeWrites(), (std::vector<gfx::Rect>{{0, 0, 48, 48}}));
   EXPECT_EQ(PixelAt({30, 30}), gfx::kBlack);
@@ -284,7 +284,7 @@ TEST_F(Composition, DecorationsDrawLinesAndFadingBands) {
   for (const auto& [style, orientation, reds] : cases) {
     Widget& view = Create<DecorationPainter>(Content(), style, orientation).GetView();
     view.SetSize(400, 2);
-    view.SetForegroundColor(kRed);
+    view.looks().SetForegroundColor(kRed);
     const gfx::Point points[] = {{0, 0}, {200, 0}, {399, 0}, {0, 1}};
     for (size_t i = 0; i < reds.size(); ++i)
       EXPECT_NEAR(gfx::RedOf(PixelAt(points[i])), reds[i], 3);

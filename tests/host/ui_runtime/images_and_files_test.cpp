@@ -36,8 +36,8 @@ class Images : public UiFixture {
   Ref<gfx::Bitmap> Show(ImageId id) {
     const Ref<gfx::Bitmap> image = GetImageByGuid(kFile, id);
     Widget& view = AddView(Content(), image->Bounds(), 0xFF0000FF);
-    view.SetImage(image);
-    view.SetDrawImage(true);
+    view.looks().SetImage(image);
+    view.looks().SetDrawImage(true);
     return Crop(*Screenshot(), image->Bounds());
   }
 
@@ -109,7 +109,7 @@ TEST_F(Images, SuccessesAreCachedAndFailuresAreNot) {
 
 TEST_F(Images, RawPixelsAreBoundedAndOutliveTheirReplacement) {
   Widget& view = AddView(Content(), {0, 0, 2, 2});
-  view.SetDrawImage(true);
+  view.looks().SetDrawImage(true);
   view.SetImageFromPixels(ElementBytes(std::vector<gfx::Color>(1000, gfx::kWhite)), kFile);
   const Ref<gfx::Bitmap> second = GetImageFromPixels(AsBytes(gfx::kBlack), 2, 2, kFile);
   EXPECT_EQ(GetImageByGuid(kFile, kNoImageId), second);

@@ -49,7 +49,7 @@ TEST_F(Input, HoverFollowsThePointerAlsoAfterOtherButtons) {
 }
 
 TEST_F(Input, EventsClimbPastPlainViewsButAClickStopsThere) {
-  AddView(a.GetView(), {0, 0, 10, 10}).SetTakesPointerInput(true);
+  AddView(a.GetView(), {0, 0, 10, 10}).focus().SetTakesPointerInput(true);
   AddView(page.GetView(), {0, 0, 400, 100});  // Lies over everything, and takes no input.
   Click({105, 105});
   EXPECT_EQ(log.Take(), "a.over a.down a.up a.over");
@@ -98,7 +98,7 @@ TEST_F(Input, KeysGoToTheFocusThenUpwardsOrToTheDefaultView) {
   TurnWheel(-1);
   EXPECT_EQ(log.Take(), "a.gained a.key8 page.key8 a.key4 page.key4");
 
-  a.GetView().SetKeyRedirect(true);
+  a.GetView().focus().SetKeyRedirect(true);
   Press(Key::Escape);
   EXPECT_EQ(log.Take(), "b.key13");
 }
@@ -170,7 +170,7 @@ TEST_F(Input, APageDestroyedInsideAnyHandlerHarmsNothing) {
         if (event == fatal && frame) frame->RemoveFromParent();
       };
       AddFocusItem(item.GetView(), true);
-      frame->SetCurrentChild(&item.GetView());
+      frame->focus().SetCurrentChild(&item.GetView());
       SetCurrentHotView(&item.GetView());
       GetWindowManager().SetDefaultKeyView(&item.GetView());
       timers.push_back(GetTimerManager().AddViewTimer(item.GetView(), 1, 7));

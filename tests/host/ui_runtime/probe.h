@@ -23,7 +23,7 @@ class Probe : public UiElement {
       : UiElement(parent), name_(std::move(name)), log_(log) {
     GetView().SetPosition(place.left, place.top);
     GetView().SetSize(place.Width(), place.Height());
-    GetView().SetTakesPointerInput(true);
+    GetView().focus().SetTakesPointerInput(true);
   }
 
   void OnPointerDown(const PointerEvent& event) override {

@@ -10,12 +10,12 @@ class Texts : public UiFixture {
     element.Style() = style;
     element.GetView().SetPosition(place.left, place.top);
     element.GetView().SetSize(place.Width(), place.Height());
-    element.GetView().SetForegroundColor(gfx::kWhite);
+    element.GetView().looks().SetForegroundColor(gfx::kWhite);
     element.SetText(text);
     return element;
   }
   gfx::Rect Ink(const TextElement& element, gfx::Color color = gfx::kWhite) {
-    return AreaOfColor(*Screenshot(), element.GetView().GetBounds(), color);
+    return AreaOfColor(*Screenshot(), element.GetView().bounds(), color);
   }
 
   const gfx::Font font = GetDefaultFont(18);
@@ -87,9 +87,9 @@ TEST_F(Texts, TheBlockIsAlignedInsideThePaddingAndNoLineIsLost) {
 
 TEST_F(Texts, AFittedViewHoldsItsTextAndASqueezedOneSaysWhenItCannot) {
   TextElement& fitted = AddText({}, u"", {.horizontal_padding = 3, .vertical_padding = 2});
-  fitted.GetView().SetFitToChildren(true);
+  fitted.GetView().fitting().SetFitToChildren(true);
   fitted.SetText(u"\x1B[;37;mDIMM_A1: \x1B[;45;m8192 MB");
-  EXPECT_EQ(fitted.GetView().GetBounds(),
+  EXPECT_EQ(fitted.GetView().bounds(),
             (gfx::Rect{0, 0, font.Measure(u"DIMM_A1: 8192 MB") + 6, 30}));
   EXPECT_FALSE(fitted.IsTruncated());
 
@@ -132,6 +132,7 @@ TEST_F(Texts, EveryFontDrawsEveryScript) {
   AddText({280, 140, 400, 170}, u"Einstellungen speichern", {.size = 14, .squeeze = true});
   AddText({280, 170, 400, 200}, u"Shadow", {.shadow_color = 0xFFF2B700})
       .GetView()
+      .looks()
       .SetShadowPass(true);
   AddText({280, 200, 400, 230}, u"Blur", {.blur_radius = 2});
 

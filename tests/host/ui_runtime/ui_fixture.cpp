@@ -55,7 +55,7 @@ Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Color ba
   Widget& view = parent.CreateChild();
   view.SetPosition(place.left, place.top);
   view.SetSize(place.Width(), place.Height());
-  if (background != gfx::kTransparent) view.SetBackgroundColor(background);
+  if (background != gfx::kTransparent) view.looks().SetBackgroundColor(background);
   return view;
 }
 
@@ -118,9 +118,7 @@ void UiFixture::Click(gfx::Point point, Button button) {
   HoldButton(Button::None);
 }
 
-void UiFixture::Click(const Widget& view, Button button) {
-  Click(view.GetBounds().Centre(), button);
-}
+void UiFixture::Click(const Widget& view, Button button) { Click(view.bounds().Centre(), button); }
 
 void UiFixture::ClickText(TextView text) {
   Draw();

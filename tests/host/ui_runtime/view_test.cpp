@@ -8,9 +8,9 @@ using Views = UiFixture;
 
 std::string Order(const Widget& parent) {
   std::string forwards, backwards;
-  for (const Widget& child : parent.Children()) forwards += std::to_string(child.GetId());
-  for (Widget* child = parent.GetLastChild(); child; child = child->GetPreviousSibling()) {
-    backwards.insert(0, std::to_string(child->GetId()));
+  for (const Widget& child : parent.Children()) forwards += std::to_string(child.id());
+  for (Widget* child = parent.last_child(); child; child = child->previous_sibling()) {
+    backwards.insert(0, std::to_string(child->id()));
   }
   EXPECT_EQ(forwards, backwards);
   return forwards;
@@ -20,7 +20,7 @@ TEST_F(Views, ChildrenAreReorderedAndTheLayoutHearsOfARemovalInTime) {
   struct Watcher : Layout {
     void Relayout(Widget&) override {}
     void OnChildRemoved(Widget& view, Widget& child) override {
-      seen = std::to_string(child.GetId()) + " left " + Order(view);
+      seen = std::to_string(child.id()) + " left " + Order(view);
     }
     std::string seen;
   };
@@ -47,26 +47,26 @@ TEST_F(Views, AlignFitAndFollowTheirOrigin) {
   child.SetVerticalMargin(5);
   child.SetHorizontalAlignment(Alignment::Centre);
   child.SetVerticalAlignment(Alignment::End);
-  EXPECT_EQ(child.GetBounds(), gfx::Rect::FromSize(35, 85, 50, 30));
+  EXPECT_EQ(child.bounds(), gfx::Rect::FromSize(35, 85, 50, 30));
   parent.SetSize(201, 50);
   parent.SetX(0);
-  EXPECT_EQ(child.GetBounds(), gfx::Rect::FromSize(75, 35, 50, 30));
+  EXPECT_EQ(child.bounds(), gfx::Rect::FromSize(75, 35, 50, 30));
 
   Widget& fitted = AddView(Content(), {});
-  fitted.SetFitToChildren(true);
-  fitted.SetWidthFitMargins(1, 2);
+  fitted.fitting().SetFitToChildren(true);
+  fitted.fitting().SetWidthFitMargins(1, 2);
   AddView(fitted, {0, 0, 500, 500}).SetVisible(false);
   fitted.SetOriginForChildren(&child);
   Widget& guest = AddView(fitted, {5, 5, 45, 25});
-  EXPECT_EQ(fitted.GetBounds(), (gfx::Rect{0, 0, 48, 25}));
-  EXPECT_EQ(guest.GetBounds().TopLeft(), (gfx::Point{80, 40}));
+  EXPECT_EQ(fitted.bounds(), (gfx::Rect{0, 0, 48, 25}));
+  EXPECT_EQ(guest.bounds().TopLeft(), (gfx::Point{80, 40}));
   guest.SetOriginView(&parent);
-  EXPECT_EQ(guest.GetBounds().TopLeft(), (gfx::Point{5, 25}));
+  EXPECT_EQ(guest.bounds().TopLeft(), (gfx::Point{5, 25}));
 
   Widget& popup = AddView(Content(), {1000, -7, 1010, 3});
   popup.SetKeepInsideClip(true);
   popup.SetWidth(100);
-  EXPECT_EQ(popup.GetBounds(), (gfx::Rect{924, 0, 1024, 10}));
+  EXPECT_EQ(popup.bounds(), (gfx::Rect{924, 0, 1024, 10}));
 }
 
 TEST_F(Views, ListenersAreDeferredAndMatchedByBits) {
@@ -89,8 +89,8 @@ TEST_F(Views, TheFocusSearchAndTheMarkFollowTheCurrentChild) {
   EventLog log;
   const auto add_item = [&](Widget& parent) {
     Widget& view = Create<Probe>(parent, "", log, gfx::Rect{}).GetView();
-    view.SetFocusable(true);
-    view.SetEnabled(true);
+    view.focus().SetFocusable(true);
+    view.focus().SetEnabled(true);
     return &view;
   };
   Widget& hidden = Content().CreateChild();
@@ -101,15 +101,15 @@ TEST_F(Views, TheFocusSearchAndTheMarkFollowTheCurrentChild) {
   EXPECT_EQ(Widget::FocusNext(&hidden), items[0]);
   EXPECT_EQ(Widget::FocusPrevious(&list), items[2]);
 
-  Content().SetMarkingOn(true);
-  Content().SetCurrentChild(&list);
+  Content().focus().SetMarkingOn(true);
+  Content().focus().SetCurrentChild(&list);
   for (Widget* current : {items[0], items[1]}) {
-    list.SetCurrentChild(current);
+    list.focus().SetCurrentChild(current);
     Content().UpdateMarking();
   }
   EXPECT_EQ(Widget::FocusNext(&hidden), items[1]);
-  EXPECT_FALSE(items[0]->IsMarked());
-  EXPECT_TRUE(items[1]->IsMarked());
+  EXPECT_FALSE(items[0]->focus().IsMarked());
+  EXPECT_TRUE(items[1]->focus().IsMarked());
 }
 
 }  // namespace

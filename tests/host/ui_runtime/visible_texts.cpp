@@ -7,29 +7,30 @@ namespace ui {
 namespace {
 
 bool IsOpaqueAt(const Widget& view, gfx::Point point) {
-  const gfx::Bitmap* bitmap = view.GetSurface() ? view.GetSurface()->GetBitmap() : nullptr;
+  const gfx::Bitmap* bitmap = view.surface() ? view.surface()->GetBitmap() : nullptr;
   if (bitmap == nullptr || !view.ContainsPoint(point)) return false;
-  const gfx::Pixel pixel = bitmap->At(point.x - view.GetScreenX(), point.y - view.GetScreenY());
-  return gfx::AlphaOf(pixel) == gfx::kOpaque && view.GetEffectiveAlpha() == gfx::kOpaque;
+  const gfx::Pixel pixel =
+      bitmap->At(point.x - view.placement().screen_x(), point.y - view.placement().screen_y());
+  return gfx::AlphaOf(pixel) == gfx::kOpaque && view.EffectiveAlpha() == gfx::kOpaque;
 }
 
 void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
-  if (!view.IsVisible() || view.GetAlpha() == 0 || !view.IntersectsScreen()) return;
+  if (!view.IsVisible() || view.looks().alpha() == 0 || !view.IntersectsScreen()) return;
   if (&view == &GetDesktop().GetCursor().GetView()) return;
-  const gfx::Rect own_clip = clip.Intersected(view.GetBounds());
+  const gfx::Rect own_clip = clip.Intersected(view.bounds());
 
-  TextElement* element = view.GetDelegate() ? view.GetDelegate()->AsTextElement() : nullptr;
-  if (element == nullptr || view.GetBackgroundColor() != gfx::kTransparent) {
+  TextElement* element = view.element() ? view.element()->AsTextElement() : nullptr;
+  if (element == nullptr || view.looks().background_color() != gfx::kTransparent) {
     std::erase_if(texts, [&](const VisibleText& below) {
       return own_clip.Contains(below.bounds.Centre()) && IsOpaqueAt(view, below.bounds.Centre());
     });
   }
-  if (element != nullptr && view.IsDrawable()) {
+  if (element != nullptr && view.looks().IsDrawable()) {
     const gfx::Rect bounds = element->GetTextBounds().Intersected(own_clip);
     if (!bounds.IsEmpty()) texts.push_back({element->GetDisplayText(), bounds, element});
   }
   for (Widget& child : view.Children())
-    Collect(child, view.ClipsChildren() ? own_clip : clip, texts);
+    Collect(child, view.looks().ClipsChildren() ? own_clip : clip, texts);
 }
 
 template <typename Predicate>
@@ -51,7 +52,7 @@ TextView Trimmed(TextView text) {
 std::vector<VisibleText> VisibleTexts() {
   std::vector<VisibleText> texts;
   if (Desktop* desktop = FindDesktop()) {
-    Collect(desktop->GetRootView(), desktop->GetRootView().GetBounds(), texts);
+    Collect(desktop->GetRootView(), desktop->GetRootView().bounds(), texts);
   }
   return texts;
 }

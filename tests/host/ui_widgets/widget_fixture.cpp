@@ -76,7 +76,7 @@ void WidgetTest::Update(SetupItem& item, Payload content, ItemState state) {
 }
 
 void WidgetTest::ExpectPicture(const std::string& name, int width, int height) {
-  Content().SetBackgroundColor(theme::kPanel);
+  Content().looks().SetBackgroundColor(theme::kPanel);
   GetDesktop().GetCursor().GetView().SetVisible(false);
   RunFor(200);
   EXPECT_TRUE(MatchesReference(*Crop(*Screenshot(), {0, 0, width, height}), name));

@@ -40,7 +40,7 @@ class WidgetTest : public UiFixture {
   // The reports since the last call, such as "Select 20", "Select 02/28/2000 10:20:30" or "Back".
   Reports TakeReports() { return std::exchange(reports_, {}); }
 
-  void Hover(const Widget& view) { MovePointer(view.GetBounds().Centre()); }
+  void Hover(const Widget& view) { MovePointer(view.bounds().Centre()); }
 
   // Compares the top left corner of the screen, on a panel and without the cursor.
   void ExpectPicture(const std::string& name, int width, int height);

@@ -30,8 +30,8 @@ void Compositor::Compose(Widget& root, gfx::Surface& screen, std::span<const gfx
 // it. Returns the extent as the parent sees it, after the view's rotation.
 gfx::Rect Compositor::MeasureExtent(Widget& view) {
   if (!view.visible_) return view.composed_extent_ = {};
-  gfx::Rect extent = view.GetBounds().Grown(view.shadow_size_);
-  const bool clipped = view.clip_children_ && view.rotation_ == 0;
+  gfx::Rect extent = view.bounds().Grown(view.looks().shadow_size());
+  const bool clipped = view.looks().ClipsChildren() && view.looks().rotation() == 0;
   for (Widget* child = view.first_child_.get(); child; child = child->next_sibling_.get()) {
     const gfx::Rect child_extent = MeasureExtent(*child);
     if (!clipped) extent = extent.Joined(child_extent);
@@ -41,19 +41,21 @@ gfx::Rect Compositor::MeasureExtent(Widget& view) {
 
 // A view without a pixel on the screen takes its whole subtree with it.
 bool Compositor::IsComposed(const Widget& view) const {
-  return view.visible_ && view.GetBounds().Overlaps(screen_bounds_);
+  return view.visible_ && view.bounds().Overlaps(screen_bounds_);
 }
 
 // A cover that reaches beyond its parent is not looked for: missing one only costs some drawing.
 bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path) {
-  if (!view.visible_ || !view.GetBounds().Contains(area)) return false;
-  if (view.alpha_ != gfx::kOpaque || view.rotation_ != 0 || view.snapshot_mode_) return false;
+  if (!view.visible_ || !view.bounds().Contains(area)) return false;
+  if (view.looks().alpha() != gfx::kOpaque || view.looks().rotation() != 0 ||
+      view.looks().IsSnapshotMode())
+    return false;
 
   bool found = false;
   for (Widget* child = view.last_child_; child && !found; child = child->previous_sibling_) {
     found = FindCover(*child, area, path);
   }
-  if (!found && view.surface_ && !view.color_matrix_) {
+  if (!found && view.surface_ && !view.looks().color_matrix()) {
     const gfx::Bitmap* bitmap = view.surface_->GetBitmap();
     found = bitmap != nullptr && bitmap->IsOpaque();
   }
@@ -64,29 +66,31 @@ bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path)
 // `cover` is empty, or the path from the cover up to this view.
 void Compositor::DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* const> cover) {
   if (!IsComposed(view)) return;
-  const gfx::Rect bounds = OnTarget(view.GetBounds());
+  const gfx::Rect bounds = OnTarget(view.bounds());
   // Unmeasured, only a subtree that stays in its bounds is known to draw nowhere else.
-  const bool stays_in_bounds = view.clip_children_ || (!view.first_child_ && view.rotation_ == 0);
+  const bool stays_in_bounds =
+      view.looks().ClipsChildren() || (!view.first_child_ && view.looks().rotation() == 0);
   const gfx::Rect reach = extents_measured_ ? OnTarget(view.composed_extent_)
                           : stays_in_bounds ? bounds
                                             : gfx::Rect{};
   // Smoothing may spread the pixels of a rotated view by one more.
   if (!reach.IsEmpty() && canvas_.IsClippedOut(reach.Grown(1))) return;
 
-  if (view.blur_background_ && cover.empty() && !canvas_.IsClippedOut(bounds)) {
+  if (view.looks().BlursBackground() && cover.empty() && !canvas_.IsClippedOut(bounds)) {
     if (gfx::Bitmap* bitmap = target_.Touch(target_.Bounds())) gfx::BlurSurface(*bitmap);
   }
-  const uint8_t alpha = view.alpha_ * parent_alpha / gfx::kOpaque;
+  const uint8_t alpha = view.looks().alpha() * parent_alpha / gfx::kOpaque;
   if (alpha == 0) return;
 
-  const bool changes_canvas = view.clip_children_ || view.rotation_ != 0;
+  const bool changes_canvas = view.looks().ClipsChildren() || view.looks().rotation() != 0;
   if (changes_canvas) canvas_.Save();
-  if (view.clip_children_) canvas_.ClipRect(bounds);
-  if (view.rotation_ != 0) {
-    const gfx::Point pivot = view.rotation_centre_;
-    canvas_.Rotate(view.rotation_, gfx::ToPointF({bounds.left + pivot.x, bounds.top + pivot.y}));
+  if (view.looks().ClipsChildren()) canvas_.ClipRect(bounds);
+  if (view.looks().rotation() != 0) {
+    const gfx::Point pivot = view.looks().rotation_centre();
+    canvas_.Rotate(view.looks().rotation(),
+                   gfx::ToPointF({bounds.left + pivot.x, bounds.top + pivot.y}));
   }
-  if (view.snapshot_mode_) {
+  if (view.looks().IsSnapshotMode()) {
     DrawSurface(view, &GetSnapshot(view), {.alpha = alpha});
   } else {
     DrawContents(view, alpha, cover);
@@ -95,29 +99,31 @@ void Compositor::DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* 
 }
 
 void Compositor::DrawContents(Widget& view, uint8_t alpha, std::span<Widget* const> cover) {
-  Widget* child = view.GetFirstChild();
+  Widget* child = view.first_child();
   if (cover.size() > 1) {
     // The view's own surface and its earlier children lie under the cover.
     const auto rest = cover.first(cover.size() - 1);
     DrawTree(*rest.back(), alpha, rest);
-    child = rest.back()->GetNextSibling();
+    child = rest.back()->next_sibling();
   } else {
-    DrawSurface(view, view.surface_.get(), {alpha, view.color_matrix_.get()});
+    DrawSurface(view, view.surface_.get(), {alpha, view.looks().color_matrix()});
   }
-  for (; child != nullptr; child = child->GetNextSibling()) DrawTree(*child, alpha, {});
+  for (; child != nullptr; child = child->next_sibling()) DrawTree(*child, alpha, {});
 }
 
 void Compositor::DrawSurface(const Widget& view, const CSurface* surface,
                              const gfx::BitmapPaint& paint) {
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
-  const gfx::Rect place = OnTarget(surface->Ink().Moved(view.GetScreenX(), view.GetScreenY()));
+  const gfx::Rect place =
+      OnTarget(surface->Ink().Moved(view.placement().screen_x(), view.placement().screen_y()));
   canvas_.DrawBitmap(*surface->GetBitmap(), surface->Ink(), place.TopLeft(), paint);
 }
 
 const CSurface& Compositor::GetSnapshot(Widget& view) const {
   if (!view.snapshot_) {
-    view.snapshot_ = std::make_unique<CSurface>(view.width_, view.height_);
-    Compositor(*view.snapshot_, view.screen_position_, screen_bounds_, extents_measured_)
+    view.snapshot_ = std::make_unique<CSurface>(view.width(), view.height());
+    Compositor(*view.snapshot_, view.placement().screen_position(), screen_bounds_,
+               extents_measured_)
         .DrawContents(view, gfx::kOpaque, {});
   }
   return *view.snapshot_;
@@ -126,7 +132,7 @@ const CSurface& Compositor::GetSnapshot(Widget& view) const {
 bool Compositor::FindFixedInk(Widget& root, const Widget& moving, const gfx::Rect& window,
                               const gfx::Rect& screen_bounds, std::vector<gfx::Rect>& fixed) {
   for (const Widget* view = &moving; view != nullptr; view = view->parent_) {
-    if (view->rotation_ != 0 || view->snapshot_mode_) return false;
+    if (view->looks().rotation() != 0 || view->looks().IsSnapshotMode()) return false;
   }
   if (!MovesWith(moving, moving)) return false;
   CoverPath cover;
@@ -151,10 +157,10 @@ bool Compositor::MovesWith(const Widget& view, const Widget& moving) {
 void Compositor::CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<Widget* const> cover,
                                  FixedInkSearch& search) {
   if (&view == &search.moving || !view.visible_) return;
-  if (!view.GetBounds().Overlaps(search.screen_bounds)) return;
-  if (view.clip_children_) clip = clip.Intersected(view.GetBounds());
+  if (!view.bounds().Overlaps(search.screen_bounds)) return;
+  if (view.looks().ClipsChildren()) clip = clip.Intersected(view.bounds());
   if (!clip.Overlaps(search.window)) return;
-  if (view.rotation_ != 0 || view.snapshot_mode_) {
+  if (view.looks().rotation() != 0 || view.looks().IsSnapshotMode()) {
     // Such a subtree is not looked into: all of it counts.
     const gfx::Rect extent = view.Rotate(view.SubtreeExtent()).Intersected(clip);
     search.fixed.push_back(extent.Intersected(search.window));
@@ -178,7 +184,7 @@ void Compositor::CollectFixedSurfaceInk(const Widget& view, const gfx::Rect& cli
                                         FixedInkSearch& search) {
   const CSurface* surface = view.surface_.get();
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
-  const gfx::Point place{view.GetScreenX(), view.GetScreenY()};
+  const gfx::Point place{view.placement().screen_x(), view.placement().screen_y()};
   const gfx::Rect ink = surface->Ink().Moved(place.x, place.y).Intersected(clip);
   const gfx::Rect shown = ink.Intersected(search.window);
   if (shown.IsEmpty()) return;

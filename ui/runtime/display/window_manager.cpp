@@ -17,9 +17,9 @@ int64_t AreaOf(const gfx::Rect& rect) { return int64_t{rect.Width()} * rect.Heig
 
 // `area`, on the screen below the view's parent, as its ancestors rotate and clip it.
 gfx::Rect ThroughAncestors(const Widget& view, gfx::Rect area) {
-  for (const Widget* above = view.GetParent(); above != nullptr; above = above->GetParent()) {
+  for (const Widget* above = view.parent(); above != nullptr; above = above->parent()) {
     area = above->Rotate(area);
-    if (above->ClipsChildren()) area = area.Intersected(above->GetBounds());
+    if (above->looks().ClipsChildren()) area = area.Intersected(above->bounds());
   }
   return area;
 }
@@ -53,7 +53,7 @@ void WindowManager::ReleaseRootView() {
 
 Status WindowManager::SetRootView(Ref<Widget> root) {
   ReleaseRootView();
-  screen_ = std::make_unique<CSurface>(root->GetWidth(), root->GetHeight());
+  screen_ = std::make_unique<CSurface>(root->width(), root->height());
   if (screen_->Touch(screen_->Bounds()) == nullptr) return Status::OutOfResources;
   root_ = std::move(root);
   repaint_pending_ = true;
@@ -89,7 +89,7 @@ bool WindowManager::MoveComposedPixels(const Widget& view, gfx::Point shift) {
   if (!root_ || screen_is_blurred_ || IsBlurShown() || !view.IsShown()) return false;
   // Where the clips of the view's ancestors and the screen meet.
   const gfx::Rect window = ThroughAncestors(view, screen_->Bounds());
-  const gfx::Rect bounds = view.GetBounds();
+  const gfx::Rect bounds = view.bounds();
   if (window.Moved(shift.x, shift.y).Intersected(window).IsEmpty() || !bounds.Contains(window) ||
       !bounds.Moved(shift.x, shift.y).Contains(window)) {
     return false;
@@ -202,7 +202,7 @@ void WindowManager::AddBlurView(Widget& view) {
 
 bool WindowManager::IsBlurShown() const {
   return std::any_of(blur_views_.begin(), blur_views_.end(), [](const Widget* view) {
-    return view != nullptr && view->BlursBackground() && view->IsShown();
+    return view != nullptr && view->looks().BlursBackground() && view->IsShown();
   });
 }
 

@@ -18,8 +18,8 @@ struct CurrentDesktop {
 Desktop::Desktop(Widget& root)
     : UiElement(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
   SetClassTag(kClassTag);
-  GetView().SetSize(root.GetWidth(), root.GetHeight());
-  cursor_.GetView().SetPosition(root.GetWidth() / 2, root.GetHeight() / 2);
+  GetView().SetSize(root.width(), root.height());
+  cursor_.GetView().SetPosition(root.width() / 2, root.height() / 2);
 }
 
 Status CreateDesktop() {

@@ -14,12 +14,12 @@ class Desktop : public UiElement {
 
   explicit Desktop(Widget& root);
 
-  Widget& GetRootView() const { return *GetView().GetParent(); }
+  Widget& GetRootView() const { return *GetView().parent(); }
   Widget& GetContentView() const { return GetView(); }
   TooltipBox& GetTooltip() const { return tooltip_; }
   IconElement& GetCursor() const { return cursor_; }
-  int GetWidth() const { return GetView().GetWidth(); }
-  int GetHeight() const { return GetView().GetHeight(); }
+  int GetWidth() const { return GetView().width(); }
+  int GetHeight() const { return GetView().height(); }
 
  private:
   TooltipBox& tooltip_;

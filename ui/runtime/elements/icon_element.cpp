@@ -11,13 +11,13 @@ constexpr int kCursorSize = 32;
 
 IconElement::IconElement(Widget& parent) : UiElement(parent) {
   GetView().SetSize(kCursorSize, kCursorSize);
-  GetView().SetDrawImage(true);
+  GetView().looks().SetDrawImage(true);
   SetShape(CursorShape::Arrow);
 }
 
 void IconElement::SetShape(CursorShape shape) {
-  GetView().SetImageByGuid(kUiImageFile,
-                           shape == CursorShape::Arrow ? art::ArrowCursor : art::OverItemCursor);
+  GetView().looks().SetImageByGuid(
+      kUiImageFile, shape == CursorShape::Arrow ? art::ArrowCursor : art::OverItemCursor);
 }
 
 }  // namespace ui

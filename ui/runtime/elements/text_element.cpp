@@ -35,7 +35,7 @@ LineMode TextElement::GetLineMode() const {
 }
 
 int TextElement::BoxWidth(const Widget& view) const {
-  return view.GetWidth() - 2 * style_.horizontal_padding - style_.right_reserve;
+  return view.width() - 2 * style_.horizontal_padding - style_.right_reserve;
 }
 
 TextBox TextElement::LayOut(int width) const {
@@ -54,14 +54,14 @@ void TextElement::SetText(TextView text) {
 
 void TextElement::FitView() {
   Widget& view = GetView();
-  const int shadow = view.HasShadowPass() ? 2 * style_.shadow_margin : 0;
-  const bool fits_both = view.FitsToChildren();
-  if (fits_both || view.FitsHeight()) {
-    const Widget& frame = fits_both && view.GetParent() ? *view.GetParent() : view;
+  const int shadow = view.looks().HasShadowPass() ? 2 * style_.shadow_margin : 0;
+  const bool fits_both = view.fitting().FitsToChildren();
+  if (fits_both || view.fitting().FitsHeight()) {
+    const Widget& frame = fits_both && view.parent() ? *view.parent() : view;
     view.SetHeight(static_cast<int>(LayOut(BoxWidth(frame)).Height()) +
                    2 * style_.vertical_padding + kFittedHeightExtra + shadow);
   }
-  if (fits_both || (view.FitsWidth() && !view.FitsHeight())) {
+  if (fits_both || (view.fitting().FitsWidth() && !view.fitting().FitsHeight())) {
     view.SetWidth(2 * style_.horizontal_padding + GetFont().Measure(text_.Display()) -
                   style_.right_reserve + shadow);
   }
@@ -73,7 +73,7 @@ TextElement::Placement TextElement::Place() const {
       LayOut(BoxWidth(view)),
       gfx::ToPointF({style_.horizontal_padding + style_.left_offset, style_.vertical_padding})};
 
-  const float free_height = view.GetHeight() - 2 * style_.vertical_padding - placement.box.Height();
+  const float free_height = view.height() - 2 * style_.vertical_padding - placement.box.Height();
   if (style_.vertical_alignment == Alignment::Centre) placement.top_left.y += free_height / 2;
   if (style_.vertical_alignment == Alignment::End) placement.top_left.y += free_height;
 
@@ -82,7 +82,7 @@ TextElement::Placement TextElement::Place() const {
   if (alignment == Alignment::Centre || alignment == Alignment::End) {
     const float width = placement.box.GetFont().Measure(text_.Display());
     const float left =
-        alignment == Alignment::Centre ? view.GetWidth() / 2 - width / 2 : view.GetWidth() - width;
+        alignment == Alignment::Centre ? view.width() / 2 - width / 2 : view.width() - width;
     placement.top_left.x = std::max(placement.top_left.x, left);
   }
   return placement;
@@ -90,8 +90,8 @@ TextElement::Placement TextElement::Place() const {
 
 gfx::Rect TextElement::GetTextBounds() const {
   const auto [box, top_left] = Place();
-  return gfx::Rect::FromSize(GetView().GetScreenX() + gfx::Floor(top_left.x),
-                             GetView().GetScreenY() + gfx::Round(top_left.y), box.Width(),
+  return gfx::Rect::FromSize(GetView().placement().screen_x() + gfx::Floor(top_left.x),
+                             GetView().placement().screen_y() + gfx::Round(top_left.y), box.Width(),
                              gfx::Round(box.Height()));
 }
 
@@ -101,22 +101,23 @@ bool TextElement::IsTruncated() const {
   const int slack = gfx::Ceiling(style_.line_spacing_addend / 2);
   const gfx::Rect text = GetTextBounds();
   const gfx::Rect inked{text.left, text.top + slack, text.right, text.bottom - slack};
-  return !inked.IsEmpty() && !GetView().GetBounds().Contains(inked);
+  return !inked.IsEmpty() && !GetView().bounds().Contains(inked);
 }
 
 void TextElement::Paint(gfx::Canvas& canvas) {
   if (text_.Display().empty()) return;
   const Widget& view = GetView();
   const auto [box, top_left] = Place();
-  const int bottom = view.GetHeight() - style_.vertical_padding;
+  const int bottom = view.height() - style_.vertical_padding;
 
-  if (view.HasShadowPass()) {
+  if (view.looks().HasShadowPass()) {
     const int offset = style_.shadow_margin - kShadowInset;
     box.Draw(canvas, {top_left.x + offset, top_left.y + offset}, bottom + offset,
              {.color = style_.shadow_color, .blur = {offset}, .honour_escapes = false});
   }
   box.Draw(canvas, top_left, bottom,
-           {.color = view.GetForegroundColor(), .blur = {style_.blur_radius, view.GetBlurStyle()}});
+           {.color = view.looks().foreground_color(),
+            .blur = {style_.blur_radius, view.looks().blur_style()}});
 }
 
 }  // namespace ui

@@ -13,20 +13,20 @@ constexpr int kInitialSize = 100;
 
 TooltipBox::TooltipBox(Widget& parent) : UiElement(parent), text_(Create<TextElement>(GetView())) {
   text_.Style().size = ScaleY(kTextSize);
-  text_.GetView().SetForegroundColor(gfx::kBlack);
-  text_.GetView().SetFitHeight(true);
+  text_.GetView().looks().SetForegroundColor(gfx::kBlack);
+  text_.GetView().fitting().SetFitHeight(true);
   text_.GetView().SetPosition(kPadding, kPadding);
 
   GetView().SetSize(kInitialSize, kInitialSize);
-  GetView().SetBackgroundColor(gfx::kWhite);
+  GetView().looks().SetBackgroundColor(gfx::kWhite);
   GetView().SetVisible(false);
 }
 
 void TooltipBox::SetTooltipText(TextView text) {
   text_.SetText(text);
-  GetView().SetHeight(text_.GetView().GetHeight() + 2 * kPadding);
+  GetView().SetHeight(text_.GetView().height() + 2 * kPadding);
 }
 
-void TooltipBox::OnWidthChanged() { text_.GetView().SetWidth(GetView().GetWidth() - 2 * kPadding); }
+void TooltipBox::OnWidthChanged() { text_.GetView().SetWidth(GetView().width() - 2 * kPadding); }
 
 }  // namespace ui

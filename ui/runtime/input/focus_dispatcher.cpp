@@ -133,9 +133,10 @@ void FocusDispatcher::OnKey(ActionKind action) {
   }
 
   const KeepAlive keep_alive(*focused);
-  Widget* next = focused->RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
+  Widget* next =
+      focused->focus().RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
   if ((next ? next : focused)->OnKey(action)) return;
-  for (Widget* above = focused->GetParent(); above != nullptr; above = above->GetParent()) {
+  for (Widget* above = focused->parent(); above != nullptr; above = above->parent()) {
     if (above->OnKey(action)) return;
   }
 }

@@ -12,7 +12,7 @@ constexpr int kClickReach = 20;
 
 // In the coordinates of `view`, or of the screen without one.
 PointerEvent EventAt(gfx::Point point, const Widget* view, const Ref<Widget>& hit) {
-  const gfx::Point origin = view ? view->GetBounds().TopLeft() : gfx::Point{};
+  const gfx::Point origin = view ? view->bounds().TopLeft() : gfx::Point{};
   return {point.x - origin.x, point.y - origin.y, hit.get()};
 }
 

@@ -5,12 +5,12 @@ namespace {
 
 void Climb(const Widget& view, void (Widget::*handler)(const PointerEvent&),
            const PointerEvent& event) {
-  if (Widget* parent = view.GetParent()) (parent->*handler)(event);
+  if (Widget* parent = view.parent()) (parent->*handler)(event);
 }
 
 }  // namespace
 
-UiElement::UiElement(Widget& parent) : view_(parent.CreateChild()) { view_.delegate_ = this; }
+UiElement::UiElement(Widget& parent) : view_(parent.CreateChild()) { view_.element_ = this; }
 
 void UiElement::OnPointerDown(const PointerEvent& event) {
   Climb(view_, &Widget::OnPointerDown, event);

@@ -3,35 +3,37 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "gfx/bitmap.h"
-#include "gfx/mask.h"
 #include "platform/bytes.h"
 #include "platform/guid.h"
 #include "platform/ref.h"
-#include "ui/runtime/images/image_id.h"
 #include "ui/runtime/view/events.h"
 #include "ui/runtime/view/layout.h"
 #include "ui/runtime/view/ui_object.h"
+#include "ui/runtime/view/widget_fitting.h"
+#include "ui/runtime/view/widget_focus.h"
+#include "ui/runtime/view/widget_looks.h"
+#include "ui/runtime/view/widget_placement.h"
 
 namespace ui {
 
 class CSurface;
 class UiElement;
 
-enum class Alignment { Start = 0, Centre = 1, End = 2, None = 3 };
-
-// A view: a node of the screen's tree, with a place, a size, a cached picture of itself and,
-// optionally, an element that gives it behaviour. A parent owns its children.
-class Widget final : public RefCounted {
+// A view: a node of the screen's tree, with a cached picture of itself and, optionally, an element
+// that gives it behaviour. A parent owns its children. The rest of what a view holds is kept in
+// four parts. Fitting and focus are settings that a caller changes in place; the looks tell the
+// view what each change means for the screen; the placement is read from its part and changed
+// through the view, which relayouts, realigns and tells its listeners and its element.
+class Widget final : public RefCounted, private WidgetLooks::Owner {
  public:
   class ChildIterator {
    public:
     explicit ChildIterator(Widget* child) : child_(child) {}
     Widget& operator*() const { return *child_; }
-    void operator++() { child_ = child_->GetNextSibling(); }
+    void operator++() { child_ = child_->next_sibling(); }
     bool operator==(const ChildIterator&) const = default;
 
     ChildIterator begin() const { return *this; }
@@ -46,14 +48,14 @@ class Widget final : public RefCounted {
 
   // ---- The tree. The first child is drawn first and lies underneath.
 
-  Widget* GetParent() const { return parent_; }
-  Widget* GetFirstChild() const { return first_child_.get(); }
-  Widget* GetLastChild() const { return last_child_; }
-  Widget* GetNextSibling() const { return next_sibling_.get(); }
-  Widget* GetPreviousSibling() const { return previous_sibling_; }
+  Widget* parent() const { return parent_; }
+  Widget* first_child() const { return first_child_.get(); }
+  Widget* last_child() const { return last_child_; }
+  Widget* next_sibling() const { return next_sibling_.get(); }
+  Widget* previous_sibling() const { return previous_sibling_; }
   // For `for (Widget& child : view.Children())`; the loop must not remove the child it is at.
-  ChildIterator Children() const { return ChildIterator(GetFirstChild()); }
-  UiElement* GetDelegate() const { return delegate_.get(); }
+  ChildIterator Children() const { return ChildIterator(first_child()); }
+  UiElement* element() const { return element_.get(); }
   bool IsWithin(const Widget* ancestor) const;  // Also true of the view itself.
 
   // A new view without an element as the last child; it inherits the foreground colour.
@@ -72,16 +74,18 @@ class Widget final : public RefCounted {
   // Puts the children named first, in that order. Entries that are not children are skipped.
   void ReorderChildren(std::span<Widget* const> order);
 
-  uint32_t GetId() const { return id_; }
+  uint32_t id() const { return id_; }
   void SetId(uint32_t id) { id_ = id; }
   Widget* FindById(uint32_t id);  // Depth first, starting with this view.
 
   // ---- Place and size. X and y count from the origin view, normally the parent.
 
-  int GetX() const { return position_.x; }
-  int GetY() const { return position_.y; }
-  int GetWidth() const { return width_; }
-  int GetHeight() const { return height_; }
+  const WidgetPlacement& placement() const { return placement_; }
+  int x() const { return placement_.x(); }
+  int y() const { return placement_.y(); }
+  int width() const { return placement_.width(); }
+  int height() const { return placement_.height(); }
+  // Each of these tells the listeners and the element, also when the value stays the same.
   void SetX(int x);
   void SetY(int y);
   void SetWidth(int width);
@@ -89,126 +93,62 @@ class Widget final : public RefCounted {
   void SetPosition(int x, int y);
   void SetSize(int width, int height);
 
-  int GetScreenX() const { return screen_position_.x; }
-  int GetScreenY() const { return screen_position_.y; }
-  gfx::Rect GetBounds() const {  // On the screen.
-    return gfx::Rect::FromSize(GetScreenX(), GetScreenY(), width_, height_);
-  }
-  bool ContainsPoint(gfx::Point screen_point) const { return GetBounds().Contains(screen_point); }
+  gfx::Rect bounds() const { return placement_.bounds(); }  // On the screen.
+  bool ContainsPoint(gfx::Point screen_point) const { return bounds().Contains(screen_point); }
   bool IntersectsScreen() const;
 
   void SetOriginView(Widget* view);
   void SetOriginForChildren(Widget* view) { origin_for_children_ = view; }
   void SetKeepOwnOrigin(bool keep) { keep_own_origin_ = keep; }
 
-  // ---- Layout
-
-  Alignment GetHorizontalAlignment() const { return horizontal_alignment_; }
-  Alignment GetVerticalAlignment() const { return vertical_alignment_; }
   void SetHorizontalAlignment(Alignment alignment);
   void SetVerticalAlignment(Alignment alignment);
-  int GetHorizontalMargin() const { return margin_.x; }
-  int GetVerticalMargin() const { return margin_.y; }
-  void SetHorizontalMargin(int margin) { margin_.x = margin; }
-  void SetVerticalMargin(int margin) { margin_.y = margin; }
+  void SetHorizontalMargin(int margin) { placement_.SetHorizontalMargin(margin); }
+  void SetVerticalMargin(int margin) { placement_.SetVerticalMargin(margin); }
   void ApplyAlignment();  // Of this view and everything below it.
 
-  // The view follows the extent of its visible children; a text element's view follows its text.
-  bool FitsToChildren() const { return fit_to_children_; }
-  bool FitsWidth() const { return fit_width_; }
-  bool FitsHeight() const { return fit_height_; }
-  void SetFitToChildren(bool fit) { fit_to_children_ = fit; }
-  void SetFitWidth(bool fit) { fit_width_ = fit; }
-  void SetFitHeight(bool fit) { fit_height_ = fit; }
-  void SetWidthFitMargins(int left, int right) { width_fit_margins_ = left + right; }
-  void FitToChildren();
-  void OnChildChanged(bool relayout);
-
-  Layout* GetLayout() const { return layout_.get(); }
-  void SetLayout(Ref<Layout> layout);  // Lays out at once. Null is ignored.
-  void LayoutChanged();
-  // A pinned view: layouts leave it where it is.
-  bool IsExcludedFromLayout() const { return excluded_from_layout_; }
-  void SetExcludedFromLayout(bool excluded) { excluded_from_layout_ = excluded; }
-
-  void SetKeepInsideClip(bool keep) { keep_inside_clip_ = keep; }
+  void SetKeepInsideClip(bool keep) { placement_.SetKeepInsideClip(keep); }
   Widget* ClipAncestor() const;  // The nearest that clips its children, else the root view.
   void EnsureInsideClip();
 
-  // ---- Looks. Only a drawable view is painted; setting a colour, or turning on the image or a
-  // pass, makes it drawable.
+  // ---- Fitting and layout
+
+  WidgetFitting& fitting() { return fitting_; }
+  const WidgetFitting& fitting() const { return fitting_; }
+  void FitToChildren();
+  void OnChildChanged(bool relayout);
+
+  Layout* layout() const { return layout_.get(); }
+  void SetLayout(Ref<Layout> layout);  // Lays out at once. Null is ignored.
+  void LayoutChanged();
+
+  // ---- Looks
 
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible);
   bool IsShown() const;  // Visible with all its ancestors, and under the root view.
-  bool IsDrawable() const { return drawable_; }
-  void SetDrawable(bool drawable) { drawable_ = drawable; }
-  bool ClipsChildren() const { return clip_children_; }
-  void SetClipChildren(bool clip);
 
-  uint8_t GetAlpha() const { return alpha_; }
-  uint8_t GetEffectiveAlpha() const;
-  void SetAlpha(uint8_t alpha);
-  gfx::Color GetBackgroundColor() const { return background_; }
-  gfx::Color GetForegroundColor() const { return foreground_; }
-  void SetBackgroundColor(gfx::Color color);
-  void SetForegroundColor(gfx::Color color);
-
-  // Which parts of its panel the element paints. A text element's shadow pass is its drop shadow.
-  bool HasShadowPass() const { return shadow_pass_; }
-  bool HasFramePass() const { return frame_pass_; }
-  bool HasFillPass() const { return fill_pass_; }
-  void SetShadowPass(bool on) { SetDrawingFlag(shadow_pass_, on); }
-  void SetFramePass(bool on) { SetDrawingFlag(frame_pass_, on); }
-  void SetFillPass(bool on) { SetDrawingFlag(fill_pass_, on); }
-
-  // The image is stretched over the whole view, while DrawsImage is on.
-  const gfx::Bitmap* GetImage() const { return image_.get(); }
-  void SetImage(Ref<gfx::Bitmap> image);
-  void SetImageByGuid(const Guid& file, ImageId id);
-  void SetImageByFileName(std::string_view url);
+  WidgetLooks& looks() { return looks_; }
+  const WidgetLooks& looks() const { return looks_; }
+  uint8_t EffectiveAlpha() const;                          // With the alpha of every ancestor.
+  gfx::Rect Rotate(const gfx::Rect& screen_area) const;    // Covers where the rotation takes it.
   void SetImageFromPixels(Bytes pixels, const Guid& key);  // Of this view's width and height.
-  bool DrawsImage() const { return draw_image_; }
-  void SetDrawImage(bool draw) { SetDrawingFlag(draw_image_, draw); }
-
-  // Clockwise, with the subtree, about a point in view coordinates.
-  int GetRotation() const { return rotation_; }
-  gfx::Rect Rotate(const gfx::Rect& screen_area) const;  // Covers where the rotation takes it.
-  void SetRotation(int degrees);
-  void SetRotationCentre(gfx::Point centre);
-
-  gfx::BlurStyle GetBlurStyle() const { return blur_style_; }
-  void SetBlurStyle(gfx::BlurStyle style) { blur_style_ = style; }
-  // How far around its bounds the view is recomposed; 0 for no shadow.
-  void SetShadowSize(int size);
-  void SetScale(float scale);
-  void SetColorMatrix(const gfx::ColorMatrix* matrix);  // Copied. Null turns it off.
-  bool BlursBackground() const { return blur_background_; }
-  void SetBlurBackground(bool blur);
-  void SetSnapshotMode(bool on);  // The subtree is composed from one cached bitmap.
-  void SetOpaqueSurface(bool opaque) { opaque_surface_ = opaque; }
-  void SetKeepSurfaceContents(bool keep) { keep_surface_contents_ = keep; }
 
   // ---- Drawing
 
-  void Redraw();      // Has the view painted again in the next pass.
-  void Invalidate();  // Has the area of the view and its subtree composed again.
+  void Redraw() override;      // Has the view painted again in the next pass.
+  void Invalidate() override;  // Has the area of the view and its subtree composed again.
   void MarkDirty();
   void Paint();  // Brings the surfaces of the dirty views in this subtree up to date.
   void FreeSurfaces();
   bool IsHiddenOrOffScreen() const;
-  const CSurface* GetSurface() const { return surface_.get(); }
-  std::span<gfx::Pixel> GetPixelBuffer();  // Empty when memory runs out.
+  const CSurface* surface() const { return surface_.get(); }
+  std::span<gfx::Pixel> TouchPixels();  // For drawing into directly. Empty when memory runs out.
 
   // ---- Focus and pointer
 
-  bool IsFocusable() const { return focusable_; }
-  bool IsEnabled() const { return enabled_; }
-  bool RedirectsKeys() const { return key_redirect_; }
-  void SetFocusable(bool focusable) { focusable_ = focusable; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
-  void SetKeyRedirect(bool redirect) { key_redirect_ = redirect; }
-  void SetTakesPointerInput(bool takes) { takes_pointer_input_ = takes; }
+  WidgetFocus& focus() { return focus_; }
+  const WidgetFocus& focus() const { return focus_; }
 
   // The topmost descendant at the point that takes pointer input (any descendant, when
   // `input_only` is off), else this view if it contains the point.
@@ -219,13 +159,7 @@ class Widget final : public RefCounted {
   static Widget* FocusNext(Widget* start);
   static Widget* FocusPrevious(Widget* start);
 
-  // The link towards the focused item. It clears itself when the linked view dies.
-  Widget* GetCurrentChild() const { return current_child_.get(); }
-  void SetCurrentChild(Widget* view) { current_child_ = view; }
-  // While marking is on, UpdateMarking moves the mark to the end of the chain of current children.
-  void SetMarkingOn(bool on) { marking_on_ = on; }
-  bool IsMarked() const { return marked_; }
-  void SetMarked(bool marked) { marked_ = marked; }
+  // While marking is on, moves the mark to the end of the chain of current children.
   void UpdateMarking();
 
   // ---- Events. Each goes to the element, and the view and its ancestors outlive the call.
@@ -263,20 +197,22 @@ class Widget final : public RefCounted {
     ViewChange mask;
   };
   using ChangeHandlerMethod = void (UiElement::*)();
+  using PlacementSetter = void (WidgetPlacement::*)(int);
 
   void Link(Widget& child, Widget* before);
   Ref<Widget> Unlink(Widget& child);
   void MoveChild(Widget& child, Widget* before);
-  void Move(int& coordinate, int value, ViewChange change, ChangeHandlerMethod handler);
-  void Resize(int& side, int value, ViewChange change, ChangeHandlerMethod handler);
+  void Move(int old_value, int value, PlacementSetter set, ViewChange change,
+            ChangeHandlerMethod handler);
+  void Resize(int old_value, int value, PlacementSetter set, ViewChange change,
+              ChangeHandlerMethod handler);
   void ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed);
   gfx::Point PlaceOnScreen() const;
-  gfx::PointF PivotOnScreen() const;
   void FollowOrigin();
   void UpdateScreenPositions();
-  void SetDrawingFlag(bool& flag, bool on);
-  template <typename T>
-  void SetComposition(T& property, T value);
+  // WidgetLooks::Owner
+  void DropSnapshot() override;
+  void StartBlurringBackground() override;
   CSurface& EnsureSurface();
   void PaintSurface();
   void InvalidateSnapshotChain();
@@ -287,63 +223,24 @@ class Widget final : public RefCounted {
   Widget* last_child_ = nullptr;
   Ref<Widget> next_sibling_;
   Widget* previous_sibling_ = nullptr;
-  Ref<UiElement> delegate_;
+  Ref<UiElement> element_;
   Ref<Layout> layout_;
   std::vector<Listener> listeners_;
   uint32_t id_ = 0;
-
-  gfx::Point position_;
-  gfx::Point screen_position_;
-  int width_ = 0;
-  int height_ = 0;
   Weak<Widget> origin_view_;
   Weak<Widget> origin_for_children_;
   bool keep_own_origin_ = false;
 
-  Alignment horizontal_alignment_ = Alignment::None;
-  Alignment vertical_alignment_ = Alignment::None;
-  gfx::Point margin_;
-  int width_fit_margins_ = 0;
-  bool fit_to_children_ = false;
-  bool fit_width_ = false;
-  bool fit_height_ = false;
-  bool excluded_from_layout_ = false;
-  bool keep_inside_clip_ = false;
+  WidgetPlacement placement_;
+  WidgetFitting fitting_;
+  WidgetLooks looks_{*this};
+  WidgetFocus focus_;
 
   bool visible_ = true;
-  bool drawable_ = false;
   bool dirty_ = false;
-  bool clip_children_ = false;
-  bool shadow_pass_ = false;
-  bool frame_pass_ = true;
-  bool fill_pass_ = true;
-  bool draw_image_ = false;
-  bool blur_background_ = false;
-  bool snapshot_mode_ = false;
-  bool opaque_surface_ = false;
-  bool keep_surface_contents_ = false;
-  uint8_t alpha_ = gfx::kOpaque;
-  gfx::Color background_ = gfx::kTransparent;
-  gfx::Color foreground_ = gfx::kTransparent;
-  int rotation_ = 0;
-  gfx::Point rotation_centre_;
-  int shadow_size_ = 0;
-  float scale_ = 1;
-  gfx::BlurStyle blur_style_ = gfx::BlurStyle::Normal;
-  std::unique_ptr<gfx::ColorMatrix> color_matrix_;
-  Ref<gfx::Bitmap> image_;
   std::unique_ptr<CSurface> surface_;
   std::unique_ptr<CSurface> snapshot_;  // Null while it is stale.
   gfx::Rect composed_extent_;           // The compositor's, for the areas of one flush.
-
-  bool focusable_ = false;
-  bool enabled_ = false;
-  bool key_redirect_ = false;
-  bool takes_pointer_input_ = false;
-  bool marking_on_ = false;
-  bool marked_ = false;
-  Weak<Widget> current_child_;
-  Weak<Widget> marked_view_;
 };
 
 // Holds a view and all its ancestors, with their elements and children, while a handler runs that

@@ -16,8 +16,8 @@ struct HotView {
 Widget* FindFocusable(Widget* start, LinkGetter sibling, LinkGetter child) {
   for (Widget* view = start; view != nullptr; view = (view->*sibling)()) {
     if (!view->IsVisible()) continue;
-    if (view->GetDelegate() && view->IsFocusable() && view->IsEnabled()) return view;
-    for (Widget* below : {view->GetCurrentChild(), (view->*child)()}) {
+    if (view->element() && view->focus().CanTakeFocus()) return view;
+    for (Widget* below : {view->focus().current_child(), (view->*child)()}) {
       if (Widget* found = FindFocusable(below, sibling, child)) return found;
     }
   }
@@ -27,7 +27,7 @@ Widget* FindFocusable(Widget* start, LinkGetter sibling, LinkGetter child) {
 template <typename Return, typename... Arguments>
 Return CallElement(Widget& view, Return (UiElement::*handler)(Arguments...),
                    std::type_identity_t<Arguments>... arguments) {
-  UiElement* element = view.GetDelegate();
+  UiElement* element = view.element();
   if (element == nullptr) return Return();
   const KeepAlive keep_alive(view);
   return (element->*handler)(arguments...);
@@ -37,13 +37,13 @@ Return CallElement(Widget& view, Return (UiElement::*handler)(Arguments...),
 template <typename Argument>
 void CallNearestElement(Widget* view, void (UiElement::*handler)(Argument),
                         std::type_identity_t<Argument> argument) {
-  while (view != nullptr && view->GetDelegate() == nullptr) view = view->GetParent();
+  while (view != nullptr && view->element() == nullptr) view = view->parent();
   if (view != nullptr) CallElement(*view, handler, argument);
 }
 
 void Mark(Widget* view, bool marked) {
   if (view == nullptr) return;
-  view->SetMarked(marked);
+  view->focus().SetMarked(marked);
   CallElement(*view, &UiElement::SyncViewFlag);
 }
 
@@ -56,28 +56,29 @@ void SetCurrentHotView(Widget* view) { Singleton<HotView>().view = view; }
 Widget* Widget::HitTest(gfx::Point screen_point, bool input_only) {
   if (!visible_) return nullptr;
   const bool inside = ContainsPoint(screen_point);
-  if (clip_children_ && !inside) return nullptr;
+  if (looks_.ClipsChildren() && !inside) return nullptr;
   for (Widget* child = last_child_; child != nullptr; child = child->previous_sibling_) {
     Widget* hit = child->HitTest(screen_point, input_only);
-    if (hit != nullptr && (!input_only || hit->takes_pointer_input_)) return hit;
+    if (hit != nullptr && (!input_only || hit->focus_.TakesPointerInput())) return hit;
   }
   return inside ? this : nullptr;
 }
 
 Widget* Widget::FocusNext(Widget* start) {
-  return FindFocusable(start, &Widget::GetNextSibling, &Widget::GetFirstChild);
+  return FindFocusable(start, &Widget::next_sibling, &Widget::first_child);
 }
 
 Widget* Widget::FocusPrevious(Widget* start) {
-  return FindFocusable(start, &Widget::GetPreviousSibling, &Widget::GetLastChild);
+  return FindFocusable(start, &Widget::previous_sibling, &Widget::last_child);
 }
 
 void Widget::UpdateMarking() {
-  if (!marking_on_) return;
-  Mark(std::exchange(marked_view_, nullptr), false);
-  Widget* last = current_child_;
-  while (last != nullptr && last->current_child_) last = last->current_child_;
-  marked_view_ = last;
+  if (!focus_.IsMarkingOn()) return;
+  Widget* unmarked = focus_.marked_view();
+  focus_.SetMarkedView(nullptr);
+  Mark(unmarked, false);
+  Widget* last = focus_.FocusedDescendant();
+  focus_.SetMarkedView(last);
   Mark(last, true);
 }
 

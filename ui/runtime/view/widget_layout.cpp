@@ -6,30 +6,23 @@
 #include "ui/runtime/view/widget.h"
 
 namespace ui {
-namespace {
 
-int AlignedPosition(Alignment alignment, int margin, int free_space) {
-  if (alignment == Alignment::Centre) return free_space / 2;
-  return alignment == Alignment::End ? free_space - margin : margin;
+void Widget::SetX(int x) {
+  Move(placement_.x(), x, &WidgetPlacement::SetX, ViewChange::X, &UiElement::OnXChanged);
 }
 
-// How far [start, end) must move to lie inside [low, high); the start wins when it cannot.
-int ShiftInto(int start, int end, int low, int high) {
-  return start < low ? low - start : std::min(high - end, 0);
+void Widget::SetY(int y) {
+  Move(placement_.y(), y, &WidgetPlacement::SetY, ViewChange::Y, &UiElement::OnYChanged);
 }
-
-}  // namespace
-
-void Widget::SetX(int x) { Move(position_.x, x, ViewChange::X, &UiElement::OnXChanged); }
-
-void Widget::SetY(int y) { Move(position_.y, y, ViewChange::Y, &UiElement::OnYChanged); }
 
 void Widget::SetWidth(int width) {
-  Resize(width_, width, ViewChange::Width, &UiElement::OnWidthChanged);
+  Resize(placement_.width(), width, &WidgetPlacement::SetWidth, ViewChange::Width,
+         &UiElement::OnWidthChanged);
 }
 
 void Widget::SetHeight(int height) {
-  Resize(height_, height, ViewChange::Height, &UiElement::OnHeightChanged);
+  Resize(placement_.height(), height, &WidgetPlacement::SetHeight, ViewChange::Height,
+         &UiElement::OnHeightChanged);
 }
 
 void Widget::SetPosition(int x, int y) {
@@ -42,18 +35,19 @@ void Widget::SetSize(int width, int height) {
   SetHeight(height);
 }
 
-void Widget::Move(int& coordinate, int value, ViewChange change, ChangeHandlerMethod handler) {
-  const bool changed = coordinate != value;
-  coordinate = value;
+void Widget::Move(int old_value, int value, PlacementSetter set, ViewChange change,
+                  ChangeHandlerMethod handler) {
+  (placement_.*set)(value);
   FollowOrigin();
-  ReportChange(change, handler, changed);
+  ReportChange(change, handler, old_value != value);
 }
 
-void Widget::Resize(int& side, int value, ViewChange change, ChangeHandlerMethod handler) {
-  const bool changed = side != value;
+void Widget::Resize(int old_value, int value, PlacementSetter set, ViewChange change,
+                    ChangeHandlerMethod handler) {
+  const bool changed = old_value != value;
   if (changed) {
     Invalidate();
-    side = value;
+    (placement_.*set)(value);
     surface_.reset();
     snapshot_.reset();
     // The new size may bring the subtree onto the screen.
@@ -65,24 +59,25 @@ void Widget::Resize(int& side, int value, ViewChange change, ChangeHandlerMethod
   Redraw();
   ReportChange(change, handler, changed);
   if (changed) Invalidate();
-  if (keep_inside_clip_) EnsureInsideClip();
+  if (placement_.KeepsInsideClip()) EnsureInsideClip();
 }
 
 void Widget::ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed) {
   NotifyListeners(change);
-  if (delegate_) (*delegate_.*handler)();
-  if (changed && parent_ != nullptr) parent_->OnChildChanged(!excluded_from_layout_);
+  if (element_) (*element_.*handler)();
+  if (changed && parent_ != nullptr) parent_->OnChildChanged(!fitting_.IsExcludedFromLayout());
 }
 
 gfx::Point Widget::PlaceOnScreen() const {
-  const gfx::Point origin = origin_view_ ? origin_view_->screen_position_ : gfx::Point{};
-  return {origin.x + position_.x, origin.y + position_.y};
+  return placement_.PlaceOn(origin_view_ ? origin_view_->placement_.screen_position()
+                                         : gfx::Point{});
 }
 
 void Widget::FollowOrigin() {
   const gfx::Point place = PlaceOnScreen();
-  if (place == screen_position_) return;
-  const gfx::Point shift{place.x - screen_position_.x, place.y - screen_position_.y};
+  const gfx::Point screen_position = placement_.screen_position();
+  if (place == screen_position) return;
+  const gfx::Point shift{place.x - screen_position.x, place.y - screen_position.y};
   if (GetWindowManager().MoveComposedPixels(*this, shift)) {
     if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
     return UpdateScreenPositions();
@@ -94,57 +89,58 @@ void Widget::FollowOrigin() {
 
 void Widget::UpdateScreenPositions() {
   const bool was_on_screen = IntersectsScreen();
-  screen_position_ = PlaceOnScreen();
+  placement_.SetScreenPosition(PlaceOnScreen());
   // Snapshots leave out what is off the screen.
   if (IntersectsScreen() != was_on_screen) InvalidateSnapshotChain();
-  if (dirty_ && drawable_ && !IsHiddenOrOffScreen()) Redraw();
+  if (dirty_ && looks_.IsDrawable() && !IsHiddenOrOffScreen()) Redraw();
   for (Widget& child : Children()) child.UpdateScreenPositions();
 }
 
 void Widget::SetOriginView(Widget* view) {
   origin_view_ = view;
   Redraw();
-  SetPosition(position_.x, position_.y);
+  SetPosition(placement_.x(), placement_.y());
 }
 
 bool Widget::IntersectsScreen() const {
   const Widget* root = GetWindowManager().GetRootView();
-  return root != nullptr && GetBounds().Overlaps(root->GetBounds());
+  return root != nullptr && bounds().Overlaps(root->bounds());
 }
 
 void Widget::SetHorizontalAlignment(Alignment alignment) {
-  horizontal_alignment_ = alignment;
+  placement_.SetHorizontalAlignment(alignment);
   ApplyAlignment();
   Redraw();
 }
 
 void Widget::SetVerticalAlignment(Alignment alignment) {
-  vertical_alignment_ = alignment;
+  placement_.SetVerticalAlignment(alignment);
   ApplyAlignment();
   Redraw();
 }
 
 void Widget::ApplyAlignment() {
-  if (parent_ != nullptr && horizontal_alignment_ != Alignment::None) {
-    SetX(AlignedPosition(horizontal_alignment_, margin_.x, parent_->width_ - width_));
+  // An element that hears of the new x may take the view from its parent.
+  if (parent_ != nullptr) {
+    if (const std::optional<int> x = placement_.AlignedX(parent_->width())) SetX(*x);
   }
-  if (parent_ != nullptr && vertical_alignment_ != Alignment::None) {
-    SetY(AlignedPosition(vertical_alignment_, margin_.y, parent_->height_ - height_));
+  if (parent_ != nullptr) {
+    if (const std::optional<int> y = placement_.AlignedY(parent_->height())) SetY(*y);
   }
   for (Widget& child : Children()) child.ApplyAlignment();
 }
 
 void Widget::FitToChildren() {
-  if (!fit_to_children_ && !fit_width_ && !fit_height_) return;
+  if (!fitting_.IsActive()) return;
   int right = 0;
   int bottom = 0;
   for (const Widget& child : Children()) {
     if (!child.visible_) continue;
-    right = std::max(right, child.position_.x + child.width_);
-    bottom = std::max(bottom, child.position_.y + child.height_);
+    right = std::max(right, child.x() + child.width());
+    bottom = std::max(bottom, child.y() + child.height());
   }
-  if (right != width_ && (fit_to_children_ || fit_width_)) SetWidth(width_fit_margins_ + right);
-  if (bottom != height_ && (fit_to_children_ || fit_height_)) SetHeight(bottom);
+  if (const std::optional<int> fitted = fitting_.FittedWidth(right, width())) SetWidth(*fitted);
+  if (const std::optional<int> fitted = fitting_.FittedHeight(bottom, height())) SetHeight(*fitted);
 }
 
 void Widget::OnChildChanged(bool relayout) {
@@ -165,7 +161,7 @@ void Widget::LayoutChanged() {
 
 Widget* Widget::ClipAncestor() const {
   for (Widget* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
-    if (ancestor->clip_children_) return ancestor;
+    if (ancestor->looks_.ClipsChildren()) return ancestor;
   }
   return GetWindowManager().GetRootView();
 }
@@ -173,11 +169,10 @@ Widget* Widget::ClipAncestor() const {
 void Widget::EnsureInsideClip() {
   const Widget* ancestor = ClipAncestor();
   if (ancestor == nullptr) return;
-  const gfx::Rect clip = ancestor->GetBounds();
-  const gfx::Rect bounds = GetBounds();
-  if (clip.Contains(bounds)) return;
-  SetPosition(position_.x + ShiftInto(bounds.left, bounds.right, clip.left, clip.right),
-              position_.y + ShiftInto(bounds.top, bounds.bottom, clip.top, clip.bottom));
+  const gfx::Rect clip = ancestor->bounds();
+  if (clip.Contains(bounds())) return;
+  const gfx::Point shift = placement_.ShiftInside(clip);
+  SetPosition(placement_.x() + shift.x, placement_.y() + shift.y);
 }
 
 }  // namespace ui

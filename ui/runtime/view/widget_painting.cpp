@@ -1,4 +1,4 @@
-// Widget: its looks, its cached surface and what a change means for the screen.
+// Widget: its visibility, its cached surface and what a change means for the screen.
 
 #include "gfx/canvas.h"
 #include "ui/runtime/display/surface.h"
@@ -9,23 +9,12 @@
 
 namespace ui {
 
-// For a property that changes how the surfaces are put together, but not what is on them.
-template <typename T>
-void Widget::SetComposition(T& property, T value) {
-  if (property == value) return;
-  Invalidate();
-  property = value;
-  Invalidate();
-}
-
-void Widget::SetDrawingFlag(bool& flag, bool on) {
-  flag = on;
-  drawable_ = drawable_ || on;
-  Redraw();
-}
-
 void Widget::SetVisible(bool visible) {
-  SetComposition(visible_, visible);
+  if (visible != visible_) {
+    Invalidate();
+    visible_ = visible;
+    Invalidate();
+  }
   Redraw();
   if (const Ref<Layout> layout = layout_) layout->Relayout(*this);
   if (parent_ != nullptr) parent_->LayoutChanged();
@@ -36,76 +25,22 @@ bool Widget::IsShown() const {
   return parent_ != nullptr ? parent_->IsShown() : this == GetWindowManager().GetRootView();
 }
 
-void Widget::SetClipChildren(bool clip) {
-  SetComposition(clip_children_, clip);
-  Redraw();
-}
-
-uint8_t Widget::GetEffectiveAlpha() const {
-  return parent_ != nullptr ? alpha_ * parent_->GetEffectiveAlpha() / gfx::kOpaque : alpha_;
-}
-
-void Widget::SetAlpha(uint8_t alpha) { SetComposition(alpha_, alpha); }
-
-void Widget::SetBackgroundColor(gfx::Color color) {
-  background_ = color;
-  SetDrawingFlag(drawable_, true);
-}
-
-void Widget::SetForegroundColor(gfx::Color color) {
-  foreground_ = color;
-  SetDrawingFlag(drawable_, true);
-}
-
-void Widget::SetImage(Ref<gfx::Bitmap> image) {
-  image_ = std::move(image);
-  Redraw();
-}
-
-void Widget::SetImageByGuid(const Guid& file, ImageId id) { SetImage(GetImageByGuid(file, id)); }
-
-void Widget::SetImageByFileName(std::string_view url) { SetImage(GetImageByFileName(url)); }
-
-void Widget::SetImageFromPixels(Bytes pixels, const Guid& key) {
-  SetImage(GetImageFromPixels(pixels, width_, height_, key));
-}
-
-void Widget::SetRotation(int degrees) { SetComposition(rotation_, degrees); }
-
-void Widget::SetRotationCentre(gfx::Point centre) { SetComposition(rotation_centre_, centre); }
-
-gfx::PointF Widget::PivotOnScreen() const {
-  return gfx::ToPointF({GetScreenX() + rotation_centre_.x, GetScreenY() + rotation_centre_.y});
+uint8_t Widget::EffectiveAlpha() const {
+  const uint8_t alpha = looks_.alpha();
+  return parent_ != nullptr ? alpha * parent_->EffectiveAlpha() / gfx::kOpaque : alpha;
 }
 
 gfx::Rect Widget::Rotate(const gfx::Rect& screen_area) const {
-  if (rotation_ == 0 || screen_area.IsEmpty()) return screen_area;
-  // Smoothing spreads a rotated picture by a pixel.
-  return gfx::Transform().Rotated(rotation_, PivotOnScreen()).Map(screen_area.Grown(1));
+  return looks_.Rotate(screen_area, placement_.screen_position());
 }
 
-void Widget::SetShadowSize(int size) { SetComposition(shadow_size_, size); }
-
-void Widget::SetScale(float scale) {
-  scale_ = scale;
-  Redraw();
+void Widget::SetImageFromPixels(Bytes pixels, const Guid& key) {
+  looks_.SetImage(GetImageFromPixels(pixels, width(), height(), key));
 }
 
-void Widget::SetColorMatrix(const gfx::ColorMatrix* matrix) {
-  color_matrix_ = matrix ? std::make_unique<gfx::ColorMatrix>(*matrix) : nullptr;
-  snapshot_.reset();
-  Invalidate();
-}
+void Widget::DropSnapshot() { snapshot_.reset(); }
 
-void Widget::SetBlurBackground(bool blur) {
-  if (blur) GetWindowManager().AddBlurView(*this);
-  SetComposition(blur_background_, blur);
-}
-
-void Widget::SetSnapshotMode(bool on) {
-  snapshot_.reset();
-  SetComposition(snapshot_mode_, on);
-}
+void Widget::StartBlurringBackground() { GetWindowManager().AddBlurView(*this); }
 
 void Widget::Redraw() { RequestRepaint(*this); }
 
@@ -125,8 +60,8 @@ void Widget::InvalidateSnapshotChain() {
 
 // Everything that the view and its descendants may cover, before the view's own rotation.
 gfx::Rect Widget::SubtreeExtent() const {
-  gfx::Rect extent = GetBounds().Grown(shadow_size_);
-  if (clip_children_ && rotation_ == 0) return extent;
+  gfx::Rect extent = bounds().Grown(looks_.shadow_size());
+  if (looks_.ClipsChildren() && looks_.rotation() == 0) return extent;
   for (const Widget& child : Children()) {
     if (child.visible_) extent = extent.Joined(child.Rotate(child.SubtreeExtent()));
   }
@@ -137,9 +72,9 @@ bool Widget::IsHiddenOrOffScreen() const {
   if (!visible_) return true;
   const Widget* root = GetWindowManager().GetRootView();
   if (root == nullptr) return false;
-  const gfx::Rect bounds = GetBounds();
-  return bounds.right < 0 || bounds.left > root->width_ || bounds.bottom < 0 ||
-         bounds.top > root->height_;
+  const gfx::Rect area = bounds();
+  return area.right < 0 || area.left > root->width() || area.bottom < 0 ||
+         area.top > root->height();
 }
 
 void Widget::FreeSurfaces() {
@@ -150,22 +85,22 @@ void Widget::FreeSurfaces() {
 }
 
 CSurface& Widget::EnsureSurface() {
-  if (!surface_) surface_ = std::make_unique<CSurface>(width_, height_);
+  if (!surface_) surface_ = std::make_unique<CSurface>(width(), height());
   return *surface_;
 }
 
-std::span<gfx::Pixel> Widget::GetPixelBuffer() {
-  drawable_ = true;
+std::span<gfx::Pixel> Widget::TouchPixels() {
+  looks_.SetDrawable(true);
   CSurface& surface = EnsureSurface();
   gfx::Bitmap* bitmap = surface.Touch(surface.Bounds());
   if (bitmap == nullptr) return {};
-  bitmap->SetOpaque(opaque_surface_);
+  bitmap->SetOpaque(looks_.HasOpaqueSurface());
   return bitmap->Pixels();
 }
 
 void Widget::Paint() {
   if (IsHiddenOrOffScreen()) return FreeSurfaces();
-  if (dirty_ && drawable_) PaintSurface();
+  if (dirty_ && looks_.IsDrawable()) PaintSurface();
   for (Widget& child : Children()) child.Paint();
 }
 
@@ -173,22 +108,25 @@ void Widget::PaintSurface() {
   CSurface& surface = EnsureSurface();
   const gfx::Rect old_ink = surface.Ink();
   gfx::Canvas canvas(surface);
-  canvas.Scale(scale_);
-  if (keep_surface_contents_) {
-    canvas.FillAll(background_);
+  canvas.Scale(looks_.scale());
+  if (looks_.KeepsSurfaceContents()) {
+    canvas.FillAll(looks_.background_color());
   } else {
-    surface.Clear(background_);
+    surface.Clear(looks_.background_color());
   }
-  if (draw_image_ && image_) canvas.DrawBitmapStretched(*image_, surface.Bounds());
-  if (delegate_) delegate_->Paint(canvas);
-  if (opaque_surface_) GetPixelBuffer();
+  if (looks_.DrawsImage() && looks_.image()) {
+    canvas.DrawBitmapStretched(*looks_.image(), surface.Bounds());
+  }
+  if (element_) element_->Paint(canvas);
+  if (looks_.HasOpaqueSurface()) TouchPixels();
 
   dirty_ = false;
   const gfx::Rect changed = old_ink.Joined(surface.Ink());
   if (changed.IsEmpty()) return;
   InvalidateSnapshotChain();
   GetWindowManager().InvalidateViewRect(
-      *this, changed.Moved(GetScreenX(), GetScreenY()).Grown(shadow_size_));
+      *this,
+      changed.Moved(placement_.screen_x(), placement_.screen_y()).Grown(looks_.shadow_size()));
 }
 
 }  // namespace ui

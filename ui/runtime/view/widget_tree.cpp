@@ -10,7 +10,7 @@ Widget::Widget() = default;
 
 Widget::~Widget() {
   layout_ = nullptr;
-  delegate_ = nullptr;
+  element_ = nullptr;
   while (last_child_ != nullptr) Unlink(*last_child_);
 }
 
@@ -37,7 +37,7 @@ Ref<Widget> Widget::Unlink(Widget& child) {
 
 Widget& Widget::CreateChild() {
   const auto child = MakeRef<Widget>();
-  child->foreground_ = foreground_;
+  child->looks_.InheritForegroundColor(looks_);
   AddChild(*child);
   return *child;
 }
@@ -61,7 +61,7 @@ void Widget::RemoveChild(Widget& child) {
   child.Invalidate();
   const Ref<Widget> removed = Unlink(child);
   child.origin_view_ = nullptr;
-  if (current_child_ == &child) current_child_ = nullptr;
+  if (focus_.current_child() == &child) focus_.SetCurrentChild(nullptr);
   if (const Ref<Layout> layout = layout_) layout->OnChildRemoved(*this, child);
 }
 
@@ -70,14 +70,14 @@ void Widget::RemoveFromParent() {
 }
 
 void Widget::MoveChild(Widget& child, Widget* before) {
-  if (child.parent_ != this || &child == before || child.GetNextSibling() == before) return;
+  if (child.parent_ != this || &child == before || child.next_sibling() == before) return;
   Link(*Unlink(child), before);
   child.Invalidate();
 }
 
 void Widget::BringChildToFront(Widget& child) { MoveChild(child, nullptr); }
 
-void Widget::SendChildToBack(Widget& child) { MoveChild(child, GetFirstChild()); }
+void Widget::SendChildToBack(Widget& child) { MoveChild(child, first_child()); }
 
 void Widget::Raise() {
   if (parent_ != nullptr) parent_->BringChildToFront(*this);
@@ -92,7 +92,7 @@ void Widget::ReorderChildren(std::span<Widget* const> order) {
   Widget* placed = nullptr;
   for (Widget* child : order) {
     if (child == nullptr || child->parent_ != this) continue;
-    MoveChild(*child, placed ? placed->GetNextSibling() : GetFirstChild());
+    MoveChild(*child, placed ? placed->next_sibling() : first_child());
     placed = child;
   }
 }
@@ -110,7 +110,7 @@ Widget* Widget::FindById(uint32_t id) {
 }
 
 KeepAlive::KeepAlive(Widget& view) {
-  for (Widget* link = &view; link != nullptr; link = link->GetParent()) chain_.push_back(link);
+  for (Widget* link = &view; link != nullptr; link = link->parent()) chain_.push_back(link);
 }
 
 }  // namespace ui

@@ -42,7 +42,7 @@ void FanChartItem::ApplyAttributes(AttributeList attributes) {
     if (id == Attribute::PlotOffsetY) offset_.y = value.AsInt();
     if (const auto* record = value.AsRecord<CurveRecord>()) record_ = *record;
   }
-  GetView().SetDrawable(true);
+  GetView().looks().SetDrawable(true);
   images_.normal.ShowIn(GetView());
 }
 
@@ -105,14 +105,14 @@ void FanChartItem::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkHotChild();
   if (code == Notify::Tab) {
     const auto next = std::find_if(point + 1, points.end(), [](const Widget* other) {
-      return other->IsVisible() && other->IsFocusable();
+      return other->IsVisible() && other->focus().IsFocusable();
     });
     if (next != points.end()) return SetFocus(*next);
-    GetView().SetCurrentChild(nullptr);  // So that Tab comes back in at the first point.
+    GetView().focus().SetCurrentChild(nullptr);  // So that Tab comes back in at the first point.
     return PassUp(code);
   }
   if (!layout_.Nudge(*focused, code)) return PassUp(code);
-  const gfx::Rect bounds = focused->GetBounds();
+  const gfx::Rect bounds = focused->bounds();
   ShowPointTooltip(*focused, {bounds.right, bounds.bottom});
   changed_ = true;
   if (GetOwnerData()) ReportAlways({ChangeKind::Select});
@@ -156,8 +156,8 @@ void FanChartItem::ShowPointTooltip(const Widget& point, gfx::Point at) {
   view.SetVisible(true);
   view.Raise();
   desktop.GetTooltip().SetTooltipText(FormatWideString(engine::GetText(strings::FanPointTooltip),
-                                                       TemperatureAt(point.GetX()),
-                                                       DutyPercentAt(point.GetY())));
+                                                       TemperatureAt(point.x()),
+                                                       DutyPercentAt(point.y())));
 }
 
 void FanChartItem::HideTooltip() {
@@ -167,7 +167,7 @@ void FanChartItem::HideTooltip() {
 }
 
 Plot FanChartItem::GetPlot() const {
-  return {{GetView().GetWidth(), GetContentView().GetHeight()}, offset_};
+  return {{GetView().width(), GetContentView().height()}, offset_};
 }
 
 }  // namespace ui

@@ -90,7 +90,7 @@ void FanIconItem::Paint(gfx::Canvas& canvas) {
   const Ref<gfx::Bitmap> picture = GetImageByGuid(images_.normal.file, GetShownImage());
   if (!picture) return;
 
-  const gfx::Rect area{0, 0, GetView().GetWidth(), GetView().GetHeight()};
+  const gfx::Rect area{0, 0, GetView().width(), GetView().height()};
   canvas.Save();
   if (fixed_image_ != kNoImageId && rotates_) {
     canvas.Rotate(static_cast<float>(angle_), gfx::ToPointF(area.Centre()));

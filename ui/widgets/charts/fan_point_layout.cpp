@@ -11,11 +11,11 @@ namespace {
 constexpr int kFullScale = 100;
 constexpr int kDegreesApart = 5;
 
-int TemperatureOf(const Widget& point) { return TemperatureAt(point.GetX()); }
+int TemperatureOf(const Widget& point) { return TemperatureAt(point.x()); }
 
 // Whether the right edge of `left` comes within a degree of `right`.
 bool Crowds(const Widget& left, const Widget& right) {
-  return TemperatureAt(left.GetX() + left.GetWidth()) >= TemperatureOf(right);
+  return TemperatureAt(left.x() + left.width()) >= TemperatureOf(right);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ bool FanPointLayout::Nudge(Widget& point, Notify direction) {
     return false;
   }
   const int degrees = TemperatureOf(point);
-  const int percent = DutyPercentAt(point.GetY());
+  const int percent = DutyPercentAt(point.y());
   const auto y_of_percent = [](int value) {
     return Rescale(kFullScale - value, kFullScale, kFanPlotSize.y);
   };
@@ -75,40 +75,40 @@ void FanPointLayout::KeepCurveValid(Widget& point) {
 int FanPointLayout::ConstrainX(size_t index) const {
   const Widget& point = *children_[index];
   const size_t last = children_.size() - 1;
-  if (index == 0 || index == last) return point.GetX();
+  if (index == 0 || index == last) return point.x();
 
   const Widget& left = *children_[index - 1];
   const Widget& right = *children_[index + 1];
   if (index == 1) {
-    if (point.GetX() < left.GetX()) return XOfTemperature(TemperatureOf(left));
+    if (point.x() < left.x()) return XOfTemperature(TemperatureOf(left));
   } else if (Crowds(left, point)) {
     return XOfTemperature(TemperatureOf(left) + kDegreesApart);
   }
   if (index + 1 == last) {
-    if (point.GetX() > right.GetX()) return XOfTemperature(TemperatureOf(right));
+    if (point.x() > right.x()) return XOfTemperature(TemperatureOf(right));
   } else if (Crowds(point, right)) {
     return XOfTemperature(TemperatureOf(right) - kDegreesApart);
   }
-  return point.GetX();
+  return point.x();
 }
 
 int FanPointLayout::ConstrainY(size_t index) const {
   const Widget& point = *children_[index];
   const Widget& first = *children_.front();
   const Widget& last = *children_.back();
-  int y = Limits{0, point.GetParent()->GetHeight() - point.GetHeight()}.Clamp(point.GetY());
-  if (!first.IsVisible()) y = std::min(y, first.GetY());
-  if (!last.IsVisible()) y = std::max(y, last.GetY());
+  int y = Limits{0, point.parent()->height() - point.height()}.Clamp(point.y());
+  if (!first.IsVisible()) y = std::min(y, first.y());
+  if (!last.IsVisible()) y = std::max(y, last.y());
   return y;
 }
 
 void FanPointLayout::CarryNeighbours(size_t index) {
-  const int y = children_[index]->GetY();
-  for (size_t i = index; i-- > 0 && children_[i]->IsVisible() && children_[i]->GetY() < y;) {
+  const int y = children_[index]->y();
+  for (size_t i = index; i-- > 0 && children_[i]->IsVisible() && children_[i]->y() < y;) {
     children_[i]->SetY(y);
   }
   for (size_t i = index + 1;
-       i < children_.size() && children_[i]->IsVisible() && children_[i]->GetY() > y; ++i) {
+       i < children_.size() && children_[i]->IsVisible() && children_[i]->y() > y; ++i) {
     children_[i]->SetY(y);
   }
 }

@@ -36,10 +36,10 @@ GaugeItem::GaugeItem(Widget& parent)
       needle_(GetContentView().CreateChild()),
       second_needle_(GetContentView().CreateChild()),
       value_text_(Create<TextElement>(GetContentView())) {
-  needle_.SetRotationCentre(kPivot);
-  second_needle_.SetRotationCentre(kPivot);
+  needle_.looks().SetRotationCentre(kPivot);
+  second_needle_.looks().SetRotationCentre(kPivot);
   value_text_.Style().multi_line = false;
-  value_text_.GetView().SetFitToChildren(true);
+  value_text_.GetView().fitting().SetFitToChildren(true);
   value_text_.GetView().SetHorizontalAlignment(Alignment::Centre);
   ShowTextColour(value_text_.GetView(), VisualState::Normal);
 }
@@ -73,8 +73,8 @@ void GaugeItem::SetData(ItemValue data) {
   const auto value = static_cast<uint16_t>(GetData().AsNumber().value_or(0));
   const int angle = static_cast<int>(static_cast<double>(Span()) * value / kScaleMaximum +
                                      start_angle_ + kQuarterTurn);
-  needle_.SetRotation(angle);
-  second_needle_.SetRotation(angle);
+  needle_.looks().SetRotation(angle);
+  second_needle_.looks().SetRotation(angle);
   value_text_.SetText(ValueToText(value, GetValueType(), display_).value_or(Text()));
 }
 
@@ -94,7 +94,7 @@ void GaugeItem::Paint(gfx::Canvas& canvas) {
 }
 
 void GaugeItem::PaintScale(gfx::Canvas& canvas) const {
-  const gfx::Point centre{GetView().GetWidth() / 2, GetView().GetHeight() / 2};
+  const gfx::Point centre{GetView().width() / 2, GetView().height() / 2};
   for (int degrees = 0; degrees <= Span(); degrees += kMinorTick.step_degrees) {
     canvas.Save();
     canvas.Rotate(static_cast<float>(kQuarterTurn + start_angle_ + degrees), gfx::ToPointF(centre));
@@ -107,8 +107,8 @@ void GaugeItem::PaintScale(gfx::Canvas& canvas) const {
 void GaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
   const bool major = degrees_from_start % kMajorTick.step_degrees == 0;
   const TickStyle& style = major ? kMajorTick : kMinorTick;
-  const int x = GetView().GetWidth() / 2;
-  const int top = GetView().GetHeight() / kTickMarginDivisor;
+  const int x = GetView().width() / 2;
+  const int top = GetView().height() / kTickMarginDivisor;
   canvas.DrawLine(
       gfx::ToPointF({x, top}), gfx::ToPointF({x, top + style.length}),
       {major ? kMajorTickColour : text_colours_.normal, style.width, gfx::AntiAlias::Yes});
@@ -121,7 +121,7 @@ void GaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
 
 void GaugeItem::PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const {
   const gfx::Font font = GetDefaultFont(size);
-  canvas.DrawText(font, text, {(GetView().GetWidth() - font.Measure(text)) / 2, baseline},
+  canvas.DrawText(font, text, {(GetView().width() - font.Measure(text)) / 2, baseline},
                   text_colours_.normal);
 }
 

@@ -12,7 +12,7 @@ class GaugeItem : public SetupItem {
 
   // A caption above the pivot.
   void SetLegend(TextView legend);
-  int GetNeedleAngle() const { return needle_.GetRotation(); }
+  int GetNeedleAngle() const { return needle_.looks().rotation(); }
 
   Widget* GetContentElement() override { return &GetView(); }
   void ApplyAttributes(AttributeList attributes) override;

@@ -72,7 +72,7 @@ void ColumnContainer::ReportOrder() {
 
   std::vector<uint16_t> order;
   for (const Widget* item : layout_.Children()) {
-    order.push_back(static_cast<uint16_t>(item->GetId()));
+    order.push_back(static_cast<uint16_t>(item->id()));
   }
   if (GetOwnerData()) ReportAlways({ChangeKind::Select, std::move(order)});
 }

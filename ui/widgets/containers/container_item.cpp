@@ -4,19 +4,22 @@
 
 namespace ui {
 
-ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) { GetView().SetDrawable(false); }
+ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) {
+  GetView().looks().SetDrawable(false);
+}
 
 void ContainerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   // Most containers are large and show nothing of their own: they need no surface.
   Widget& view = GetView();
-  if (view.GetSurface()) return;
-  view.SetDrawable(view.GetBackgroundColor() != gfx::kTransparent || view.DrawsImage() ||
-                   view.HasFillPass() || view.HasFramePass() || view.HasShadowPass());
+  if (view.surface()) return;
+  view.looks().SetDrawable(view.looks().background_color() != gfx::kTransparent ||
+                           view.looks().DrawsImage() || view.looks().HasFillPass() ||
+                           view.looks().HasFramePass() || view.looks().HasShadowPass());
 }
 
 void ContainerItem::LinkHotChild() {
-  GetView().SetCurrentChild(CurrentHotView());
+  GetView().focus().SetCurrentChild(CurrentHotView());
   SetCurrentHotView(&GetView());
   PassUp(Notify::HotOn);
 }
@@ -27,9 +30,9 @@ void ContainerItem::LinkAndMarkHotChild() {
 }
 
 void ContainerItem::RestoreSiblingOrder() {
-  Widget* parent = GetView().GetParent();
-  if (!parent || !parent->GetLayout()) return;
-  parent->GetLayout()->ApplyChildOrder(*parent);
+  Widget* parent = GetView().parent();
+  if (!parent || !parent->layout()) return;
+  parent->layout()->ApplyChildOrder(*parent);
   PassUp(Notify::Rearrange);
 }
 
@@ -53,7 +56,8 @@ gfx::Point ContainerItem::GetLayoutGap() const {
 
 gfx::Point ContainerItem::GetLocalPointer() const {
   const gfx::Point pointer = GetInputManager().GetPointerPosition();
-  return {pointer.x - GetView().GetScreenX(), pointer.y - GetView().GetScreenY()};
+  return {pointer.x - GetView().placement().screen_x(),
+          pointer.y - GetView().placement().screen_y()};
 }
 
 }  // namespace ui

@@ -41,7 +41,7 @@ void FocusScrollContainer::OnPointerUp(const PointerEvent&) {
   std::vector<Widget*> tiles;
   for (Widget* tile : layout_.Children()) {
     if (!tile->IsVisible()) continue;
-    const auto is_right_of_it = [&](const Widget* other) { return other->GetX() > tile->GetX(); };
+    const auto is_right_of_it = [&](const Widget* other) { return other->x() > tile->x(); };
     tiles.insert(std::find_if(tiles.begin(), tiles.end(), is_right_of_it), tile);
   }
   GetFocusDispatcher().ReorderFocusItems(tiles);

@@ -19,15 +19,15 @@ ActionKind ActionOf(Notify code) {
 }
 
 Widget* FindFocusableIn(const Widget& parent, Direction direction) {
-  return direction == Direction::Forward ? Widget::FocusNext(parent.GetFirstChild())
-                                         : Widget::FocusPrevious(parent.GetLastChild());
+  return direction == Direction::Forward ? Widget::FocusNext(parent.first_child())
+                                         : Widget::FocusPrevious(parent.last_child());
 }
 
 Widget* FindFocusableBeside(const Widget& container, Direction direction) {
-  const Widget* current = container.GetCurrentChild();
+  const Widget* current = container.focus().current_child();
   if (!current) return FindFocusableIn(container, direction);
-  return direction == Direction::Forward ? Widget::FocusNext(current->GetNextSibling())
-                                         : Widget::FocusPrevious(current->GetPreviousSibling());
+  return direction == Direction::Forward ? Widget::FocusNext(current->next_sibling())
+                                         : Widget::FocusPrevious(current->previous_sibling());
 }
 
 Widget* FindFocusableAround(const Widget& container, Direction direction) {
@@ -41,19 +41,19 @@ bool FocusIfFound(Widget* view) {
 }
 
 Widget* EnclosingElementView(const Widget* view) {
-  Widget* ancestor = view ? view->GetParent() : nullptr;
-  while (ancestor && !ancestor->GetDelegate()) ancestor = ancestor->GetParent();
+  Widget* ancestor = view ? view->parent() : nullptr;
+  while (ancestor && !ancestor->element()) ancestor = ancestor->parent();
   return ancestor;
 }
 
 Widget* ChildHolding(const Widget& ancestor, Widget* view) {
-  while (view && view->GetParent() != &ancestor) view = view->GetParent();
+  while (view && view->parent() != &ancestor) view = view->parent();
   return view;
 }
 
 Widget& EndOfFocusChain(Widget& view) {
   Widget* end = &view;
-  while (end->GetCurrentChild()) end = end->GetCurrentChild();
+  while (end->focus().current_child()) end = end->focus().current_child();
   return *end;
 }
 

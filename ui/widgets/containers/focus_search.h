@@ -35,12 +35,12 @@ Widget& EndOfFocusChain(Widget& view);
 // `view`'s element when it carries T's own class tag.
 template <typename T>
 T* ElementAs(const Widget* view) {
-  return view && view->GetDelegate() ? view->GetDelegate()->As<T>() : nullptr;
+  return view && view->element() ? view->element()->As<T>() : nullptr;
 }
 
 template <typename T>
 T* FindEnclosing(const Widget& view) {
-  for (Widget* ancestor = view.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
+  for (Widget* ancestor = view.parent(); ancestor; ancestor = ancestor->parent()) {
     if (T* element = ElementAs<T>(ancestor)) return element;
   }
   return nullptr;

@@ -7,7 +7,7 @@ HorizontalListContainer::HorizontalListContainer(Widget& parent)
       layout_(AttachLayout<StackLayout>(strip_)) {
   SetClassTag(kClassTag);
   layout_.stacking.axis = Axis::Horizontal;
-  strip_.SetFitToChildren(true);
+  strip_.fitting().SetFitToChildren(true);
 }
 
 void HorizontalListContainer::ApplyAttributes(AttributeList attributes) {

@@ -9,7 +9,7 @@ ItemRowContainer::ItemRowContainer(Widget& parent)
       highlight_(GetContentView().CreateChild()),
       host_(GetContentView().CreateChild()),
       layout_(AttachLayout<PlacementLayout>(host_)) {
-  GetContentView().SetClipChildren(false);  // A drop-down's list hangs out of its row.
+  GetContentView().looks().SetClipChildren(false);  // A drop-down's list hangs out of its row.
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
 
@@ -28,7 +28,7 @@ void ItemRowContainer::ApplyAttributes(AttributeList attributes) {
 
 void ItemRowContainer::FitContent() {
   gfx::Point size = GetInnerSize();
-  if (GetView().FitsHeight()) size.y = layout_.GetExtent();
+  if (GetView().fitting().FitsHeight()) size.y = layout_.GetExtent();
   ResizeView(GetContentView(), size);
   ResizeView(host_, size);
   MoveView(highlight_, {0, panel_.inset});
@@ -73,14 +73,14 @@ void ItemRowContainer::Navigate(Notify code) {
 
 void ItemRowContainer::ShowHighlight(gfx::Color colour) {
   if (images_.hot.ShowIn(GetView())) return;
-  if (colour != gfx::kTransparent) highlight_.SetBackgroundColor(colour);
+  if (colour != gfx::kTransparent) highlight_.looks().SetBackgroundColor(colour);
 }
 
 void ItemRowContainer::HideHighlight() {
   if (images_.hot.IsSet()) {
-    GetView().SetDrawImage(false);
+    GetView().looks().SetDrawImage(false);
   } else {
-    highlight_.SetBackgroundColor(gfx::kTransparent);
+    highlight_.looks().SetBackgroundColor(gfx::kTransparent);
   }
 }
 

@@ -77,10 +77,10 @@ constexpr bool MarksFocusedItem(NavigationMode mode) {
 // The first item from `start` on, its own descendants before its later siblings. The link to a
 // group's last focused item is not followed: Tab visits a group's items from its first.
 Widget* FirstInReadingOrder(Widget* start) {
-  for (Widget* view = start; view != nullptr; view = view->GetNextSibling()) {
+  for (Widget* view = start; view != nullptr; view = view->next_sibling()) {
     if (!view->IsVisible()) continue;
-    if (view->GetDelegate() && view->IsFocusable() && view->IsEnabled()) return view;
-    if (Widget* found = FirstInReadingOrder(view->GetFirstChild())) return found;
+    if (view->element() && view->focus().IsFocusable() && view->focus().IsEnabled()) return view;
+    if (Widget* found = FirstInReadingOrder(view->first_child())) return found;
   }
   return nullptr;
 }
@@ -88,11 +88,11 @@ Widget* FirstInReadingOrder(Widget* start) {
 // The item after `focused` inside `page`, going round at the end.
 Widget* NextInReadingOrder(const Widget& page, Widget* focused) {
   if (ChildHolding(page, focused) != nullptr) {
-    for (Widget* view = focused; view != &page; view = view->GetParent()) {
-      if (Widget* found = FirstInReadingOrder(view->GetNextSibling())) return found;
+    for (Widget* view = focused; view != &page; view = view->parent()) {
+      if (Widget* found = FirstInReadingOrder(view->next_sibling())) return found;
     }
   }
-  return FirstInReadingOrder(page.GetFirstChild());
+  return FirstInReadingOrder(page.first_child());
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void PageContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::NavigationMode) navigation_mode_ = value.As<NavigationMode>();
-    if (id == Attribute::ClipChildren) GetView().SetClipChildren(true);
+    if (id == Attribute::ClipChildren) GetView().looks().SetClipChildren(true);
     if (id == Attribute::TickPeriod) {
       tick_ = GetTimerManager().AddViewTimer(GetView(), value.As<uint32_t>());
     }
@@ -122,7 +122,7 @@ void PageContainer::ApplyAttributes(AttributeList attributes) {
 void PageContainer::StartTransition(PageTransition transition) {
   Widget& view = GetView();
   if (!home_) home_ = PositionOf(view);
-  if (transition_ == PageTransition::FadeOut) view.SetAlpha(gfx::kOpaque);
+  if (transition_ == PageTransition::FadeOut) view.looks().SetAlpha(gfx::kOpaque);
   if (transition == PageTransition::FadeOut) view.SetVisible(true);
   transition_ = transition;
   OnTransitionStep(0);
@@ -133,9 +133,9 @@ void PageContainer::StartTransition(PageTransition transition) {
 void PageContainer::OnTransitionStep(double fraction) {
   Widget& view = GetView();
   if (transition_ == PageTransition::FadeOut) {
-    view.SetAlpha(static_cast<uint8_t>((1 - fraction) * gfx::kOpaque));
+    view.looks().SetAlpha(static_cast<uint8_t>((1 - fraction) * gfx::kOpaque));
   } else {
-    MoveView(view, Interpolate({home_->x + view.GetWidth(), home_->y}, *home_, fraction));
+    MoveView(view, Interpolate({home_->x + view.width(), home_->y}, *home_, fraction));
   }
 }
 
@@ -145,7 +145,7 @@ void PageContainer::OnTransitionEnded() {
   Widget& view = GetView();
   if (transition_ == PageTransition::FadeOut) {
     view.SetVisible(false);
-    view.SetAlpha(gfx::kOpaque);
+    view.looks().SetAlpha(gfx::kOpaque);
   }
   MoveView(view, *home_);
   transition_ = std::nullopt;
@@ -180,8 +180,8 @@ bool PageContainer::FocusLastItem() {
 
   // A list between the item and this page scrolls to its end.
   const KeepAlive keep_alive(*item.get());
-  Widget* view = item->GetParent();
-  while (view && view != &GetView() && !view->OnKey(ActionKind::End)) view = view->GetParent();
+  Widget* view = item->parent();
+  while (view && view != &GetView() && !view->OnKey(ActionKind::End)) view = view->parent();
   return true;
 }
 

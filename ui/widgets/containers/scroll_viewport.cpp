@@ -19,9 +19,9 @@ ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
       thumb_(GetView().CreateChild()),
       content_(GetView().CreateChild()),
       scroller_(content_, axes) {
-  GetView().SetClipChildren(true);
-  GetView().SetTakesPointerInput(true);
-  thumb_.SetBackgroundColor(gfx::kWhite);
+  GetView().looks().SetClipChildren(true);
+  GetView().focus().SetTakesPointerInput(true);
+  thumb_.looks().SetBackgroundColor(gfx::kWhite);
   Listen(content_, ViewChange::Width | ViewChange::Height, [this] { UpdateOffsets(); });
   Listen(content_, ViewChange::Y, [this] {
     UpdateThumb();
@@ -31,21 +31,21 @@ ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
 }
 
 gfx::Rect ScrollViewport::GetThumb() const {
-  const int height = GetView().GetHeight();
-  const int content = content_.GetHeight();
+  const int height = GetView().height();
+  const int content = content_.height();
   if (!has_thumb_ || height <= 0 || content <= height) return {};
 
   int length = height - (content - height) * height / content;
   if (length == 0) length = kLengthOfVanishingThumb;
-  const int top = std::min(std::max(-content_.GetY() * height / content, 0), height - length);
-  return gfx::Rect::FromSize(GetView().GetWidth() - kThumbDistanceFromEdge, top, kThumbWidth,
-                             length);
+  const int top = std::min(std::max(-content_.y() * height / content, 0), height - length);
+  return gfx::Rect::FromSize(GetView().width() - kThumbDistanceFromEdge, top, kThumbWidth, length);
 }
 
 void ScrollViewport::OnPointerDown(const PointerEvent&) {
   // The event's coordinates are those of whichever row was pressed. The zone that grabs the thumb
   // lies one pixel right of and below its picture.
-  const gfx::Rect grip = GetThumb().Moved(GetView().GetScreenX() + 1, GetView().GetScreenY() + 1);
+  const gfx::Rect grip =
+      GetThumb().Moved(GetView().placement().screen_x() + 1, GetView().placement().screen_y() + 1);
   scroller_.Mover().SetScaledVerticalDrag(grip.Contains(GetInputManager().GetPointerPosition()));
   scroller_.Press();
 }
@@ -78,8 +78,8 @@ void ScrollViewport::HandleNotify(Notify code) {
 }
 
 void ScrollViewport::UpdateOffsets() {
-  const gfx::Point lowest{GetView().GetWidth() - content_.GetWidth(),
-                          GetView().GetHeight() - content_.GetHeight()};
+  const gfx::Point lowest{GetView().width() - content_.width(),
+                          GetView().height() - content_.height()};
   DragMover& mover = scroller_.Mover();
   mover.Bounds().x = {lowest.x, 0};
   mover.Bounds().y = {lowest.y, 0};
@@ -98,14 +98,14 @@ void ScrollViewport::SetWholeRowsOnly(bool whole) {
 }
 
 void ScrollViewport::UpdateCutRows() {
-  const int height = GetView().GetHeight();
+  const int height = GetView().height();
   for (Widget& row : content_.Children()) {
-    const int top = content_.GetY() + row.GetY();
-    const int bottom = top + row.GetHeight();
+    const int top = content_.y() + row.y();
+    const int bottom = top + row.height();
     // A row that could never be wholly in sight is drawn as far as it goes.
-    const bool cut = whole_rows_only_ && row.GetHeight() <= height &&
+    const bool cut = whole_rows_only_ && row.height() <= height &&
                      ((top < 0 && bottom > 0) || (top < height && bottom > height));
-    row.SetAlpha(cut ? 0 : gfx::kOpaque);
+    row.looks().SetAlpha(cut ? 0 : gfx::kOpaque);
   }
 }
 

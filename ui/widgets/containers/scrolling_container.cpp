@@ -15,7 +15,7 @@ void ScrollingContainer::FitViewport() {
   (axis_ == Axis::Vertical ? size.x : size.y) += cross_axis_extra_;
   ResizeView(GetContentView(), size);
   ResizeView(viewport_.GetView(), size);
-  if (strip_.FitsToChildren()) return;
+  if (strip_.fitting().FitsToChildren()) return;
   // Along the axis the strip follows its children.
   ResizeView(strip_, WithCoordinate(axis_, size, Length(axis_, strip_)));
 }
@@ -66,7 +66,7 @@ bool ScrollingContainer::FocusOutermostItem(ActionKind action) {
       GetFocusDispatcher().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
   if (!home || !item) return FocusAndReveal(item);
 
-  const Widget* first = strip_.GetFirstChild();
+  const Widget* first = strip_.first_child();
   if (first && ScreenStart(axis_, *first) < ScreenStart(axis_, GetContentView())) {
     ScrollTo(*first, Anchor::Start);
   }

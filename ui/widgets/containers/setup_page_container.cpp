@@ -29,7 +29,7 @@ void OrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
 }
 
 void OrvoSetupPageContainer::ReportCurrentItem() {
-  Widget* sub_page = GetView().GetCurrentChild();
+  Widget* sub_page = GetView().focus().current_child();
   if (!ElementAs<PageContainer>(sub_page)) return;
   if (const SetupItem* item = ItemOf(&EndOfFocusChain(*sub_page))) {
     ReportAlways({.kind = ChangeKind::CurrentItemChanged, .current_item = item->GetOwnerData()});

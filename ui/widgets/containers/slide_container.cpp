@@ -43,8 +43,7 @@ void SlideContainer::HandleNotify(Notify code) {
 
 void SlideContainer::OnPointerEnter(const PointerEvent&) {
   const gfx::Point pointer = GetLocalPointer();
-  const bool in_corner =
-      pointer.x >= GetView().GetWidth() - kCornerSize && pointer.y <= kCornerSize;
+  const bool in_corner = pointer.x >= GetView().width() - kCornerSize && pointer.y <= kCornerSize;
   if (in_corner && !shown_ && !slide_.IsRunning()) Slide(true);
 }
 
@@ -60,7 +59,7 @@ void SlideContainer::Slide(bool in) {
 }
 
 void SlideContainer::OnSlideStep(double fraction) {
-  const gfx::Point away{home_->x + GetView().GetWidth(), home_->y};
+  const gfx::Point away{home_->x + GetView().width(), home_->y};
   MoveView(GetView(),
            shown_ ? Interpolate(away, *home_, fraction) : Interpolate(*home_, away, fraction));
   GetView().SetVisible(true);

@@ -6,7 +6,7 @@ void SlidePageContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkAndMarkHotChild();
   const std::optional<Direction> direction =
       code == Notify::Tab ? Direction::Forward : DirectionOf(ActionOf(code));
-  if (direction && GetView().GetCurrentChild()) {
+  if (direction && GetView().focus().current_child()) {
     FocusIfFound(FindFocusableAround(GetView(), *direction));
   }
 }

@@ -18,26 +18,26 @@ constexpr gfx::Color kHotBar = 0x55ffffff;
 constexpr gfx::Color kHoverBar = 0x33ffffff;
 
 void SetPresent(Widget& view, bool present) {
-  view.SetTakesPointerInput(present);
-  view.SetExcludedFromLayout(!present);
+  view.focus().SetTakesPointerInput(present);
+  view.fitting().SetExcludedFromLayout(!present);
   view.SetVisible(present);
 }
 
 // At its natural size, in the middle of the header's height. An unset image hides the view.
 void ShowHeaderImage(Widget& view, const ImageSource& image) {
-  const bool shown = image.ShowIn(view) && view.GetImage();
+  const bool shown = image.ShowIn(view) && view.looks().image();
   view.SetVisible(shown);
   if (!shown) return;
-  ResizeView(view, {view.GetImage()->Width(), view.GetImage()->Height()});
-  MoveView(view, {view.GetX(), kHeaderMiddle - view.GetHeight() / 2});
+  ResizeView(view, {view.looks().image()->Width(), view.looks().image()->Height()});
+  MoveView(view, {view.x(), kHeaderMiddle - view.height() / 2});
 }
 
 // The first node that the focus can go to, from `view` along its siblings.
 TreeNodeContainer* FindNode(const Widget* view, Direction direction) {
   while (view) {
     TreeNodeContainer* node = ElementAs<TreeNodeContainer>(view);
-    if (node && node->IsEnabled() && view->GetHeight() != 0) return node;
-    view = direction == Direction::Forward ? view->GetNextSibling() : view->GetPreviousSibling();
+    if (node && node->IsEnabled() && view->height() != 0) return node;
+    view = direction == Direction::Forward ? view->next_sibling() : view->previous_sibling();
   }
   return nullptr;
 }
@@ -55,7 +55,7 @@ TreeNodeContainer::TreeNodeContainer(Widget& parent)
   SetClassTag(kClassTag);
   header_.Style().size = ScaleY(kDefaultTextSize);
   header_.Style().squeeze = true;
-  header_.GetView().SetForegroundColor(gfx::kWhite);
+  header_.GetView().looks().SetForegroundColor(gfx::kWhite);
   header_.GetView().SetHeight(kHeaderHeight);
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
@@ -86,7 +86,7 @@ void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
       header_.Style().left_offset = value.AsInt();
       break;
     case Attribute::FitBoth:
-      header.SetFitToChildren(value.AsBool());
+      header.fitting().SetFitToChildren(value.AsBool());
       break;
     case Attribute::Collapsible:
       collapsible_ = value.AsBool();
@@ -111,17 +111,18 @@ void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
 void TreeNodeContainer::FitContent() {
   const Widget& view = GetView();
   gfx::Point size = GetInnerSize();
-  if (view.GetParent()) {
-    size.x = std::max(view.GetParent()->GetWidth() - TreeNodeLayout::kLevelIndent, 0);
+  if (view.parent()) {
+    size.x = std::max(view.parent()->width() - TreeNodeLayout::kLevelIndent, 0);
   }
-  if (view.FitsHeight() || view.FitsToChildren()) size.y = layout_.GetContentHeight();
+  if (view.fitting().FitsHeight() || view.fitting().FitsToChildren())
+    size.y = layout_.GetContentHeight();
   ResizeView(GetContentView(), size);
   ResizeView(host_, size);
   ResizeView(bar_, {size.x, kHeaderHeight});
 
   Widget& header = header_.GetView();
-  if (header.FitsToChildren()) return;
-  ResizeView(header, {std::max(size.x - header.GetX() - kEndMarkZoneWidth, 0), kHeaderHeight});
+  if (header.fitting().FitsToChildren()) return;
+  ResizeView(header, {std::max(size.x - header.x() - kEndMarkZoneWidth, 0), kHeaderHeight});
 }
 
 void TreeNodeContainer::SetData(ItemValue value) {
@@ -150,7 +151,7 @@ void TreeNodeContainer::SetExpanded(bool expanded) {
 void TreeNodeContainer::UpdateAppearance() {
   ContainerItem::UpdateAppearance();
   bar_.SetVisible(hot_ || hovered_);
-  bar_.SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
+  bar_.looks().SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
   ShowTextColour(header_.GetView(), GetVisualState());
 
   const ImageSource& expander = expanded_ ? expanded_image_ : collapsed_image_;
@@ -159,7 +160,7 @@ void TreeNodeContainer::UpdateAppearance() {
   const bool marked = hovered_ && add_mark_image_.IsSet() && add_mark_hover_image_.IsSet();
   const ImageSource& mark = over_add_mark_ ? add_mark_hover_image_ : add_mark_image_;
   ShowHeaderImage(add_mark_, marked ? mark : ImageSource{});
-  MoveView(add_mark_, {EndMarkX(host_.GetWidth(), add_mark_.GetWidth()), add_mark_.GetY()});
+  MoveView(add_mark_, {EndMarkX(host_.width(), add_mark_.width()), add_mark_.y()});
 }
 
 bool TreeNodeContainer::HandleAction(ActionKind action) {
@@ -224,7 +225,7 @@ void TreeNodeContainer::Page(Direction direction) {
   const auto room = [&] {
     return direction == Direction::Forward ? list->GetRoomBelow() : list->GetRoomAbove();
   };
-  const int room_afterwards = std::max(room() - list->GetContentView().GetHeight(), 0);
+  const int room_afterwards = std::max(room() - list->GetContentView().height(), 0);
 
   // The page buttons send the action to the top node of the branch that the focus was last in.
   Weak<TreeNodeContainer> node = ElementAs<TreeNodeContainer>(&EndOfFocusChain(GetView()));
@@ -240,10 +241,10 @@ TreeNodeContainer* TreeNodeContainer::FindNeighbour(Direction direction) const {
 }
 
 TreeNodeContainer* TreeNodeContainer::FindPrevious() const {
-  TreeNodeContainer* node = FindNode(GetView().GetPreviousSibling(), Direction::Backward);
+  TreeNodeContainer* node = FindNode(GetView().previous_sibling(), Direction::Backward);
   if (!node) return FindEnclosing<TreeNodeContainer>(GetView());
   while (node->IsOpen()) {
-    TreeNodeContainer* last = FindNode(node->host_.GetLastChild(), Direction::Backward);
+    TreeNodeContainer* last = FindNode(node->host_.last_child(), Direction::Backward);
     if (!last) break;
     node = last;
   }
@@ -252,10 +253,10 @@ TreeNodeContainer* TreeNodeContainer::FindPrevious() const {
 
 TreeNodeContainer* TreeNodeContainer::FindNext() const {
   TreeNodeContainer* next = nullptr;
-  if (IsOpen()) next = FindNode(host_.GetFirstChild(), Direction::Forward);
+  if (IsOpen()) next = FindNode(host_.first_child(), Direction::Forward);
   for (const TreeNodeContainer* node = this; node && !next;
        node = FindEnclosing<TreeNodeContainer>(node->GetView())) {
-    next = FindNode(node->GetView().GetNextSibling(), Direction::Forward);
+    next = FindNode(node->GetView().next_sibling(), Direction::Forward);
   }
   return next;
 }
@@ -266,14 +267,14 @@ void TreeNodeContainer::SetHotOn() {
   SetupItem* first = list ? ItemOf(list->GetFirstVisibleRow()) : nullptr;
   if (first && first != this && first->IsHot()) first->SetHotOff();
 
-  GetView().SetCurrentChild(nullptr);
+  GetView().focus().SetCurrentChild(nullptr);
   ContainerItem::SetHotOn();
   UpdateAppearance();
   Report({ChangeKind::Help});
   if (!list) return;
 
-  const gfx::Rect window = list->GetContentView().GetBounds();
-  const int top = GetView().GetScreenY();
+  const gfx::Rect window = list->GetContentView().bounds();
+  const int top = GetView().placement().screen_y();
   const int distance = std::max(std::min(window.bottom - top - kHeaderHeight, 0), window.top - top);
   if (distance != 0) list->ScrollBy(distance);
 }
@@ -285,11 +286,11 @@ void TreeNodeContainer::SetHotOff() {
 
 void TreeNodeContainer::OnClick(const PointerEvent& event) {
   if (collapsible_ && event.x <= kExpanderZoneWidth) SetExpanded(!expanded_);
-  if (IsClickOnEndMark({host_.GetWidth(), kHeaderHeight}, event)) Report({ChangeKind::Select, 0});
+  if (IsClickOnEndMark({host_.width(), kHeaderHeight}, event)) Report({ChangeKind::Select, 0});
 }
 
 void TreeNodeContainer::OnPointerEnter(const PointerEvent& event) {
-  const bool over_mark = IsHoverOnEndMark({host_.GetWidth(), kHeaderHeight}, event);
+  const bool over_mark = IsHoverOnEndMark({host_.width(), kHeaderHeight}, event);
   if (!IsEnabled() || (hovered_ && over_mark == over_add_mark_)) return;
   over_add_mark_ = over_mark;
   SetActiveOn();

@@ -8,7 +8,7 @@ VerticalListContainer::VerticalListContainer(Widget& parent)
     : ScrollingContainer(parent, DragAxes::Vertical, Axis::Vertical),
       layout_(AttachLayout<StackLayout>(strip_)) {
   SetClassTag(kClassTag);
-  strip_.SetFitHeight(true);
+  strip_.fitting().SetFitHeight(true);
 }
 
 void VerticalListContainer::ApplyAttributes(AttributeList attributes) {
@@ -79,15 +79,15 @@ void VerticalListContainer::ScrollIntoView(Widget* view) {
   AlignItemToAnchorNow(strip_, scroll->view, GetContentView(), GetScrollMargin(), scroll->anchor);
 }
 
-int VerticalListContainer::GetRoomAbove() const { return std::max(-strip_.GetY(), 0); }
+int VerticalListContainer::GetRoomAbove() const { return std::max(-strip_.y(), 0); }
 
 int VerticalListContainer::GetRoomBelow() const {
-  return std::max(strip_.GetY() + strip_.GetHeight() - GetContentView().GetHeight(), 0);
+  return std::max(strip_.y() + strip_.height() - GetContentView().height(), 0);
 }
 
 // Whether there was a row to step to. Past the last one the list only shows its end.
 bool VerticalListContainer::Step(Direction direction) {
-  if (!GetView().GetCurrentChild()) return false;
+  if (!GetView().focus().current_child()) return false;
   if (FocusAndReveal(FindFocusableBeside(GetView(), direction))) return true;
   HandleAction(direction == Direction::Forward ? ActionKind::End : ActionKind::Home);
   return false;
@@ -95,26 +95,27 @@ bool VerticalListContainer::Step(Direction direction) {
 
 // A page is shortened so that the row which the edge cuts shows whole afterwards.
 void VerticalListContainer::PageUp() {
-  const gfx::Rect window = GetView().GetBounds();
+  const gfx::Rect window = GetView().bounds();
   const Widget* cut = FindRowAcross(window.top);
-  const int page = cut ? window.bottom - cut->GetBounds().bottom : 0;
+  const int page = cut ? window.bottom - cut->bounds().bottom : 0;
   ScrollPage(std::min(page > 0 ? page : window.Height(), GetRoomAbove()));
 }
 
 void VerticalListContainer::PageDown() {
-  const gfx::Rect window = GetView().GetBounds();
+  const gfx::Rect window = GetView().bounds();
   const Widget* cut = FindRowAcross(window.bottom);
-  const int page = cut ? cut->GetScreenY() - window.top : 0;
+  const int page = cut ? cut->placement().screen_y() - window.top : 0;
   ScrollPage(-std::min(page > 0 ? page : window.Height(), GetRoomBelow()));
 }
 
 void VerticalListContainer::ScrollPage(int distance) {
   if (distance == 0) return;
   ScrollBy(distance);
-  const gfx::Rect window = GetView().GetBounds();
+  const gfx::Rect window = GetView().bounds();
   for (Widget& row : strip_.Children()) {
     Widget* item = Widget::FocusNext(&row);
-    if (item && window.top <= item->GetScreenY() && item->GetScreenY() < window.bottom) {
+    if (item && window.top <= item->placement().screen_y() &&
+        item->placement().screen_y() < window.bottom) {
       FocusIfFound(item);
       return;
     }
@@ -125,7 +126,7 @@ void VerticalListContainer::ScrollPage(int distance) {
 Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
   Widget* row = FindOutermostRow(end);
   if (!row) return nullptr;
-  if (strip_.GetHeight() > GetContentView().GetHeight()) ScrollTo(*row, end);
+  if (strip_.height() > GetContentView().height()) ScrollTo(*row, end);
   return end == Anchor::Start ? Widget::FocusNext(row) : Widget::FocusPrevious(row);
 }
 
@@ -133,9 +134,9 @@ Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
 void VerticalListContainer::MakeCurrent(Widget* item) {
   if (!item) return;
   Widget* current = item;
-  for (Widget* view = item->GetParent(); current != &GetView(); view = view->GetParent()) {
+  for (Widget* view = item->parent(); current != &GetView(); view = view->parent()) {
     if (!ItemOf(view)) continue;
-    view->SetCurrentChild(current);
+    view->focus().SetCurrentChild(current);
     current = view;
   }
   GetView().UpdateMarking();
@@ -151,7 +152,7 @@ Widget* VerticalListContainer::FindOutermostRow(Anchor end) const {
 
 const Widget* VerticalListContainer::FindRowAcross(int screen_y) const {
   for (const Widget* row : layout_.Children()) {
-    const gfx::Rect bounds = row->GetBounds();
+    const gfx::Rect bounds = row->bounds();
     if (row->IsVisible() && bounds.top < screen_y && screen_y < bounds.bottom) return row;
   }
   return nullptr;

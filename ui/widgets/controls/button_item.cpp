@@ -56,7 +56,7 @@ void ButtonItem::OnHoverEnded(const PointerEvent& event) {
 
 void ButtonItem::ReportActivation() {
   ReportPointerLeft();
-  if (GetOwnerData() && (GetView().IsFocusable() || report_when_unfocusable_)) {
+  if (GetOwnerData() && (GetView().focus().IsFocusable() || report_when_unfocusable_)) {
     ReportAlways({ChangeKind::Select});
   }
 }

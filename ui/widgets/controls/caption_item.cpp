@@ -20,7 +20,7 @@ CaptionItem::CaptionItem(Widget& parent)
       host_(GetContentView().CreateChild()),
       icon_(GetContentView().CreateChild()),
       text_(CreateText(host_)) {
-  text_.GetView().SetFitToChildren(true);
+  text_.GetView().fitting().SetFitToChildren(true);
   SetFocusable(true);
 }
 
@@ -29,7 +29,7 @@ void CaptionItem::ApplyAttributes(AttributeList attributes) {
   for (const AttributeRecord& record : attributes) ApplyCaptionAttribute(record);
   ApplyFont(text_);
   Widget& text_view = text_.GetView();
-  text_view.SetSize(GetView().GetWidth() - text_view.GetX(), GetView().GetHeight());
+  text_view.SetSize(GetView().width() - text_view.x(), GetView().height());
 }
 
 void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
@@ -43,15 +43,15 @@ void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
     case Attribute::TextX:
       return text_view.SetX(value.AsInt());
     case Attribute::FitBoth:
-      return text_view.SetFitToChildren(value.AsBool());
+      return text_view.fitting().SetFitToChildren(value.AsBool());
     case Attribute::FitHeight:
-      text_view.SetFitToChildren(false);
-      return host_.SetFitHeight(true);
+      text_view.fitting().SetFitToChildren(false);
+      return host_.fitting().SetFitHeight(true);
     case Attribute::TextFitsHeightOnly:
-      text_view.SetFitToChildren(false);
-      return text_view.SetFitHeight(true);
+      text_view.fitting().SetFitToChildren(false);
+      return text_view.fitting().SetFitHeight(true);
     case Attribute::HostFitsText:
-      return host_.SetFitToChildren(value.AsBool());
+      return host_.fitting().SetFitToChildren(value.AsBool());
     case Attribute::IconSize:
       return icon_.SetSize(value.AsInt(), value.AsInt());
     case Attribute::TextWidth:
@@ -80,12 +80,12 @@ void CaptionItem::SetData(ItemValue value) {
 
 void CaptionItem::OnWidthChanged() {
   FitContentWidth();
-  host_.SetWidth(GetContentView().GetWidth());
+  host_.SetWidth(GetContentView().width());
 }
 
 void CaptionItem::OnHeightChanged() {
   FitContentHeight();
-  host_.SetHeight(GetContentView().GetHeight());
+  host_.SetHeight(GetContentView().height());
 }
 
 bool CaptionItem::HasIcons() const {
@@ -108,15 +108,15 @@ void CaptionItem::LayoutIconAndText(TextView text) {
 void CaptionItem::LayOutTextOnly(TextView text) {
   Widget& view = GetView();
   Widget& text_view = text_.GetView();
-  if (host_.FitsToChildren()) {
+  if (host_.fitting().FitsToChildren()) {
     text_view.SetWidth(text_width_);
     text_.SetText(text);
-    view.SetWidth(text_view.GetWidth());
+    view.SetWidth(text_view.width());
     return;
   }
   text_.SetText(text);
-  if (view.FitsHeight() && view.GetHeight() < text_view.GetHeight()) {
-    view.SetHeight(text_view.GetHeight() + kTextClearance);
+  if (view.fitting().FitsHeight() && view.height() < text_view.height()) {
+    view.SetHeight(text_view.height() + kTextClearance);
   } else if (text_.Style().squeeze) {
     SqueezeIntoHost();
   }
@@ -124,35 +124,35 @@ void CaptionItem::LayOutTextOnly(TextView text) {
 
 void CaptionItem::SqueezeIntoHost() {
   Widget& text_view = text_.GetView();
-  const Alignment alignment = text_view.GetHorizontalAlignment();
-  const int indent = alignment == Alignment::None ? text_view.GetX() : 0;
+  const Alignment alignment = text_view.placement().horizontal_alignment();
+  const int indent = alignment == Alignment::None ? text_view.x() : 0;
   text_.Style().horizontal_alignment = alignment;
-  text_view.SetWidth(
-      std::min(text_view.GetWidth(), host_.GetWidth() - indent - 2 * kTextClearance));
-  if (text_view.GetVerticalAlignment() == Alignment::Centre) text_view.SetHeight(host_.GetHeight());
+  text_view.SetWidth(std::min(text_view.width(), host_.width() - indent - 2 * kTextClearance));
+  if (text_view.placement().vertical_alignment() == Alignment::Centre)
+    text_view.SetHeight(host_.height());
 }
 
 void CaptionItem::LayOutIconBeside(TextView text) {
   Widget& view = GetView();
   Widget& text_view = text_.GetView();
-  const bool fits = host_.FitsToChildren();
-  const int room = fits ? text_width_ : view.GetWidth() - icon_.GetWidth() - kSecondOffset;
+  const bool fits = host_.fitting().FitsToChildren();
+  const int room = fits ? text_width_ : view.width() - icon_.width() - kSecondOffset;
   host_.SetWidth(room);
   text_view.SetWidth(room);
   text_.SetText(text);
-  if (!HasIcons()) return view.SetWidth(text_view.GetWidth());
+  if (!HasIcons()) return view.SetWidth(text_view.width());
 
-  if (fits) view.SetWidth(icon_.GetWidth() + text_view.GetWidth() + kTotalGaps);
-  host_.SetWidth(text_view.GetWidth());
+  if (fits) view.SetWidth(icon_.width() + text_view.width() + kTotalGaps);
+  host_.SetWidth(text_view.width());
   const bool icon_first = placement_ == IconPlacement::Left;
   Widget& first = icon_first ? icon_ : host_;
   Widget& second = icon_first ? host_ : icon_;
   first.SetX(kLeadingGap);
-  second.SetX(first.GetWidth() + kSecondOffset);
+  second.SetX(first.width() + kSecondOffset);
 
-  const int height = view.GetHeight();
-  text_view.SetY(height / 2 - text_view.GetHeight() / 2);
-  if (icon_.GetHeight() < height) icon_.SetY(height / 2 - icon_.GetHeight() / 2);
+  const int height = view.height();
+  text_view.SetY(height / 2 - text_view.height() / 2);
+  if (icon_.height() < height) icon_.SetY(height / 2 - icon_.height() / 2);
 }
 
 void CaptionItem::LayOutIconAbove(TextView text) {
@@ -162,15 +162,15 @@ void CaptionItem::LayOutIconAbove(TextView text) {
   if (!HasIcons()) return;
 
   // The item shrinks to the two, unless they are to be centred in it.
-  const int needed = icon_.GetHeight() + text_view.GetHeight();
-  const bool centred = text_view.GetVerticalAlignment() == Alignment::Centre;
-  const int height = centred ? std::max(needed, GetView().GetHeight()) : needed;
+  const int needed = icon_.height() + text_view.height();
+  const bool centred = text_view.placement().vertical_alignment() == Alignment::Centre;
+  const int height = centred ? std::max(needed, GetView().height()) : needed;
   const int top = (height - needed) / 2;
   GetView().SetSize(text_width_, height);
-  icon_.SetPosition(text_width_ / 2 - icon_.GetWidth() / 2, top);
-  host_.SetPosition(0, top + icon_.GetHeight());
-  host_.SetSize(text_width_, text_view.GetHeight());
-  text_view.SetPosition(text_width_ / 2 - text_view.GetWidth() / 2, 0);
+  icon_.SetPosition(text_width_ / 2 - icon_.width() / 2, top);
+  host_.SetPosition(0, top + icon_.height());
+  host_.SetSize(text_width_, text_view.height());
+  text_view.SetPosition(text_width_ / 2 - text_view.width() / 2, 0);
 }
 
 CaptionItem::Look CaptionItem::LookOf(VisualState state) const {
@@ -206,16 +206,16 @@ void CaptionItem::UpdateAppearance() {
   const Look look = CurrentLook();
   if (!look.picture.ShowIn(host_)) {
     const bool at_rest = GetVisualState() == VisualState::Normal && !marked_;
-    if (at_rest) host_.SetDrawImage(false);
+    if (at_rest) host_.looks().SetDrawImage(false);
     if (at_rest || look.background != gfx::kTransparent) {
-      GetView().SetBackgroundColor(look.background);
+      GetView().looks().SetBackgroundColor(look.background);
     }
   }
-  if (look.host_alpha) host_.SetAlpha(*look.host_alpha);
+  if (look.host_alpha) host_.looks().SetAlpha(*look.host_alpha);
 
   Widget& text_view = text_.GetView();
-  if (look.text_colour != gfx::kTransparent) text_view.SetForegroundColor(look.text_colour);
-  if (look.text_background) text_view.SetBackgroundColor(*look.text_background);
+  if (look.text_colour != gfx::kTransparent) text_view.looks().SetForegroundColor(look.text_colour);
+  if (look.text_background) text_view.looks().SetBackgroundColor(*look.text_background);
   if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);
 }
 

@@ -52,7 +52,7 @@ TextElement& ClockItem::CreateLine(int size) {
   MakeSingleLine(text);
   text.Style().squeeze = true;
   text.Style().size = ScaleY(size);
-  text.GetView().SetForegroundColor(gfx::kWhite);
+  text.GetView().looks().SetForegroundColor(gfx::kWhite);
   return text;
 }
 
@@ -69,7 +69,7 @@ void ClockItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void ClockItem::PlaceTexts() {
-  const int height = GetView().GetHeight();
+  const int height = GetView().height();
   Place(date_, 0, height / 4 + ScaleY(kDateDrop), kColumnWidth, kColumnLineHeight);
   Place(week_day_, 0, height / 4 + height / 2, kColumnWidth, kColumnLineHeight);
   Place(time_, kColumnWidth, height / 2 - ScaleY(kTimeRise), kTimeWidth, kTimeHeight);

@@ -52,21 +52,21 @@ TextElement& ControlItem::CreateText(Widget& parent) {
 
 void ControlItem::FitTextWidth(TextElement& text) {
   FitContentWidth();
-  if (!text.GetView().FitsWidth()) text.GetView().SetWidth(GetContentView().GetWidth());
+  if (!text.GetView().fitting().FitsWidth()) text.GetView().SetWidth(GetContentView().width());
 }
 
 void ControlItem::FitTextHeight(TextElement& text) {
   FitContentHeight();
-  if (!text.GetView().FitsHeight()) text.GetView().SetHeight(GetContentView().GetHeight());
+  if (!text.GetView().fitting().FitsHeight()) text.GetView().SetHeight(GetContentView().height());
 }
 
 void ControlItem::FitToText(const TextElement& text, int minimum_height) {
   const Widget& text_view = text.GetView();
   const bool empty = text.GetText().empty();
-  if (text_view.FitsHeight()) {
-    GetView().SetHeight(empty ? 0 : std::max(text_view.GetHeight(), minimum_height));
+  if (text_view.fitting().FitsHeight()) {
+    GetView().SetHeight(empty ? 0 : std::max(text_view.height(), minimum_height));
   }
-  if (text_view.FitsWidth()) GetView().SetWidth(empty ? 0 : text_view.GetWidth());
+  if (text_view.fitting().FitsWidth()) GetView().SetWidth(empty ? 0 : text_view.width());
 }
 
 void MakeSingleLine(TextElement& text) {

@@ -20,12 +20,12 @@ DividerItem::DividerItem(Widget& parent)
 void DividerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   const gfx::Color colour = text_colours_.normal;
-  band_.SetForegroundColor(colour != gfx::kTransparent ? colour : gfx::kWhite);
+  band_.looks().SetForegroundColor(colour != gfx::kTransparent ? colour : gfx::kWhite);
 }
 
 void DividerItem::OnWidthChanged() {
   FitContentWidth();
-  band_.SetWidth(GetContentView().GetWidth());
+  band_.SetWidth(GetContentView().width());
 }
 
 void DividerItem::OnHeightChanged() {

@@ -48,7 +48,7 @@ DropDownItem::DropDownItem(Widget& parent)
       plain_{text_colours_, fill_colours_} {
   text_.Style().squeeze = true;
   text_.Style().horizontal_alignment = Alignment::Centre;
-  GetContentView().SetClipChildren(false);
+  GetContentView().looks().SetClipChildren(false);
   panel_.frame = gfx::kWhite;
   UpdateChrome();
 
@@ -73,7 +73,7 @@ void DropDownItem::ApplyAttributes(AttributeList attributes) {
   for (VisualState state : kVisualStates) opener_.SetStateImage(state, images_[state]);
   ApplyFont(text_);
   if (backgrounds_.normal != gfx::kTransparent) {
-    text_.GetView().SetBackgroundColor(backgrounds_.normal);
+    text_.GetView().looks().SetBackgroundColor(backgrounds_.normal);
   }
   PlaceParts();
 }
@@ -124,13 +124,13 @@ void DropDownItem::PlaceParts() {
   const Widget& view = GetView();
   Widget& opener = opener_.GetView();
   Widget& text = text_.GetView();
-  const int margin = view.GetHorizontalMargin();
-  const int room = view.GetWidth() - opener.GetWidth();
-  text.SetSize(std::max(room - kMarginsBesideText * margin - text.GetX(), 0),
-               std::max(view.GetHeight() - 2 * view.GetVerticalMargin(), 0));
+  const int margin = view.placement().horizontal_margin();
+  const int room = view.width() - opener.width();
+  text.SetSize(std::max(room - kMarginsBesideText * margin - text.x(), 0),
+               std::max(view.height() - 2 * view.placement().vertical_margin(), 0));
   opener.SetPosition(room - kMarginsAfterOpener * margin,
-                     (view.GetHeight() - opener.GetHeight()) / 2 - view.GetVerticalMargin());
-  list_.GetView().SetWidth(view.GetWidth());
+                     (view.height() - opener.height()) / 2 - view.placement().vertical_margin());
+  list_.GetView().SetWidth(view.width());
 }
 
 void DropDownItem::SetAttachment(ItemFormat format) {
@@ -178,9 +178,9 @@ void DropDownItem::ShowChoice(const OptionList& options, size_t index) {
 
 // A marker looks like a plain text: no box and no opener.
 void DropDownItem::UpdateChrome() {
-  GetView().SetFramePass(!marker_shown_);
-  GetView().SetShadowPass(plain_.shadow_pass && !marker_shown_);
-  GetView().SetFillPass(plain_.fill_pass && !marker_shown_);
+  GetView().looks().SetFramePass(!marker_shown_);
+  GetView().looks().SetShadowPass(plain_.shadow_pass && !marker_shown_);
+  GetView().looks().SetFillPass(plain_.fill_pass && !marker_shown_);
   opener_.SetItemState(marker_shown_ ? ItemState::Hidden : GetItemState());
 }
 
@@ -254,8 +254,8 @@ void DropDownItem::OpenList() {
 }
 
 void DropDownItem::PlaceList() {
-  const gfx::Rect control = GetView().GetBounds();
-  const int height = list_.GetView().GetHeight();
+  const gfx::Rect control = GetView().bounds();
+  const int height = list_.GetView().height();
   int top = control.bottom + ScaleY(kListGap);
 
   const std::optional<gfx::Rect> page = GetPageBounds();

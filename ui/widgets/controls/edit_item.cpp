@@ -27,9 +27,9 @@ EditItem::EditItem(Widget& parent) : ControlItem(parent), text_(CreateText(GetCo
   text_.Style().vertical_alignment = Alignment::Start;
   MakeSingleLine(text_);
   ShowPanelColours(VisualState::Normal);
-  GetView().SetShadowPass(true);
-  GetView().SetFramePass(true);
-  GetView().SetFillPass(true);
+  GetView().looks().SetShadowPass(true);
+  GetView().looks().SetFramePass(true);
+  GetView().looks().SetFillPass(true);
 }
 
 void EditItem::ApplyAttributes(AttributeList attributes) {
@@ -199,7 +199,7 @@ bool EditItem::Commit(ActionKind step_key) {
 
 bool EditItem::CommitPassword() {
   bool moved_on = false;
-  for (Widget* view = GetView().GetParent(); view && !moved_on; view = view->GetParent()) {
+  for (Widget* view = GetView().parent(); view && !moved_on; view = view->parent()) {
     moved_on = view->OnKey(ActionKind::Down);
   }
   if (reports_password_) {
@@ -227,7 +227,7 @@ void EditItem::CommitNumber() {
   }
   const uint64_t value = range.SnapDown(*typed, type);
   SetValueText(engine::FormatNumber(value, type, display));
-  if (GetView().IsFocusable()) ReportAlways({ChangeKind::Select, value});
+  if (GetView().focus().IsFocusable()) ReportAlways({ChangeKind::Select, value});
 }
 
 void EditItem::SetHotOff() {
@@ -240,7 +240,7 @@ void EditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
   if (const auto& show = GetWidgetContext().show_keyboard) {
-    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, GetView().GetBounds());
+    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, GetView().bounds());
   }
   UpdateAppearance();
 }
@@ -274,7 +274,7 @@ void EditItem::RestoreBuffer() {
 
 void EditItem::ShowBuffer() {
   const Text shown = IsPassword() ? Text(buffer_.size(), kEchoCharacter) : Text(buffer_.view());
-  const int room = text_.GetView().GetWidth() - 2 * text_.Style().horizontal_padding;
+  const int room = text_.GetView().width() - 2 * text_.Style().horizontal_padding;
   TextView visible = shown;
   // While typing, it is the end of a long text that must be seen.
   while (edited_ && visible.size() > 1 && text_.GetFont().Measure(visible) > room) {

@@ -30,8 +30,9 @@ void IconTextItem::SetData(ItemValue value) {
   if (!GetTextElement().Style().squeeze) return;
   // A long text ends before the mark.
   Widget& text = GetTextElement().GetView();
-  const int room = GetContentView().GetBounds().right - kEndMarkZoneWidth - text.GetScreenX();
-  if (0 < room && room < text.GetWidth()) text.SetWidth(room);
+  const int room =
+      GetContentView().bounds().right - kEndMarkZoneWidth - text.placement().screen_x();
+  if (0 < room && room < text.width()) text.SetWidth(room);
 }
 
 CaptionItem::Look IconTextItem::CurrentLook() const {
@@ -47,7 +48,7 @@ CaptionItem::Look IconTextItem::CurrentLook() const {
 void IconTextItem::UpdateAppearance() {
   CaptionItem::UpdateAppearance();
   if (!hovered_ || !mark_image_.IsSet() || !mark_hover_image_.IsSet()) {
-    return mark_.SetDrawImage(false);
+    return mark_.looks().SetDrawImage(false);
   }
   const gfx::Point size = SizeOf(GetContentView());
   MoveView(mark_, {EndMarkX(size.x, kMarkSize), (size.y - kMarkSize) / 2});

@@ -6,7 +6,7 @@ namespace ui {
 
 LabelItem::LabelItem(Widget& parent) : ControlItem(parent), text_(CreateText(GetContentView())) {
   text_.Style().vertical_alignment = Alignment::Start;
-  text_.GetView().SetFitHeight(true);
+  text_.GetView().fitting().SetFitHeight(true);
   text_.GetView().SetWidth(kDefaultTextWidth);
 }
 
@@ -23,20 +23,20 @@ void LabelItem::ApplyAttributes(AttributeList attributes) {
   const Widget& view = GetView();
   Widget& text_view = text_.GetView();
   if (backgrounds_.normal != gfx::kTransparent) {
-    text_view.SetBackgroundColor(backgrounds_.normal);
+    text_view.looks().SetBackgroundColor(backgrounds_.normal);
   } else {
-    backgrounds_.normal = view.GetBackgroundColor();
+    backgrounds_.normal = view.looks().background_color();
   }
-  text_view.SetFitHeight(view.FitsHeight());
-  text_view.SetFitWidth(view.FitsWidth());
-  if (!text_view.FitsHeight()) minimum_height_ = view.GetHeight();
+  text_view.fitting().SetFitHeight(view.fitting().FitsHeight());
+  text_view.fitting().SetFitWidth(view.fitting().FitsWidth());
+  if (!text_view.fitting().FitsHeight()) minimum_height_ = view.height();
 }
 
 void LabelItem::SetData(ItemValue value) {
   ControlItem::SetData(std::move(value));
   const std::optional<Text> text = ValueToText(GetData(), GetValueType());
   if (!text) return;
-  if (!text->empty() && minimum_height_ != 0 && !text_.GetView().FitsHeight()) {
+  if (!text->empty() && minimum_height_ != 0 && !text_.GetView().fitting().FitsHeight()) {
     GetView().SetHeight(minimum_height_);
   }
   text_.SetText(*text);

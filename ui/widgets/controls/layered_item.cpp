@@ -9,14 +9,14 @@ LayeredItem::LayeredItem(Widget& parent)
 
 void LayeredItem::OnWidthChanged() {
   FitContentWidth();
-  image_.SetWidth(GetContentView().GetWidth());
-  overlay_.SetWidth(GetContentView().GetWidth());
+  image_.SetWidth(GetContentView().width());
+  overlay_.SetWidth(GetContentView().width());
 }
 
 void LayeredItem::OnHeightChanged() {
   FitContentHeight();
-  image_.SetHeight(GetContentView().GetHeight());
-  overlay_.SetHeight(GetContentView().GetHeight());
+  image_.SetHeight(GetContentView().height());
+  overlay_.SetHeight(GetContentView().height());
 }
 
 }  // namespace ui

@@ -49,12 +49,12 @@ ListBoxItem::ListBoxItem(Widget& parent)
       viewport_(Create<ScrollViewport>(GetContentView(), DragAxes::Vertical)),
       rows_view_(viewport_.GetContent()) {
   rows_view_.SetLayout(MakeRef<StackLayout>());
-  rows_view_.SetFitHeight(true);
+  rows_view_.fitting().SetFitHeight(true);
   panel_.fill = gfx::kBlack;
   panel_.frame = gfx::kWhite;
-  GetView().SetShadowPass(true);
-  GetView().SetFramePass(true);
-  GetView().SetFillPass(true);
+  GetView().looks().SetShadowPass(true);
+  GetView().looks().SetFramePass(true);
+  GetView().looks().SetFillPass(true);
 }
 
 TextBlockItem* ListBoxItem::GetRow(size_t index) const {
@@ -144,7 +144,7 @@ void ListBoxItem::UpdateRows() {
 }
 
 void ListBoxItem::AddRow() {
-  TextBlockItem& row = Create<TextBlockItem>(rows_view_, rows_view_.GetWidth());
+  TextBlockItem& row = Create<TextBlockItem>(rows_view_, rows_view_.width());
   row.SetCallbackObject([this, index = rows_.size()] { OnRowClicked(index); });
   row.SetValueType(ValueType::Text);
   TextElement& text = row.GetTextElement();
@@ -153,7 +153,7 @@ void ListBoxItem::AddRow() {
   text.Style().left_offset = kRowTextIndent;
   text.Style().right_reserve += kRowTextIndent;
   if (row_height_ != 0) {
-    text.GetView().SetFitHeight(false);
+    text.GetView().fitting().SetFitHeight(false);
     text.Style().vertical_alignment = Alignment::Centre;
     row.GetView().SetHeight(row_height_);
   }
@@ -178,7 +178,7 @@ void ListBoxItem::FitHeightToRows() {
   if (fits_rows_) {
     if (rows_.empty()) return;
     const Widget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->GetView();
-    height = last.GetY() + last.GetHeight();
+    height = last.y() + last.height();
   }
   GetView().SetHeight(height + kBorderHeight);
 }
@@ -186,7 +186,7 @@ void ListBoxItem::FitHeightToRows() {
 void ListBoxItem::OnWidthChanged() {
   FitContentWidth();
   const int border = panel_.inset + kSideBorder;
-  const int width = std::max(GetContentView().GetWidth() - 2 * border, 0);
+  const int width = std::max(GetContentView().width() - 2 * border, 0);
   viewport_.GetView().SetX(border);
   viewport_.GetView().SetWidth(width);
   const int row_width = width - (row_count_ > kVisibleRows ? kThumbRoom : 0);
@@ -197,7 +197,7 @@ void ListBoxItem::OnWidthChanged() {
 void ListBoxItem::OnHeightChanged() {
   FitContentHeight();
   viewport_.GetView().SetY(kBorderHeight / 2);
-  viewport_.GetView().SetHeight(std::max(GetContentView().GetHeight() - kBorderHeight, 0));
+  viewport_.GetView().SetHeight(std::max(GetContentView().height() - kBorderHeight, 0));
 }
 
 void ListBoxItem::SetHotOn() {
@@ -211,7 +211,7 @@ void ListBoxItem::SetHotOff() {
 }
 
 void ListBoxItem::OnClickedAway(const PointerEvent& event) {
-  if (close_on_click_away_ && GetView().IsFocusable() && !Holds(event.hit)) {
+  if (close_on_click_away_ && GetView().focus().IsFocusable() && !Holds(event.hit)) {
     ReportAlways({ChangeKind::Back});
   }
 }
@@ -229,7 +229,7 @@ bool ListBoxItem::HandleAction(ActionKind action) {
       Navigate(action);
       return true;
     case ActionKind::Select:
-      if (GetView().IsFocusable()) Choose(selected_);
+      if (GetView().focus().IsFocusable()) Choose(selected_);
       return true;
     case ActionKind::Plus:
     case ActionKind::Minus:
@@ -310,8 +310,8 @@ void ListBoxItem::ShowHotRow(TextBlockItem* row) {
 
 // The edge of the viewport that the row reaches beyond, if any.
 std::optional<Anchor> ListBoxItem::OverhangOf(const TextBlockItem& row) const {
-  const gfx::Rect bounds = row.GetView().GetBounds();
-  const gfx::Rect window = viewport_.GetView().GetBounds();
+  const gfx::Rect bounds = row.GetView().bounds();
+  const gfx::Rect window = viewport_.GetView().bounds();
   if (bounds.top < window.top) return Anchor::Start;
   if (bounds.bottom > window.bottom) return Anchor::End;
   return std::nullopt;
@@ -324,7 +324,7 @@ void ListBoxItem::Step(bool forwards) {
 }
 
 void ListBoxItem::OnRowClicked(size_t index) {
-  if (!GetView().IsFocusable()) return;
+  if (!GetView().focus().IsFocusable()) return;
   if (!choose_on_second_click_ || std::exchange(clicked_row_, index) == index) {
     clicked_row_.reset();
     return Choose(index);
@@ -337,7 +337,7 @@ void ListBoxItem::Choose(size_t index) {
 }
 
 void ListBoxItem::Cancel() {
-  if (GetView().IsFocusable()) ReportAlways(ChangeEvent::ForAction(ActionKind::Escape));
+  if (GetView().focus().IsFocusable()) ReportAlways(ChangeEvent::ForAction(ActionKind::Escape));
   selected_ = value_;
   ShowHotRow(GetRow(selected_));
 }

@@ -19,8 +19,8 @@ void PopOverItem::BeginPopOver() {
 void PopOverItem::EndPopOver() {
   open_ = false;
   GetWidgetContext().page_idle = true;
-  Widget* parent = GetView().GetParent();
-  if (parent && parent->GetLayout()) parent->GetLayout()->ApplyChildOrder(*parent);
+  Widget* parent = GetView().parent();
+  if (parent && parent->layout()) parent->layout()->ApplyChildOrder(*parent);
   GetView().PostNotify(Notify::Rearrange);
   GetView().PostNotify(Notify::DropDownClosed);
 }
@@ -28,7 +28,7 @@ void PopOverItem::EndPopOver() {
 std::optional<gfx::Rect> PopOverItem::GetPageBounds() const {
   const Widget* page = EnclosingElementView(EnclosingElementView(&GetView()));
   if (!page) return std::nullopt;
-  return page->GetBounds();
+  return page->bounds();
 }
 
 }  // namespace ui

@@ -12,7 +12,7 @@ constexpr uint32_t kFullPercentage = 100;
 
 SeparatorItem::SeparatorItem(Widget& parent)
     : SetupItem(parent), bar_(GetContentView().CreateChild()) {
-  GetView().SetBackgroundColor(gfx::kWhite);
+  GetView().looks().SetBackgroundColor(gfx::kWhite);
   bar_.SetPosition(kBorder, kBorder);
 }
 
@@ -42,23 +42,23 @@ void SeparatorItem::OnWidthChanged() {
 
 void SeparatorItem::OnHeightChanged() {
   FitContentHeight();
-  bar_.SetHeight(std::max(GetContentView().GetHeight() - 2 * kBorder, 0));
+  bar_.SetHeight(std::max(GetContentView().height() - 2 * kBorder, 0));
 }
 
 void SeparatorItem::UpdateBar() {
   const std::optional<uint64_t> value = GetData().AsNumber();
-  int width = GetContentView().GetWidth() - kBorder;
+  int width = GetContentView().width() - kBorder;
   if (value) {
     const uint64_t maximum = maximum_ != 0 ? maximum_ : kFullPercentage;
     const int percentage = static_cast<int>(std::min(*value, maximum) * kFullPercentage / maximum);
-    width = (GetView().GetWidth() - 2 * kBorder) * percentage / static_cast<int>(kFullPercentage);
+    width = (GetView().width() - 2 * kBorder) * percentage / static_cast<int>(kFullPercentage);
   }
   bar_.SetWidth(std::max(width, 0));
 
   const bool greyed =
       GetItemState() == ItemState::Disabled && backgrounds_.disabled != gfx::kTransparent;
   const gfx::Color colour = value ? bar_colour_ : backgrounds_.normal;
-  bar_.SetBackgroundColor(greyed ? backgrounds_.disabled : colour);
+  bar_.looks().SetBackgroundColor(greyed ? backgrounds_.disabled : colour);
 }
 
 }  // namespace ui

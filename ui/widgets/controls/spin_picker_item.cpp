@@ -77,10 +77,10 @@ SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format
       popup_(GetContentView().CreateChild()),
       popup_layout_(MakeRef<PlacementLayout>()) {
   MakeSingleLine(text_);
-  text_.GetView().SetFitHeight(true);
+  text_.GetView().fitting().SetFitHeight(true);
   text_.GetView().SetVerticalAlignment(Alignment::Centre);
   text_.GetView().SetWidth(kDefaultTextWidth);
-  text_.GetView().SetForegroundColor(text_colour);
+  text_.GetView().looks().SetForegroundColor(text_colour);
   BuildPopup();
 }
 
@@ -104,7 +104,7 @@ ButtonItem* SpinPickerItem::AddButton(std::function<void()> on_activate) {
 
 TextElement* SpinPickerItem::AddField() {
   TextElement& field = CreateText(popup_);
-  field.GetView().SetEnabled(true);  // A screen takes the focus from a view that is not.
+  field.GetView().focus().SetEnabled(true);  // A screen takes the focus from a view that is not.
   MakeSingleLine(field);
   field.Style().horizontal_alignment = Alignment::Centre;
   popup_.NotifyChildAdded(field.GetView());
@@ -124,7 +124,7 @@ void SpinPickerItem::ApplyAttributes(AttributeList attributes) {
 
   for (TextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
     ApplyFont(*text);
-    text->GetView().SetBackgroundColor(backgrounds_.normal);
+    text->GetView().looks().SetBackgroundColor(backgrounds_.normal);
   }
   const LayoutParameters& layout = layout_parameters_;
   popup_layout_->start = {ScaleX(layout.start_x), ScaleY(layout.start_y)};
@@ -160,7 +160,7 @@ void SpinPickerItem::SetUpTextButton(ButtonItem& button, AttributeList shared, i
   TextElement& label = button.GetTextElement();
   label.Style().squeeze = true;
   label.GetView().SetX(0);
-  label.GetView().SetWidth(button.GetView().GetWidth());
+  label.GetView().SetWidth(button.GetView().width());
   label.GetView().SetHorizontalAlignment(Alignment::Centre);
   label.GetView().SetVerticalAlignment(Alignment::Centre);
 }
@@ -204,12 +204,12 @@ void SpinPickerItem::UpdateAppearance() {
 
 void SpinPickerItem::OnWidthChanged() {
   FitTextWidth(text_);
-  popup_.SetWidth(GetContentView().GetWidth());
+  popup_.SetWidth(GetContentView().width());
 }
 
 void SpinPickerItem::OnHeightChanged() {
   FitTextHeight(text_);
-  popup_.SetHeight(GetContentView().GetHeight());
+  popup_.SetHeight(GetContentView().height());
 }
 
 bool SpinPickerItem::HandleAction(ActionKind action) {
@@ -253,7 +253,7 @@ void SpinPickerItem::SetHotOff() {
 }
 
 void SpinPickerItem::OnClick(const PointerEvent&) {
-  if (!IsOpen() && GetView().IsFocusable()) Open();
+  if (!IsOpen() && GetView().focus().IsFocusable()) Open();
 }
 
 void SpinPickerItem::OnClickedAway(const PointerEvent& event) {
@@ -282,8 +282,8 @@ bool SpinPickerItem::Open() {
 void SpinPickerItem::ShowPopup(bool shown) {
   text_.GetView().SetVisible(!shown);
   popup_.SetVisible(shown);
-  GetView().SetFillPass(shown);
-  GetView().SetFramePass(shown);
+  GetView().looks().SetFillPass(shown);
+  GetView().looks().SetFramePass(shown);
 }
 
 void SpinPickerItem::Unfold() {
@@ -294,14 +294,14 @@ void SpinPickerItem::Unfold() {
 
   // A row makes room for a picker that it lays out; a pinned one must keep itself on the page.
   const std::optional<gfx::Rect> page = GetPageBounds();
-  if (!page || !view.IsExcludedFromLayout()) return;
-  lift_ = std::max(view.GetBounds().bottom - page->bottom, 0);
-  view.SetY(view.GetY() - lift_);
+  if (!page || !view.fitting().IsExcludedFromLayout()) return;
+  lift_ = std::max(view.bounds().bottom - page->bottom, 0);
+  view.SetY(view.y() - lift_);
 }
 
 void SpinPickerItem::Fold() {
   ShowPopup(false);
-  GetView().SetY(GetView().GetY() + std::exchange(lift_, 0));
+  GetView().SetY(GetView().y() + std::exchange(lift_, 0));
   FitToText(text_, closed_height_);
 }
 
@@ -309,7 +309,7 @@ void SpinPickerItem::MarkField(size_t index) {
   marked_field_ = index;
   Widget* marked = FieldViews()[index];
   for (Widget* field : FieldViews()) {
-    field->SetShadowPass(field == marked);
+    field->looks().SetShadowPass(field == marked);
     ShowTextColour(*field, field == marked ? VisualState::Hot : VisualState::Normal);
   }
   SetFocus(marked);

@@ -23,7 +23,7 @@ TextElement* CreateLabel(Widget& parent) {
   MakeSingleLine(label);
   label.Style().size = ScaleY(kLabelSize);
   label.Style().horizontal_alignment = Alignment::Centre;
-  label.GetView().SetForegroundColor(kLabelColour);
+  label.GetView().looks().SetForegroundColor(kLabelColour);
   return &label;
 }
 
@@ -69,11 +69,11 @@ void SwitchItem::ShowLabels(TextView left, TextView right) {
 }
 
 void SwitchItem::Activate() {
-  if (GetView().IsFocusable()) ReportAlways({ChangeKind::Select, !on_});
+  if (GetView().focus().IsFocusable()) ReportAlways({ChangeKind::Select, !on_});
 }
 
 void SwitchItem::OnClick(const PointerEvent& event) {
-  const int middle = GetView().GetWidth() / 2;
+  const int middle = GetView().width() / 2;
   const bool on_other_half = on_ ? event.x > middle : event.x < middle;
   if (IsEnabled() && on_other_half) Activate();
 }
@@ -90,19 +90,19 @@ void SwitchItem::UpdateAppearance() {
 
 void SwitchItem::OnWidthChanged() {
   FitContentWidth();
-  image_.SetWidth(GetContentView().GetWidth());
+  image_.SetWidth(GetContentView().width());
   PlaceLabels();
 }
 
 void SwitchItem::OnHeightChanged() {
   FitContentHeight();
-  image_.SetHeight(GetContentView().GetHeight());
+  image_.SetHeight(GetContentView().height());
   PlaceLabels();
 }
 
 void SwitchItem::PlaceLabels() {
-  const int half = image_.GetWidth() / 2;
-  for (TextElement* label : labels_) label->GetView().SetSize(half, image_.GetHeight());
+  const int half = image_.width() / 2;
+  for (TextElement* label : labels_) label->GetView().SetSize(half, image_.height());
   labels_.back()->GetView().SetX(half);
 }
 

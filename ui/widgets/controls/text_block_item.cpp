@@ -28,8 +28,8 @@ void TextBlockItem::SetColours(const PerState<gfx::Color>& text,
 void TextBlockItem::ApplyAttributes(AttributeList attributes) {
   LabelItem::ApplyAttributes(attributes);
   Widget& text_view = GetTextElement().GetView();
-  text_view.SetFitHeight(true);
-  if (const Widget* parent = GetView().GetParent()) text_view.SetWidth(parent->GetWidth());
+  text_view.fitting().SetFitHeight(true);
+  if (const Widget* parent = GetView().parent()) text_view.SetWidth(parent->width());
 }
 
 void TextBlockItem::Activate() {
@@ -41,7 +41,7 @@ void TextBlockItem::ShowHot(bool hot) {
   UpdateAppearance();
 }
 
-LinkTextItem::LinkTextItem(Widget& parent) : TextBlockItem(parent, parent.GetWidth()) {
+LinkTextItem::LinkTextItem(Widget& parent) : TextBlockItem(parent, parent.width()) {
   SetCallbackObject([this] { Report({ChangeKind::Select}); });
 }
 

@@ -10,7 +10,8 @@ void ToggleItem::SetOn(bool on) {
 
 void ToggleItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
-  if (backgrounds_.normal != gfx::kTransparent) image_.SetBackgroundColor(backgrounds_.normal);
+  if (backgrounds_.normal != gfx::kTransparent)
+    image_.looks().SetBackgroundColor(backgrounds_.normal);
 }
 
 void ToggleItem::Activate() {
@@ -43,7 +44,7 @@ void ToggleItem::UpdateAppearance() {
   if (on_ && state == VisualState::Hot) {
     highlight.ShowIn(overlay_);
   } else {
-    overlay_.SetDrawImage(false);
+    overlay_.looks().SetDrawImage(false);
   }
 }
 

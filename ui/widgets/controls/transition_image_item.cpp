@@ -17,7 +17,7 @@ void TransitionImageItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
   images_.normal.ShowIn(image_);
   images_.normal.ShowIn(overlay_);
-  overlay_.SetDrawImage(false);
+  overlay_.looks().SetDrawImage(false);
 }
 
 void TransitionImageItem::SetImageId(ImageId id) {
@@ -35,23 +35,23 @@ void TransitionImageItem::OnClick(const PointerEvent&) {
 
 void TransitionImageItem::StartTransition() {
   if (transition_.IsRunning()) OnTransitionEnded();
-  image_.SetDrawImage(true);
-  overlay_.SetDrawImage(!progress_mode_);
+  image_.looks().SetDrawImage(true);
+  overlay_.looks().SetDrawImage(!progress_mode_);
   OnTransitionStep(0);
   transition_.StartAnimation();
 }
 
 void TransitionImageItem::OnTransitionStep(double fraction) {
-  const int width = GetContentView().GetWidth();
+  const int width = GetContentView().width();
   if (progress_mode_) return image_.SetWidth(static_cast<int>(width * fraction));
-  overlay_.SetAlpha(gfx::kOpaque - static_cast<uint8_t>(gfx::kOpaque * fraction));
+  overlay_.looks().SetAlpha(gfx::kOpaque - static_cast<uint8_t>(gfx::kOpaque * fraction));
   image_.SetX(static_cast<int>(width - width * fraction));
 }
 
 void TransitionImageItem::OnTransitionEnded() {
-  overlay_.SetDrawImage(false);
+  overlay_.looks().SetDrawImage(false);
   image_.SetX(0);
-  image_.SetWidth(GetContentView().GetWidth());
+  image_.SetWidth(GetContentView().width());
 }
 
 }  // namespace ui

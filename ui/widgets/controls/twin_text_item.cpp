@@ -13,7 +13,8 @@ constexpr int kTitleRightClearance = 3;
 
 void TwinTextItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
-  if (backgrounds_.normal != gfx::kTransparent) image_.SetBackgroundColor(backgrounds_.normal);
+  if (backgrounds_.normal != gfx::kTransparent)
+    image_.looks().SetBackgroundColor(backgrounds_.normal);
 }
 
 void TwinTextItem::UpdateAppearance() {
@@ -30,8 +31,8 @@ TitledTwinTextItem::TitledTwinTextItem(Widget& parent)
     : TwinTextItem(parent), title_(Create<TextElement>(image_)) {
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
-  title_.GetView().SetFitToChildren(true);
-  title_.GetView().SetForegroundColor(gfx::kWhite);
+  title_.GetView().fitting().SetFitToChildren(true);
+  title_.GetView().looks().SetForegroundColor(gfx::kWhite);
 }
 
 void TitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
@@ -43,7 +44,7 @@ void TitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
   }
   ApplyFont(title_);
   if (backgrounds_.normal != gfx::kTransparent) {
-    title_.GetView().SetBackgroundColor(backgrounds_.normal);
+    title_.GetView().looks().SetBackgroundColor(backgrounds_.normal);
   }
 }
 
@@ -56,8 +57,8 @@ void TitledTwinTextItem::SetData(ItemValue value) {
   const Widget& content = GetContentView();
   Widget& title_view = title_.GetView();
   const gfx::Point position = title_position_.value_or(
-      gfx::Point{(content.GetWidth() - kTitleRightClearance) / 2 - title_view.GetWidth() / 2,
-                 content.GetHeight() / 2 - title_view.GetHeight() / 2});
+      gfx::Point{(content.width() - kTitleRightClearance) / 2 - title_view.width() / 2,
+                 content.height() / 2 - title_view.height() / 2});
   title_view.SetPosition(position.x, position.y);
 }
 

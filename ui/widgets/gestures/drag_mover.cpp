@@ -17,7 +17,7 @@ bool IsShort(int travel) {
 
 void DragMover::Press() {
   Begin();
-  screen_position_at_press_ = view_.GetBounds().TopLeft();
+  screen_position_at_press_ = view_.bounds().TopLeft();
   tracker_.Restart(GetInputManager().GetPointerPosition());
   if (observer_) observer_->OnDragStarted(view_);
 }
@@ -32,15 +32,15 @@ Velocity DragMover::Release() {
 
 void DragMover::MoveTo(gfx::Point position) {
   position = bounds_.Clamp(position);
-  if (bounds_.AllowsX() && position.x != view_.GetX()) view_.SetX(position.x);
-  if (bounds_.AllowsY() && position.y != view_.GetY()) view_.SetY(position.y);
+  if (bounds_.AllowsX() && position.x != view_.x()) view_.SetX(position.x);
+  if (bounds_.AllowsY() && position.y != view_.y()) view_.SetY(position.y);
 }
 
 void DragMover::Follow() {
   gfx::Point travel = Travel();
-  if (scaled_vertical_drag_) travel.y = view_.GetHeight() * -travel.y / kThumbTrackLength;
-  MoveTo({view_.GetX() + screen_position_at_press_.x + travel.x - view_.GetScreenX(),
-          view_.GetY() + screen_position_at_press_.y + travel.y - view_.GetScreenY()});
+  if (scaled_vertical_drag_) travel.y = view_.height() * -travel.y / kThumbTrackLength;
+  MoveTo({view_.x() + screen_position_at_press_.x + travel.x - view_.placement().screen_x(),
+          view_.y() + screen_position_at_press_.y + travel.y - view_.placement().screen_y()});
   tracker_.AddMove(GetInputManager().GetPointerPosition());
   if (observer_) observer_->OnDragged(view_);
 }

@@ -8,7 +8,7 @@ namespace ui {
 
 void DragResizer::Press() {
   Begin();
-  size_at_press_ = {view_.GetWidth(), view_.GetHeight()};
+  size_at_press_ = {view_.width(), view_.height()};
 }
 
 void DragResizer::Follow() {

@@ -49,7 +49,7 @@ void KineticScroller::Fling(Velocity velocity) {
   const DragBounds& bounds = mover_.Bounds();
   if (!(bounds.AllowsX() && speed.x != 0) && !(bounds.AllowsY() && speed.y != 0)) return;
 
-  fling_start_ = {view_.GetX(), view_.GetY()};
+  fling_start_ = {view_.x(), view_.y()};
   fling_target_ = {StoppingPlace(fling_start_.x, speed.x, snap_steps_.x),
                    StoppingPlace(fling_start_.y, speed.y, snap_steps_.y)};
   const float seconds =

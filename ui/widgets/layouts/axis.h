@@ -22,13 +22,13 @@ constexpr gfx::Point Interpolate(gfx::Point from, gfx::Point to, double fraction
           static_cast<int>(from.y + (to.y - from.y) * fraction)};
 }
 
-inline gfx::Point PositionOf(const Widget& view) { return {view.GetX(), view.GetY()}; }
-inline gfx::Point SizeOf(const Widget& view) { return {view.GetWidth(), view.GetHeight()}; }
+inline gfx::Point PositionOf(const Widget& view) { return {view.x(), view.y()}; }
+inline gfx::Point SizeOf(const Widget& view) { return {view.width(), view.height()}; }
 
 inline int Start(Axis axis, const Widget& view) { return Along(axis, PositionOf(view)); }
 inline int Length(Axis axis, const Widget& view) { return Along(axis, SizeOf(view)); }
 inline int ScreenStart(Axis axis, const Widget& view) {
-  return Along(axis, {view.GetScreenX(), view.GetScreenY()});
+  return Along(axis, {view.placement().screen_x(), view.placement().screen_y()});
 }
 inline int ScreenEnd(Axis axis, const Widget& view) {
   return ScreenStart(axis, view) + Length(axis, view);

@@ -6,8 +6,8 @@ namespace ui {
 
 void DraggableLayout::OnChildAdded(Widget& view, Widget& child) {
   if (SetupItem* item = ItemOf(&child)) {
-    child.SetTakesPointerInput(true);
-    child.SetExcludedFromLayout(true);  // Its moves then cause no layout.
+    child.focus().SetTakesPointerInput(true);
+    child.fitting().SetExcludedFromLayout(true);  // Its moves then cause no layout.
     item->SetDragMove(true);
     item->GetDragMover().SetObserver(this);
   }
@@ -19,8 +19,8 @@ void DraggableLayout::OnChildRemoved(Widget& view, Widget& child) {
     item->GetDragMover().SetObserver(nullptr);
     item->GetDragMover().Release();
     item->SetDragMove(false);
-    child.SetExcludedFromLayout(false);
-    child.SetTakesPointerInput(item->HasGesture());
+    child.fitting().SetExcludedFromLayout(false);
+    child.focus().SetTakesPointerInput(item->HasGesture());
   }
   ChildArrayLayout::OnChildRemoved(view, child);
 }

@@ -9,20 +9,20 @@ void FocusScrollLayout::Arrange(Widget& view) {
   int row_height = 0;
   for (Widget* tile : children_) {
     if (!tile->IsVisible()) continue;
-    const int advance = tile->GetWidth() + gap.x;
-    if (slot.x + advance > view.GetWidth()) {
+    const int advance = tile->width() + gap.x;
+    if (slot.x + advance > view.width()) {
       slot = {margin.x, slot.y + row_height + gap.y};
       row_height = 0;
     }
     AssignSlot(*tile, slot);
-    row_height = std::max(row_height, tile->GetHeight());
+    row_height = std::max(row_height, tile->height());
     slot.x += advance;
   }
 }
 
 DragBounds FocusScrollLayout::BoundsFor(const Widget& view, const Widget& dragged) const {
-  return {.x = {margin.x, view.GetWidth() - margin.x - dragged.GetWidth()},
-          .y = {margin.y, view.GetHeight() - margin.y - dragged.GetHeight()}};
+  return {.x = {margin.x, view.width() - margin.x - dragged.width()},
+          .y = {margin.y, view.height() - margin.y - dragged.height()}};
 }
 
 }  // namespace ui

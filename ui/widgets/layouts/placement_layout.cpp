@@ -11,7 +11,7 @@ constexpr int kPackingMargin = 10;
 constexpr int kPackingGap = 15;
 
 gfx::Rect RectAt(gfx::Point place, const Widget& child) {
-  return gfx::Rect::FromSize(place.x, place.y, child.GetWidth(), child.GetHeight());
+  return gfx::Rect::FromSize(place.x, place.y, child.width(), child.height());
 }
 
 }  // namespace
@@ -22,10 +22,11 @@ void PlacementLayout::Arrange(Widget& view) {
 
   Obstacles taken;
   for (const Widget* child : order) {
-    if (child->IsExcludedFromLayout()) taken.push_back(RectAt(PositionOf(*child), *child));
+    if (child->fitting().IsExcludedFromLayout())
+      taken.push_back(RectAt(PositionOf(*child), *child));
   }
   for (Widget* child : order) {
-    if (child->IsExcludedFromLayout()) continue;
+    if (child->fitting().IsExcludedFromLayout()) continue;
     const gfx::Point place = FindPlace(view, *child, taken);
     MoveView(*child, place);
     taken.push_back(RectAt(place, *child));
@@ -37,10 +38,10 @@ void PlacementLayout::Arrange(Widget& view) {
 gfx::Point PlacementLayout::FindPlace(const Widget& view, const Widget& child,
                                       const Obstacles& taken) const {
   const bool packing = mode == Mode::Packing;
-  const int width = child.GetWidth();
+  const int width = child.width();
   gfx::Point place = start;
   if (packing) {
-    place = {view.GetWidth() - kPackingMargin - width, view.GetHeight() - child.GetHeight()};
+    place = {view.width() - kPackingMargin - width, view.height() - child.height()};
   }
   while (true) {
     const auto obstacle = std::find_if(taken.begin(), taken.end(), [&](const gfx::Rect& rect) {
@@ -49,7 +50,7 @@ gfx::Point PlacementLayout::FindPlace(const Widget& view, const Widget& child,
     if (obstacle == taken.end()) return place;
 
     place.x = packing ? obstacle->left - width - kPackingGap : obstacle->right + std::max(gap.x, 0);
-    if (packing ? place.x < 0 : place.x + width > view.GetWidth()) place = NextLine(*obstacle);
+    if (packing ? place.x < 0 : place.x + width > view.width()) place = NextLine(*obstacle);
   }
 }
 
@@ -59,12 +60,12 @@ gfx::Point PlacementLayout::NextLine(const gfx::Rect& obstacle) const {
 
 int PlacementLayout::MeasureExtent() const {
   if (children_.empty() || !children_.front()->IsVisible()) return 0;
-  int top = children_.front()->GetY();
+  int top = children_.front()->y();
   int bottom = top;
   for (const Widget* child : children_) {
     if (!child->IsVisible()) break;
-    top = std::min(top, child->GetY());
-    bottom = std::max(bottom, child->GetY() + child->GetHeight());
+    top = std::min(top, child->y());
+    bottom = std::max(bottom, child->y() + child->height());
   }
   return top == bottom ? 0 : bottom - top + 2 * start.y;
 }

@@ -22,7 +22,7 @@ void ReorderLayout::OnDragStarted(Widget& child) {
 }
 
 void ReorderLayout::OnDragged(Widget& child) {
-  Widget& view = *child.GetParent();
+  Widget& view = *child.parent();
   MoveView(child, BoundsFor(view, child).Clamp(PositionOf(child)));
 
   // One report of the pointer can carry the child past several neighbours.
@@ -50,7 +50,7 @@ bool ReorderLayout::MoveChild(Widget& child, Direction direction) {
   }
   if (neighbour == children_.end()) return false;
   std::iter_swap(place, neighbour);
-  Widget& view = *child.GetParent();
+  Widget& view = *child.parent();
   Relayout(view);
   ApplyChildOrder(view);
   return true;
@@ -59,7 +59,7 @@ bool ReorderLayout::MoveChild(Widget& child, Direction direction) {
 void ReorderLayout::OnDragEnded(Widget& child) {
   MoveView(child, SlotOf(child));
   dragged_ = nullptr;
-  ApplyChildOrder(*child.GetParent());
+  ApplyChildOrder(*child.parent());
 }
 
 // The nearest, if several were passed. Multiplying by `direction` makes every drag a forward one.

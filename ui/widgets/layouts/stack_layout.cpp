@@ -5,7 +5,7 @@ namespace ui {
 void StackLayout::Arrange(Widget& view) {
   int position = stacking.start_offset;
   for (Widget* child : children_) {
-    if (!child->IsVisible() || child->IsExcludedFromLayout()) continue;
+    if (!child->IsVisible() || child->fitting().IsExcludedFromLayout()) continue;
     MoveView(*child, WithCoordinate(stacking.axis, PositionOf(*child), position));
     position += Length(stacking.axis, *child) + stacking.spacing;
   }

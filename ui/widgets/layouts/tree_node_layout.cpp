@@ -10,7 +10,7 @@ void TreeNodeLayout::Arrange(Widget&) {
   for (Widget* child : children_) {
     if (!child->IsVisible()) continue;
     MoveView(*child, {indent + kLevelIndent, y});
-    bottom = y + child->GetHeight();
+    bottom = y + child->height();
     y = bottom + spacing;
   }
   content_height_ = bottom == top_offset ? 0 : bottom + top_offset;

@@ -51,7 +51,7 @@ VerticalListContainer& ContainerTest::AddList(Widget& parent, const gfx::Rect& p
 SetupItem& ContainerTest::AddNode(SetupItem& parent, TextView text, bool collapsible) {
   auto& node = Make<TreeNodeContainer>(
       *parent.GetContentElement(), theme::kTreeNodeStyle,
-      {{Attribute::Width, parent.GetView().GetWidth()}, {Attribute::Collapsible, collapsible}});
+      {{Attribute::Width, parent.GetView().width()}, {Attribute::Collapsible, collapsible}});
   Update(node, {ValueType::Text, Text(text)});
   return node;
 }

@@ -15,23 +15,23 @@ class DragTest : public ContainerTest {
 TEST_F(DragTest, TileTradesPlacesWithEachNeighbourThatItPasses) {
   auto& column = AddColumn(Content(), {0, 0, 200, 400}, 3);
   column.SetData(std::vector<uint16_t>{0, 7, 3});
-  EXPECT_EQ(column.GetContentElement()->GetHeight(), 330);
+  EXPECT_EQ(column.GetContentElement()->height(), 330);
 
   MovePointer({50, 50});
   HoldButton(Button::Left);
   MovePointer({90, 109});
   EXPECT_EQ(PositionOf(Find(u"0")), (gfx::Point{0, 64}));
-  EXPECT_EQ(Find(u"1").GetY(), 115);
+  EXPECT_EQ(Find(u"1").y(), 115);
   MovePointer({90, 110});
-  EXPECT_EQ(Find(u"1").GetY(), 5);
+  EXPECT_EQ(Find(u"1").y(), 5);
   column.GetContentElement()->LayoutChanged();  // A refresh in mid-drag moves nothing.
-  EXPECT_EQ(Find(u"0").GetY(), 65);
+  EXPECT_EQ(Find(u"0").y(), 65);
   MovePointer({90, 230});
   HoldButton(Button::None);
 
   EXPECT_EQ(LastReport(), "Select 7 3 0");
-  EXPECT_EQ(Find(u"1").GetY(), 5);
-  EXPECT_EQ(Find(u"2").GetY(), 115);
+  EXPECT_EQ(Find(u"1").y(), 5);
+  EXPECT_EQ(Find(u"2").y(), 115);
   EXPECT_EQ(PositionOf(Find(u"0")), (gfx::Point{0, 225}));
   FocusFirstItem();
   EXPECT_EQ(Walk({Key::Up, Key::Down, Key::Down, Key::Home, Key::End}), "1 2 0 1 0");
@@ -42,15 +42,15 @@ TEST_F(DragTest, OneJumpCarriesATileThroughALongColumnThatHasGaps) {
   column.SetData(std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99});
   ItemOf(&Find(u"1"))->SetItemState(ItemState::Hidden);
   Find(u"2").RemoveFromParent();
-  Drag(Find(u"6").GetBounds().Centre(), {50, 0}, 1);
+  Drag(Find(u"6").bounds().Centre(), {50, 0}, 1);
   EXPECT_EQ(LastReport(), "Select 6 1 0 3 4 5 7 8 9 10 11 12");
-  EXPECT_EQ(Find(u"6").GetY(), 5);
+  EXPECT_EQ(Find(u"6").y(), 5);
 
   FocusFirstItem();
   EXPECT_EQ(Walk({Key::End}), "12");
-  EXPECT_EQ(Find(u"12").GetBounds().bottom, 750);
+  EXPECT_EQ(Find(u"12").bounds().bottom, 750);
   column.ResetScroll();
-  EXPECT_EQ(Find(u"6").GetScreenY(), 5);
+  EXPECT_EQ(Find(u"6").placement().screen_y(), 5);
 }
 
 TEST_F(DragTest, TileThatDiesInMidDragLeavesTheColumnAtRest) {
@@ -61,8 +61,8 @@ TEST_F(DragTest, TileThatDiesInMidDragLeavesTheColumnAtRest) {
   Find(u"0").RemoveFromParent();
   MovePointer({50, 300});
   HoldButton(Button::None);
-  EXPECT_EQ(Find(u"1").GetScreenY(), 5);
-  EXPECT_EQ(Find(u"2").GetScreenY(), 115);
+  EXPECT_EQ(Find(u"1").placement().screen_y(), 5);
+  EXPECT_EQ(Find(u"2").placement().screen_y(), 115);
 }
 
 TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
@@ -77,8 +77,8 @@ TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
   MovePointer({50, 30});
   HoldButton(Button::Left);
   MovePointer({50, 500});
-  EXPECT_EQ(Find(u"a").GetY(), 150);
-  EXPECT_EQ(Find(u"c").GetY(), 60);
+  EXPECT_EQ(Find(u"a").y(), 150);
+  EXPECT_EQ(Find(u"c").y(), 60);
   MovePointer({110, 30});
   HoldButton(Button::None);
   EXPECT_EQ(PositionOf(Find(u"a")), (gfx::Point{110, 10}));
@@ -110,13 +110,13 @@ TEST_F(DragTest, FlingRunsItsStoppingDistanceAndSnaps) {
     scroller.SetSnapSteps({0, test.snap});
     scroller.Fling({300, test.speed});
     RunFor(250);
-    EXPECT_NE(view.GetY(), test.end);
+    EXPECT_NE(view.y(), test.end);
     RunFor(800);
     EXPECT_EQ(PositionOf(view), (gfx::Point{0, test.end}));
 
     scroller.Release();  // Without a press.
     RunFor(100);
-    EXPECT_EQ(view.GetY(), test.end);
+    EXPECT_EQ(view.y(), test.end);
   }
 }
 

@@ -13,7 +13,7 @@ class VerticalListTest : public ContainerTest {
     Settle();
   }
   Widget& Strip() { return *list_->GetContentElement(); }
-  int Scrolled() { return -Strip().GetY(); }
+  int Scrolled() { return -Strip().y(); }
 
   VerticalListContainer* list_ = nullptr;
 };
@@ -47,7 +47,7 @@ TEST_F(VerticalListTest, WithWholeRowsOnlyARowThatAnEdgeCutsIsNotDrawn) {
   Build(19, 290);
   const auto alphas = [&] {
     std::string shown;
-    for (const Widget& row : Strip().Children()) shown += row.GetAlpha() == 0 ? '-' : '#';
+    for (const Widget& row : Strip().Children()) shown += row.looks().alpha() == 0 ? '-' : '#';
     return shown;
   };
   EXPECT_EQ(alphas(), std::string(19, '#'));
@@ -63,7 +63,7 @@ TEST_F(VerticalListTest, WithWholeRowsOnlyARowThatAnEdgeCutsIsNotDrawn) {
 
 TEST_F(VerticalListTest, PagesOverARowTallerThanTheList) {
   Build(2, 100);
-  Strip().GetFirstChild()->SetHeight(350);
+  Strip().first_child()->SetHeight(350);
   for (int expected : {100, 200, 280, 280}) {
     Press(Key::PageDown);
     EXPECT_EQ(Scrolled(), expected);
@@ -125,12 +125,12 @@ TEST_F(VerticalListTest, HiddenRemovedAndRaisedRowsLeaveNoGaps) {
   row(u"1")->RemoveFromParent();
   ItemOf(row(u"2"))->SetItemState(ItemState::Hidden);
   ItemOf(row(u"11"))->SetItemState(ItemState::Hidden);
-  EXPECT_EQ(row(u"0")->GetY(), 0);
-  EXPECT_EQ(row(u"3")->GetY(), kRowHeight);
-  EXPECT_EQ(Strip().GetHeight(), 9 * kRowHeight);
+  EXPECT_EQ(row(u"0")->y(), 0);
+  EXPECT_EQ(row(u"3")->y(), kRowHeight);
+  EXPECT_EQ(Strip().height(), 9 * kRowHeight);
 
   Find(u"0").PostNotify(Notify::Rearrange);
-  EXPECT_EQ(Strip().GetFirstChild(), row(u"0"));
+  EXPECT_EQ(Strip().first_child(), row(u"0"));
   EXPECT_EQ(Walk({Key::Down, Key::Home, Key::Down}), "10 0 3");
   EXPECT_EQ(Scrolled(), 0);
 }
@@ -161,7 +161,7 @@ TEST_F(ItemRowTest, FlowsAroundPinnedItemsAndFitsItsHeight) {
   Draw();
   EXPECT_EQ(PositionOf(Find(u"b")), (gfx::Point{115, 2}));
   EXPECT_EQ(PositionOf(Find(u"c")), (gfx::Point{10, 26}));
-  EXPECT_EQ(row.GetView().GetHeight(), 48);
+  EXPECT_EQ(row.GetView().height(), 48);
 
   Make<LabelItem>(*row.GetContentElement(), {},
                   {{Attribute::Pinned, true},
@@ -175,8 +175,8 @@ TEST_F(ItemRowTest, PacksFromTheRightAndGoesRound) {
   auto& row =
       Add<ItemRowContainer>(Content(), {0, 0, 400, 20}, {{Attribute::RowMode, RowMode::Packed}});
   for (TextView text : {u"a", u"b"}) AddButton(row, text, {0, 0, 100, 20});
-  EXPECT_EQ(Find(u"b").GetX(), 290);
-  EXPECT_EQ(Find(u"a").GetX(), 175);
+  EXPECT_EQ(Find(u"b").x(), 290);
+  EXPECT_EQ(Find(u"a").x(), 175);
   FocusFirstItem();
   EXPECT_EQ(Walk({Key::Right, Key::Right, Key::Left, Key::Tab}), "b a b b");
 }

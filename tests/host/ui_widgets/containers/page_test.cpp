@@ -52,7 +52,8 @@ TEST_F(PageTest, NavigationModes) {
     }
     EXPECT_EQ(targets, test.targets) << static_cast<int>(test.mode);
     SetFocus(&Find(u"a"));
-    EXPECT_EQ(Find(u"a").IsMarked(), test.marks_focused_item) << static_cast<int>(test.mode);
+    EXPECT_EQ(Find(u"a").focus().IsMarked(), test.marks_focused_item)
+        << static_cast<int>(test.mode);
     outer.GetView().RemoveFromParent();
   }
 }
@@ -66,7 +67,7 @@ TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
   auto& left = Add<PageContainer>(cards.GetView(), kButton);
   for (TextView text : {u"a", u"b"}) AddButton(left, text, kButton);
   auto& right = Add<PageContainer>(cards.GetView(), kButton);
-  AddButton(right, u"off", kButton).GetView().SetEnabled(false);
+  AddButton(right, u"off", kButton).GetView().focus().SetEnabled(false);
   AddButton(right, u"hidden", kButton).GetView().SetVisible(false);
   AddButton(right, u"c", kButton);
   AddButton(screen, u"footer", kButton);
@@ -124,16 +125,16 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
     shown->StartTransition();
     RunFor(200);
     EXPECT_FALSE(GetWidgetContext().page_idle);
-    EXPECT_THAT(shown->GetView().GetX(), Between(40, 240));
-    EXPECT_THAT(other->GetView().GetAlpha(), Between(0, 255));
+    EXPECT_THAT(shown->GetView().x(), Between(40, 240));
+    EXPECT_THAT(other->GetView().looks().alpha(), Between(0, 255));
   }
   RunFor(220);
   EXPECT_TRUE(GetWidgetContext().page_idle);
   EXPECT_TRUE(shown->GetView().IsVisible());
   EXPECT_FALSE(other->GetView().IsVisible());
   for (const PageContainer* page : {shown, other}) {
-    EXPECT_EQ(page->GetView().GetBounds(), kPlace);
-    EXPECT_EQ(page->GetView().GetAlpha(), gfx::kOpaque);
+    EXPECT_EQ(page->GetView().bounds(), kPlace);
+    EXPECT_EQ(page->GetView().looks().alpha(), gfx::kOpaque);
   }
 
   shown->StartTransition();
@@ -161,10 +162,10 @@ class MenuStripTest : public ContainerTest {
 TEST_F(MenuStripTest, WrapsScrollsAndActivates) {
   Build(true);
   EXPECT_EQ(Walk({Key::Left}), "d");
-  EXPECT_EQ(strip_->GetContentElement()->GetX(), -150);
+  EXPECT_EQ(strip_->GetContentElement()->x(), -150);
   EXPECT_THAT(TakeReports(), testing::Contains(testing::StartsWith("Select")));
   EXPECT_EQ(Walk({Key::Right}), "a");
-  EXPECT_EQ(strip_->GetContentElement()->GetX(), 0);
+  EXPECT_EQ(strip_->GetContentElement()->x(), 0);
 }
 
 TEST_F(MenuStripTest, GetsLeftAndRightFromTheRowsAndMayStopAtItsEnds) {
@@ -193,9 +194,9 @@ TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
 
   MovePointer({985, 10});
   RunFor(350);
-  EXPECT_THAT(panel.GetView().GetX(), Between(800, 1000));
+  EXPECT_THAT(panel.GetView().x(), Between(800, 1000));
   RunFor(400);
-  EXPECT_EQ(panel.GetView().GetX(), 800);
+  EXPECT_EQ(panel.GetView().x(), 800);
   SetFocus(&Find(u"a"));
   EXPECT_EQ(Walk({Key::Down, Key::Down}), "b b");
 

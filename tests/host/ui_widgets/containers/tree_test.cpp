@@ -22,14 +22,14 @@ class TreeTest : public ContainerTest {
 TEST_F(TreeTest, KeysWalkTheOpenPart) {
   EXPECT_EQ(Walk({Key::Down, Key::Up, Key::Up, Key::Right, Key::Down, Key::Down}), "B A A A A1 A2");
   EXPECT_EQ(Walk({Key::Right, Key::Down, Key::Down, Key::Down, Key::Up}), "A2 A2a A2b B A2b");
-  EXPECT_EQ(Find(u"A2b").GetBounds().TopLeft(), (gfx::Point{40, 4 * kHeader}));
-  EXPECT_EQ(Find(u"B").GetScreenY(), 5 * kHeader);
+  EXPECT_EQ(Find(u"A2b").bounds().TopLeft(), (gfx::Point{40, 4 * kHeader}));
+  EXPECT_EQ(Find(u"B").placement().screen_y(), 5 * kHeader);
 
   Node(u"A1").SetItemState(ItemState::Disabled);
   EXPECT_EQ(Walk({Key::Up, Key::Up, Key::Up, Key::Left, Key::Right, Key::Down}), "A2a A2 A A A A2");
-  EXPECT_EQ(Find(u"A2").GetScreenY(), kHeader);
+  EXPECT_EQ(Find(u"A2").placement().screen_y(), kHeader);
   EXPECT_EQ(Walk({Key::Up, Key::Left, Key::Down, Key::End, Key::Down}), "A A B C19 C19");
-  EXPECT_EQ(Find(u"B").GetY(), kHeader);
+  EXPECT_EQ(Find(u"B").y(), kHeader);
 }
 
 TEST_F(TreeTest, PagesNodeByNodeAlsoFromItsButtons) {
@@ -39,7 +39,7 @@ TEST_F(TreeTest, PagesNodeByNodeAlsoFromItsButtons) {
   EXPECT_EQ(list_.GetRoomAbove(), 8 * kHeader);
   EXPECT_EQ(Walk({Key::PageDown, Key::PageDown, Key::PageDown}), "C16 C19 C19");
   for (const char* expected : {"C4", "A2a", "A"}) {
-    list_.GetView().GetCurrentChild()->OnKey(ActionKind::PageUp);
+    list_.GetView().focus().current_child()->OnKey(ActionKind::PageUp);
     EXPECT_EQ(Focused(), expected);
   }
 }
@@ -71,7 +71,7 @@ TEST_F(TreeTest, ClosingEverythingReturnsToTheTopWithOneBar) {
   list_.GetView().BroadcastNotify(Notify::Collapse);
   Draw();
   EXPECT_EQ(list_.GetRoomAbove(), 0);
-  EXPECT_EQ(Find(u"C0").GetScreenY(), 2 * kHeader);
+  EXPECT_EQ(Find(u"C0").placement().screen_y(), 2 * kHeader);
   Click(Find(u"C0"));
   EXPECT_FALSE(Node(u"A").IsHot());
 }

@@ -28,7 +28,7 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
         if (item.IsHot()) on.SetHotOn();
         if (item.IsHovered()) on.OnPointerEnter({});
       }
-      height = item.GetView().GetHeight();
+      height = item.GetView().height();
       x += kColumnWidth;
     }
     y += height + kGap;
@@ -50,7 +50,7 @@ TEST_F(GalleryTest, OpenPopupsAndTheBarePanel) {
   Widget& bare_panel = Create<ItemBase>(Content()).GetView();
   bare_panel.SetSize(160, 80);
   bare_panel.SetPosition(2 * kColumnWidth, 200);
-  bare_panel.SetShadowPass(true);
+  bare_panel.looks().SetShadowPass(true);
   MovePointer({60, 190});
   ExpectPicture("control_popups", x, 330);
 }

@@ -35,10 +35,11 @@ class DropDownTest : public WidgetTest {
   }
 
   static gfx::Color TextColour(const DropDownItem& item) {
-    return item.GetTextElement().GetView().GetForegroundColor();
+    return item.GetTextElement().GetView().looks().foreground_color();
   }
   gfx::Pixel FillOf(const DropDownItem& item) {
-    return PixelAt({item.GetView().GetScreenX() + 150, item.GetView().GetScreenY() + 5});
+    return PixelAt(
+        {item.GetView().placement().screen_x() + 150, item.GetView().placement().screen_y() + 5});
   }
 
   Widget* page_ = nullptr;
@@ -78,15 +79,16 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
 TEST_F(DropDownTest, TheListStaysInsideThePage) {
   DropDownItem& at_foot = MakeDropDown(NumberedOptions(25), 560);
   at_foot.OpenList();
-  EXPECT_EQ(at_foot.GetList().GetView().GetBounds().bottom, at_foot.GetView().GetScreenY() - 6);
+  EXPECT_EQ(at_foot.GetList().GetView().bounds().bottom,
+            at_foot.GetView().placement().screen_y() - 6);
 
   DropDownItem& in_middle = MakeDropDown(NumberedOptions(25), 285);
   in_middle.OpenList();
-  EXPECT_TRUE(kPage.Contains(in_middle.GetList().GetView().GetBounds()));
+  EXPECT_TRUE(kPage.Contains(in_middle.GetList().GetView().bounds()));
 
   DropDownItem& held = MakeDropDown(NumberedOptions(25), 560, {{Attribute::MayOpenUpwards, false}});
   held.OpenList();
-  EXPECT_EQ(held.GetList().GetView().GetScreenY(), held.GetView().GetBounds().bottom + 2);
+  EXPECT_EQ(held.GetList().GetView().placement().screen_y(), held.GetView().bounds().bottom + 2);
 }
 
 TEST_F(DropDownTest, ThePointerOpensChoosesAndDismisses) {
@@ -120,13 +122,13 @@ TEST_F(DropDownTest, AMarkerIsNoRowAndMayStandInForTheValue) {
   EXPECT_EQ(item.GetTextElement().GetText(), u"Locked");
   EXPECT_EQ(TextColour(item), 0xffff0037);
   EXPECT_FALSE(item.GetOpener().GetView().IsVisible());
-  EXPECT_FALSE(item.GetView().HasFramePass() || item.GetView().HasFillPass());
+  EXPECT_FALSE(item.GetView().looks().HasFramePass() || item.GetView().looks().HasFillPass());
 
   Update(item, {ValueType::OptionIndex, 1, OptionList{{u"Off", u"On", u"[:N,06,R,000]Locked"}}});
   EXPECT_EQ(item.GetTextElement().GetText(), u"On");
   EXPECT_EQ(TextColour(item), theme::kText);
   EXPECT_TRUE(item.GetOpener().GetView().IsVisible());
-  EXPECT_TRUE(item.GetView().HasFramePass());
+  EXPECT_TRUE(item.GetView().looks().HasFramePass());
   EXPECT_EQ(item.GetList().GetRowCount(), 2u);
   Type(u"+");
   EXPECT_EQ(TakeReports(), Reports{"Select 0"});

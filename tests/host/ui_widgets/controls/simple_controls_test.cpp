@@ -17,7 +17,7 @@ namespace {
 class ControlTest : public WidgetTest {
  protected:
   static bool Shows(const Widget& view, ImageId image) {
-    return view.GetImage() && view.GetImage() == GetUiImage(image).get();
+    return view.looks().image() && view.looks().image() == GetUiImage(image).get();
   }
   static bool CursorIs(ImageId image) { return Shows(*GetWindowManager().GetCursorView(), image); }
 };
@@ -81,7 +81,7 @@ TEST_F(ControlTest, AButtonFitsItselfAroundItsIconAndText) {
   for (TextView text : {u"Ok", u"A rather longer caption"}) {
     Update(button, {ValueType::Text, Text(text)});
     const TextElement& caption = button.GetTextElement();
-    EXPECT_EQ(button.GetView().GetWidth(), 24 + caption.GetFont().Measure(text) + 9);
+    EXPECT_EQ(button.GetView().width(), 24 + caption.GetFont().Measure(text) + 9);
     EXPECT_EQ(caption.GetTextBounds().left, 29);
     EXPECT_FALSE(caption.IsTruncated());
   }
@@ -95,14 +95,14 @@ TEST_F(ControlTest, ALabelTakesTheHeightOfItsText) {
                                  {Attribute::MinimumHeight, 40}});
   const auto height_for = [&](ItemValue value) {
     Update(label, {ValueType::Text, std::move(value)});
-    return label.GetView().GetHeight();
+    return label.GetView().height();
   };
   EXPECT_EQ(height_for(u"One"), 40);
   EXPECT_EQ(height_for(u"One\nTwo\nThree"), 3 * 19 + 4);
   EXPECT_EQ(height_for(efi::Time{}), 3 * 19 + 4);  // No text: the old one stays.
   height_for(u"");
   EXPECT_TRUE(label.GetTextElement().GetText().empty());
-  EXPECT_LE(label.GetView().GetHeight(), 2);
+  EXPECT_LE(label.GetView().height(), 2);
 }
 
 TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears) {
@@ -113,15 +113,15 @@ TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears
   Update(link, {ValueType::Text, u"Link"});
   Hover(link.GetView());
   SetFocus(&link.GetView());
-  EXPECT_EQ(link.GetView().GetBackgroundColor(), 0xff112233);
-  EXPECT_EQ(link.GetTextElement().GetView().GetForegroundColor(), 0xff445566);
+  EXPECT_EQ(link.GetView().looks().background_color(), 0xff112233);
+  EXPECT_EQ(link.GetTextElement().GetView().looks().foreground_color(), 0xff445566);
   EXPECT_FALSE(link.HandleAction(ActionKind::Tab));
   Press(Key::Enter);
   EXPECT_EQ(TakeReports(), Reports{"Select"});
 
   MovePointer({700, 500});
   GetFocusDispatcher().ReleaseFocus(link.GetView());
-  EXPECT_EQ(link.GetView().GetBackgroundColor(), gfx::kTransparent);
+  EXPECT_EQ(link.GetView().looks().background_color(), gfx::kTransparent);
 }
 
 TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
@@ -140,7 +140,7 @@ TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {
   for (const auto& [value, maximum, width] : kCases) {
     bar.SetMaximum(maximum);
     bar.SetData(value);
-    EXPECT_EQ(bar.GetBarView().GetWidth(), width);
+    EXPECT_EQ(bar.GetBarView().width(), width);
   }
 }
 
@@ -148,23 +148,23 @@ TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
   auto& item = Make<TransitionImageItem>(
       Content(), {},
       {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
-  const Widget& image = *item.GetContentView().GetFirstChild();
-  const Widget& cover = *item.GetContentView().GetLastChild();
+  const Widget& image = *item.GetContentView().first_child();
+  const Widget& cover = *item.GetContentView().last_child();
   item.SetImageId(art::ToggleOn);
   for (int run = 0; run < 2; ++run) {
     item.StartTransition();
     RunFor(150);
-    EXPECT_NEAR(image.GetX(), 100, 50);
-    EXPECT_NEAR(cover.GetAlpha(), image.GetX() * 255 / 200, 3);
+    EXPECT_NEAR(image.x(), 100, 50);
+    EXPECT_NEAR(cover.looks().alpha(), image.x() * 255 / 200, 3);
     EXPECT_TRUE(Shows(image, art::ToggleOn) && Shows(cover, art::ToggleOff));
   }
   item.SetProgressMode(true);
   item.StartTransition();
   RunFor(150);
-  EXPECT_NEAR(image.GetWidth(), 100, 50);
+  EXPECT_NEAR(image.width(), 100, 50);
   Settle();
-  EXPECT_EQ(image.GetBounds(), item.GetView().GetBounds());
-  EXPECT_FALSE(cover.DrawsImage());
+  EXPECT_EQ(image.bounds(), item.GetView().bounds());
+  EXPECT_FALSE(cover.looks().DrawsImage());
 }
 
 }  // namespace

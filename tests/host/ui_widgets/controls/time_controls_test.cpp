@@ -77,11 +77,11 @@ TEST_F(PickerTest, APinnedPickerAtTheFootOfItsPageOpensUpwards) {
   auto& picker =
       Make<TimePickerItem>(row.GetView(), theme::kPickerStyle, {{Attribute::Pinned, true}});
   Update(picker, {ValueType::Time, efi::Time{}});
-  const gfx::Rect closed = picker.GetView().GetBounds();
+  const gfx::Rect closed = picker.GetView().bounds();
   Click(picker.GetView());
-  EXPECT_EQ(picker.GetView().GetBounds().bottom, 300);
+  EXPECT_EQ(picker.GetView().bounds().bottom, 300);
   Click(picker.GetCancelButton().GetView());
-  EXPECT_EQ(picker.GetView().GetBounds(), closed);
+  EXPECT_EQ(picker.GetView().bounds(), closed);
 }
 
 using ClockTest = WidgetTest;
