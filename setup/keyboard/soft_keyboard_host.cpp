@@ -101,7 +101,7 @@ void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& f
   UpdateWindow();
 }
 
-// The keyboard stands at the foot of the screen, clear of its edges, or else just above or below
+// The keyboard stands at the foot of the screen, clear of its edges, or else just below or above
 // the field; the first of these that leaves the screen's help in sight as well wins. Where the user
 // has put it, it stays while it covers neither the field nor the edges.
 void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
@@ -131,7 +131,7 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   const gfx::Rect above = at(field.top - kFieldGap - below_top);
   const gfx::Rect below = at(field.bottom + kFieldGap + above_picture);
   // Without a field, as when the user switches it on, it goes to the foot.
-  const gfx::Rect candidates[] = {at_foot, above, below};
+  const gfx::Rect candidates[] = {at_foot, below, above};
   const std::span<const gfx::Rect> places = std::span(candidates).first(field.IsEmpty() ? 1 : 3);
   auto chosen = std::find_if(places.begin(), places.end(), leaves_help);
   if (chosen == places.end()) chosen = std::find_if(places.begin(), places.end(), fits);

@@ -102,8 +102,9 @@ def test_the_five_panels_of_the_front_page_work(machine):
 
 def test_a_text_is_typed_with_the_pointer_alone(machine):
     def key(column, row):
-        """In the text layout, by plain keys from its left edge."""
-        return 218 + 42 * column, 612 + 32 * row
+        """In the text layout, by plain keys from its left edge. It stands above the field, which
+        leaves the field's help in sight."""
+        return 218 + 42 * column, 347 + 32 * row
 
     shift, r, seven, enter = key(0, 3), key(5, 1), key(7, 0), key(13, 2)
     ui.enter_setup(machine)

@@ -8,8 +8,9 @@ from rig.screen_text import ScreenText
 # Offsets in the Setup variable.
 OVERCLOCK_TUNER, BASE_CLOCK, SPREAD_SPECTRUM = 64, 65, 70
 
-# Keys of the on-screen keyboard's numeric layout.
-KEYPAD_0, KEYPAD_1, KEYPAD_4, KEYPAD_ENTER = (480, 740), (417, 708), (417, 676), (575, 740)
+# Keys of the on-screen keyboard's numeric layout, which stands below the base clock's field: there
+# it leaves the field and its help in sight.
+KEYPAD_0, KEYPAD_1, KEYPAD_4, KEYPAD_ENTER = (480, 354), (417, 322), (417, 290), (575, 354)
 
 
 def tuning(machine):
