@@ -14,7 +14,7 @@ constexpr Style kGroup{.widget = WidgetType::Page};
 
 constexpr Style kScreen{.base = &kGroup, .attributes = {{Attribute::Background, kBackground}}};
 
-constexpr Style kOverlay{.widget = WidgetType::SlidePage};
+constexpr Style kOverlay{.widget = WidgetType::FocusRing};
 
 constexpr Style kCard{.base = &kGroup,
                       .attributes = {{Attribute::Inset, 0},

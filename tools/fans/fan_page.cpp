@@ -91,7 +91,7 @@ constexpr Box kDegreeLabel{-20, 8, 40, 16};  // From a point on the axis.
 constexpr Box kDutyLabel{-48, -8, 36, 16};
 constexpr Box kTemperatureAxisLabel{-ui::kFanPlotSize.x / 2, 28, ui::kFanPlotSize.x, 18};
 
-constexpr Style kFocusRing{.widget = WidgetType::SlidePage};
+constexpr Style kFocusRing{.widget = WidgetType::FocusRing};
 constexpr Style kDescription{
     .base = &theme::kBody,
     .attributes = {{Attribute::TextSize, 13}, {Attribute::TextColour, theme::kText}}};

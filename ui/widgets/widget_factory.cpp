@@ -5,15 +5,16 @@
 #include "ui/widgets/charts/gauge_item.h"
 #include "ui/widgets/charts/graph_item.h"
 #include "ui/widgets/containers/column_container.h"
-#include "ui/widgets/containers/focus_scroll_container.h"
+#include "ui/widgets/containers/focus_ring_container.h"
 #include "ui/widgets/containers/horizontal_list_container.h"
 #include "ui/widgets/containers/item_row_container.h"
 #include "ui/widgets/containers/page_container.h"
 #include "ui/widgets/containers/setup_page_container.h"
 #include "ui/widgets/containers/slide_container.h"
-#include "ui/widgets/containers/slide_page_container.h"
+#include "ui/widgets/containers/tile_grid_container.h"
 #include "ui/widgets/containers/tree_node_container.h"
 #include "ui/widgets/containers/vertical_list_container.h"
+#include "ui/widgets/controls/bar_item.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/clock_item.h"
 #include "ui/widgets/controls/divider_item.h"
@@ -22,13 +23,12 @@
 #include "ui/widgets/controls/icon_text_item.h"
 #include "ui/widgets/controls/label_item.h"
 #include "ui/widgets/controls/list_box_item.h"
-#include "ui/widgets/controls/separator_item.h"
 #include "ui/widgets/controls/spin_picker_item.h"
 #include "ui/widgets/controls/switch_item.h"
 #include "ui/widgets/controls/text_block_item.h"
 #include "ui/widgets/controls/toggle_item.h"
 #include "ui/widgets/controls/transition_image_item.h"
-#include "ui/widgets/controls/twin_text_item.h"
+#include "ui/widgets/controls/twin_image_item.h"
 
 namespace ui {
 
@@ -43,7 +43,7 @@ SetupItem* MakeWidget(WidgetType type, Widget& parent) {
     case WidgetType::ListBox:
       return &Create<ListBoxItem>(parent);
     case WidgetType::TwinImage:
-      return &Create<TwinTextItem>(parent);
+      return &Create<TwinImageItem>(parent);
     case WidgetType::Edit:
       return &Create<EditItem>(parent);
     case WidgetType::DropDown:
@@ -53,13 +53,13 @@ SetupItem* MakeWidget(WidgetType type, Widget& parent) {
     case WidgetType::TimePicker:
       return &Create<TimePickerItem>(parent);
     case WidgetType::Bar:
-      return &Create<SeparatorItem>(parent);
+      return &Create<BarItem>(parent);
     case WidgetType::LinkText:
       return &Create<LinkTextItem>(parent);
     case WidgetType::Clock:
       return &Create<ClockItem>(parent);
     case WidgetType::TitledImage:
-      return &Create<TitledTwinTextItem>(parent);
+      return &Create<TitledImageItem>(parent);
     case WidgetType::Divider:
       return &Create<DividerItem>(parent);
     case WidgetType::TransitionImage:
@@ -78,10 +78,10 @@ SetupItem* MakeWidget(WidgetType type, Widget& parent) {
       return &Create<FanChartItem>(parent);
     case WidgetType::Page:
       return &Create<PageContainer>(parent);
-    case WidgetType::SlidePage:
-      return &Create<SlidePageContainer>(parent);
+    case WidgetType::FocusRing:
+      return &Create<FocusRingContainer>(parent);
     case WidgetType::SetupPage:
-      return &Create<OrvoSetupPageContainer>(parent);
+      return &Create<SetupPageContainer>(parent);
     case WidgetType::VerticalList:
       return &Create<VerticalListContainer>(parent);
     case WidgetType::HorizontalList:
@@ -91,7 +91,7 @@ SetupItem* MakeWidget(WidgetType type, Widget& parent) {
     case WidgetType::Slide:
       return &Create<SlideContainer>(parent);
     case WidgetType::TileGrid:
-      return &Create<FocusScrollContainer>(parent);
+      return &Create<TileGridContainer>(parent);
     case WidgetType::Column:
       return &Create<ColumnContainer>(parent);
     case WidgetType::TreeNode:

@@ -37,7 +37,7 @@ enum class WidgetType {
   Column,
   TreeNode,
   FanChart,
-  SlidePage,
+  FocusRing,
   SetupPage,
 };
 

@@ -4,11 +4,11 @@
 
 namespace ui {
 
-OrvoSetupPageContainer::OrvoSetupPageContainer(Widget& parent) : PageContainer(parent) {
+SetupPageContainer::SetupPageContainer(Widget& parent) : PageContainer(parent) {
   SetClassTag(kClassTag);
 }
 
-void OrvoSetupPageContainer::HandleNotify(Notify code) {
+void SetupPageContainer::HandleNotify(Notify code) {
   if (code == Notify::Left || code == Notify::Right) return SteerToMenuStrip(ActionOf(code));
   if (code == Notify::Tab) return PassUp(code);
   if (code != Notify::HotOn) return;
@@ -16,7 +16,7 @@ void OrvoSetupPageContainer::HandleNotify(Notify code) {
   ReportCurrentItem();
 }
 
-void OrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
+void SetupPageContainer::SteerToMenuStrip(ActionKind action) {
   // A strip that does not wrap hands Left back at its first tab.
   if (steering_) return;
   for (Widget& child : GetView().Children()) {
@@ -28,7 +28,7 @@ void OrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
   }
 }
 
-void OrvoSetupPageContainer::ReportCurrentItem() {
+void SetupPageContainer::ReportCurrentItem() {
   Widget* sub_page = GetView().GetCurrentChild();
   if (!ElementAs<PageContainer>(sub_page)) return;
   if (const SetupItem* item = ItemOf(&EndOfFocusChain(*sub_page))) {

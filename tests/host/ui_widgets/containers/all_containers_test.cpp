@@ -82,7 +82,7 @@ class RandomContainerInputTest : public ContainerTest {
 
   void Rebuild() {
     if (page_) page_->GetView().RemoveFromParent();
-    page_ = MakeWidget(Below(2) ? WidgetType::SlidePage : WidgetType::SetupPage, Content());
+    page_ = MakeWidget(Below(2) ? WidgetType::FocusRing : WidgetType::SetupPage, Content());
     Bind(*page_, Placed({0, 0, 720, 480}));
     Widget& view = page_->GetView();
     int x = 0;

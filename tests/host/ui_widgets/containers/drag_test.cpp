@@ -1,5 +1,5 @@
 #include "tests/host/ui_widgets/containers/container_fixture.h"
-#include "ui/widgets/containers/focus_scroll_container.h"
+#include "ui/widgets/containers/tile_grid_container.h"
 
 namespace ui {
 namespace {
@@ -66,11 +66,11 @@ TEST_F(DragTest, TileThatDiesInMidDragLeavesTheColumnAtRest) {
 }
 
 TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
-  auto& grid = Add<FocusScrollContainer>(Content(), {0, 0, 300, 200},
-                                         {{Attribute::LayoutStartX, 10},
-                                          {Attribute::LayoutStartY, 10},
-                                          {Attribute::HorizontalGap, 10},
-                                          {Attribute::VerticalGap, 10}});
+  auto& grid = Add<TileGridContainer>(Content(), {0, 0, 300, 200},
+                                      {{Attribute::LayoutStartX, 10},
+                                       {Attribute::LayoutStartY, 10},
+                                       {Attribute::HorizontalGap, 10},
+                                       {Attribute::VerticalGap, 10}});
   for (TextView text : {u"a", u"b", u"c"}) AddButton(grid, text, {0, 0, 90, 40});
   EXPECT_EQ(PositionOf(Find(u"c")), (gfx::Point{10, 60}));
 

@@ -1,8 +1,8 @@
 #include "tests/host/ui_widgets/containers/container_fixture.h"
+#include "ui/widgets/containers/focus_ring_container.h"
 #include "ui/widgets/containers/horizontal_list_container.h"
 #include "ui/widgets/containers/setup_page_container.h"
 #include "ui/widgets/containers/slide_container.h"
-#include "ui/widgets/containers/slide_page_container.h"
 #include "ui/widgets/widget_context.h"
 
 namespace ui {
@@ -79,7 +79,7 @@ TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
 }
 
 TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
-  auto& page = Add<SlidePageContainer>(Content(), kScreen);
+  auto& page = Add<FocusRingContainer>(Content(), kScreen);
   for (TextView text : {u"off", u"a", u"b", u"off too"}) {
     Update(AddButton(page, text, kButton), {ValueType::Text, Text(text)},
            text.size() > 1 ? ItemState::Disabled : ItemState::Normal);
@@ -102,7 +102,7 @@ TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
 }
 
 TEST_F(PageTest, TicksOncePerPeriodUntilItDies) {
-  auto& page = Add<SlidePageContainer>(Content(), kScreen, {{Attribute::TickPeriod, 10}});
+  auto& page = Add<FocusRingContainer>(Content(), kScreen, {{Attribute::TickPeriod, 10}});
   Bind(page, {}, {{Attribute::TickPeriod, 10}});
   RunFor(2050);
   EXPECT_EQ(TakeReports(), (Reports{"Tick", "Tick"}));
@@ -144,7 +144,7 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
 class MenuStripTest : public ContainerTest {
  protected:
   void Build(bool wraps) {
-    auto& frame = Add<OrvoSetupPageContainer>(Content(), kScreen);
+    auto& frame = Add<SetupPageContainer>(Content(), kScreen);
     strip_ = &Add<HorizontalListContainer>(
         frame.GetView(), {0, 0, 250, 30},
         {{Attribute::ActivatesFocusedChild, true}, {Attribute::NoWrap, !wraps}});

@@ -4,8 +4,8 @@
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/images/image_cache.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/bar_item.h"
 #include "ui/widgets/controls/button_item.h"
-#include "ui/widgets/controls/separator_item.h"
 #include "ui/widgets/controls/switch_item.h"
 #include "ui/widgets/controls/text_block_item.h"
 #include "ui/widgets/controls/toggle_item.h"
@@ -135,7 +135,7 @@ TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
 }
 
 TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {
-  auto& bar = Make<SeparatorItem>(Content(), theme::kBarStyle, {{Attribute::Width, 202}});
+  auto& bar = Make<BarItem>(Content(), theme::kBarStyle, {{Attribute::Width, 202}});
   const std::array<int, 3> kCases[] = {{50, 0, 100}, {50, 200, 50}, {0, 0, 0}, {999, 0, 200}};
   for (const auto& [value, maximum, width] : kCases) {
     bar.SetMaximum(maximum);

@@ -1,4 +1,4 @@
-#include "ui/widgets/controls/twin_text_item.h"
+#include "ui/widgets/controls/twin_image_item.h"
 
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
@@ -11,12 +11,12 @@ constexpr int kTitleRightClearance = 3;
 
 }  // namespace
 
-void TwinTextItem::ApplyAttributes(AttributeList attributes) {
+void TwinImageItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
   if (backgrounds_.normal != gfx::kTransparent) image_.SetBackgroundColor(backgrounds_.normal);
 }
 
-void TwinTextItem::UpdateAppearance() {
+void TwinImageItem::UpdateAppearance() {
   if (GetItemState() == ItemState::Disabled) {
     images_.disabled.ShowIn(image_);
   } else if (hovered_) {
@@ -26,16 +26,16 @@ void TwinTextItem::UpdateAppearance() {
   }
 }
 
-TitledTwinTextItem::TitledTwinTextItem(Widget& parent)
-    : TwinTextItem(parent), title_(Create<TextElement>(image_)) {
+TitledImageItem::TitledImageItem(Widget& parent)
+    : TwinImageItem(parent), title_(Create<TextElement>(image_)) {
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
   title_.GetView().SetFitToChildren(true);
   title_.GetView().SetForegroundColor(gfx::kWhite);
 }
 
-void TitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
-  TwinTextItem::ApplyAttributes(attributes);
+void TitledImageItem::ApplyAttributes(AttributeList attributes) {
+  TwinImageItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id != Attribute::TitleX && id != Attribute::TitleY) continue;
     if (!title_position_) title_position_ = gfx::Point{};
@@ -47,8 +47,8 @@ void TitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
   }
 }
 
-void TitledTwinTextItem::SetData(ItemValue value) {
-  TwinTextItem::SetData(std::move(value));
+void TitledImageItem::SetData(ItemValue value) {
+  TwinImageItem::SetData(std::move(value));
   const Text* text = GetData().AsText();
   if (!text) return;
   title_.SetText(*text);

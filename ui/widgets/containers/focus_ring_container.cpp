@@ -1,8 +1,8 @@
-#include "ui/widgets/containers/slide_page_container.h"
+#include "ui/widgets/containers/focus_ring_container.h"
 
 namespace ui {
 
-void SlidePageContainer::HandleNotify(Notify code) {
+void FocusRingContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkAndMarkHotChild();
   const std::optional<Direction> direction =
       code == Notify::Tab ? Direction::Forward : DirectionOf(ActionOf(code));

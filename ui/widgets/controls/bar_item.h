@@ -5,9 +5,9 @@
 namespace ui {
 
 // A coloured bar. Given a number, it shows that number's share of the maximum.
-class SeparatorItem : public SetupItem {
+class BarItem : public SetupItem {
  public:
-  explicit SeparatorItem(Widget& parent);
+  explicit BarItem(Widget& parent);
 
   // For the following SetData calls; 0 stands for 100.
   void SetMaximum(uint32_t maximum) { maximum_ = maximum; }

@@ -1,4 +1,4 @@
-#include "ui/widgets/controls/separator_item.h"
+#include "ui/widgets/controls/bar_item.h"
 
 #include <algorithm>
 
@@ -10,13 +10,12 @@ constexpr uint32_t kFullPercentage = 100;
 
 }  // namespace
 
-SeparatorItem::SeparatorItem(Widget& parent)
-    : SetupItem(parent), bar_(GetContentView().CreateChild()) {
+BarItem::BarItem(Widget& parent) : SetupItem(parent), bar_(GetContentView().CreateChild()) {
   GetView().SetBackgroundColor(gfx::kWhite);
   bar_.SetPosition(kBorder, kBorder);
 }
 
-void SeparatorItem::ApplyAttributes(AttributeList attributes) {
+void BarItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::BarColour) bar_colour_ = value.AsColour();
@@ -24,28 +23,28 @@ void SeparatorItem::ApplyAttributes(AttributeList attributes) {
   UpdateBar();
 }
 
-void SeparatorItem::SetData(ItemValue value) {
+void BarItem::SetData(ItemValue value) {
   if (!value.AsNumber()) return;
   SetupItem::SetData(std::move(value));
   UpdateBar();
 }
 
-void SeparatorItem::SetItemState(ItemState state) {
+void BarItem::SetItemState(ItemState state) {
   SetupItem::SetItemState(state);
   UpdateBar();
 }
 
-void SeparatorItem::OnWidthChanged() {
+void BarItem::OnWidthChanged() {
   FitContentWidth();
   UpdateBar();
 }
 
-void SeparatorItem::OnHeightChanged() {
+void BarItem::OnHeightChanged() {
   FitContentHeight();
   bar_.SetHeight(std::max(GetContentView().GetHeight() - 2 * kBorder, 0));
 }
 
-void SeparatorItem::UpdateBar() {
+void BarItem::UpdateBar() {
   const std::optional<uint64_t> value = GetData().AsNumber();
   int width = GetContentView().GetWidth() - kBorder;
   if (value) {
