@@ -16,8 +16,8 @@
 namespace ui {
 namespace {
 
-constexpr int kWidth = CScreen::kDesignWidth;
-constexpr int kHeight = CScreen::kDesignHeight;
+constexpr int kWidth = GraphicsScreen::kDesignWidth;
+constexpr int kHeight = GraphicsScreen::kDesignHeight;
 constexpr int kRows = 16;
 constexpr int kSmallLabels = 30;
 constexpr gfx::Color kRowColor = 0x30FFFFFF;

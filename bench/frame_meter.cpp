@@ -10,8 +10,8 @@
 namespace bench {
 namespace {
 
-constexpr size_t kWidth = ui::CScreen::kDesignWidth;
-constexpr size_t kFramePixels = kWidth * ui::CScreen::kDesignHeight;
+constexpr size_t kWidth = ui::GraphicsScreen::kDesignWidth;
+constexpr size_t kFramePixels = kWidth * ui::GraphicsScreen::kDesignHeight;
 constexpr int kCopiesTimed = 50;
 
 using Clock = FrameMeter::Clock;

@@ -66,7 +66,7 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
   IgnoreStatus(provider_->Start(provider_),
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
 
-  item_ = &ui::Create<CSoftKeyboardItem>(ui::GetDesktop().GetContentView());
+  item_ = &ui::Create<SoftKeyboardItem>(ui::GetDesktop().GetContentView());
   item_->GetView().SetVisible(false);
   item_->on_moved = [this](gfx::Point corner) {
     if (provider_)
@@ -107,12 +107,12 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
       gfx::Rect::FromSize(0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight())
           .Grown(-kScreenMargin);
   const auto fits = [&](const gfx::Rect& place) {
-    const gfx::Rect frame = CSoftKeyboardItem::FrameAround(place);
+    const gfx::Rect frame = SoftKeyboardItem::FrameAround(place);
     return screen.Contains(frame) && !frame.Overlaps(field);
   };
   if (placed_by_user_ && fits(window)) return;
 
-  const gfx::Rect frame = CSoftKeyboardItem::FrameAround(window);
+  const gfx::Rect frame = SoftKeyboardItem::FrameAround(window);
   const int above_picture = window.top - frame.top;
   const int below_top = frame.bottom - window.top;
   const int x = screen.left + (screen.Width() - window.Width()) / 2;

@@ -48,7 +48,7 @@ class SoftKeyboardHost {
   PointerDeviceProtocol* device_ = nullptr;
   efi::GraphicsOutputProtocol display_{};
   PointerDeviceProtocol pointer_{};
-  Weak<CSoftKeyboardItem> item_;
+  Weak<SoftKeyboardItem> item_;
   gfx::Point last_point_;
 
   bool toggled_on_ = false;

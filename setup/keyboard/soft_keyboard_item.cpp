@@ -13,7 +13,7 @@ constexpr gfx::Point kGripSize{56, 4};
 
 }  // namespace
 
-CSoftKeyboardItem::CSoftKeyboardItem(ui::Widget& parent)
+SoftKeyboardItem::SoftKeyboardItem(ui::Widget& parent)
     : SetupItem(parent),
       grip_(GetContentView().CreateChild()),
       image_(GetContentView().CreateChild()) {
@@ -23,13 +23,13 @@ CSoftKeyboardItem::CSoftKeyboardItem(ui::Widget& parent)
   image_.SetDrawImage(true);
 }
 
-gfx::Rect CSoftKeyboardItem::FrameAround(const gfx::Rect& window) {
+gfx::Rect SoftKeyboardItem::FrameAround(const gfx::Rect& window) {
   const int strip = window.Height() / kWindowHeightsPerStrip;
   return {window.left - kFrameWidth, window.top - strip, window.right + kFrameWidth,
           window.bottom + kFrameWidth};
 }
 
-void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
+void SoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
   const gfx::Rect frame = FrameAround(window);
   const int strip = window.top - frame.top;
   ui::MoveView(GetView(), frame.TopLeft());
@@ -44,7 +44,7 @@ void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
 }
 
 template <typename Copy>
-void CSoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
+void SoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
   if (!picture_) return;
   const gfx::Rect window = image_.GetBounds();
   const gfx::Rect shared = area.Intersected(window);
@@ -57,22 +57,22 @@ void CSoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
   }
 }
 
-void CSoftKeyboardItem::WriteKeyboardRect(const efi::BltPixel* pixels, const gfx::Rect& area) {
+void SoftKeyboardItem::WriteKeyboardRect(const efi::BltPixel* pixels, const gfx::Rect& area) {
   ForEachPixel(area, [&](gfx::Pixel& pixel, size_t index) { pixel = pixels[index] | gfx::kBlack; });
   image_.Redraw();
 }
 
-void CSoftKeyboardItem::ReadKeyboardRect(efi::BltPixel* pixels, const gfx::Rect& area) const {
+void SoftKeyboardItem::ReadKeyboardRect(efi::BltPixel* pixels, const gfx::Rect& area) const {
   ForEachPixel(area, [&](gfx::Pixel pixel, size_t index) { pixels[index] = pixel; });
 }
 
 // Presses on the picture never come here: they are the provider's.
-void CSoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
+void SoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
   SetDragMove(true);
   SetupItem::OnPointerDown(event);
 }
 
-void CSoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
+void SoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
   SetupItem::OnPointerUp(event);
   SetDragMove(false);
   ui::Widget& view = GetView();

@@ -42,7 +42,7 @@ gfx::Point AlignedPosition(const Widget& content, const gfx::Rect& child, const 
 }  // namespace
 
 SetupItem::SetupItem(Widget& parent)
-    : ItemBase(parent, kPanel, {}),
+    : PanelElement(parent, kPanel, {}),
       text_colours_{.normal = kDefaultTextColour},
       frame_colours_(kFrameColours),
       fill_colours_(kFillColours),

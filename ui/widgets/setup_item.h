@@ -6,9 +6,9 @@
 #include "ui/runtime/time/animation.h"
 #include "ui/widgets/attribute.h"
 #include "ui/widgets/change_event.h"
-#include "ui/widgets/item_base.h"
 #include "ui/widgets/item_value.h"
 #include "ui/widgets/layouts/axis.h"
+#include "ui/widgets/panel_element.h"
 #include "ui/widgets/visual_state.h"
 
 namespace ui {
@@ -35,7 +35,7 @@ struct LayoutParameters {
 // once (SetOwnerData, ApplyAttributes, SetChangeCallback) and updates it as often as it likes
 // (SetAttachment, SetValueType, SetData, SetFocusable, SetItemState, RegisterFocus). An item never
 // stores a setting itself: it reports to its owner, who hands it the new value.
-class SetupItem : public ItemBase {
+class SetupItem : public PanelElement {
  public:
   explicit SetupItem(Widget& parent);
   ~SetupItem() override;

@@ -52,9 +52,10 @@ Application::Application(HotKeyHandler on_hot_key) : on_hot_key_(std::move(on_ho
 
 Application::~Application() = default;
 
-CPage& Application::PageAt(PageIndex index) {
+TextPage& Application::PageAt(PageIndex index) {
   if (index >= pages_.size()) pages_.resize(index + 1);
-  if (!pages_[index]) pages_[index] = std::make_unique<CPage>(*this, *engine::GetPageRecord(index));
+  if (!pages_[index])
+    pages_[index] = std::make_unique<TextPage>(*this, *engine::GetPageRecord(index));
   return *pages_[index];
 }
 
@@ -130,7 +131,7 @@ bool Application::ApplyPageChanges() {
 
 void Application::RebuildPage(PageIndex index) {
   if (index >= pages_.size() || !pages_[index]) return;
-  const std::unique_ptr<CPage> old = std::move(pages_[index]);
+  const std::unique_ptr<TextPage> old = std::move(pages_[index]);
   const PageControl* focused = old->main_frame().focused();
   if (index == current_page_) OpenPage(index, focused ? focused->record().question_id : 0);
 }

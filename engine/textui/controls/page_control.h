@@ -11,7 +11,7 @@ class Application;
 
 // A statement or question of a text-mode page. It works on its own copy of the control record,
 // and pages are only rebuilt between actions, so it outlives whatever a driver's callback does.
-class PageControl : public CControl {
+class PageControl : public PlacedObject {
  public:
   PageControl(Application& application, engine::Control record);
 

@@ -78,7 +78,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
     const gfx::Rect screen = gfx::Rect::FromSize(0, 0, size.x, size.y).Grown(-4);
     const auto expect_clear_of = [&](const gfx::Rect& field, const std::string& what) {
       ASSERT_TRUE(Provider().Shown) << what;
-      const gfx::Rect frame = setup::CSoftKeyboardItem::FrameAround(Window());
+      const gfx::Rect frame = setup::SoftKeyboardItem::FrameAround(Window());
       EXPECT_TRUE(screen.Contains(frame)) << size.x << " " << what;
       EXPECT_FALSE(frame.Overlaps(field)) << size.x << " " << what;
     };
@@ -113,7 +113,7 @@ TEST_F(SoftKeyboardTest, ItsStripDragsItAndItSnapsBackOntoTheScreen) {
 
 TEST_F(SoftKeyboardTest, RectanglesAreClippedToThePicture) {
   EnterSetup();
-  auto& item = ui::Create<setup::CSoftKeyboardItem>(ui::GetDesktop().GetContentView());
+  auto& item = ui::Create<setup::SoftKeyboardItem>(ui::GetDesktop().GetContentView());
   item.PlaceOver(gfx::Rect::FromSize(100, 100, 10, 10));
   const gfx::Rect corner = gfx::Rect::FromSize(109, 109, 2, 2);
   const std::vector<efi::BltPixel> written{1, 2, 3, 4};

@@ -254,16 +254,16 @@ TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
 
 TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
   Draw();
-  const uint64_t bytes_before = CSurface::TotalBytes();
+  const uint64_t bytes_before = CountedSurface::TotalBytes();
   Widget& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
   AddView(parent, {0, 0, 10, 10}, kRed);
   Draw();
-  EXPECT_EQ(CSurface::TotalBytes() - bytes_before, 40400u);
+  EXPECT_EQ(CountedSurface::TotalBytes() - bytes_before, 40400u);
 
   parent.SetX(-101);
   parent.Redraw();
   Draw();
-  EXPECT_EQ(CSurface::TotalBytes(), bytes_before);
+  EXPECT_EQ(CountedSurface::TotalBytes(), bytes_before);
   parent.SetX(0);
   EXPECT_EQ(PixelAt({5, 5}), kRed);
 }

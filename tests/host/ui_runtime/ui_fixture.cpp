@@ -43,7 +43,7 @@ UiFixture::UiFixture() {
   // Some widgets show texts of the driver's own package, such as the labels of a switch.
   engine::State().hii_handle = fake::RegisterPackageList(
       Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
-  machine.display().SetModes({{CScreen::kDesignWidth, CScreen::kDesignHeight}}, 0);
+  machine.display().SetModes({{GraphicsScreen::kDesignWidth, GraphicsScreen::kDesignHeight}}, 0);
   EXPECT_EQ(board::InstallImageResource(), Status::Success);
   GetScreen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
   EXPECT_EQ(CreateDesktop(), Status::Success);

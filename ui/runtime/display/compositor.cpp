@@ -107,16 +107,16 @@ void Compositor::DrawContents(Widget& view, uint8_t alpha, std::span<Widget* con
   for (; child != nullptr; child = child->GetNextSibling()) DrawTree(*child, alpha, {});
 }
 
-void Compositor::DrawSurface(const Widget& view, const CSurface* surface,
+void Compositor::DrawSurface(const Widget& view, const CountedSurface* surface,
                              const gfx::BitmapPaint& paint) {
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
   const gfx::Rect place = OnTarget(surface->Ink().Moved(view.GetScreenX(), view.GetScreenY()));
   canvas_.DrawBitmap(*surface->GetBitmap(), surface->Ink(), place.TopLeft(), paint);
 }
 
-const CSurface& Compositor::GetSnapshot(Widget& view) const {
+const CountedSurface& Compositor::GetSnapshot(Widget& view) const {
   if (!view.snapshot_) {
-    view.snapshot_ = std::make_unique<CSurface>(view.width_, view.height_);
+    view.snapshot_ = std::make_unique<CountedSurface>(view.width_, view.height_);
     Compositor(*view.snapshot_, view.screen_position_, screen_bounds_, extents_measured_)
         .DrawContents(view, gfx::kOpaque, {});
   }
@@ -176,7 +176,7 @@ void Compositor::CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<W
 
 void Compositor::CollectFixedSurfaceInk(const Widget& view, const gfx::Rect& clip,
                                         FixedInkSearch& search) {
-  const CSurface* surface = view.surface_.get();
+  const CountedSurface* surface = view.surface_.get();
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
   const gfx::Point place{view.GetScreenX(), view.GetScreenY()};
   const gfx::Rect ink = surface->Ink().Moved(place.x, place.y).Intersected(clip);

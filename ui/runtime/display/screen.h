@@ -8,7 +8,7 @@
 namespace ui {
 
 // The display. Failures of its Blt are ignored: the area is sent again with its next change.
-class CScreen {
+class GraphicsScreen {
  public:
   // Layouts are designed for this size and scaled to the real one.
   static constexpr int kDesignWidth = 1024;
@@ -31,7 +31,7 @@ class CScreen {
   int height_ = kDesignHeight;
 };
 
-CScreen& GetScreen();
+GraphicsScreen& GetScreen();
 
 // The screen's size over the design size: 1 until a display is attached.
 float UiScaleX();

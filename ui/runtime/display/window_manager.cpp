@@ -53,7 +53,7 @@ void WindowManager::ReleaseRootView() {
 
 Status WindowManager::SetRootView(Ref<Widget> root) {
   ReleaseRootView();
-  screen_ = std::make_unique<CSurface>(root->GetWidth(), root->GetHeight());
+  screen_ = std::make_unique<CountedSurface>(root->GetWidth(), root->GetHeight());
   if (screen_->Touch(screen_->Bounds()) == nullptr) return Status::OutOfResources;
   root_ = std::move(root);
   repaint_pending_ = true;

@@ -64,7 +64,7 @@ class WindowManager {
   Weak<Widget> default_key_view_;
   Weak<Widget> cursor_view_;
   std::vector<Weak<Widget>> blur_views_;
-  std::unique_ptr<CSurface> screen_;
+  std::unique_ptr<CountedSurface> screen_;
   std::vector<gfx::Rect> dirty_rects_;  // Disjoint.
   // Inside windows whose pixels were moved: to be composed, and sent with the window.
   std::vector<gfx::Rect> exposed_rects_;

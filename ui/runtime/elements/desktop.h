@@ -26,7 +26,7 @@ class Desktop : public UiElement {
   IconElement& cursor_;
 };
 
-// Builds an empty desktop of the screen's size (see CScreen::Attach), with the cursor in the
+// Builds an empty desktop of the screen's size (see GraphicsScreen::Attach), with the cursor in the
 // middle, and hands it to the window manager and the pointer handler. An earlier desktop is
 // destroyed with everything on it. Fails when there is no memory for the screen bitmap.
 Status CreateDesktop();

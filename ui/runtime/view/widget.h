@@ -18,7 +18,7 @@
 
 namespace ui {
 
-class CSurface;
+class CountedSurface;
 class UiElement;
 
 enum class Alignment { Start = 0, Centre = 1, End = 2, None = 3 };
@@ -197,7 +197,7 @@ class Widget final : public RefCounted {
   void Paint();  // Brings the surfaces of the dirty views in this subtree up to date.
   void FreeSurfaces();
   bool IsHiddenOrOffScreen() const;
-  const CSurface* GetSurface() const { return surface_.get(); }
+  const CountedSurface* GetSurface() const { return surface_.get(); }
   std::span<gfx::Pixel> GetPixelBuffer();  // Empty when memory runs out.
 
   // ---- Focus and pointer
@@ -277,7 +277,7 @@ class Widget final : public RefCounted {
   void SetDrawingFlag(bool& flag, bool on);
   template <typename T>
   void SetComposition(T& property, T value);
-  CSurface& EnsureSurface();
+  CountedSurface& EnsureSurface();
   void PaintSurface();
   void InvalidateSnapshotChain();
   gfx::Rect SubtreeExtent() const;
@@ -332,9 +332,9 @@ class Widget final : public RefCounted {
   gfx::BlurStyle blur_style_ = gfx::BlurStyle::Normal;
   std::unique_ptr<gfx::ColorMatrix> color_matrix_;
   Ref<gfx::Bitmap> image_;
-  std::unique_ptr<CSurface> surface_;
-  std::unique_ptr<CSurface> snapshot_;  // Null while it is stale.
-  gfx::Rect composed_extent_;           // The compositor's, for the areas of one flush.
+  std::unique_ptr<CountedSurface> surface_;
+  std::unique_ptr<CountedSurface> snapshot_;  // Null while it is stale.
+  gfx::Rect composed_extent_;                 // The compositor's, for the areas of one flush.
 
   bool focusable_ = false;
   bool enabled_ = false;

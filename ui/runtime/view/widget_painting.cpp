@@ -149,14 +149,14 @@ void Widget::FreeSurfaces() {
   for (Widget& child : Children()) child.FreeSurfaces();
 }
 
-CSurface& Widget::EnsureSurface() {
-  if (!surface_) surface_ = std::make_unique<CSurface>(width_, height_);
+CountedSurface& Widget::EnsureSurface() {
+  if (!surface_) surface_ = std::make_unique<CountedSurface>(width_, height_);
   return *surface_;
 }
 
 std::span<gfx::Pixel> Widget::GetPixelBuffer() {
   drawable_ = true;
-  CSurface& surface = EnsureSurface();
+  CountedSurface& surface = EnsureSurface();
   gfx::Bitmap* bitmap = surface.Touch(surface.Bounds());
   if (bitmap == nullptr) return {};
   bitmap->SetOpaque(opaque_surface_);
@@ -170,7 +170,7 @@ void Widget::Paint() {
 }
 
 void Widget::PaintSurface() {
-  CSurface& surface = EnsureSurface();
+  CountedSurface& surface = EnsureSurface();
   const gfx::Rect old_ink = surface.Ink();
   gfx::Canvas canvas(surface);
   canvas.Scale(scale_);

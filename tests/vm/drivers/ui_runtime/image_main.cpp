@@ -44,7 +44,8 @@ ui::Widget& Place(ui::Widget& view, int x, int y, int width, int height) {
 }
 
 void SelectDesignMode(efi::GraphicsOutputProtocol& display) {
-  for (uint32_t mode = 0; display.Mode->Info->HorizontalResolution != ui::CScreen::kDesignWidth;) {
+  for (uint32_t mode = 0;
+       display.Mode->Info->HorizontalResolution != ui::GraphicsScreen::kDesignWidth;) {
     IgnoreStatus(display.SetMode(&display, mode++),
                  "the test driver shows what it can; the journey judges the outcome");
   }

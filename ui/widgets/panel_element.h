@@ -18,9 +18,9 @@ struct Panel {
 };
 
 // An element with a panel, a padded content view for its children, and three pointer gestures.
-class ItemBase : public UiElement {
+class PanelElement : public UiElement {
  public:
-  explicit ItemBase(Widget& parent);
+  explicit PanelElement(Widget& parent);
 
   Widget& GetContentView() const { return content_; }
 
@@ -41,7 +41,7 @@ class ItemBase : public UiElement {
   void OnHeightChanged() override { FitContentHeight(); }
 
  protected:
-  ItemBase(Widget& parent, const Panel& panel, gfx::Point padding);
+  PanelElement(Widget& parent, const Panel& panel, gfx::Point padding);
 
   // The content view takes the item's size less the padding.
   gfx::Point GetInnerSize() const;

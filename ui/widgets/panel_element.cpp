@@ -1,4 +1,4 @@
-#include "ui/widgets/item_base.h"
+#include "ui/widgets/panel_element.h"
 
 #include "gfx/canvas.h"
 
@@ -10,11 +10,11 @@ constexpr int kShadowClearance = 2;  // Between the blur's radius and the view's
 
 }  // namespace
 
-ItemBase::ItemBase(Widget& parent) : ItemBase(parent, Panel{}, kDefaultPadding) {
+PanelElement::PanelElement(Widget& parent) : PanelElement(parent, Panel{}, kDefaultPadding) {
   parent.NotifyChildAdded(GetView());
 }
 
-ItemBase::ItemBase(Widget& parent, const Panel& panel, gfx::Point padding)
+PanelElement::PanelElement(Widget& parent, const Panel& panel, gfx::Point padding)
     : UiElement(parent),
       panel_(panel),
       padding_(padding),
@@ -27,7 +27,7 @@ ItemBase::ItemBase(Widget& parent, const Panel& panel, gfx::Point padding)
   content_.SetClipChildren(true);
 }
 
-void ItemBase::Paint(gfx::Canvas& canvas) {
+void PanelElement::Paint(gfx::Canvas& canvas) {
   const Widget& view = GetView();
   const gfx::Rect area = gfx::Rect{0, 0, view.GetWidth(), view.GetHeight()}.Grown(-panel_.inset);
   if (area.IsEmpty()) return;
@@ -45,7 +45,7 @@ void ItemBase::Paint(gfx::Canvas& canvas) {
   }
 }
 
-void ItemBase::OnPointerDown(const PointerEvent& event) {
+void PanelElement::OnPointerDown(const PointerEvent& event) {
   if (drag_move_) {
     GetView().Raise();
     drag_mover_.Press();
@@ -58,7 +58,7 @@ void ItemBase::OnPointerDown(const PointerEvent& event) {
   }
 }
 
-void ItemBase::OnPointerUp(const PointerEvent& event) {
+void PanelElement::OnPointerUp(const PointerEvent& event) {
   if (drag_move_) {
     drag_mover_.Release();
     UiElement::OnPointerUp(event);  // The container takes the drop.
@@ -73,7 +73,7 @@ void ItemBase::OnPointerUp(const PointerEvent& event) {
 
 // A view that fits its children must end where its content ends, or each would keep resizing the
 // other.
-gfx::Point ItemBase::GetInnerSize() const {
+gfx::Point PanelElement::GetInnerSize() const {
   const Widget& view = GetView();
   const bool fits_both = view.FitsToChildren();
   return {view.GetWidth() - (fits_both || view.FitsWidth() ? content_.GetX() : 2 * padding_.x),
