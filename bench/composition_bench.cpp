@@ -71,7 +71,7 @@ class Page : private PointerSource {
     gfx::Pixel color = 0;
     for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++color | gfx::kBlack;
     picture->PremultiplyPixels();
-    Widget& page = Place(GetDesktop().GetContentView().CreateChild(), 0, 0, kWidth, kHeight);
+    Widget& page = Place(GetDesktop().ChildHost().CreateChild(), 0, 0, kWidth, kHeight);
     page.SetImage(picture);
     page.SetDrawImage(true);
     return page;

@@ -19,7 +19,7 @@
 #include "setup/theme.h"
 #include "strings/setup.h"
 #include "ui/runtime/text/ui_fonts.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace setup {
 namespace {
@@ -52,7 +52,7 @@ constexpr Style kPrompt{.base = &theme::kParagraph,
                         .attributes = {{Attribute::TextVerticalAlignment, Alignment::Centre}}};
 constexpr Style kTextPrompt{.base = &kPrompt,
                             .attributes = {{Attribute::TextColour, theme::kDimText}}};
-constexpr Style kDivider{.widget = ui::WidgetType::Divider, .toolkit = theme::kDividerStyle};
+constexpr Style kDivider{.item = ui::ItemType::Divider, .toolkit = theme::kDividerStyle};
 constexpr Style kSubtitle{.base = &kPrompt,
                           .attributes = {{Attribute::Font, ui::kBoldFont},
                                          {Attribute::TextSize, 14},
@@ -66,8 +66,8 @@ constexpr Style kColumnName{.base = &theme::kCaption,
 constexpr Style kSettingField{.base = &theme::kEditField,
                               .attributes = {{Attribute::CommitOnLeave, true}}};
 constexpr Style kPickerField{.base = &theme::kGroup, .toolkit = theme::kBoxStyle};
-constexpr Style kDatePicker{.widget = ui::WidgetType::DatePicker, .toolkit = theme::kPickerStyle};
-constexpr Style kTimePicker{.widget = ui::WidgetType::TimePicker, .toolkit = theme::kPickerStyle};
+constexpr Style kDatePicker{.item = ui::ItemType::DatePicker, .toolkit = theme::kPickerStyle};
+constexpr Style kTimePicker{.item = ui::ItemType::TimePicker, .toolkit = theme::kPickerStyle};
 
 // Where the readouts of a row begin: they end beside the value.
 int ReadoutsLeft(size_t count) {
@@ -216,7 +216,7 @@ int SetupRow::AddReadouts(int right) {
     };
     update();
     node.OnTick(kPollSeconds * kSecond, [update] {
-      if (ui::GetWidgetContext().page_idle && !IsPointerBusy()) update();
+      if (ui::Context().page_idle && !IsPointerBusy()) update();
     });
     x += kReadoutWidth;
   }
@@ -277,7 +277,7 @@ void SetupRow::StartPeriodicRefresh() {
     IgnoreStatus(CallBack(control()),
                  "a driver that refuses keeps its value, and the form shows what it then holds");
   OnTick(seconds * kSecond, [this] {
-    if (!ui::GetWidgetContext().page_idle) return;
+    if (!ui::Context().page_idle) return;
     RefreshDynamicItem();
     Frame().RefreshSoon();
   });

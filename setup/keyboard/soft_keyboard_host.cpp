@@ -9,7 +9,7 @@
 #include "setup/screens/screen.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace setup {
 namespace {
@@ -27,7 +27,7 @@ gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
 }  // namespace
 
 void SoftKeyboardHost::Attach() {
-  ui::WidgetContext& context = ui::GetWidgetContext();
+  ui::ItemContext& context = ui::Context();
   context.show_keyboard = [this](ui::KeyboardLayout layout, const gfx::Rect& field) {
     ShowForEdit(static_cast<SoftKeyboardLayout>(layout), field);
   };
@@ -66,7 +66,7 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
   IgnoreStatus(provider_->Start(provider_),
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
 
-  item_ = &ui::Create<SoftKeyboardItem>(ui::GetDesktop().GetContentView());
+  item_ = &ui::Create<SoftKeyboardItem>(ui::GetDesktop().ChildHost());
   item_->GetView().SetVisible(false);
   item_->on_moved = [this](gfx::Point corner) {
     if (provider_)

@@ -8,7 +8,7 @@
 
 namespace setup {
 
-// How the value of one kind of control goes to its widget, and comes back.
+// How the value of one kind of control goes to its item, and comes back.
 class ValueEditor {
  public:
   // Null for a kind whose row has no value.

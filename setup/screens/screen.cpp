@@ -69,7 +69,7 @@ void Screen::DispatchBack() {
 // What has been typed counts before a key leads elsewhere, as if the focus had left the field.
 void Screen::CommitPendingEdit() {
   const PageNode* focused = FocusedNode();
-  if (focused && focused->style().GetWidgetType() == ui::WidgetType::Edit) {
+  if (focused && focused->style().ItemKind() == ui::ItemType::Edit) {
     ui::SetFocus(focused->view());
   }
 }

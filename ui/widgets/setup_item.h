@@ -65,7 +65,7 @@ class SetupItem : public PanelElement {
   void RegisterFocus();
 
   // The view on which the children of this item are made.
-  virtual Widget* GetContentElement() { return nullptr; }
+  virtual Widget* ChildHost() { return nullptr; }
   virtual void Activate() {}
   virtual void UpdateAppearance();
 

@@ -5,7 +5,7 @@
 #include "tests/host/system/setup_fixture.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
     // A field at the foot of the screen sends it up above the field.
     for (const int top : {size.y - 60, size.y / 2}) {
       const gfx::Rect field = gfx::Rect::FromSize(size.x / 3, top, size.x / 3, 30);
-      ui::GetWidgetContext().show_keyboard(ui::KeyboardLayout::Text, field);
+      ui::Context().show_keyboard(ui::KeyboardLayout::Text, field);
       expect_clear_of(field, std::to_string(top));
     }
   }
@@ -113,7 +113,7 @@ TEST_F(SoftKeyboardTest, ItsStripDragsItAndItSnapsBackOntoTheScreen) {
 
 TEST_F(SoftKeyboardTest, RectanglesAreClippedToThePicture) {
   EnterSetup();
-  auto& item = ui::Create<setup::SoftKeyboardItem>(ui::GetDesktop().GetContentView());
+  auto& item = ui::Create<setup::SoftKeyboardItem>(ui::GetDesktop().ChildHost());
   item.PlaceOver(gfx::Rect::FromSize(100, 100, 10, 10));
   const gfx::Rect corner = gfx::Rect::FromSize(109, 109, 2, 2);
   const std::vector<efi::BltPixel> written{1, 2, 3, 4};

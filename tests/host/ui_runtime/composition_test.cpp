@@ -67,7 +67,7 @@ class Scramble {
 
   void AddView() {
     const bool nested = !views_.empty() && Below(3) != 0;
-    Widget& parent = nested ? *views_[Below(views_.size())] : GetDesktop().GetContentView();
+    Widget& parent = nested ? *views_[Below(views_.size())] : GetDesktop().ChildHost();
     TextElement& text = Create<TextElement>(parent);
     text.SetText(u"Wq");
     Widget& view = text.GetView();

@@ -40,7 +40,7 @@ Ref<gfx::Bitmap> CaptureDisplay() {
 
 UiFixture::UiFixture() {
   machine.flash().AddBuiltSections();
-  // Some widgets show texts of the driver's own package, such as the labels of a switch.
+  // Some items show texts of the driver's own package, such as the labels of a switch.
   engine::State().hii_handle = fake::RegisterPackageList(
       Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
   machine.display().SetModes({{GraphicsScreen::kDesignWidth, GraphicsScreen::kDesignHeight}}, 0);

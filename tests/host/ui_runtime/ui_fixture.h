@@ -26,7 +26,7 @@ class UiFixture : public testing::Test, private PointerSource {
   UiFixture();
 
   // The desktop's content view.
-  Widget& Content() { return GetDesktop().GetContentView(); }
+  Widget& Content() { return GetDesktop().ChildHost(); }
 
   // A plain view on `parent`.
   static Widget& AddView(Widget& parent, const gfx::Rect& place,

@@ -30,7 +30,7 @@ Status CreateDesktop() {
   Desktop& desktop = Create<Desktop>(*root);
   Singleton<CurrentDesktop>().desktop = &desktop;
   GetWindowManager().SetCursorView(&desktop.GetCursor().GetView());
-  GetPointerHandler().SetRootView(&desktop.GetContentView());
+  GetPointerHandler().SetRootView(&desktop.ChildHost());
   return Status::Success;
 }
 

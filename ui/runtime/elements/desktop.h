@@ -15,7 +15,7 @@ class Desktop : public UiElement {
   explicit Desktop(Widget& root);
 
   Widget& GetRootView() const { return *GetView().GetParent(); }
-  Widget& GetContentView() const { return GetView(); }
+  Widget& ChildHost() const { return GetView(); }
   TooltipBox& GetTooltip() const { return tooltip_; }
   IconElement& GetCursor() const { return cursor_; }
   int GetWidth() const { return GetView().GetWidth(); }

@@ -64,7 +64,7 @@ class UiElement : public RefCounted {
   // Null unless the element shows a text. Lets a caller read the screen without knowing the
   // classes.
   virtual TextElement* AsTextElement() { return nullptr; }
-  // Null unless the element is a widget of the setup pages.
+  // Null unless the element is an item of the setup pages.
   virtual class SetupItem* AsSetupItem() { return nullptr; }
 
   bool IsKindOf(const ClassTag& tag) const { return class_tag_ == &tag; }

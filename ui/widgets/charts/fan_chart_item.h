@@ -34,7 +34,7 @@ class FanChartItem : public ContainerItem {
   // Whether the pointer was released over the chart since the last save.
   bool IsChanged() const { return changed_; }
 
-  Widget* GetContentElement() override { return &host_; }
+  Widget* ChildHost() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void Paint(gfx::Canvas& canvas) override;
   void HandleNotify(Notify code) override;

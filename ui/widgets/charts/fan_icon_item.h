@@ -34,7 +34,7 @@ class FanIconItem : public SetupItem {
   }
   ImageId GetShownImage() const;
 
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &GetView(); }
   void Paint(gfx::Canvas& canvas) override;
 
  private:

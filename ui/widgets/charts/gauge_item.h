@@ -14,7 +14,7 @@ class GaugeItem : public SetupItem {
   void SetLegend(TextView legend);
   int GetNeedleAngle() const { return needle_.GetRotation(); }
 
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &GetView(); }
   void ApplyAttributes(AttributeList attributes) override;
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;

@@ -2,7 +2,7 @@
 
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
@@ -105,7 +105,7 @@ PageContainer::PageContainer(Widget& parent)
 }
 
 PageContainer::~PageContainer() {
-  if (transition_) GetWidgetContext().page_idle = true;
+  if (transition_) Context().page_idle = true;
 }
 
 void PageContainer::ApplyAttributes(AttributeList attributes) {
@@ -127,7 +127,7 @@ void PageContainer::StartTransition(PageTransition transition) {
   transition_ = transition;
   OnTransitionStep(0);
   animation_.StartAnimation();
-  GetWidgetContext().page_idle = false;
+  Context().page_idle = false;
 }
 
 void PageContainer::OnTransitionStep(double fraction) {
@@ -149,7 +149,7 @@ void PageContainer::OnTransitionEnded() {
   }
   MoveView(view, *home_);
   transition_ = std::nullopt;
-  GetWidgetContext().page_idle = true;
+  Context().page_idle = true;
 }
 
 bool PageContainer::HandleAction(ActionKind action) {

@@ -10,7 +10,7 @@ namespace ui {
 class ScrollingContainer : public ContainerItem {
  public:
   // The strip.
-  Widget* GetContentElement() override { return &strip_; }
+  Widget* ChildHost() override { return &strip_; }
   ScrollViewport& GetViewport() const { return viewport_; }
 
   // Both take effect at once. A positive distance goes towards the start.

@@ -10,7 +10,7 @@ class TileGridContainer : public ContainerItem {
  public:
   explicit TileGridContainer(Widget& parent);
 
-  Widget* GetContentElement() override { return &grid_; }
+  Widget* ChildHost() override { return &grid_; }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;

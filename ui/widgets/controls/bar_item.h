@@ -16,7 +16,7 @@ class BarItem : public SetupItem {
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &GetView(); }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 

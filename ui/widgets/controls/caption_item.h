@@ -10,7 +10,7 @@ class CaptionItem : public ControlItem {
  public:
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* GetContentElement() override { return &host_; }
+  Widget* ChildHost() override { return &host_; }
   void UpdateAppearance() override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;

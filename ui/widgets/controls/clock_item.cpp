@@ -97,7 +97,7 @@ void ClockItem::SetItemState(ItemState state) {
   edit_button_.SetItemState(state);
 }
 
-Widget* ClockItem::GetContentElement() { return &date_.GetView(); }
+Widget* ClockItem::ChildHost() { return &date_.GetView(); }
 
 void ClockItem::UpdateAppearance() {
   const VisualState state = ResolveVisualState(false, hovered_, hot_ && !hovered_);

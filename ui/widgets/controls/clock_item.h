@@ -15,7 +15,7 @@ class ClockItem : public ControlItem {
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void Activate() override { Report({ChangeKind::Select}); }
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }

@@ -190,7 +190,7 @@ void DropDownItem::SetItemState(ItemState state) {
   UpdateChrome();
 }
 
-Widget* DropDownItem::GetContentElement() { return &text_.GetView(); }
+Widget* DropDownItem::ChildHost() { return &text_.GetView(); }
 
 void DropDownItem::UpdateAppearance() {
   // A state counts only when it has a text colour.

@@ -25,7 +25,7 @@ class DropDownItem : public PopOverItem {
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;

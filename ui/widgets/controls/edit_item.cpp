@@ -4,7 +4,7 @@
 
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/input_manager.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
@@ -18,7 +18,7 @@ char16_t TypedCharacter() {
 }
 
 void HideKeyboard() {
-  if (const auto& hide = GetWidgetContext().hide_keyboard) hide();
+  if (const auto& hide = Context().hide_keyboard) hide();
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void EditItem::SetData(ItemValue value) {
   FitToText(text_);
 }
 
-Widget* EditItem::GetContentElement() { return &text_.GetView(); }
+Widget* EditItem::ChildHost() { return &text_.GetView(); }
 
 void EditItem::UpdateAppearance() {
   ControlItem::UpdateAppearance();
@@ -222,7 +222,7 @@ void EditItem::CommitNumber() {
   if (!typed || !range.Contains(*typed, type)) {
     RestoreBuffer();
     ShowBuffer();
-    if (const auto& show = GetWidgetContext().show_invalid_range) show(GetOwnerData());
+    if (const auto& show = Context().show_invalid_range) show(GetOwnerData());
     return;
   }
   const uint64_t value = range.SnapDown(*typed, type);
@@ -239,7 +239,7 @@ void EditItem::SetHotOff() {
 void EditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
-  if (const auto& show = GetWidgetContext().show_keyboard) {
+  if (const auto& show = Context().show_keyboard) {
     show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, GetView().GetBounds());
   }
   UpdateAppearance();
@@ -247,7 +247,7 @@ void EditItem::OnClick(const PointerEvent&) {
 
 void EditItem::OnClickedAway(const PointerEvent&) {
   if (!IsEnabled()) return;
-  const auto& in_use = GetWidgetContext().is_keyboard_in_use;
+  const auto& in_use = Context().is_keyboard_in_use;
   if (!in_use || !in_use()) HideKeyboard();
   Leave();
 }

@@ -20,7 +20,7 @@ class EditItem : public ControlItem {
   void ApplyAttributes(AttributeList attributes) override;
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;

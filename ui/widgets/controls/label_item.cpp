@@ -43,7 +43,7 @@ void LabelItem::SetData(ItemValue value) {
   FitToText(text_, minimum_height_);
 }
 
-Widget* LabelItem::GetContentElement() { return &text_.GetView(); }
+Widget* LabelItem::ChildHost() { return &text_.GetView(); }
 
 void LabelItem::UpdateAppearance() {
   ShowTextColour(text_.GetView(), GetVisualState());

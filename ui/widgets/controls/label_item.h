@@ -13,7 +13,7 @@ class LabelItem : public ControlItem {
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   void OnClick(const PointerEvent& event) override;
   void OnWidthChanged() override { FitTextWidth(text_); }

@@ -31,7 +31,7 @@ class ListBoxItem : public SetupItem {
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override { return &rows_view_; }
+  Widget* ChildHost() override { return &rows_view_; }
   bool HandleAction(ActionKind action) override;
   void SetHotOn() override;
   void SetHotOff() override;

@@ -1,24 +1,24 @@
 #include "ui/widgets/controls/pop_over_item.h"
 
 #include "ui/widgets/containers/focus_search.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 
 PopOverItem::~PopOverItem() {
-  if (open_) GetWidgetContext().page_idle = true;
+  if (open_) Context().page_idle = true;
 }
 
 void PopOverItem::BeginPopOver() {
   open_ = true;
-  GetWidgetContext().page_idle = false;
+  Context().page_idle = false;
   GetView().Raise();
   if (Widget* row = EnclosingElementView(&GetView())) row->Raise();
 }
 
 void PopOverItem::EndPopOver() {
   open_ = false;
-  GetWidgetContext().page_idle = true;
+  Context().page_idle = true;
   Widget* parent = GetView().GetParent();
   if (parent && parent->GetLayout()) parent->GetLayout()->ApplyChildOrder(*parent);
   GetView().PostNotify(Notify::Rearrange);

@@ -188,7 +188,7 @@ void SpinPickerItem::SetItemState(ItemState state) {
   PopOverItem::SetItemState(state);
 }
 
-Widget* SpinPickerItem::GetContentElement() { return &text_.GetView(); }
+Widget* SpinPickerItem::ChildHost() { return &text_.GetView(); }
 
 void SpinPickerItem::UpdateAppearance() {
   if (IsOpen()) return;

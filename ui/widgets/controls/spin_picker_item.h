@@ -30,7 +30,7 @@ class SpinPickerItem : public PopOverItem {
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;

@@ -28,7 +28,7 @@ TEST_F(ContainerGalleryTest, ListsTreesAndFavourites) {
   auto& favourites = Add<VerticalListContainer>(Content(), {432, 8, 632, 188},
                                                 {{Attribute::MarksLinkedView, true}});
   for (TextView text : {u"Normal", u"Hot", u"Hover", kLong, u"Disabled", u"Marked"}) {
-    auto& entry = Make<IconTextItem>(*favourites.GetContentElement(), theme::kFavouriteStyle,
+    auto& entry = Make<IconTextItem>(*favourites.ChildHost(), theme::kFavouriteStyle,
                                      {{Attribute::Width, 200}});
     Update(entry, {ValueType::Text, Text(text)},
            text == u"Disabled" ? ItemState::Disabled : ItemState::Normal);
@@ -82,13 +82,13 @@ class RandomContainerInputTest : public ContainerTest {
 
   void Rebuild() {
     if (page_) page_->GetView().RemoveFromParent();
-    page_ = MakeWidget(Below(2) ? WidgetType::FocusRing : WidgetType::SetupPage, Content());
+    page_ = MakeItem(Below(2) ? ItemType::FocusRing : ItemType::SetupPage, Content());
     Bind(*page_, Placed({0, 0, 720, 480}));
     Widget& view = page_->GetView();
     int x = 0;
-    for (WidgetType type : {WidgetType::HorizontalList, WidgetType::ItemRow, WidgetType::Slide,
-                            WidgetType::TileGrid, WidgetType::Column, WidgetType::Page}) {
-      SetupItem& container = *MakeWidget(type, view);
+    for (ItemType type : {ItemType::HorizontalList, ItemType::ItemRow, ItemType::Slide,
+                          ItemType::TileGrid, ItemType::Column, ItemType::Page}) {
+      SetupItem& container = *MakeItem(type, view);
       Bind(container, Placed(gfx::Rect::FromSize(x, 0, 120, 60)),
            {{Attribute::NavigationMode, Below(9)},
             {Attribute::RowMode, Below(4)},

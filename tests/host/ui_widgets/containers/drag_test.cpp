@@ -15,7 +15,7 @@ class DragTest : public ContainerTest {
 TEST_F(DragTest, TileTradesPlacesWithEachNeighbourThatItPasses) {
   auto& column = AddColumn(Content(), {0, 0, 200, 400}, 3);
   column.SetData(std::vector<uint16_t>{0, 7, 3});
-  EXPECT_EQ(column.GetContentElement()->GetHeight(), 330);
+  EXPECT_EQ(column.ChildHost()->GetHeight(), 330);
 
   MovePointer({50, 50});
   HoldButton(Button::Left);
@@ -24,7 +24,7 @@ TEST_F(DragTest, TileTradesPlacesWithEachNeighbourThatItPasses) {
   EXPECT_EQ(Find(u"1").GetY(), 115);
   MovePointer({90, 110});
   EXPECT_EQ(Find(u"1").GetY(), 5);
-  column.GetContentElement()->LayoutChanged();  // A refresh in mid-drag moves nothing.
+  column.ChildHost()->LayoutChanged();  // A refresh in mid-drag moves nothing.
   EXPECT_EQ(Find(u"0").GetY(), 65);
   MovePointer({90, 230});
   HoldButton(Button::None);

@@ -12,7 +12,7 @@ class VerticalListTest : public ContainerTest {
     FocusFirstItem();
     Settle();
   }
-  Widget& Strip() { return *list_->GetContentElement(); }
+  Widget& Strip() { return *list_->ChildHost(); }
   int Scrolled() { return -Strip().GetY(); }
 
   VerticalListContainer* list_ = nullptr;
@@ -163,7 +163,7 @@ TEST_F(ItemRowTest, FlowsAroundPinnedItemsAndFitsItsHeight) {
   EXPECT_EQ(PositionOf(Find(u"c")), (gfx::Point{10, 26}));
   EXPECT_EQ(row.GetView().GetHeight(), 48);
 
-  Make<LabelItem>(*row.GetContentElement(), {},
+  Make<LabelItem>(*row.ChildHost(), {},
                   {{Attribute::Pinned, true},
                    {Attribute::X, 120},
                    {Attribute::Width, 20},

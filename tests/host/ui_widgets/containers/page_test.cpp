@@ -3,7 +3,7 @@
 #include "ui/widgets/containers/horizontal_list_container.h"
 #include "ui/widgets/containers/setup_page_container.h"
 #include "ui/widgets/containers/slide_container.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
@@ -123,12 +123,12 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
     other->StartTransition(PageTransition::FadeOut);
     shown->StartTransition();
     RunFor(200);
-    EXPECT_FALSE(GetWidgetContext().page_idle);
+    EXPECT_FALSE(Context().page_idle);
     EXPECT_THAT(shown->GetView().GetX(), Between(40, 240));
     EXPECT_THAT(other->GetView().GetAlpha(), Between(0, 255));
   }
   RunFor(220);
-  EXPECT_TRUE(GetWidgetContext().page_idle);
+  EXPECT_TRUE(Context().page_idle);
   EXPECT_TRUE(shown->GetView().IsVisible());
   EXPECT_FALSE(other->GetView().IsVisible());
   for (const PageContainer* page : {shown, other}) {
@@ -138,7 +138,7 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
 
   shown->StartTransition();
   shown->GetView().RemoveFromParent();
-  EXPECT_TRUE(GetWidgetContext().page_idle);
+  EXPECT_TRUE(Context().page_idle);
 }
 
 class MenuStripTest : public ContainerTest {
@@ -161,10 +161,10 @@ class MenuStripTest : public ContainerTest {
 TEST_F(MenuStripTest, WrapsScrollsAndActivates) {
   Build(true);
   EXPECT_EQ(Walk({Key::Left}), "d");
-  EXPECT_EQ(strip_->GetContentElement()->GetX(), -150);
+  EXPECT_EQ(strip_->ChildHost()->GetX(), -150);
   EXPECT_THAT(TakeReports(), testing::Contains(testing::StartsWith("Select")));
   EXPECT_EQ(Walk({Key::Right}), "a");
-  EXPECT_EQ(strip_->GetContentElement()->GetX(), 0);
+  EXPECT_EQ(strip_->ChildHost()->GetX(), 0);
 }
 
 TEST_F(MenuStripTest, GetsLeftAndRightFromTheRowsAndMayStopAtItsEnds) {

@@ -1,22 +1,22 @@
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/controls/edit_item.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
 
 using engine::NumberDisplay;
 
-class EditTest : public WidgetTest {
+class EditTest : public ItemTest {
  protected:
   void MakeField(Payload content, Attributes attributes = {{Attribute::CommitOnLeave, true}}) {
     field_ = &Make<EditItem>(Content(), theme::kEditStyle, attributes);
     field_->GetView().SetWidth(200);
     Update(*field_, std::move(content));
     SetFocus(&field_->GetView());
-    GetWidgetContext().show_invalid_range = [this](ItemOwner*) { ++refusals_; };
+    Context().show_invalid_range = [this](ItemOwner*) { ++refusals_; };
   }
 
   Text Enter(TextView keys) {
@@ -122,10 +122,8 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
 
 TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
   std::optional<KeyboardLayout> layout;
-  GetWidgetContext().show_keyboard = [&](KeyboardLayout wanted, const gfx::Rect&) {
-    layout = wanted;
-  };
-  GetWidgetContext().hide_keyboard = [&] { layout.reset(); };
+  Context().show_keyboard = [&](KeyboardLayout wanted, const gfx::Rect&) { layout = wanted; };
+  Context().hide_keyboard = [&] { layout.reset(); };
   MakeField({ValueType::U8, 1, NumberFormat{{0, 9, 1}}});
   Click(field_->GetView());
   EXPECT_EQ(layout, KeyboardLayout::Numeric);
@@ -135,7 +133,7 @@ TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
   Update(*field_, {ValueType::U8, 1, NumberFormat{{0, 9, 1}, NumberDisplay::Hexadecimal}});
   Click(field_->GetView());
   EXPECT_EQ(layout, KeyboardLayout::Text);
-  GetWidgetContext() = {};
+  Context() = {};
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
                 state == VisualState::Disabled ? ItemState::Disabled : ItemState::Normal);
       if (state == VisualState::Hot || state == VisualState::HoverHot) item.SetHotOn();
       if (state == VisualState::Hover || state == VisualState::HoverHot) item.OnPointerEnter({});
-      if (sample.type == WidgetType::Toggle) {
+      if (sample.type == ItemType::Toggle) {
         auto& on =
             static_cast<ToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
         on.SetOn(true);
@@ -40,8 +40,8 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
 TEST_F(GalleryTest, OpenPopupsAndTheBarePanel) {
   int x = kGap;
   for (const Sample& sample : Samples()) {
-    if (sample.type != WidgetType::DropDown && sample.type != WidgetType::DatePicker &&
-        sample.type != WidgetType::TimePicker) {
+    if (sample.type != ItemType::DropDown && sample.type != ItemType::DatePicker &&
+        sample.type != ItemType::TimePicker) {
       continue;
     }
     Place(sample, Content(), {x, kGap}).HandleAction(ActionKind::Select);

@@ -1,17 +1,17 @@
 // The list box and the drop-down.
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/containers/item_row_container.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/drop_down_item.h"
 #include "ui/widgets/controls/list_box_item.h"
 #include "ui/widgets/controls/text_block_item.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
 
-class DropDownTest : public WidgetTest {
+class DropDownTest : public ItemTest {
  protected:
   static constexpr gfx::Rect kPage{0, 100, 600, 700};
 
@@ -26,7 +26,7 @@ class DropDownTest : public WidgetTest {
         page.GetContentView(), {},
         {{Attribute::Y, row_y}, {Attribute::Width, kPage.Width()}, {Attribute::Height, 30}});
     row.SetChangeCallback(nullptr);
-    auto& item = Make<DropDownItem>(*row.GetContentElement(), theme::kDropDownStyle, attributes);
+    auto& item = Make<DropDownItem>(*row.ChildHost(), theme::kDropDownStyle, attributes);
     item.GetView().SetWidth(200);
     Update(item, {ValueType::OptionIndex, 0, std::move(options)});
     SetFocus(&item.GetView());
@@ -48,7 +48,7 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
   DropDownItem& item = MakeDropDown(NumberedOptions(25));
   EXPECT_TRUE(item.GetAttachment() == ItemFormat(NumberedOptions(25)));
   Press(Key::Enter);
-  EXPECT_FALSE(GetWidgetContext().page_idle);
+  EXPECT_FALSE(Context().page_idle);
   EXPECT_TRUE(IsTextShown(u"Option 10"));
   EXPECT_FALSE(IsTextShown(u"Option 11"));
 
@@ -62,7 +62,7 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
   EXPECT_TRUE(IsTextShown(u"Option 2"));
   Press(Key::Down, Key::Left);
   EXPECT_FALSE(item.IsOpen());
-  EXPECT_TRUE(GetWidgetContext().page_idle);
+  EXPECT_TRUE(Context().page_idle);
   EXPECT_EQ(TakeReports(), Reports{});
   Type(u"+");
   EXPECT_EQ(TakeReports(), Reports{"Select 1"}) << "from the value, not the row last looked at";
@@ -136,15 +136,15 @@ TEST_F(DropDownTest, TheRefreshResumesHoweverAnOpenListEnds) {
   DropDownItem& item = MakeDropDown(NumberedOptions(3));
   item.OpenList();
   item.SetItemState(ItemState::Hidden);
-  EXPECT_TRUE(GetWidgetContext().page_idle);
+  EXPECT_TRUE(Context().page_idle);
 
   item.SetItemState(ItemState::Normal);
   item.OpenList();
   page_->RemoveFromParent();
-  EXPECT_TRUE(GetWidgetContext().page_idle);
+  EXPECT_TRUE(Context().page_idle);
 }
 
-class ListBoxTest : public WidgetTest {
+class ListBoxTest : public ItemTest {
  protected:
   ListBoxTest() {
     Update(list_, {ValueType::OptionIndex, 2, NumberedOptions(25)});

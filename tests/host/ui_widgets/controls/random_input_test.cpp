@@ -2,8 +2,8 @@
 
 #include "tests/host/ui_widgets/controls/samples.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/item_context.h"
 #include "ui/widgets/option_text.h"
-#include "ui/widgets/widget_context.h"
 
 namespace ui {
 namespace {
@@ -105,7 +105,7 @@ TEST_F(RandomInputTest, ControlsStayUsableAndReportOnlyValidValues) {
     }
     on_report_ = nullptr;
     Rebuild(sample);
-    EXPECT_TRUE(GetWidgetContext().page_idle);
+    EXPECT_TRUE(Context().page_idle);
   }
 }
 

@@ -1,6 +1,6 @@
 // Labels, buttons, the switch and the image items.
 #include "art/cursors.h"
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/images/image_cache.h"
 #include "ui/runtime/input/focus_dispatcher.h"
@@ -14,7 +14,7 @@
 namespace ui {
 namespace {
 
-class ControlTest : public WidgetTest {
+class ControlTest : public ItemTest {
  protected:
   static bool Shows(const Widget& view, ImageId image) {
     return view.GetImage() && view.GetImage() == GetUiImage(image).get();
@@ -32,7 +32,7 @@ TEST_F(ControlTest, ASwitchAsksForTheOtherPositionAndWaitsForItsOwner) {
   Click({90, 10});
   EXPECT_TRUE(item.IsOn());
   item.SetData(false);
-  EXPECT_TRUE(Shows(*item.GetContentElement(), art::SwitchRight));
+  EXPECT_TRUE(Shows(*item.ChildHost(), art::SwitchRight));
   Press(Key::Enter);
   MovePointer({700, 500});
   EXPECT_TRUE(CursorIs(art::ArrowCursor));
@@ -129,9 +129,9 @@ TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
   Update(toggle, {});
   Click(toggle.GetView());
   EXPECT_EQ(TakeReports(), Reports{"Select"});
-  EXPECT_TRUE(Shows(*toggle.GetContentElement(), art::ToggleOffHighlight));
+  EXPECT_TRUE(Shows(*toggle.ChildHost(), art::ToggleOffHighlight));
   toggle.SetOn(true);
-  EXPECT_TRUE(Shows(*toggle.GetContentElement(), art::ToggleOnHover));
+  EXPECT_TRUE(Shows(*toggle.ChildHost(), art::ToggleOnHover));
 }
 
 TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {

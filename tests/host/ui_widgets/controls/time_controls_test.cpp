@@ -1,5 +1,5 @@
 // The date and time pickers and the clock.
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/clock_item.h"
@@ -8,7 +8,7 @@
 namespace ui {
 namespace {
 
-class PickerTest : public WidgetTest {
+class PickerTest : public ItemTest {
  protected:
   template <typename Picker>
   void Open(ValueType type, const efi::Time& time) {
@@ -84,7 +84,7 @@ TEST_F(PickerTest, APinnedPickerAtTheFootOfItsPageOpensUpwards) {
   EXPECT_EQ(picker.GetView().GetBounds(), closed);
 }
 
-using ClockTest = WidgetTest;
+using ClockTest = ItemTest;
 
 TEST_F(ClockTest, ItFollowsTheRealTimeClockAndRepaintsOnlyForAChange) {
   const efi::Time new_years_eve{2012, 12, 31, 23, 59, 57};

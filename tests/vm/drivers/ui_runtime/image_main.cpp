@@ -73,7 +73,7 @@ Status ImageMain(efi::Handle, efi::SystemTable*) {
   Tablet tablet;
   ui::GetInputManager().SetPointerSource(&tablet);
 
-  ui::Widget& page = ui::GetDesktop().GetContentView();
+  ui::Widget& page = ui::GetDesktop().ChildHost();
   page.SetBackgroundColor(0xFF203040);
   AddLanguages(page);
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/widget_factory.h"
+#include "ui/widgets/item_factory.h"
 
 #include "ui/widgets/charts/fan_chart_item.h"
 #include "ui/widgets/charts/fan_icon_item.h"
@@ -32,69 +32,69 @@
 
 namespace ui {
 
-SetupItem* MakeWidget(WidgetType type, Widget& parent) {
+SetupItem* MakeItem(ItemType type, Widget& parent) {
   switch (type) {
-    case WidgetType::Label:
+    case ItemType::Label:
       return &Create<LabelItem>(parent);
-    case WidgetType::Button:
+    case ItemType::Button:
       return &Create<ButtonItem>(parent);
-    case WidgetType::Switch:
+    case ItemType::Switch:
       return &Create<SwitchItem>(parent);
-    case WidgetType::ListBox:
+    case ItemType::ListBox:
       return &Create<ListBoxItem>(parent);
-    case WidgetType::TwinImage:
+    case ItemType::TwinImage:
       return &Create<TwinImageItem>(parent);
-    case WidgetType::Edit:
+    case ItemType::Edit:
       return &Create<EditItem>(parent);
-    case WidgetType::DropDown:
+    case ItemType::DropDown:
       return &Create<DropDownItem>(parent);
-    case WidgetType::DatePicker:
+    case ItemType::DatePicker:
       return &Create<DatePickerItem>(parent);
-    case WidgetType::TimePicker:
+    case ItemType::TimePicker:
       return &Create<TimePickerItem>(parent);
-    case WidgetType::Bar:
+    case ItemType::Bar:
       return &Create<BarItem>(parent);
-    case WidgetType::LinkText:
+    case ItemType::LinkText:
       return &Create<LinkTextItem>(parent);
-    case WidgetType::Clock:
+    case ItemType::Clock:
       return &Create<ClockItem>(parent);
-    case WidgetType::TitledImage:
+    case ItemType::TitledImage:
       return &Create<TitledImageItem>(parent);
-    case WidgetType::Divider:
+    case ItemType::Divider:
       return &Create<DividerItem>(parent);
-    case WidgetType::TransitionImage:
+    case ItemType::TransitionImage:
       return &Create<TransitionImageItem>(parent);
-    case WidgetType::Toggle:
+    case ItemType::Toggle:
       return &Create<ToggleItem>(parent);
-    case WidgetType::IconText:
+    case ItemType::IconText:
       return &Create<IconTextItem>(parent);
-    case WidgetType::Gauge:
+    case ItemType::Gauge:
       return &Create<GaugeItem>(parent);
-    case WidgetType::Graph:
+    case ItemType::Graph:
       return &Create<GraphItem>(parent);
-    case WidgetType::FanIcon:
+    case ItemType::FanIcon:
       return &Create<FanIconItem>(parent);
-    case WidgetType::FanChart:
+    case ItemType::FanChart:
       return &Create<FanChartItem>(parent);
-    case WidgetType::Page:
+    case ItemType::Page:
       return &Create<PageContainer>(parent);
-    case WidgetType::FocusRing:
+    case ItemType::FocusRing:
       return &Create<FocusRingContainer>(parent);
-    case WidgetType::SetupPage:
+    case ItemType::SetupPage:
       return &Create<SetupPageContainer>(parent);
-    case WidgetType::VerticalList:
+    case ItemType::VerticalList:
       return &Create<VerticalListContainer>(parent);
-    case WidgetType::HorizontalList:
+    case ItemType::HorizontalList:
       return &Create<HorizontalListContainer>(parent);
-    case WidgetType::ItemRow:
+    case ItemType::ItemRow:
       return &Create<ItemRowContainer>(parent);
-    case WidgetType::Slide:
+    case ItemType::Slide:
       return &Create<SlideContainer>(parent);
-    case WidgetType::TileGrid:
+    case ItemType::TileGrid:
       return &Create<TileGridContainer>(parent);
-    case WidgetType::Column:
+    case ItemType::Column:
       return &Create<ColumnContainer>(parent);
-    case WidgetType::TreeNode:
+    case ItemType::TreeNode:
       return &Create<TreeNodeContainer>(parent);
     default:
       return nullptr;
