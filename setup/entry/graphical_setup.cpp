@@ -111,7 +111,7 @@ Status StartGraphicalSetup() {
   auto* display = LocateProtocol<efi::GraphicsOutputProtocol>();
   if (!display) return Status::NotFound;
   boot::SetGraphicsMode1024();
-  ui::GetScreen().Attach(*display);
+  ui::Screen().Attach(*display);
   auto* pointer_device = LocateProtocol<PointerDeviceProtocol>();
   if (!pointer_device) return Status::NotFound;
 

@@ -54,8 +54,7 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
 
   display_ = {PROTOCOL_MEMBER(SoftKeyboardHost::ForwardQueryMode),
               PROTOCOL_MEMBER(SoftKeyboardHost::ForwardSetMode),
-              PROTOCOL_MEMBER(SoftKeyboardHost::SoftKeyboardBlt),
-              ui::GetScreen().GetOutput()->Mode};
+              PROTOCOL_MEMBER(SoftKeyboardHost::SoftKeyboardBlt), ui::Screen().output()->Mode};
   pointer_ = *device_;
   pointer_.GetPosition = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetPosition);
   pointer_.GetButtonCode = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetState);
@@ -66,8 +65,8 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
   IgnoreStatus(provider_->Start(provider_),
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
 
-  item_ = &ui::Create<SoftKeyboardItem>(ui::GetDesktop().ChildHost());
-  item_->GetView().SetVisible(false);
+  item_ = &ui::Create<SoftKeyboardItem>(ui::ActiveDesktop().ChildHost());
+  item_->view().SetVisible(false);
   item_->on_moved = [this](gfx::Point corner) {
     if (provider_)
       IgnoreStatus(provider_->Move(provider_, 0, corner.y, corner.x),
@@ -102,10 +101,9 @@ void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& f
 // The keyboard stands at the foot of the screen, clear of its edges, or else just above or below
 // the field. Where the user has put it, it stays while it covers neither.
 void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
-  const gfx::Rect window = GetWindow();
+  const gfx::Rect window = ReadWindow();
   const gfx::Rect screen =
-      gfx::Rect::FromSize(0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight())
-          .Grown(-kScreenMargin);
+      gfx::Rect::FromSize(0, 0, ui::Screen().width(), ui::Screen().height()).Grown(-kScreenMargin);
   const auto fits = [&](const gfx::Rect& place) {
     const gfx::Rect frame = SoftKeyboardItem::FrameAround(place);
     return screen.Contains(frame) && !frame.Overlaps(field);
@@ -152,8 +150,8 @@ void SoftKeyboardHost::UpdateWindow() {
     IgnoreStatus(provider_->Hide(provider_),
                  "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   }
-  item_->GetView().SetVisible(wanted);
-  if (wanted) item_->GetView().Raise();
+  item_->view().SetVisible(wanted);
+  if (wanted) item_->view().Raise();
 }
 
 void SoftKeyboardHost::ShowSoftKeyboard() {
@@ -163,7 +161,7 @@ void SoftKeyboardHost::ShowSoftKeyboard() {
 }
 
 void SoftKeyboardHost::RefreshKeyboardImage() {
-  const gfx::Rect window = GetWindow();
+  const gfx::Rect window = ReadWindow();
   item_->PlaceOver(window);
   auto* pixels = static_cast<efi::BltPixel*>(
       MallocZ(sizeof(efi::BltPixel) * window.Width() * window.Height()));
@@ -173,7 +171,7 @@ void SoftKeyboardHost::RefreshKeyboardImage() {
   if (IsOk(status) && picture) item_->WriteKeyboardRect(picture.get(), window);
 }
 
-gfx::Rect SoftKeyboardHost::GetWindow() const {
+gfx::Rect SoftKeyboardHost::ReadWindow() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
   IgnoreStatus(provider_->GetPosition(provider_, 0, &y, &x),
                "what is read stays as it was set before the call");
@@ -184,7 +182,7 @@ gfx::Rect SoftKeyboardHost::GetWindow() const {
 
 bool SoftKeyboardHost::IsKeyboardAt(gfx::Point point) const {
   if (!provider_->Shown || !item_ || item_->IsDragMoveOn()) return false;
-  const gfx::Rect window = GetWindow();
+  const gfx::Rect window = ReadWindow();
   return window.Contains(point) && point.x != window.left && point.y != window.top;
 }
 
@@ -199,12 +197,12 @@ bool SoftKeyboardHost::SoftKeyboardHitTest(gfx::Point point) {
 
 Status SoftKeyboardHost::ForwardQueryMode(uint32_t mode, size_t* size,
                                           efi::GraphicsModeInformation** info) {
-  efi::GraphicsOutputProtocol* real = ui::GetScreen().GetOutput();
+  efi::GraphicsOutputProtocol* real = ui::Screen().output();
   return real->QueryMode(real, mode, size, info);
 }
 
 Status SoftKeyboardHost::ForwardSetMode(uint32_t mode) {
-  efi::GraphicsOutputProtocol* real = ui::GetScreen().GetOutput();
+  efi::GraphicsOutputProtocol* real = ui::Screen().output();
   return real->SetMode(real, mode);
 }
 
@@ -216,9 +214,9 @@ Status SoftKeyboardHost::SoftKeyboardBlt(efi::BltPixel* buffer, efi::BltOperatio
   if (operation == efi::BltOperation::VideoToBuffer && buffer) {
     item_->ReadKeyboardRect(buffer, RectOf(source_x, source_y, width, height));
   } else if (operation == efi::BltOperation::BufferToVideo) {
-    item_->GetView().SetVisible(buffer != nullptr);
+    item_->view().SetVisible(buffer != nullptr);
     if (!buffer) return Status::Success;
-    if (!item_->IsDragMoveOn()) item_->PlaceOver(GetWindow());
+    if (!item_->IsDragMoveOn()) item_->PlaceOver(ReadWindow());
     item_->WriteKeyboardRect(buffer, RectOf(destination_x, destination_y, width, height));
   }
   return Status::Success;

@@ -31,7 +31,7 @@ class SoftKeyboardHost {
   void UpdateWindow();
   void ShowSoftKeyboard();
   void RefreshKeyboardImage();
-  gfx::Rect GetWindow() const;
+  gfx::Rect ReadWindow() const;
   bool IsKeyboardAt(gfx::Point point) const;
 
   // What the provider calls.

@@ -14,10 +14,8 @@ constexpr gfx::Point kGripSize{56, 4};
 }  // namespace
 
 SoftKeyboardItem::SoftKeyboardItem(ui::Widget& parent)
-    : SetupItem(parent),
-      grip_(GetContentView().CreateChild()),
-      image_(GetContentView().CreateChild()) {
-  GetView().SetBackgroundColor(theme::kOutline);
+    : SetupItem(parent), grip_(content_view().CreateChild()), image_(content_view().CreateChild()) {
+  view().SetBackgroundColor(theme::kOutline);
   grip_.SetBackgroundColor(theme::kAccent);
   grip_.SetSize(kGripSize.x, kGripSize.y);
   image_.SetDrawImage(true);
@@ -32,11 +30,11 @@ gfx::Rect SoftKeyboardItem::FrameAround(const gfx::Rect& window) {
 void SoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
   const gfx::Rect frame = FrameAround(window);
   const int strip = window.top - frame.top;
-  ui::MoveView(GetView(), frame.TopLeft());
+  ui::MoveView(view(), frame.TopLeft());
   if (picture_ && picture_->Bounds().Moved(window.left, window.top) == window) return;
 
-  GetView().SetSize(frame.Width(), frame.Height());
-  grip_.SetPosition((GetView().GetWidth() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
+  view().SetSize(frame.Width(), frame.Height());
+  grip_.SetPosition((view().GetWidth() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
   image_.SetPosition(kFrameWidth, strip);
   image_.SetSize(window.Width(), window.Height());
   picture_ = gfx::Bitmap::Create(window.Width(), window.Height());
@@ -75,7 +73,7 @@ void SoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
 void SoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
   SetupItem::OnPointerUp(event);
   SetDragMove(false);
-  ui::Widget& view = GetView();
+  ui::Widget& view = this->view();
   const ui::Widget& desktop = *view.GetParent();
   view.SetPosition(std::max(std::min(view.GetX(), desktop.GetWidth() - view.GetWidth()), 0),
                    std::max(std::min(view.GetY(), desktop.GetHeight() - view.GetHeight()), 0));

@@ -14,10 +14,10 @@ class ValueEditor {
   // Null for a kind whose row has no value.
   static const ValueEditor* For(engine::ControlKind kind);
 
-  virtual ui::ValueType GetValueType(const engine::Control&) const = 0;
+  virtual ui::ValueType ValueTypeOf(const engine::Control&) const = 0;
   virtual ui::ItemFormat BuildItemFormat(const engine::Control&) const { return {}; }
   // Empty when there is nothing to show.
-  virtual ui::ItemValue GetItemValueData(const engine::Control&) const = 0;
+  virtual ui::ItemValue ItemValueOf(const engine::Control&) const = 0;
 
   // Stores what the user entered, and lets the control's driver have its say, telling it which
   // step key committed a typed value. After a failure the old value holds.

@@ -148,7 +148,7 @@ void LiveCards::Start() {
   if (!std::exchange(has_history_, true)) {
     auto& graph = *temperature_graph_->ItemAs<ui::GraphItem>();
     const uint16_t sample = ReadTemperatureSample();
-    for (int x = 0; x < graph.GetView().GetWidth(); ++x) graph.PushSample(sample);
+    for (int x = 0; x < graph.view().GetWidth(); ++x) graph.PushSample(sample);
   }
   RefreshFanProfileGraph();
   for (Reading& reading : readings_) reading.Update();

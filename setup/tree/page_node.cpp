@@ -81,7 +81,7 @@ PageNode* PageNode::Of(const ui::Widget* view) {
   for (; view; view = view->GetParent()) {
     // The inner parts of an item are items too, but nobody owns them.
     const ui::SetupItem* item = ui::ItemOf(view);
-    if (item && item->GetOwnerData()) return static_cast<PageNode*>(item->GetOwnerData());
+    if (item && item->owner_data()) return static_cast<PageNode*>(item->owner_data());
   }
   return nullptr;
 }
@@ -197,7 +197,7 @@ PageNode& PageNode::OnNumber(std::function<void(uint64_t)> chosen) {
 }
 
 PageNode& PageNode::OnTick(int milliseconds, std::function<void()> tick) {
-  timer_ = ui::GetTimerManager().AddCallbackTimer(
+  timer_ = ui::Timers().AddCallbackTimer(
       [this, tick = std::move(tick)] {
         const Ref<PageNode> keep_alive(this);
         if (IsOnTop() && IsParentReachable()) tick();
@@ -212,7 +212,7 @@ PageNode& PageNode::SetTooltip(StringId text) {
   return SetAttribute(Attribute::ReportHover, true);
 }
 
-ui::Widget* PageNode::view() const { return item_ ? &item_->GetView() : nullptr; }
+ui::Widget* PageNode::view() const { return item_ ? &item_->view() : nullptr; }
 
 void PageNode::RefreshPageNode() {
   // A source may call a driver, and the driver may have the page rebuilt.
@@ -220,7 +220,7 @@ void PageNode::RefreshPageNode() {
   const bool is_new = !item_;
   if (is_new && !CreateNodeItem()) return;
   if (state_source_) state_ = state_source_();
-  const bool state_changed = is_new || state_ != item_->GetItemState();
+  const bool state_changed = is_new || state_ != item_->item_state();
 
   if (state_ != ItemState::Hidden) UpdateNodeItem();
   if (state_changed) ShowState();
@@ -241,7 +241,7 @@ void PageNode::ForgetItems() {
   item_->SetOwnerData(nullptr);
   item_->SetFocusable(false);
   ui::Widget* const listed[] = {view()};
-  if (focusable_) ui::GetFocusDispatcher().RemoveFocusItems(listed);
+  if (focusable_) ui::Focusing().RemoveFocusItems(listed);
   item_ = nullptr;
 }
 
@@ -268,7 +268,7 @@ void PageNode::SetOnTop(bool on_top) {
 
 bool PageNode::CreateNodeItem() {
   if (parent_ && !parent_->item_) return false;
-  ui::Widget* host = parent_ ? parent_->item_->ChildHost() : &ui::GetDesktop().ChildHost();
+  ui::Widget* host = parent_ ? parent_->item_->ChildHost() : &ui::ActiveDesktop().ChildHost();
   item_ = host ? ui::MakeItem(style_.ItemKind(), *host) : nullptr;
   if (!item_) return false;
 
@@ -300,7 +300,7 @@ void PageNode::UpdateNodeItem() {
   if (!item_) return;
   if (format_source_) {
     ui::ItemFormat format = format_source_();
-    if (format != item_->GetAttachment()) {
+    if (format != item_->attachment()) {
       item_->SetAttachment(std::move(format));
       value_stale_ = true;
     }
@@ -311,7 +311,7 @@ void PageNode::UpdateNodeItem() {
 }
 
 void PageNode::ShowValue(ui::ItemValue value) {
-  if (value.IsEmpty() || (!value_stale_ && value == item_->GetData())) return;
+  if (value.IsEmpty() || (!value_stale_ && value == item_->data())) return;
   const int beside = style_.WidthBesideText();
   if (beside && value.AsText()) {
     SetBox({box_.x, box_.y, MeasureWidth(*value.AsText(), style_) + beside, box_.height});

@@ -88,7 +88,7 @@ void ReadEveryControl() {
     for (const Control* control : page.controls) {
       if (!control->opcode) continue;
       if (const setup::ValueEditor* editor = setup::ValueEditor::For(control->kind)) {
-        editor->GetItemValueData(*control);
+        editor->ItemValueOf(*control);
       }
     }
   }

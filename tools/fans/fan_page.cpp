@@ -300,7 +300,7 @@ class FanPage : public Screen {
   }
 
   void OnFanOffToggle() {
-    chart().SetFanOff(!chart().GetRecord().fan_off);
+    chart().SetFanOff(!chart().record().fan_off);
     ShowPendingEdits();
   }
 
@@ -323,8 +323,8 @@ class FanPage : public Screen {
   }
 
   void ApplyCurrentFan(FanCurveProfile profile) {
-    ApplyFanTuning(record().type, profile, CurveOf(chart().GetPoints()), record().drive,
-                   chart().GetRecord().fan_off);
+    ApplyFanTuning(record().type, profile, CurveOf(chart().Points()), record().drive,
+                   chart().record().fan_off);
     ShowRecord();
   }
 
@@ -382,11 +382,11 @@ class FanPage : public Screen {
 
   // Whether the points were dragged away from the manual curve that the chart keeps.
   bool ManualCurveChanged() const {
-    return CurveOf(chart().GetPoints()) != CurveOf(chart().GetRecord()[ui::CurveProfile::Manual]);
+    return CurveOf(chart().Points()) != CurveOf(chart().record()[ui::CurveProfile::Manual]);
   }
 
   void ShowPendingEdits() {
-    const ui::CurveRecord& shown = chart().GetRecord();
+    const ui::CurveRecord& shown = chart().record();
     const bool pending = ManualCurveChanged() || shown.fan_off != record().fan_off;
     Node(kFanOffToggle).ItemAs<ui::ToggleItem>()->SetOn(shown.fan_off);
     Node(kUndo).SetEnabled(pending);

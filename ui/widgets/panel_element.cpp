@@ -11,24 +11,24 @@ constexpr int kShadowClearance = 2;  // Between the blur's radius and the view's
 }  // namespace
 
 PanelElement::PanelElement(Widget& parent) : PanelElement(parent, Panel{}, kDefaultPadding) {
-  parent.NotifyChildAdded(GetView());
+  parent.NotifyChildAdded(view());
 }
 
 PanelElement::PanelElement(Widget& parent, const Panel& panel, gfx::Point padding)
     : UiElement(parent),
       panel_(panel),
       padding_(padding),
-      content_(GetView().CreateChild()),
-      drag_mover_(GetView()),
-      drag_resizer_(GetView()),
-      kinetic_scroller_(GetView()) {
-  GetView().SetDrawable(true);
+      content_(view().CreateChild()),
+      drag_mover_(view()),
+      drag_resizer_(view()),
+      kinetic_scroller_(view()) {
+  view().SetDrawable(true);
   content_.SetPosition(padding.x, padding.y);
   content_.SetClipChildren(true);
 }
 
 void PanelElement::Paint(gfx::Canvas& canvas) {
-  const Widget& view = GetView();
+  const Widget& view = this->view();
   const gfx::Rect area = gfx::Rect{0, 0, view.GetWidth(), view.GetHeight()}.Grown(-panel_.inset);
   if (area.IsEmpty()) return;
 
@@ -47,7 +47,7 @@ void PanelElement::Paint(gfx::Canvas& canvas) {
 
 void PanelElement::OnPointerDown(const PointerEvent& event) {
   if (drag_move_) {
-    GetView().Raise();
+    view().Raise();
     drag_mover_.Press();
   } else if (drag_resize_) {
     drag_resizer_.Press();
@@ -73,8 +73,8 @@ void PanelElement::OnPointerUp(const PointerEvent& event) {
 
 // A view that fits its children must end where its content ends, or each would keep resizing the
 // other.
-gfx::Point PanelElement::GetInnerSize() const {
-  const Widget& view = GetView();
+gfx::Point PanelElement::InnerSize() const {
+  const Widget& view = this->view();
   const bool fits_both = view.FitsToChildren();
   return {view.GetWidth() - (fits_both || view.FitsWidth() ? content_.GetX() : 2 * padding_.x),
           view.GetHeight() - (fits_both || view.FitsHeight() ? content_.GetY() : 2 * padding_.y)};

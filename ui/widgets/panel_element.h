@@ -22,7 +22,7 @@ class PanelElement : public UiElement {
  public:
   explicit PanelElement(Widget& parent);
 
-  Widget& GetContentView() const { return content_; }
+  Widget& content_view() const { return content_; }
 
   // A press starts the first of these gestures that is on; with none it goes to the parent.
   void SetDragMove(bool on) { drag_move_ = on; }
@@ -30,9 +30,9 @@ class PanelElement : public UiElement {
   void SetKineticScroll(bool on) { kinetic_scroll_ = on; }
   bool IsDragMoveOn() const { return drag_move_; }
   bool HasGesture() const { return drag_move_ || drag_resize_ || kinetic_scroll_; }
-  DragMover& GetDragMover() { return drag_mover_; }
-  DragResizer& GetDragResizer() { return drag_resizer_; }
-  KineticScroller& GetKineticScroller() { return kinetic_scroller_; }
+  DragMover& drag_mover() { return drag_mover_; }
+  DragResizer& drag_resizer() { return drag_resizer_; }
+  KineticScroller& kinetic_scroller() { return kinetic_scroller_; }
 
   void Paint(gfx::Canvas& canvas) override;
   void OnPointerDown(const PointerEvent& event) override;
@@ -44,9 +44,9 @@ class PanelElement : public UiElement {
   PanelElement(Widget& parent, const Panel& panel, gfx::Point padding);
 
   // The content view takes the item's size less the padding.
-  gfx::Point GetInnerSize() const;
-  void FitContentWidth() { content_.SetWidth(GetInnerSize().x); }
-  void FitContentHeight() { content_.SetHeight(GetInnerSize().y); }
+  gfx::Point InnerSize() const;
+  void FitContentWidth() { content_.SetWidth(InnerSize().x); }
+  void FitContentHeight() { content_.SetHeight(InnerSize().y); }
 
   Panel panel_;
   const gfx::Point padding_;

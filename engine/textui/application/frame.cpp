@@ -80,9 +80,8 @@ void TextFrame::LayoutFrameControls() {
   if (controls_.empty() || HasActiveItem()) return;
   // A control taller than the frame is cut, so that every control can be scrolled to.
   for (const auto& control : controls_) {
-    control->SetDimensions(
-        control->area().width,
-        control->IsShown() ? std::min(control->GetControlHeight(), Capacity()) : 0);
+    control->SetDimensions(control->area().width,
+                           control->IsShown() ? std::min(control->ControlHeight(), Capacity()) : 0);
   }
   FindVisibleControlRange(HeightBefore(count()) <= Capacity() ? 0 : first_visible_, kDown);
 

@@ -29,7 +29,7 @@ class PageControl : public PlacedObject {
   virtual void EndEditing() {}
 
   // Rows that the control needs at its present column and width; at least 1.
-  virtual int GetControlHeight() const;
+  virtual int ControlHeight() const;
 
   void Draw() final;
   // Timer ticks reach every control; other actions only the focused one, unless it is locked.

@@ -85,7 +85,7 @@ void TextMessageBox::Arrange(TextView message) {
   width = std::min(width, kMaxWidth);
 
   const int other_rows = kPadding + (buttons_ == MessageBoxButtons::None ? 0 : kButtonRows);
-  Place(width, message_.GetControlHeight(width - 2) + other_rows);
+  Place(width, message_.ControlHeight(width - 2) + other_rows);
   // The blank row below the message is spare room for a longer one.
   message_.SetPosition(area().column + 1, area().row + 2);
   message_.SetDimensions(area().width - 2, area().height - other_rows + 1);

@@ -18,7 +18,7 @@ class SubtitleControl : public PlacedObject {
   void EnableScrolling() { scrolls_ = true; }
 
   // Rows that the text needs at this width; at least 1.
-  int GetControlHeight(int width) const;
+  int ControlHeight(int width) const;
 
   void Draw() override;
   // Never takes the action, even when it scrolls.

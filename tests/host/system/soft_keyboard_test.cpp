@@ -88,7 +88,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
         Choose(u"Overclock Tuner", u"Manual");
       }
       Click(size.x * 6 / 10, ui::FindText(prompt).value().bounds.Centre().y);
-      expect_clear_of(ui::GetFocusDispatcher().GetFocusedView()->GetBounds(), Narrow(prompt));
+      expect_clear_of(ui::Focusing().focused_view()->GetBounds(), Narrow(prompt));
       Screenshot("keyboard_" + std::to_string(size.x) + "_" + Narrow(prompt));
       Press(Key::Enter);
     }
@@ -113,7 +113,7 @@ TEST_F(SoftKeyboardTest, ItsStripDragsItAndItSnapsBackOntoTheScreen) {
 
 TEST_F(SoftKeyboardTest, RectanglesAreClippedToThePicture) {
   EnterSetup();
-  auto& item = ui::Create<setup::SoftKeyboardItem>(ui::GetDesktop().ChildHost());
+  auto& item = ui::Create<setup::SoftKeyboardItem>(ui::ActiveDesktop().ChildHost());
   item.PlaceOver(gfx::Rect::FromSize(100, 100, 10, 10));
   const gfx::Rect corner = gfx::Rect::FromSize(109, 109, 2, 2);
   const std::vector<efi::BltPixel> written{1, 2, 3, 4};

@@ -21,9 +21,9 @@ class Probe : public UiElement {
  public:
   Probe(Widget& parent, std::string name, EventLog& log, const gfx::Rect& place)
       : UiElement(parent), name_(std::move(name)), log_(log) {
-    GetView().SetPosition(place.left, place.top);
-    GetView().SetSize(place.Width(), place.Height());
-    GetView().SetTakesPointerInput(true);
+    view().SetPosition(place.left, place.top);
+    view().SetSize(place.Width(), place.Height());
+    view().SetTakesPointerInput(true);
   }
 
   void OnPointerDown(const PointerEvent& event) override {

@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 bool IsOpaqueAt(const Widget& view, gfx::Point point) {
-  const gfx::Bitmap* bitmap = view.GetSurface() ? view.GetSurface()->GetBitmap() : nullptr;
+  const gfx::Bitmap* bitmap = view.GetSurface() ? view.GetSurface()->bitmap() : nullptr;
   if (bitmap == nullptr || !view.ContainsPoint(point)) return false;
   const gfx::Pixel pixel = bitmap->At(point.x - view.GetScreenX(), point.y - view.GetScreenY());
   return gfx::AlphaOf(pixel) == gfx::kOpaque && view.GetEffectiveAlpha() == gfx::kOpaque;
@@ -15,7 +15,7 @@ bool IsOpaqueAt(const Widget& view, gfx::Point point) {
 
 void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
   if (!view.IsVisible() || view.GetAlpha() == 0 || !view.IntersectsScreen()) return;
-  if (&view == &GetDesktop().GetCursor().GetView()) return;
+  if (&view == &ActiveDesktop().cursor().view()) return;
   const gfx::Rect own_clip = clip.Intersected(view.GetBounds());
 
   TextElement* element = view.GetDelegate() ? view.GetDelegate()->AsTextElement() : nullptr;
@@ -25,8 +25,8 @@ void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
     });
   }
   if (element != nullptr && view.IsDrawable()) {
-    const gfx::Rect bounds = element->GetTextBounds().Intersected(own_clip);
-    if (!bounds.IsEmpty()) texts.push_back({element->GetDisplayText(), bounds, element});
+    const gfx::Rect bounds = element->TextBounds().Intersected(own_clip);
+    if (!bounds.IsEmpty()) texts.push_back({element->display_text(), bounds, element});
   }
   for (Widget& child : view.Children())
     Collect(child, view.ClipsChildren() ? own_clip : clip, texts);
@@ -51,7 +51,7 @@ TextView Trimmed(TextView text) {
 std::vector<VisibleText> VisibleTexts() {
   std::vector<VisibleText> texts;
   if (Desktop* desktop = FindDesktop()) {
-    Collect(desktop->GetRootView(), desktop->GetRootView().GetBounds(), texts);
+    Collect(desktop->root_view(), desktop->root_view().GetBounds(), texts);
   }
   return texts;
 }

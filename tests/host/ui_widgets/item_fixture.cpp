@@ -77,7 +77,7 @@ void ItemTest::Update(SetupItem& item, Payload content, ItemState state) {
 
 void ItemTest::ExpectPicture(const std::string& name, int width, int height) {
   Content().SetBackgroundColor(theme::kPanel);
-  GetDesktop().GetCursor().GetView().SetVisible(false);
+  ActiveDesktop().cursor().view().SetVisible(false);
   RunFor(200);
   EXPECT_TRUE(MatchesReference(*Crop(*Screenshot(), {0, 0, width, height}), name));
 }

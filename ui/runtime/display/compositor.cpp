@@ -54,7 +54,7 @@ bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path)
     found = FindCover(*child, area, path);
   }
   if (!found && view.surface_ && !view.color_matrix_) {
-    const gfx::Bitmap* bitmap = view.surface_->GetBitmap();
+    const gfx::Bitmap* bitmap = view.surface_->bitmap();
     found = bitmap != nullptr && bitmap->IsOpaque();
   }
   if (found) path.push_back(&view);
@@ -87,7 +87,7 @@ void Compositor::DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* 
     canvas_.Rotate(view.rotation_, gfx::ToPointF({bounds.left + pivot.x, bounds.top + pivot.y}));
   }
   if (view.snapshot_mode_) {
-    DrawSurface(view, &GetSnapshot(view), {.alpha = alpha});
+    DrawSurface(view, &SnapshotOf(view), {.alpha = alpha});
   } else {
     DrawContents(view, alpha, cover);
   }
@@ -111,10 +111,10 @@ void Compositor::DrawSurface(const Widget& view, const CountedSurface* surface,
                              const gfx::BitmapPaint& paint) {
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
   const gfx::Rect place = OnTarget(surface->Ink().Moved(view.GetScreenX(), view.GetScreenY()));
-  canvas_.DrawBitmap(*surface->GetBitmap(), surface->Ink(), place.TopLeft(), paint);
+  canvas_.DrawBitmap(*surface->bitmap(), surface->Ink(), place.TopLeft(), paint);
 }
 
-const CountedSurface& Compositor::GetSnapshot(Widget& view) const {
+const CountedSurface& Compositor::SnapshotOf(Widget& view) const {
   if (!view.snapshot_) {
     view.snapshot_ = std::make_unique<CountedSurface>(view.width_, view.height_);
     Compositor(*view.snapshot_, view.screen_position_, screen_bounds_, extents_measured_)

@@ -49,7 +49,7 @@ class Compositor {
   void DrawContents(Widget& view, uint8_t alpha, std::span<Widget* const> cover);
   void DrawSurface(const Widget& view, const CountedSurface* surface,
                    const gfx::BitmapPaint& paint);
-  const CountedSurface& GetSnapshot(Widget& view) const;
+  const CountedSurface& SnapshotOf(Widget& view) const;
   gfx::Rect OnTarget(const gfx::Rect& screen_rect) const;
 
   gfx::Surface& target_;

@@ -36,14 +36,10 @@ void GraphicsScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx:
   }
 }
 
-GraphicsScreen& GetScreen() { return Singleton<GraphicsScreen>(); }
+GraphicsScreen& Screen() { return Singleton<GraphicsScreen>(); }
 
-float UiScaleX() {
-  return static_cast<float>(GetScreen().GetWidth()) / GraphicsScreen::kDesignWidth;
-}
+float UiScaleX() { return static_cast<float>(Screen().width()) / GraphicsScreen::kDesignWidth; }
 
-float UiScaleY() {
-  return static_cast<float>(GetScreen().GetHeight()) / GraphicsScreen::kDesignHeight;
-}
+float UiScaleY() { return static_cast<float>(Screen().height()) / GraphicsScreen::kDesignHeight; }
 
 }  // namespace ui

@@ -8,9 +8,9 @@ DecorationPainter::DecorationPainter(Widget& parent, DecorationStyle style, Orie
     : UiElement(parent), style_(style), orientation_(orientation) {}
 
 void DecorationPainter::Paint(gfx::Canvas& canvas) {
-  const int width = GetView().GetWidth();
-  const int height = GetView().GetHeight();
-  const gfx::Color color = GetView().GetForegroundColor();
+  const int width = view().GetWidth();
+  const int height = view().GetHeight();
+  const gfx::Color color = view().GetForegroundColor();
   const gfx::Rect band{0, 0, width, height};
   const auto fade = [&](int centre_x, int radius, gfx::Color outer) {
     canvas.FillRect(band, gfx::RadialGradient{gfx::ToPointF({centre_x, height / 2}),

@@ -18,23 +18,23 @@ struct CurrentDesktop {
 Desktop::Desktop(Widget& root)
     : UiElement(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
   SetClassTag(kClassTag);
-  GetView().SetSize(root.GetWidth(), root.GetHeight());
-  cursor_.GetView().SetPosition(root.GetWidth() / 2, root.GetHeight() / 2);
+  view().SetSize(root.GetWidth(), root.GetHeight());
+  cursor_.view().SetPosition(root.GetWidth() / 2, root.GetHeight() / 2);
 }
 
 Status CreateDesktop() {
   const auto root = MakeRef<Widget>();
-  root->SetSize(GetScreen().GetWidth(), GetScreen().GetHeight());
-  RETURN_IF_ERROR(GetWindowManager().SetRootView(root));
+  root->SetSize(Screen().width(), Screen().height());
+  RETURN_IF_ERROR(Windows().SetRootView(root));
 
   Desktop& desktop = Create<Desktop>(*root);
   Singleton<CurrentDesktop>().desktop = &desktop;
-  GetWindowManager().SetCursorView(&desktop.GetCursor().GetView());
-  GetPointerHandler().SetRootView(&desktop.ChildHost());
+  Windows().SetCursorView(&desktop.cursor().view());
+  Pointer().SetRootView(&desktop.ChildHost());
   return Status::Success;
 }
 
-void DestroyDesktop() { GetWindowManager().ReleaseRootView(); }
+void DestroyDesktop() { Windows().ReleaseRootView(); }
 
 Desktop* FindDesktop() { return Singleton<CurrentDesktop>().desktop; }
 

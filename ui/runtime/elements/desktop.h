@@ -14,12 +14,12 @@ class Desktop : public UiElement {
 
   explicit Desktop(Widget& root);
 
-  Widget& GetRootView() const { return *GetView().GetParent(); }
-  Widget& ChildHost() const { return GetView(); }
-  TooltipBox& GetTooltip() const { return tooltip_; }
-  IconElement& GetCursor() const { return cursor_; }
-  int GetWidth() const { return GetView().GetWidth(); }
-  int GetHeight() const { return GetView().GetHeight(); }
+  Widget& root_view() const { return *view().GetParent(); }
+  Widget& ChildHost() const { return view(); }
+  TooltipBox& tooltip() const { return tooltip_; }
+  IconElement& cursor() const { return cursor_; }
+  int width() const { return view().GetWidth(); }
+  int height() const { return view().GetHeight(); }
 
  private:
   TooltipBox& tooltip_;
@@ -34,6 +34,6 @@ void DestroyDesktop();
 
 // Null before CreateDesktop, and while a desktop is being destroyed.
 Desktop* FindDesktop();
-inline Desktop& GetDesktop() { return *FindDesktop(); }
+inline Desktop& ActiveDesktop() { return *FindDesktop(); }
 
 }  // namespace ui

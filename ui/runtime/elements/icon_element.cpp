@@ -10,14 +10,14 @@ constexpr int kCursorSize = 32;
 }  // namespace
 
 IconElement::IconElement(Widget& parent) : UiElement(parent) {
-  GetView().SetSize(kCursorSize, kCursorSize);
-  GetView().SetDrawImage(true);
+  view().SetSize(kCursorSize, kCursorSize);
+  view().SetDrawImage(true);
   SetShape(CursorShape::Arrow);
 }
 
 void IconElement::SetShape(CursorShape shape) {
-  GetView().SetImageByGuid(kUiImageFile,
-                           shape == CursorShape::Arrow ? art::ArrowCursor : art::OverItemCursor);
+  view().SetImageByGuid(kUiImageFile,
+                        shape == CursorShape::Arrow ? art::ArrowCursor : art::OverItemCursor);
 }
 
 }  // namespace ui

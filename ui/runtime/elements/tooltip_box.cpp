@@ -11,22 +11,22 @@ constexpr int kInitialSize = 100;
 
 }  // namespace
 
-TooltipBox::TooltipBox(Widget& parent) : UiElement(parent), text_(Create<TextElement>(GetView())) {
+TooltipBox::TooltipBox(Widget& parent) : UiElement(parent), text_(Create<TextElement>(view())) {
   text_.Style().size = ScaleY(kTextSize);
-  text_.GetView().SetForegroundColor(gfx::kBlack);
-  text_.GetView().SetFitHeight(true);
-  text_.GetView().SetPosition(kPadding, kPadding);
+  text_.view().SetForegroundColor(gfx::kBlack);
+  text_.view().SetFitHeight(true);
+  text_.view().SetPosition(kPadding, kPadding);
 
-  GetView().SetSize(kInitialSize, kInitialSize);
-  GetView().SetBackgroundColor(gfx::kWhite);
-  GetView().SetVisible(false);
+  view().SetSize(kInitialSize, kInitialSize);
+  view().SetBackgroundColor(gfx::kWhite);
+  view().SetVisible(false);
 }
 
 void TooltipBox::SetTooltipText(TextView text) {
   text_.SetText(text);
-  GetView().SetHeight(text_.GetView().GetHeight() + 2 * kPadding);
+  view().SetHeight(text_.view().GetHeight() + 2 * kPadding);
 }
 
-void TooltipBox::OnWidthChanged() { text_.GetView().SetWidth(GetView().GetWidth() - 2 * kPadding); }
+void TooltipBox::OnWidthChanged() { text_.view().SetWidth(view().GetWidth() - 2 * kPadding); }
 
 }  // namespace ui

@@ -11,7 +11,7 @@ class TooltipBox : public UiElement {
 
   // Wraps the text at the box's present width and makes the box as high as the text needs.
   void SetTooltipText(TextView text);
-  TextElement& GetTextElement() const { return text_; }
+  TextElement& text_element() const { return text_; }
 
   void OnWidthChanged() override;
 

@@ -35,7 +35,7 @@ void UiElement::OnPointerLeave(const PointerEvent& event) {
 UiObject& UiElement::Listen(Widget& view, ViewChange changes, std::function<void()> update) {
   const auto listener = MakeRef<UiObject>([self = Weak(this), update = std::move(update)] {
     if (!self) return;
-    const KeepAlive keep_alive(self->GetView());
+    const KeepAlive keep_alive(self->view());
     update();
   });
   view.AddListener(listener, changes);

@@ -83,7 +83,7 @@ void Widget::FollowOrigin() {
   const gfx::Point place = PlaceOnScreen();
   if (place == screen_position_) return;
   const gfx::Point shift{place.x - screen_position_.x, place.y - screen_position_.y};
-  if (GetWindowManager().MoveComposedPixels(*this, shift)) {
+  if (Windows().MoveComposedPixels(*this, shift)) {
     if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
     return UpdateScreenPositions();
   }
@@ -108,7 +108,7 @@ void Widget::SetOriginView(Widget* view) {
 }
 
 bool Widget::IntersectsScreen() const {
-  const Widget* root = GetWindowManager().GetRootView();
+  const Widget* root = Windows().root_view();
   return root != nullptr && GetBounds().Overlaps(root->GetBounds());
 }
 
@@ -167,7 +167,7 @@ Widget* Widget::ClipAncestor() const {
   for (Widget* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
     if (ancestor->clip_children_) return ancestor;
   }
-  return GetWindowManager().GetRootView();
+  return Windows().root_view();
 }
 
 void Widget::EnsureInsideClip() {

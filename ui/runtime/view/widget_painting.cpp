@@ -33,7 +33,7 @@ void Widget::SetVisible(bool visible) {
 
 bool Widget::IsShown() const {
   if (!visible_) return false;
-  return parent_ != nullptr ? parent_->IsShown() : this == GetWindowManager().GetRootView();
+  return parent_ != nullptr ? parent_->IsShown() : this == Windows().root_view();
 }
 
 void Widget::SetClipChildren(bool clip) {
@@ -98,7 +98,7 @@ void Widget::SetColorMatrix(const gfx::ColorMatrix* matrix) {
 }
 
 void Widget::SetBlurBackground(bool blur) {
-  if (blur) GetWindowManager().AddBlurView(*this);
+  if (blur) Windows().AddBlurView(*this);
   SetComposition(blur_background_, blur);
 }
 
@@ -116,7 +116,7 @@ void Widget::MarkDirty() {
 
 void Widget::Invalidate() {
   if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
-  if (IsShown()) GetWindowManager().InvalidateViewRect(*this, SubtreeExtent());
+  if (IsShown()) Windows().InvalidateViewRect(*this, SubtreeExtent());
 }
 
 void Widget::InvalidateSnapshotChain() {
@@ -135,7 +135,7 @@ gfx::Rect Widget::SubtreeExtent() const {
 
 bool Widget::IsHiddenOrOffScreen() const {
   if (!visible_) return true;
-  const Widget* root = GetWindowManager().GetRootView();
+  const Widget* root = Windows().root_view();
   if (root == nullptr) return false;
   const gfx::Rect bounds = GetBounds();
   return bounds.right < 0 || bounds.left > root->width_ || bounds.bottom < 0 ||
@@ -187,8 +187,8 @@ void Widget::PaintSurface() {
   const gfx::Rect changed = old_ink.Joined(surface.Ink());
   if (changed.IsEmpty()) return;
   InvalidateSnapshotChain();
-  GetWindowManager().InvalidateViewRect(
-      *this, changed.Moved(GetScreenX(), GetScreenY()).Grown(shadow_size_));
+  Windows().InvalidateViewRect(*this,
+                               changed.Moved(GetScreenX(), GetScreenY()).Grown(shadow_size_));
 }
 
 }  // namespace ui

@@ -4,56 +4,56 @@
 
 namespace ui {
 
-ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) { GetView().SetDrawable(false); }
+ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) { view().SetDrawable(false); }
 
 void ContainerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   // Most containers are large and show nothing of their own: they need no surface.
-  Widget& view = GetView();
+  Widget& view = this->view();
   if (view.GetSurface()) return;
   view.SetDrawable(view.GetBackgroundColor() != gfx::kTransparent || view.DrawsImage() ||
                    view.HasFillPass() || view.HasFramePass() || view.HasShadowPass());
 }
 
 void ContainerItem::LinkHotChild() {
-  GetView().SetCurrentChild(CurrentHotView());
-  SetCurrentHotView(&GetView());
+  view().SetCurrentChild(CurrentHotView());
+  SetCurrentHotView(&view());
   PassUp(Notify::HotOn);
 }
 
 void ContainerItem::LinkAndMarkHotChild() {
   LinkHotChild();
-  GetView().UpdateMarking();
+  view().UpdateMarking();
 }
 
 void ContainerItem::RestoreSiblingOrder() {
-  Widget* parent = GetView().GetParent();
+  Widget* parent = view().GetParent();
   if (!parent || !parent->GetLayout()) return;
   parent->GetLayout()->ApplyChildOrder(*parent);
   PassUp(Notify::Rearrange);
 }
 
 void ContainerItem::FitHost(Widget& host) {
-  ResizeView(GetContentView(), GetInnerSize());
-  ResizeView(host, GetInnerSize());
+  ResizeView(content_view(), InnerSize());
+  ResizeView(host, InnerSize());
 }
 
-Stacking ContainerItem::GetStacking(Axis axis) const {
+Stacking ContainerItem::StackingAlong(Axis axis) const {
   return {axis, ScaleAlong(axis, layout_parameters_.start_offset),
           ScaleAlong(axis, layout_parameters_.spacing)};
 }
 
-gfx::Point ContainerItem::GetLayoutStart() const {
+gfx::Point ContainerItem::LayoutStart() const {
   return {ScaleX(layout_parameters_.start_x), ScaleY(layout_parameters_.start_y)};
 }
 
-gfx::Point ContainerItem::GetLayoutGap() const {
+gfx::Point ContainerItem::LayoutGap() const {
   return {ScaleX(layout_parameters_.horizontal_gap), ScaleY(layout_parameters_.vertical_gap)};
 }
 
-gfx::Point ContainerItem::GetLocalPointer() const {
-  const gfx::Point pointer = GetInputManager().GetPointerPosition();
-  return {pointer.x - GetView().GetScreenX(), pointer.y - GetView().GetScreenY()};
+gfx::Point ContainerItem::LocalPointer() const {
+  const gfx::Point pointer = Inputs().pointer_position();
+  return {pointer.x - view().GetScreenX(), pointer.y - view().GetScreenY()};
 }
 
 }  // namespace ui

@@ -6,8 +6,8 @@ void FocusRingContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkAndMarkHotChild();
   const std::optional<Direction> direction =
       code == Notify::Tab ? Direction::Forward : DirectionOf(ActionOf(code));
-  if (direction && GetView().GetCurrentChild()) {
-    FocusIfFound(FindFocusableAround(GetView(), *direction));
+  if (direction && view().GetCurrentChild()) {
+    FocusIfFound(FindFocusableAround(view(), *direction));
   }
 }
 

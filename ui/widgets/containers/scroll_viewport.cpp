@@ -16,11 +16,11 @@ constexpr int kLengthOfVanishingThumb = 10;
 ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
     : UiElement(parent),
       has_thumb_(axes == DragAxes::Vertical),
-      thumb_(GetView().CreateChild()),
-      content_(GetView().CreateChild()),
+      thumb_(view().CreateChild()),
+      content_(view().CreateChild()),
       scroller_(content_, axes) {
-  GetView().SetClipChildren(true);
-  GetView().SetTakesPointerInput(true);
+  view().SetClipChildren(true);
+  view().SetTakesPointerInput(true);
   thumb_.SetBackgroundColor(gfx::kWhite);
   Listen(content_, ViewChange::Width | ViewChange::Height, [this] { UpdateOffsets(); });
   Listen(content_, ViewChange::Y, [this] {
@@ -30,23 +30,22 @@ ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
   UpdateOffsets();
 }
 
-gfx::Rect ScrollViewport::GetThumb() const {
-  const int height = GetView().GetHeight();
+gfx::Rect ScrollViewport::Thumb() const {
+  const int height = view().GetHeight();
   const int content = content_.GetHeight();
   if (!has_thumb_ || height <= 0 || content <= height) return {};
 
   int length = height - (content - height) * height / content;
   if (length == 0) length = kLengthOfVanishingThumb;
   const int top = std::min(std::max(-content_.GetY() * height / content, 0), height - length);
-  return gfx::Rect::FromSize(GetView().GetWidth() - kThumbDistanceFromEdge, top, kThumbWidth,
-                             length);
+  return gfx::Rect::FromSize(view().GetWidth() - kThumbDistanceFromEdge, top, kThumbWidth, length);
 }
 
 void ScrollViewport::OnPointerDown(const PointerEvent&) {
   // The event's coordinates are those of whichever row was pressed. The zone that grabs the thumb
   // lies one pixel right of and below its picture.
-  const gfx::Rect grip = GetThumb().Moved(GetView().GetScreenX() + 1, GetView().GetScreenY() + 1);
-  scroller_.Mover().SetScaledVerticalDrag(grip.Contains(GetInputManager().GetPointerPosition()));
+  const gfx::Rect grip = Thumb().Moved(view().GetScreenX() + 1, view().GetScreenY() + 1);
+  scroller_.Mover().SetScaledVerticalDrag(grip.Contains(Inputs().pointer_position()));
   scroller_.Press();
 }
 
@@ -71,15 +70,15 @@ void ScrollViewport::HandleNotify(Notify code) {
     case Notify::End:
     case Notify::HotOn:
     case Notify::HotOff:
-      return GetView().PostNotify(code);
+      return view().PostNotify(code);
     default:
       return;
   }
 }
 
 void ScrollViewport::UpdateOffsets() {
-  const gfx::Point lowest{GetView().GetWidth() - content_.GetWidth(),
-                          GetView().GetHeight() - content_.GetHeight()};
+  const gfx::Point lowest{view().GetWidth() - content_.GetWidth(),
+                          view().GetHeight() - content_.GetHeight()};
   DragMover& mover = scroller_.Mover();
   mover.Bounds().x = {lowest.x, 0};
   mover.Bounds().y = {lowest.y, 0};
@@ -98,7 +97,7 @@ void ScrollViewport::SetWholeRowsOnly(bool whole) {
 }
 
 void ScrollViewport::UpdateCutRows() {
-  const int height = GetView().GetHeight();
+  const int height = view().GetHeight();
   for (Widget& row : content_.Children()) {
     const int top = content_.GetY() + row.GetY();
     const int bottom = top + row.GetHeight();
@@ -110,7 +109,7 @@ void ScrollViewport::UpdateCutRows() {
 }
 
 void ScrollViewport::UpdateThumb() {
-  const gfx::Rect thumb = GetThumb();
+  const gfx::Rect thumb = Thumb();
   MoveView(thumb_, thumb.TopLeft());
   ResizeView(thumb_, {thumb.Width(), thumb.Height()});
 }

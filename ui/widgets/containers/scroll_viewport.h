@@ -12,13 +12,13 @@ class ScrollViewport : public UiElement {
   ScrollViewport(Widget& parent, DragAxes axes);
 
   // The scrolled view. Its owner sizes it, fills it and may move it.
-  Widget& GetContent() const { return content_; }
+  Widget& content() const { return content_; }
   void StopFling() { scroller_.StopFling(); }
   // Children of the content that an edge cuts are not drawn. They keep their place, can take the
   // focus and are drawn again once they are wholly in sight.
   void SetWholeRowsOnly(bool whole);
   // In the viewport's coordinates; empty when there is none.
-  gfx::Rect GetThumb() const;
+  gfx::Rect Thumb() const;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

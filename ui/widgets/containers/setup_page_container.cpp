@@ -19,7 +19,7 @@ void SetupPageContainer::HandleNotify(Notify code) {
 void SetupPageContainer::SteerToMenuStrip(ActionKind action) {
   // A strip that does not wrap hands Left back at its first tab.
   if (steering_) return;
-  for (Widget& child : GetView().Children()) {
+  for (Widget& child : view().Children()) {
     if (!ElementAs<HorizontalListContainer>(&child)) continue;
     steering_ = true;
     child.OnKey(action);
@@ -29,10 +29,10 @@ void SetupPageContainer::SteerToMenuStrip(ActionKind action) {
 }
 
 void SetupPageContainer::ReportCurrentItem() {
-  Widget* sub_page = GetView().GetCurrentChild();
+  Widget* sub_page = view().GetCurrentChild();
   if (!ElementAs<PageContainer>(sub_page)) return;
   if (const SetupItem* item = ItemOf(&EndOfFocusChain(*sub_page))) {
-    ReportAlways({.kind = ChangeKind::CurrentItemChanged, .current_item = item->GetOwnerData()});
+    ReportAlways({.kind = ChangeKind::CurrentItemChanged, .current_item = item->owner_data()});
   }
 }
 

@@ -8,18 +8,18 @@ namespace ui {
 
 TileGridContainer::TileGridContainer(Widget& parent)
     : ContainerItem(parent),
-      grid_(GetContentView().CreateChild()),
+      grid_(content_view().CreateChild()),
       layout_(AttachLayout<TileGridLayout>(grid_)) {}
 
 void TileGridContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
-  layout_.margin = GetLayoutStart();
-  layout_.gap = GetLayoutGap();
+  layout_.margin = LayoutStart();
+  layout_.gap = LayoutGap();
   grid_.LayoutChanged();
 }
 
 bool TileGridContainer::HandleAction(ActionKind action) {
-  const FocusDispatcher& focus = GetFocusDispatcher();
+  const FocusDispatcher& focus = Focusing();
   if (const std::optional<Direction> direction = DirectionOf(action)) {
     return FocusIfFound(
         focus.MoveFocus(direction == Direction::Forward ? FocusMove::Next : FocusMove::Previous));
@@ -44,7 +44,7 @@ void TileGridContainer::OnPointerUp(const PointerEvent&) {
     const auto is_right_of_it = [&](const Widget* other) { return other->GetX() > tile->GetX(); };
     tiles.insert(std::find_if(tiles.begin(), tiles.end(), is_right_of_it), tile);
   }
-  GetFocusDispatcher().ReorderFocusItems(tiles);
+  Focusing().ReorderFocusItems(tiles);
 }
 
 }  // namespace ui

@@ -14,7 +14,7 @@ VerticalListContainer::VerticalListContainer(Widget& parent)
 void VerticalListContainer::ApplyAttributes(AttributeList attributes) {
   ScrollingContainer::ApplyAttributes(attributes);
   // The rows' distances follow the screen's width.
-  layout_.stacking = GetStacking(Axis::Horizontal);
+  layout_.stacking = StackingAlong(Axis::Horizontal);
   layout_.stacking.axis = Axis::Vertical;
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::WholeRowsOnly) viewport_.SetWholeRowsOnly(value.AsBool());
@@ -76,42 +76,42 @@ void VerticalListContainer::ScrollIntoView(Widget* view) {
   const std::optional<Scroll> scroll = PlanReveal(view);
   if (!scroll) return;
   StopScrolling();
-  AlignItemToAnchorNow(strip_, scroll->view, GetContentView(), GetScrollMargin(), scroll->anchor);
+  AlignItemToAnchorNow(strip_, scroll->view, content_view(), ScrollMargin(), scroll->anchor);
 }
 
-int VerticalListContainer::GetRoomAbove() const { return std::max(-strip_.GetY(), 0); }
+int VerticalListContainer::RoomAbove() const { return std::max(-strip_.GetY(), 0); }
 
-int VerticalListContainer::GetRoomBelow() const {
-  return std::max(strip_.GetY() + strip_.GetHeight() - GetContentView().GetHeight(), 0);
+int VerticalListContainer::RoomBelow() const {
+  return std::max(strip_.GetY() + strip_.GetHeight() - content_view().GetHeight(), 0);
 }
 
 // Whether there was a row to step to. Past the last one the list only shows its end.
 bool VerticalListContainer::Step(Direction direction) {
-  if (!GetView().GetCurrentChild()) return false;
-  if (FocusAndReveal(FindFocusableBeside(GetView(), direction))) return true;
+  if (!view().GetCurrentChild()) return false;
+  if (FocusAndReveal(FindFocusableBeside(view(), direction))) return true;
   HandleAction(direction == Direction::Forward ? ActionKind::End : ActionKind::Home);
   return false;
 }
 
 // A page is shortened so that the row which the edge cuts shows whole afterwards.
 void VerticalListContainer::PageUp() {
-  const gfx::Rect window = GetView().GetBounds();
+  const gfx::Rect window = view().GetBounds();
   const Widget* cut = FindRowAcross(window.top);
   const int page = cut ? window.bottom - cut->GetBounds().bottom : 0;
-  ScrollPage(std::min(page > 0 ? page : window.Height(), GetRoomAbove()));
+  ScrollPage(std::min(page > 0 ? page : window.Height(), RoomAbove()));
 }
 
 void VerticalListContainer::PageDown() {
-  const gfx::Rect window = GetView().GetBounds();
+  const gfx::Rect window = view().GetBounds();
   const Widget* cut = FindRowAcross(window.bottom);
   const int page = cut ? cut->GetScreenY() - window.top : 0;
-  ScrollPage(-std::min(page > 0 ? page : window.Height(), GetRoomBelow()));
+  ScrollPage(-std::min(page > 0 ? page : window.Height(), RoomBelow()));
 }
 
 void VerticalListContainer::ScrollPage(int distance) {
   if (distance == 0) return;
   ScrollBy(distance);
-  const gfx::Rect window = GetView().GetBounds();
+  const gfx::Rect window = view().GetBounds();
   for (Widget& row : strip_.Children()) {
     Widget* item = Widget::FocusNext(&row);
     if (item && window.top <= item->GetScreenY() && item->GetScreenY() < window.bottom) {
@@ -125,7 +125,7 @@ void VerticalListContainer::ScrollPage(int distance) {
 Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
   Widget* row = FindOutermostRow(end);
   if (!row) return nullptr;
-  if (strip_.GetHeight() > GetContentView().GetHeight()) ScrollTo(*row, end);
+  if (strip_.GetHeight() > content_view().GetHeight()) ScrollTo(*row, end);
   return end == Anchor::Start ? Widget::FocusNext(row) : Widget::FocusPrevious(row);
 }
 
@@ -133,12 +133,12 @@ Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
 void VerticalListContainer::MakeCurrent(Widget* item) {
   if (!item) return;
   Widget* current = item;
-  for (Widget* view = item->GetParent(); current != &GetView(); view = view->GetParent()) {
+  for (Widget* view = item->GetParent(); current != &this->view(); view = view->GetParent()) {
     if (!ItemOf(view)) continue;
     view->SetCurrentChild(current);
     current = view;
   }
-  GetView().UpdateMarking();
+  view().UpdateMarking();
 }
 
 Widget* VerticalListContainer::FindOutermostRow(Anchor end) const {

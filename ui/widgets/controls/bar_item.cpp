@@ -10,8 +10,8 @@ constexpr uint32_t kFullPercentage = 100;
 
 }  // namespace
 
-BarItem::BarItem(Widget& parent) : SetupItem(parent), bar_(GetContentView().CreateChild()) {
-  GetView().SetBackgroundColor(gfx::kWhite);
+BarItem::BarItem(Widget& parent) : SetupItem(parent), bar_(content_view().CreateChild()) {
+  view().SetBackgroundColor(gfx::kWhite);
   bar_.SetPosition(kBorder, kBorder);
 }
 
@@ -41,21 +41,21 @@ void BarItem::OnWidthChanged() {
 
 void BarItem::OnHeightChanged() {
   FitContentHeight();
-  bar_.SetHeight(std::max(GetContentView().GetHeight() - 2 * kBorder, 0));
+  bar_.SetHeight(std::max(content_view().GetHeight() - 2 * kBorder, 0));
 }
 
 void BarItem::UpdateBar() {
-  const std::optional<uint64_t> value = GetData().AsNumber();
-  int width = GetContentView().GetWidth() - kBorder;
+  const std::optional<uint64_t> value = data().AsNumber();
+  int width = content_view().GetWidth() - kBorder;
   if (value) {
     const uint64_t maximum = maximum_ != 0 ? maximum_ : kFullPercentage;
     const int percentage = static_cast<int>(std::min(*value, maximum) * kFullPercentage / maximum);
-    width = (GetView().GetWidth() - 2 * kBorder) * percentage / static_cast<int>(kFullPercentage);
+    width = (view().GetWidth() - 2 * kBorder) * percentage / static_cast<int>(kFullPercentage);
   }
   bar_.SetWidth(std::max(width, 0));
 
   const bool greyed =
-      GetItemState() == ItemState::Disabled && backgrounds_.disabled != gfx::kTransparent;
+      item_state() == ItemState::Disabled && backgrounds_.disabled != gfx::kTransparent;
   const gfx::Color colour = value ? bar_colour_ : backgrounds_.normal;
   bar_.SetBackgroundColor(greyed ? backgrounds_.disabled : colour);
 }

@@ -11,12 +11,12 @@ class BarItem : public SetupItem {
 
   // For the following SetData calls; 0 stands for 100.
   void SetMaximum(uint32_t maximum) { maximum_ = maximum; }
-  const Widget& GetBarView() const { return bar_; }
+  const Widget& bar_view() const { return bar_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* ChildHost() override { return &GetView(); }
+  Widget* ChildHost() override { return &view(); }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 

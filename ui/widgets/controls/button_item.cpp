@@ -17,7 +17,7 @@ void ButtonItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void ButtonItem::Activate() {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   on_activate_();
   UpdateAppearance();
 }
@@ -56,7 +56,7 @@ void ButtonItem::OnHoverEnded(const PointerEvent& event) {
 
 void ButtonItem::ReportActivation() {
   ReportPointerLeft();
-  if (GetOwnerData() && (GetView().IsFocusable() || report_when_unfocusable_)) {
+  if (owner_data() && (view().IsFocusable() || report_when_unfocusable_)) {
     ReportAlways({ChangeKind::Select});
   }
 }

@@ -9,7 +9,7 @@ class LabelItem : public ControlItem {
  public:
   explicit LabelItem(Widget& parent);
 
-  TextElement& GetTextElement() const { return text_; }
+  TextElement& text_element() const { return text_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;

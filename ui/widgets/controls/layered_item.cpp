@@ -4,19 +4,19 @@ namespace ui {
 
 LayeredItem::LayeredItem(Widget& parent)
     : ControlItem(parent),
-      image_(GetContentView().CreateChild()),
-      overlay_(GetContentView().CreateChild()) {}
+      image_(content_view().CreateChild()),
+      overlay_(content_view().CreateChild()) {}
 
 void LayeredItem::OnWidthChanged() {
   FitContentWidth();
-  image_.SetWidth(GetContentView().GetWidth());
-  overlay_.SetWidth(GetContentView().GetWidth());
+  image_.SetWidth(content_view().GetWidth());
+  overlay_.SetWidth(content_view().GetWidth());
 }
 
 void LayeredItem::OnHeightChanged() {
   FitContentHeight();
-  image_.SetHeight(GetContentView().GetHeight());
-  overlay_.SetHeight(GetContentView().GetHeight());
+  image_.SetHeight(content_view().GetHeight());
+  overlay_.SetHeight(content_view().GetHeight());
 }
 
 }  // namespace ui

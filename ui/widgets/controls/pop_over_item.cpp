@@ -12,21 +12,21 @@ PopOverItem::~PopOverItem() {
 void PopOverItem::BeginPopOver() {
   open_ = true;
   Context().page_idle = false;
-  GetView().Raise();
-  if (Widget* row = EnclosingElementView(&GetView())) row->Raise();
+  view().Raise();
+  if (Widget* row = EnclosingElementView(&view())) row->Raise();
 }
 
 void PopOverItem::EndPopOver() {
   open_ = false;
   Context().page_idle = true;
-  Widget* parent = GetView().GetParent();
+  Widget* parent = view().GetParent();
   if (parent && parent->GetLayout()) parent->GetLayout()->ApplyChildOrder(*parent);
-  GetView().PostNotify(Notify::Rearrange);
-  GetView().PostNotify(Notify::DropDownClosed);
+  view().PostNotify(Notify::Rearrange);
+  view().PostNotify(Notify::DropDownClosed);
 }
 
-std::optional<gfx::Rect> PopOverItem::GetPageBounds() const {
-  const Widget* page = EnclosingElementView(EnclosingElementView(&GetView()));
+std::optional<gfx::Rect> PopOverItem::PageBounds() const {
+  const Widget* page = EnclosingElementView(EnclosingElementView(&view()));
   if (!page) return std::nullopt;
   return page->GetBounds();
 }

@@ -17,7 +17,7 @@ void TwinImageItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void TwinImageItem::UpdateAppearance() {
-  if (GetItemState() == ItemState::Disabled) {
+  if (item_state() == ItemState::Disabled) {
     images_.disabled.ShowIn(image_);
   } else if (hovered_) {
     images_.hover.ShowIn(overlay_);
@@ -30,8 +30,8 @@ TitledImageItem::TitledImageItem(Widget& parent)
     : TwinImageItem(parent), title_(Create<TextElement>(image_)) {
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
-  title_.GetView().SetFitToChildren(true);
-  title_.GetView().SetForegroundColor(gfx::kWhite);
+  title_.view().SetFitToChildren(true);
+  title_.view().SetForegroundColor(gfx::kWhite);
 }
 
 void TitledImageItem::ApplyAttributes(AttributeList attributes) {
@@ -43,18 +43,18 @@ void TitledImageItem::ApplyAttributes(AttributeList attributes) {
   }
   ApplyFont(title_);
   if (backgrounds_.normal != gfx::kTransparent) {
-    title_.GetView().SetBackgroundColor(backgrounds_.normal);
+    title_.view().SetBackgroundColor(backgrounds_.normal);
   }
 }
 
 void TitledImageItem::SetData(ItemValue value) {
   TwinImageItem::SetData(std::move(value));
-  const Text* text = GetData().AsText();
+  const Text* text = data().AsText();
   if (!text) return;
   title_.SetText(*text);
 
-  const Widget& content = GetContentView();
-  Widget& title_view = title_.GetView();
+  const Widget& content = content_view();
+  Widget& title_view = title_.view();
   const gfx::Point position = title_position_.value_or(
       gfx::Point{(content.GetWidth() - kTitleRightClearance) / 2 - title_view.GetWidth() / 2,
                  content.GetHeight() / 2 - title_view.GetHeight() / 2});

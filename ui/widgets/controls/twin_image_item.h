@@ -19,7 +19,7 @@ class TitledImageItem : public TwinImageItem {
  public:
   explicit TitledImageItem(Widget& parent);
 
-  TextElement& GetTextElement() const { return title_; }
+  TextElement& text_element() const { return title_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;

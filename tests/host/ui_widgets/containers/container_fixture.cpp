@@ -9,7 +9,7 @@ namespace {
 
 Widget* FindItem(Widget& view, TextView text) {
   const SetupItem* item = ItemOf(&view);
-  if (item && item->GetData().AsText() && *item->GetData().AsText() == text) return &view;
+  if (item && item->data().AsText() && *item->data().AsText() == text) return &view;
   for (Widget& child : view.Children()) {
     if (Widget* found = FindItem(child, text)) return found;
   }
@@ -50,7 +50,7 @@ VerticalListContainer& ContainerTest::AddList(Widget& parent, const gfx::Rect& p
 SetupItem& ContainerTest::AddNode(SetupItem& parent, TextView text, bool collapsible) {
   auto& node = Make<TreeNodeContainer>(
       *parent.ChildHost(), theme::kTreeNodeStyle,
-      {{Attribute::Width, parent.GetView().GetWidth()}, {Attribute::Collapsible, collapsible}});
+      {{Attribute::Width, parent.view().GetWidth()}, {Attribute::Collapsible, collapsible}});
   Update(node, {ValueType::Text, Text(text)});
   return node;
 }
@@ -98,14 +98,14 @@ FanChartItem& ContainerTest::AddFanChart(Widget& parent, gfx::Point place) {
 }
 
 Widget& ContainerTest::Find(TextView text) {
-  Widget* view = FindItem(GetDesktop().GetView(), text);
+  Widget* view = FindItem(ActiveDesktop().view(), text);
   EXPECT_NE(view, nullptr);
-  return view ? *view : GetDesktop().GetView();
+  return view ? *view : ActiveDesktop().view();
 }
 
 std::string ContainerTest::Focused() {
-  const SetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
-  const Text* text = item ? item->GetData().AsText() : nullptr;
+  const SetupItem* item = ItemOf(Focusing().focused_view());
+  const Text* text = item ? item->data().AsText() : nullptr;
   return text ? std::string(text->begin(), text->end()) : "none";
 }
 

@@ -90,11 +90,11 @@ TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
 TEST_F(DragTest, ResizerKeepsToItsBounds) {
   auto& item = Add<SetupItem>(Content(), {100, 100, 200, 200});
   item.SetDragResize(true);
-  item.GetDragResizer().Bounds() = {.x = {.maximum = 120}, .y = {.minimum = 80}};
+  item.drag_resizer().Bounds() = {.x = {.maximum = 120}, .y = {.minimum = 80}};
   Drag({150, 150}, {200, 100});
-  EXPECT_EQ(SizeOf(item.GetView()), (gfx::Point{120, 80}));
+  EXPECT_EQ(SizeOf(item.view()), (gfx::Point{120, 80}));
   MovePointer({150, 150});
-  EXPECT_EQ(SizeOf(item.GetView()), (gfx::Point{120, 80}));
+  EXPECT_EQ(SizeOf(item.view()), (gfx::Point{120, 80}));
 }
 
 TEST_F(DragTest, FlingRunsItsStoppingDistanceAndSnaps) {

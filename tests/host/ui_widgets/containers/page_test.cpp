@@ -36,7 +36,7 @@ TEST_F(PageTest, NavigationModes) {
     auto& outer = Add<PageContainer>(Content(), kScreen);
     AddButton(outer, u"before", kButton);
     auto& page = Add<PageContainer>(
-        outer.GetView(), kButton,
+        outer.view(), kButton,
         {{Attribute::NavigationMode, test.mode}, {Attribute::MarksLinkedView, true}});
     for (TextView text : {u"a", u"z"}) AddButton(page, text, kButton);
     AddButton(outer, u"after", kButton);
@@ -53,7 +53,7 @@ TEST_F(PageTest, NavigationModes) {
     EXPECT_EQ(targets, test.targets) << static_cast<int>(test.mode);
     SetFocus(&Find(u"a"));
     EXPECT_EQ(Find(u"a").IsMarked(), test.marks_focused_item) << static_cast<int>(test.mode);
-    outer.GetView().RemoveFromParent();
+    outer.view().RemoveFromParent();
   }
 }
 
@@ -62,12 +62,12 @@ TEST_F(PageTest, NavigationModes) {
 TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
   auto& screen = Add<PageContainer>(Content(), kScreen,
                                     {{Attribute::NavigationMode, NavigationMode::EveryItem}});
-  auto& cards = Add<PageContainer>(screen.GetView(), kScreen);
-  auto& left = Add<PageContainer>(cards.GetView(), kButton);
+  auto& cards = Add<PageContainer>(screen.view(), kScreen);
+  auto& left = Add<PageContainer>(cards.view(), kButton);
   for (TextView text : {u"a", u"b"}) AddButton(left, text, kButton);
-  auto& right = Add<PageContainer>(cards.GetView(), kButton);
-  AddButton(right, u"off", kButton).GetView().SetEnabled(false);
-  AddButton(right, u"hidden", kButton).GetView().SetVisible(false);
+  auto& right = Add<PageContainer>(cards.view(), kButton);
+  AddButton(right, u"off", kButton).view().SetEnabled(false);
+  AddButton(right, u"hidden", kButton).view().SetVisible(false);
   AddButton(right, u"c", kButton);
   AddButton(screen, u"footer", kButton);
 
@@ -90,15 +90,15 @@ TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
                                        {ActionKind::Down, "a"},
                                        {ActionKind::End, "b"},
                                        {ActionKind::Home, "a"}}) {
-    EXPECT_TRUE(page.GetView().OnKey(action));
+    EXPECT_TRUE(page.view().OnKey(action));
     EXPECT_EQ(Focused(), target);
   }
 
   TakeReports();
-  EXPECT_FALSE(page.GetView().OnKey(ActionKind::Escape));
+  EXPECT_FALSE(page.view().OnKey(ActionKind::Escape));
   EXPECT_EQ(TakeReports(), Reports{"Back"});
   on_report_ = [](ChangeEvent& event) { event.handled = true; };
-  EXPECT_TRUE(page.GetView().OnKey(ActionKind::Plus));
+  EXPECT_TRUE(page.view().OnKey(ActionKind::Plus));
 }
 
 TEST_F(PageTest, TicksOncePerPeriodUntilItDies) {
@@ -106,7 +106,7 @@ TEST_F(PageTest, TicksOncePerPeriodUntilItDies) {
   Bind(page, {}, {{Attribute::TickPeriod, 10}});
   RunFor(2050);
   EXPECT_EQ(TakeReports(), (Reports{"Tick", "Tick"}));
-  on_report_ = [&](ChangeEvent&) { page.GetView().RemoveFromParent(); };
+  on_report_ = [&](ChangeEvent&) { page.view().RemoveFromParent(); };
   RunFor(3000);
   EXPECT_EQ(TakeReports(), Reports{"Tick"});
 }
@@ -119,25 +119,25 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
     std::swap(shown, other);
     shown->OnTransitionEnded();
     other->OnTransitionEnded();
-    shown->GetView().SetVisible(true);
+    shown->view().SetVisible(true);
     other->StartTransition(PageTransition::FadeOut);
     shown->StartTransition();
     RunFor(200);
     EXPECT_FALSE(Context().page_idle);
-    EXPECT_THAT(shown->GetView().GetX(), Between(40, 240));
-    EXPECT_THAT(other->GetView().GetAlpha(), Between(0, 255));
+    EXPECT_THAT(shown->view().GetX(), Between(40, 240));
+    EXPECT_THAT(other->view().GetAlpha(), Between(0, 255));
   }
   RunFor(220);
   EXPECT_TRUE(Context().page_idle);
-  EXPECT_TRUE(shown->GetView().IsVisible());
-  EXPECT_FALSE(other->GetView().IsVisible());
+  EXPECT_TRUE(shown->view().IsVisible());
+  EXPECT_FALSE(other->view().IsVisible());
   for (const PageContainer* page : {shown, other}) {
-    EXPECT_EQ(page->GetView().GetBounds(), kPlace);
-    EXPECT_EQ(page->GetView().GetAlpha(), gfx::kOpaque);
+    EXPECT_EQ(page->view().GetBounds(), kPlace);
+    EXPECT_EQ(page->view().GetAlpha(), gfx::kOpaque);
   }
 
   shown->StartTransition();
-  shown->GetView().RemoveFromParent();
+  shown->view().RemoveFromParent();
   EXPECT_TRUE(Context().page_idle);
 }
 
@@ -146,11 +146,11 @@ class MenuStripTest : public ContainerTest {
   void Build(bool wraps) {
     auto& frame = Add<SetupPageContainer>(Content(), kScreen);
     strip_ = &Add<HorizontalListContainer>(
-        frame.GetView(), {0, 0, 250, 30},
+        frame.view(), {0, 0, 250, 30},
         {{Attribute::ActivatesFocusedChild, true}, {Attribute::NoWrap, !wraps}});
     for (TextView text : {u"a", u"b", u"c", u"d"}) AddButton(*strip_, text, kButton);
-    auto& page = Add<PageContainer>(frame.GetView(), {0, 40, 400, 340});
-    AddList(page.GetView(), {0, 0, 400, 300}, 2);
+    auto& page = Add<PageContainer>(frame.view(), {0, 40, 400, 340});
+    AddList(page.view(), {0, 0, 400, 300}, 2);
     FocusFirstItem();
     TakeReports();
   }
@@ -184,7 +184,7 @@ TEST_F(MenuStripTest, GetsLeftAndRightFromTheRowsAndMayStopAtItsEnds) {
 TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
   auto& page = Add<PageContainer>(Content(), kScreen);
   AddButton(page, u"outside", kButton);
-  auto& panel = Add<SlideContainer>(page.GetView(), {800, 0, 1000, 300},
+  auto& panel = Add<SlideContainer>(page.view(), {800, 0, 1000, 300},
                                     {{Attribute::Orientation, Axis::Vertical}});
   for (TextView text : {u"a", u"b"}) AddButton(panel, text, kButton);
   MovePointer({950, 10});
@@ -193,9 +193,9 @@ TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
 
   MovePointer({985, 10});
   RunFor(350);
-  EXPECT_THAT(panel.GetView().GetX(), Between(800, 1000));
+  EXPECT_THAT(panel.view().GetX(), Between(800, 1000));
   RunFor(400);
-  EXPECT_EQ(panel.GetView().GetX(), 800);
+  EXPECT_EQ(panel.view().GetX(), 800);
   SetFocus(&Find(u"a"));
   EXPECT_EQ(Walk({Key::Down, Key::Down}), "b b");
 
@@ -203,7 +203,7 @@ TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
   EXPECT_TRUE(panel.IsShown());
   MovePointer({790, 200});
   RunFor(750);
-  EXPECT_FALSE(panel.GetView().IsVisible());
+  EXPECT_FALSE(panel.view().IsVisible());
   EXPECT_EQ(Focused(), "outside");
 }
 

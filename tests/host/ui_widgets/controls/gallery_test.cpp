@@ -23,12 +23,12 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
       if (state == VisualState::Hover || state == VisualState::HoverHot) item.OnPointerEnter({});
       if (sample.type == ItemType::Toggle) {
         auto& on =
-            static_cast<ToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
+            static_cast<ToggleItem&>(Place(sample, Content(), {x + 30, y}, item.item_state()));
         on.SetOn(true);
         if (item.IsHot()) on.SetHotOn();
         if (item.IsHovered()) on.OnPointerEnter({});
       }
-      height = item.GetView().GetHeight();
+      height = item.view().GetHeight();
       x += kColumnWidth;
     }
     y += height + kGap;
@@ -47,7 +47,7 @@ TEST_F(GalleryTest, OpenPopupsAndTheBarePanel) {
     Place(sample, Content(), {x, kGap}).HandleAction(ActionKind::Select);
     x += kColumnWidth;
   }
-  Widget& bare_panel = Create<PanelElement>(Content()).GetView();
+  Widget& bare_panel = Create<PanelElement>(Content()).view();
   bare_panel.SetSize(160, 80);
   bare_panel.SetPosition(2 * kColumnWidth, 200);
   bare_panel.SetShadowPass(true);

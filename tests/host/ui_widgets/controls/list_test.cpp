@@ -21,24 +21,24 @@ class DropDownTest : public ItemTest {
                                       {{Attribute::Y, kPage.top},
                                        {Attribute::Width, kPage.Width()},
                                        {Attribute::Height, kPage.Height()}});
-    page_ = &page.GetView();
+    page_ = &page.view();
     auto& row = Make<ItemRowContainer>(
-        page.GetContentView(), {},
+        page.content_view(), {},
         {{Attribute::Y, row_y}, {Attribute::Width, kPage.Width()}, {Attribute::Height, 30}});
     row.SetChangeCallback(nullptr);
     auto& item = Make<DropDownItem>(*row.ChildHost(), theme::kDropDownStyle, attributes);
-    item.GetView().SetWidth(200);
+    item.view().SetWidth(200);
     Update(item, {ValueType::OptionIndex, 0, std::move(options)});
-    SetFocus(&item.GetView());
+    SetFocus(&item.view());
     on_report_ = [&item](ChangeEvent& event) { item.SetData(event.value); };
     return item;
   }
 
   static gfx::Color TextColour(const DropDownItem& item) {
-    return item.GetTextElement().GetView().GetForegroundColor();
+    return item.text_element().view().GetForegroundColor();
   }
   gfx::Pixel FillOf(const DropDownItem& item) {
-    return PixelAt({item.GetView().GetScreenX() + 150, item.GetView().GetScreenY() + 5});
+    return PixelAt({item.view().GetScreenX() + 150, item.view().GetScreenY() + 5});
   }
 
   Widget* page_ = nullptr;
@@ -46,7 +46,7 @@ class DropDownTest : public ItemTest {
 
 TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
   DropDownItem& item = MakeDropDown(NumberedOptions(25));
-  EXPECT_TRUE(item.GetAttachment() == ItemFormat(NumberedOptions(25)));
+  EXPECT_TRUE(item.attachment() == ItemFormat(NumberedOptions(25)));
   Press(Key::Enter);
   EXPECT_FALSE(Context().page_idle);
   EXPECT_TRUE(IsTextShown(u"Option 10"));
@@ -58,7 +58,7 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
   EXPECT_FALSE(IsTextShown(u"Option 12"));
 
   Press(Key::Escape, Key::Enter);
-  EXPECT_EQ(item.GetList().GetSelectedIndex(), 0u);
+  EXPECT_EQ(item.list().selected_index(), 0u);
   EXPECT_TRUE(IsTextShown(u"Option 2"));
   Press(Key::Down, Key::Left);
   EXPECT_FALSE(item.IsOpen());
@@ -68,7 +68,7 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
   EXPECT_EQ(TakeReports(), Reports{"Select 1"}) << "from the value, not the row last looked at";
 
   Press(Key::Enter, Key::End, Key::Enter);
-  EXPECT_EQ(item.GetTextElement().GetText(), u"Option 25");
+  EXPECT_EQ(item.text_element().text(), u"Option 25");
   Type(u"+--");
   EXPECT_EQ(TakeReports(), (Reports{"Select 24", "Select 0", "Select 24", "Select 23"}));
   Press(Key::Enter);
@@ -78,25 +78,25 @@ TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {
 TEST_F(DropDownTest, TheListStaysInsideThePage) {
   DropDownItem& at_foot = MakeDropDown(NumberedOptions(25), 560);
   at_foot.OpenList();
-  EXPECT_EQ(at_foot.GetList().GetView().GetBounds().bottom, at_foot.GetView().GetScreenY() - 6);
+  EXPECT_EQ(at_foot.list().view().GetBounds().bottom, at_foot.view().GetScreenY() - 6);
 
   DropDownItem& in_middle = MakeDropDown(NumberedOptions(25), 285);
   in_middle.OpenList();
-  EXPECT_TRUE(kPage.Contains(in_middle.GetList().GetView().GetBounds()));
+  EXPECT_TRUE(kPage.Contains(in_middle.list().view().GetBounds()));
 
   DropDownItem& held = MakeDropDown(NumberedOptions(25), 560, {{Attribute::MayOpenUpwards, false}});
   held.OpenList();
-  EXPECT_EQ(held.GetList().GetView().GetScreenY(), held.GetView().GetBounds().bottom + 2);
+  EXPECT_EQ(held.list().view().GetScreenY(), held.view().GetBounds().bottom + 2);
 }
 
 TEST_F(DropDownTest, ThePointerOpensChoosesAndDismisses) {
   DropDownItem& item = MakeDropDown(NumberedOptions(4));
-  Click(item.GetOpener().GetView());
+  Click(item.opener().view());
   ASSERT_TRUE(item.IsOpen());
-  Click(item.GetList().GetRow(2)->GetView());
+  Click(item.list().RowAt(2)->view());
   EXPECT_FALSE(item.IsOpen());
 
-  Click(item.GetView());
+  Click(item.view());
   EXPECT_TRUE(item.IsOpen());
   Click({500, 600});
   EXPECT_FALSE(item.IsOpen());
@@ -105,29 +105,29 @@ TEST_F(DropDownTest, ThePointerOpensChoosesAndDismisses) {
 
 TEST_F(DropDownTest, ColouredEntriesLastOnlyWhileChosen) {
   DropDownItem& item = MakeDropDown({{u"[:C,04,FFFF0000,FF003300]Warm", u"[:C", u"Plain"}});
-  EXPECT_EQ(item.GetTextElement().GetText(), u"Warm");
+  EXPECT_EQ(item.text_element().text(), u"Warm");
   EXPECT_EQ(TextColour(item), 0xffff0000);
   EXPECT_EQ(FillOf(item), 0xff003300);
 
   Type(u"+");
-  EXPECT_EQ(item.GetTextElement().GetText(), u"[:C");
+  EXPECT_EQ(item.text_element().text(), u"[:C");
   EXPECT_EQ(TextColour(item), theme::kText);
   EXPECT_EQ(FillOf(item), theme::kField);
 }
 
 TEST_F(DropDownTest, AMarkerIsNoRowAndMayStandInForTheValue) {
   DropDownItem& item = MakeDropDown({{u"Off", u"On", u"[:S,06,R,000]Locked out"}});
-  EXPECT_EQ(item.GetTextElement().GetText(), u"Locked");
+  EXPECT_EQ(item.text_element().text(), u"Locked");
   EXPECT_EQ(TextColour(item), 0xffff0037);
-  EXPECT_FALSE(item.GetOpener().GetView().IsVisible());
-  EXPECT_FALSE(item.GetView().HasFramePass() || item.GetView().HasFillPass());
+  EXPECT_FALSE(item.opener().view().IsVisible());
+  EXPECT_FALSE(item.view().HasFramePass() || item.view().HasFillPass());
 
   Update(item, {ValueType::OptionIndex, 1, OptionList{{u"Off", u"On", u"[:N,06,R,000]Locked"}}});
-  EXPECT_EQ(item.GetTextElement().GetText(), u"On");
+  EXPECT_EQ(item.text_element().text(), u"On");
   EXPECT_EQ(TextColour(item), theme::kText);
-  EXPECT_TRUE(item.GetOpener().GetView().IsVisible());
-  EXPECT_TRUE(item.GetView().HasFramePass());
-  EXPECT_EQ(item.GetList().GetRowCount(), 2u);
+  EXPECT_TRUE(item.opener().view().IsVisible());
+  EXPECT_TRUE(item.view().HasFramePass());
+  EXPECT_EQ(item.list().row_count(), 2u);
   Type(u"+");
   EXPECT_EQ(TakeReports(), Reports{"Select 0"});
 }
@@ -148,7 +148,7 @@ class ListBoxTest : public ItemTest {
  protected:
   ListBoxTest() {
     Update(list_, {ValueType::OptionIndex, 2, NumberedOptions(25)});
-    SetFocus(&list_.GetView());
+    SetFocus(&list_.view());
   }
 
   ListBoxItem& list_ =
@@ -163,14 +163,14 @@ TEST_F(ListBoxTest, PagingGoesByTheRowsOutOfView) {
   for (const auto& [key, selected] : kSteps) {
     Press(key);
     Settle();
-    EXPECT_EQ(list_.GetSelectedIndex(), selected);
+    EXPECT_EQ(list_.selected_index(), selected);
   }
   EXPECT_EQ(TakeReports(), Reports{"Back"});
 }
 
 TEST_F(ListBoxTest, ItStillTakesChoicesAfterAStepAndTellsRowsFromClicksAway) {
   Type(u"+");
-  Click(list_.GetRow(5)->GetView());
+  Click(list_.RowAt(5)->view());
   Click({700, 500});
   EXPECT_EQ(TakeReports(), (Reports{"Select 3", "Select 5", "Back"}));
 }

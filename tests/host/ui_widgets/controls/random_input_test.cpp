@@ -15,9 +15,9 @@ class RandomInputTest : public AllControlsTest {
   int Below(int limit) { return static_cast<int>(random_() % limit); }
 
   void Rebuild(const Sample& sample) {
-    if (item_) item_->GetView().RemoveFromParent();
+    if (item_) item_->view().RemoveFromParent();
     item_ = &Place(sample, Content(), {20, 20});
-    SetFocus(&item_->GetView());
+    SetFocus(&item_->view());
   }
 
   void ActAsOwner(const Sample& sample, const ChangeEvent& event) {
