@@ -153,7 +153,7 @@ void MakePositionChoice(RowControl& row, SpecialKind kind, size_t position) {
 }
 
 size_t CountCopies(engine::VariableIndex counter) {
-  const engine::VariableRecord* record = engine::GetVariableRecord(counter);
+  const engine::VariableRecord* record = engine::FindVariable(counter);
   if (record && record->name == u"PlatformLangCodes") return 1;
   if (counter == variable::kDriverPrompts) engine::ReloadCachedVariable(counter);
   return ReadAt<uint16_t>(engine::CurrentValues().Get(counter)).value_or(0);

@@ -23,7 +23,7 @@ using engine::PageIndex;
 std::unique_ptr<Application>& Slot() { return Singleton<std::unique_ptr<Application>>(); }
 
 bool IsPresent(PageIndex index) {
-  const engine::Page* page = engine::GetPageRecord(index);
+  const engine::Page* page = engine::FindPage(index);
   return page && (page->IsPresent() || index == engine::kRootPage);
 }
 
@@ -54,8 +54,7 @@ Application::~Application() = default;
 
 TextPage& Application::PageAt(PageIndex index) {
   if (index >= pages_.size()) pages_.resize(index + 1);
-  if (!pages_[index])
-    pages_[index] = std::make_unique<TextPage>(*this, *engine::GetPageRecord(index));
+  if (!pages_[index]) pages_[index] = std::make_unique<TextPage>(*this, *engine::FindPage(index));
   return *pages_[index];
 }
 
