@@ -15,7 +15,7 @@ PanelElement::PanelElement(Widget& parent) : PanelElement(parent, Panel{}, kDefa
 }
 
 PanelElement::PanelElement(Widget& parent, const Panel& panel, gfx::Point padding)
-    : UiElement(parent),
+    : Element(parent),
       panel_(panel),
       padding_(padding),
       content_(view().CreateChild()),
@@ -54,20 +54,20 @@ void PanelElement::OnPointerDown(const PointerEvent& event) {
   } else if (kinetic_scroll_) {
     kinetic_scroller_.Press();
   } else {
-    UiElement::OnPointerDown(event);
+    Element::OnPointerDown(event);
   }
 }
 
 void PanelElement::OnPointerUp(const PointerEvent& event) {
   if (drag_move_) {
     drag_mover_.Release();
-    UiElement::OnPointerUp(event);  // The container takes the drop.
+    Element::OnPointerUp(event);  // The container takes the drop.
   } else if (drag_resize_) {
     drag_resizer_.Release();
   } else if (kinetic_scroll_) {
     kinetic_scroller_.Release();
   } else {
-    UiElement::OnPointerUp(event);
+    Element::OnPointerUp(event);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gfx/color.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/widgets/gestures/drag_mover.h"
 #include "ui/widgets/gestures/drag_resizer.h"
 #include "ui/widgets/gestures/kinetic_scroller.h"
@@ -18,7 +18,7 @@ struct Panel {
 };
 
 // An element with a panel, a padded content view for its children, and three pointer gestures.
-class PanelElement : public UiElement {
+class PanelElement : public Element {
  public:
   explicit PanelElement(Widget& parent);
 

@@ -5,7 +5,7 @@
 namespace ui {
 
 DecorationPainter::DecorationPainter(Widget& parent, DecorationStyle style, Orientation orientation)
-    : UiElement(parent), style_(style), orientation_(orientation) {}
+    : Element(parent), style_(style), orientation_(orientation) {}
 
 void DecorationPainter::Paint(gfx::Canvas& canvas) {
   const int width = view().GetWidth();

@@ -16,7 +16,7 @@ struct CurrentDesktop {
 }  // namespace
 
 Desktop::Desktop(Widget& root)
-    : UiElement(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
+    : Element(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
   SetClassTag(kClassTag);
   view().SetSize(root.GetWidth(), root.GetHeight());
   cursor_.view().SetPosition(root.GetWidth() / 2, root.GetHeight() / 2);

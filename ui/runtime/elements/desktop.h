@@ -8,7 +8,7 @@ namespace ui {
 
 // The top of the tree. Its own view is the content view, on which pages and popups are built; the
 // tooltip and the cursor are that view's siblings, so hit tests never find them.
-class Desktop : public UiElement {
+class Desktop : public Element {
  public:
   static constexpr ClassTag kClassTag{"Desktop"};
 

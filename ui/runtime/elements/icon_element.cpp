@@ -9,7 +9,7 @@ constexpr int kCursorSize = 32;
 
 }  // namespace
 
-IconElement::IconElement(Widget& parent) : UiElement(parent) {
+IconElement::IconElement(Widget& parent) : Element(parent) {
   view().SetSize(kCursorSize, kCursorSize);
   view().SetDrawImage(true);
   SetShape(CursorShape::Arrow);

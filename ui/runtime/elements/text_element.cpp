@@ -13,7 +13,7 @@ constexpr int kShadowInset = 2;
 
 }  // namespace
 
-TextElement::TextElement(Widget& parent) : UiElement(parent) {}
+TextElement::TextElement(Widget& parent) : Element(parent) {}
 
 gfx::Font TextElement::font() const {
   return GetUiFont(style_.font, style_.size > 0 ? style_.size : kFallbackSize);

@@ -2,7 +2,7 @@
 
 #include "ui/runtime/text/text_box.h"
 #include "ui/runtime/text/ui_fonts.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 
 namespace ui {
 
@@ -31,7 +31,7 @@ struct TextStyle {
 };
 
 // Shows a text in its view's foreground colour, which colour escapes in the text override.
-class TextElement : public UiElement {
+class TextElement : public Element {
  public:
   explicit TextElement(Widget& parent);
 

@@ -5,7 +5,7 @@
 namespace ui {
 
 // The desktop's one tooltip. It starts hidden; callers place, size, show and raise its view.
-class TooltipBox : public UiElement {
+class TooltipBox : public Element {
  public:
   explicit TooltipBox(Widget& parent);
 

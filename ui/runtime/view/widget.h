@@ -19,7 +19,7 @@
 namespace ui {
 
 class CountedSurface;
-class UiElement;
+class Element;
 
 enum class Alignment { Start = 0, Centre = 1, End = 2, None = 3 };
 
@@ -53,7 +53,7 @@ class Widget final : public RefCounted {
   Widget* GetPreviousSibling() const { return previous_sibling_; }
   // For `for (Widget& child : view.Children())`; the loop must not remove the child it is at.
   ChildIterator Children() const { return ChildIterator(GetFirstChild()); }
-  UiElement* GetDelegate() const { return delegate_.get(); }
+  Element* GetDelegate() const { return delegate_.get(); }
   bool IsWithin(const Widget* ancestor) const;  // Also true of the view itself.
 
   // A new view without an element as the last child; it inherits the foreground colour.
@@ -249,20 +249,20 @@ class Widget final : public RefCounted {
   void PostNotify(Notify code);       // To the nearest ancestor that has an element.
   void BroadcastNotify(Notify code);  // To this view and everything below it.
 
-  // See also UiElement::Listen.
+  // See also Element::Listen.
   void AddListener(Ref<UiObject> listener, ViewChange mask);
   void RemoveListener(const UiObject& listener);
   void NotifyListeners(ViewChange change);
 
  private:
   friend class Compositor;
-  friend class UiElement;
+  friend class Element;
 
   struct Listener {
     Ref<UiObject> object;
     ViewChange mask;
   };
-  using ChangeHandlerMethod = void (UiElement::*)();
+  using ChangeHandlerMethod = void (Element::*)();
 
   void Link(Widget& child, Widget* before);
   Ref<Widget> Unlink(Widget& child);
@@ -287,7 +287,7 @@ class Widget final : public RefCounted {
   Widget* last_child_ = nullptr;
   Ref<Widget> next_sibling_;
   Widget* previous_sibling_ = nullptr;
-  Ref<UiElement> delegate_;
+  Ref<Element> delegate_;
   Ref<Layout> layout_;
   std::vector<Listener> listeners_;
   uint32_t id_ = 0;

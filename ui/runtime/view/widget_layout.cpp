@@ -2,7 +2,7 @@
 
 #include "ui/runtime/display/surface.h"
 #include "ui/runtime/display/window_manager.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/runtime/view/widget.h"
 
 namespace ui {
@@ -20,16 +20,16 @@ int ShiftInto(int start, int end, int low, int high) {
 
 }  // namespace
 
-void Widget::SetX(int x) { Move(position_.x, x, ViewChange::X, &UiElement::OnXChanged); }
+void Widget::SetX(int x) { Move(position_.x, x, ViewChange::X, &Element::OnXChanged); }
 
-void Widget::SetY(int y) { Move(position_.y, y, ViewChange::Y, &UiElement::OnYChanged); }
+void Widget::SetY(int y) { Move(position_.y, y, ViewChange::Y, &Element::OnYChanged); }
 
 void Widget::SetWidth(int width) {
-  Resize(width_, width, ViewChange::Width, &UiElement::OnWidthChanged);
+  Resize(width_, width, ViewChange::Width, &Element::OnWidthChanged);
 }
 
 void Widget::SetHeight(int height) {
-  Resize(height_, height, ViewChange::Height, &UiElement::OnHeightChanged);
+  Resize(height_, height, ViewChange::Height, &Element::OnHeightChanged);
 }
 
 void Widget::SetPosition(int x, int y) {

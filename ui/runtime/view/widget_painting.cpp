@@ -4,7 +4,7 @@
 #include "ui/runtime/display/surface.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/images/image_cache.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/runtime/view/widget.h"
 
 namespace ui {

@@ -14,7 +14,7 @@ constexpr int kLengthOfVanishingThumb = 10;
 }  // namespace
 
 ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
-    : UiElement(parent),
+    : Element(parent),
       has_thumb_(axes == DragAxes::Vertical),
       thumb_(view().CreateChild()),
       content_(view().CreateChild()),
@@ -51,7 +51,7 @@ void ScrollViewport::OnPointerDown(const PointerEvent&) {
 
 void ScrollViewport::OnPointerUp(const PointerEvent& event) {
   scroller_.Release();
-  UiElement::OnPointerUp(event);
+  Element::OnPointerUp(event);
 }
 
 // The viewport only passes on what its list acts on: navigation, scrolling and the focus.

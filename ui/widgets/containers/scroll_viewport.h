@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/widgets/gestures/kinetic_scroller.h"
 
 namespace ui {
 
 // A window on a larger content view, which the user drags and flings. A vertical viewport also
 // shows a scroll thumb that can be dragged.
-class ScrollViewport : public UiElement {
+class ScrollViewport : public Element {
  public:
   ScrollViewport(Widget& parent, DragAxes axes);
 

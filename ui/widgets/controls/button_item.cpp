@@ -45,12 +45,12 @@ void ButtonItem::SetHotOff() {
 }
 
 void ButtonItem::OnHoverBegan(const PointerEvent& event) {
-  UiElement::OnPointerEnter(event);
+  Element::OnPointerEnter(event);
   if (report_hover_) Report({ChangeKind::PointerEntered, 0});
 }
 
 void ButtonItem::OnHoverEnded(const PointerEvent& event) {
-  UiElement::OnPointerLeave(event);
+  Element::OnPointerLeave(event);
   ReportPointerLeft();
 }
 

@@ -22,8 +22,8 @@ class ClockItem : public ControlItem {
   void OnClick(const PointerEvent& event) override;
 
  private:
-  void OnHoverBegan(const PointerEvent& event) override { UiElement::OnPointerEnter(event); }
-  void OnHoverEnded(const PointerEvent& event) override { UiElement::OnPointerLeave(event); }
+  void OnHoverBegan(const PointerEvent& event) override { Element::OnPointerEnter(event); }
+  void OnHoverEnded(const PointerEvent& event) override { Element::OnPointerLeave(event); }
   TextElement& CreateLine(int size);
   void PlaceTexts();
   void ReadClock();

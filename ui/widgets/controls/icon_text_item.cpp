@@ -96,12 +96,12 @@ void IconTextItem::OnPointerEnter(const PointerEvent& event) {
   over_mark_ = over_mark;
   SetActiveOn();
   UpdateAppearance();
-  UiElement::OnPointerEnter(event);
+  Element::OnPointerEnter(event);
 }
 
 void IconTextItem::OnHoverEnded(const PointerEvent& event) {
   over_mark_ = false;
-  UiElement::OnPointerLeave(event);
+  Element::OnPointerLeave(event);
 }
 
 }  // namespace ui

@@ -28,7 +28,7 @@ struct ClassTag {
 //
 // An element may keep plain references to the elements below it. Anything else holds a Weak, never
 // a Ref. An element is destroyed before its view's children are.
-class UiElement : public RefCounted {
+class Element : public RefCounted {
  public:
   Widget& view() const { return view_; }
 
@@ -78,7 +78,7 @@ class UiElement : public RefCounted {
 
  protected:
   // Makes a view as the last child of `parent` and hands this element to it.
-  explicit UiElement(Widget& parent);
+  explicit Element(Widget& parent);
 
   void SetClassTag(const ClassTag& tag) { class_tag_ = &tag; }
 

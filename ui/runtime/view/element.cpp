@@ -1,4 +1,4 @@
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 
 namespace ui {
 namespace {
@@ -10,29 +10,27 @@ void Climb(const Widget& view, void (Widget::*handler)(const PointerEvent&),
 
 }  // namespace
 
-UiElement::UiElement(Widget& parent) : view_(parent.CreateChild()) { view_.delegate_ = this; }
+Element::Element(Widget& parent) : view_(parent.CreateChild()) { view_.delegate_ = this; }
 
-void UiElement::OnPointerDown(const PointerEvent& event) {
+void Element::OnPointerDown(const PointerEvent& event) {
   Climb(view_, &Widget::OnPointerDown, event);
 }
-void UiElement::OnPointerUp(const PointerEvent& event) {
-  Climb(view_, &Widget::OnPointerUp, event);
-}
-void UiElement::OnClickedAway(const PointerEvent& event) {
+void Element::OnPointerUp(const PointerEvent& event) { Climb(view_, &Widget::OnPointerUp, event); }
+void Element::OnClickedAway(const PointerEvent& event) {
   Climb(view_, &Widget::OnClickedAway, event);
 }
-void UiElement::OnClick(const PointerEvent& event) { Climb(view_, &Widget::OnClick, event); }
-void UiElement::OnThirdButton(const PointerEvent& event) {
+void Element::OnClick(const PointerEvent& event) { Climb(view_, &Widget::OnClick, event); }
+void Element::OnThirdButton(const PointerEvent& event) {
   Climb(view_, &Widget::OnThirdButton, event);
 }
-void UiElement::OnPointerEnter(const PointerEvent& event) {
+void Element::OnPointerEnter(const PointerEvent& event) {
   Climb(view_, &Widget::OnPointerOver, event);
 }
-void UiElement::OnPointerLeave(const PointerEvent& event) {
+void Element::OnPointerLeave(const PointerEvent& event) {
   Climb(view_, &Widget::OnPointerLeave, event);
 }
 
-UiObject& UiElement::Listen(Widget& view, ViewChange changes, std::function<void()> update) {
+UiObject& Element::Listen(Widget& view, ViewChange changes, std::function<void()> update) {
   const auto listener = MakeRef<UiObject>([self = Weak(this), update = std::move(update)] {
     if (!self) return;
     const KeepAlive keep_alive(self->view());
