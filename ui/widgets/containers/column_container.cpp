@@ -58,9 +58,9 @@ void ColumnContainer::HandleNotify(Notify code) {
 
 // + takes the focused item one place towards the start, - towards the end, as a drag would.
 void ColumnContainer::MoveFocusedItem(Direction direction) {
-  Widget* item = ChildHolding(strip_, Focusing().focused_view());
-  if (!item || !layout_.MoveChild(*item, direction)) return;
-  FocusAndReveal(item);
+  Widget* item_view = ChildHolding(strip_, Focusing().focused_view());
+  if (!item_view || !layout_.MoveChild(*item_view, direction)) return;
+  FocusAndReveal(item_view);
   ReportOrder();
 }
 
@@ -71,8 +71,8 @@ void ColumnContainer::ReportOrder() {
   Focusing().ReorderFocusItems(layout_.Children());
 
   std::vector<uint16_t> order;
-  for (const Widget* item : layout_.Children()) {
-    order.push_back(static_cast<uint16_t>(item->GetId()));
+  for (const Widget* item_view : layout_.Children()) {
+    order.push_back(static_cast<uint16_t>(item_view->GetId()));
   }
   if (owner_data()) ReportAlways({ChangeKind::Select, std::move(order)});
 }

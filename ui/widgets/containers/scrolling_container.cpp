@@ -62,14 +62,15 @@ bool ScrollingContainer::FocusAndReveal(Widget* view) {
 
 bool ScrollingContainer::FocusOutermostItem(ActionKind action) {
   const bool home = action == ActionKind::Home;
-  Widget* item = Focusing().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
-  if (!home || !item) return FocusAndReveal(item);
+  Widget* item_view =
+      Focusing().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
+  if (!home || !item_view) return FocusAndReveal(item_view);
 
   const Widget* first = strip_.GetFirstChild();
   if (first && ScreenStart(axis_, *first) < ScreenStart(axis_, content_view())) {
     ScrollTo(*first, Anchor::Start);
   }
-  return FocusIfFound(item);
+  return FocusIfFound(item_view);
 }
 
 }  // namespace ui

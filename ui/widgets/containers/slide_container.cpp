@@ -55,7 +55,7 @@ void SlideContainer::Slide(bool in) {
   if (!home_) home_ = PositionOf(view());
   shown_ = in;
   slide_.StartAnimation();
-  for (Widget& item : stack_.Children()) AddFocusItem(item, in);
+  for (Widget& item_view : stack_.Children()) AddFocusItem(item_view, in);
 }
 
 void SlideContainer::OnSlideStep(double fraction) {

@@ -113,9 +113,10 @@ void VerticalListContainer::ScrollPage(int distance) {
   ScrollBy(distance);
   const gfx::Rect window = view().GetBounds();
   for (Widget& row : strip_.Children()) {
-    Widget* item = Widget::FocusNext(&row);
-    if (item && window.top <= item->GetScreenY() && item->GetScreenY() < window.bottom) {
-      FocusIfFound(item);
+    Widget* item_view = Widget::FocusNext(&row);
+    if (item_view && window.top <= item_view->GetScreenY() &&
+        item_view->GetScreenY() < window.bottom) {
+      FocusIfFound(item_view);
       return;
     }
   }
@@ -130,10 +131,10 @@ Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
 }
 
 // The links above the list stay as they are: they lead to the focus, which is elsewhere.
-void VerticalListContainer::MakeCurrent(Widget* item) {
-  if (!item) return;
-  Widget* current = item;
-  for (Widget* view = item->GetParent(); current != &this->view(); view = view->GetParent()) {
+void VerticalListContainer::MakeCurrent(Widget* item_view) {
+  if (!item_view) return;
+  Widget* current = item_view;
+  for (Widget* view = item_view->GetParent(); current != &this->view(); view = view->GetParent()) {
     if (!ItemOf(view)) continue;
     view->SetCurrentChild(current);
     current = view;

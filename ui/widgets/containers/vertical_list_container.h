@@ -29,7 +29,7 @@ class VerticalListContainer : public ScrollingContainer {
   void PageDown();
   void ScrollPage(int distance);
   Widget* ScrollToOutermostRow(Anchor end);
-  void MakeCurrent(Widget* item);
+  void MakeCurrent(Widget* item_view);
   Widget* FindOutermostRow(Anchor end) const;
   const Widget* FindRowAcross(int screen_y) const;
 
