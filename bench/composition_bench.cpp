@@ -16,8 +16,8 @@
 namespace ui {
 namespace {
 
-constexpr int kWidth = CScreen::kDesignWidth;
-constexpr int kHeight = CScreen::kDesignHeight;
+constexpr int kWidth = GraphicsScreen::kDesignWidth;
+constexpr int kHeight = GraphicsScreen::kDesignHeight;
 constexpr int kRows = 16;
 constexpr int kSmallLabels = 30;
 constexpr gfx::Color kRowColor = 0x30FFFFFF;
@@ -32,7 +32,7 @@ class Page : private PointerSource {
     meter_.AttachDisplay();
     IgnoreStatus(CreateDesktop(), "only the time is measured");
     LoadUiFonts();
-    GetInputManager().SetPointerSource(this);
+    Inputs().SetPointerSource(this);
 
     Widget& page = AddBackground();
     for (int i = 0; i < kRows; ++i) {
@@ -71,7 +71,7 @@ class Page : private PointerSource {
     gfx::Pixel color = 0;
     for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++color | gfx::kBlack;
     picture->PremultiplyPixels();
-    Widget& page = Place(GetDesktop().GetContentView().CreateChild(), 0, 0, kWidth, kHeight);
+    Widget& page = Place(ActiveDesktop().ChildHost().CreateChild(), 0, 0, kWidth, kHeight);
     page.looks().SetImage(picture);
     page.looks().SetDrawImage(true);
     return page;
@@ -79,12 +79,12 @@ class Page : private PointerSource {
 
   static void AddLabel(Widget& parent, gfx::Point at, int width, int size, TextView text) {
     TextElement& label = Create<TextElement>(parent);
-    Place(label.GetView(), at.x, at.y, width, 34).looks().SetForegroundColor(gfx::kWhite);
+    Place(label.view(), at.x, at.y, width, 34).looks().SetForegroundColor(gfx::kWhite);
     label.Style().size = size;
     label.SetText(text);
   }
 
-  std::optional<PointerState> GetState() override { return std::exchange(report_, std::nullopt); }
+  std::optional<PointerState> ReadState() override { return std::exchange(report_, std::nullopt); }
 
   bench::FrameMeter meter_;
   fake::Machine machine_;
@@ -94,7 +94,7 @@ class Page : private PointerSource {
 };
 
 void RecomposeWholeScreen(benchmark::State& state) {
-  Page().Measure(state, [] { GetWindowManager().InvalidateScreen(); });
+  Page().Measure(state, [] { Windows().InvalidateScreen(); });
 }
 
 void MoveHighlightOneRow(benchmark::State& state) {

@@ -10,8 +10,8 @@
 namespace bench {
 namespace {
 
-constexpr size_t kWidth = ui::CScreen::kDesignWidth;
-constexpr size_t kFramePixels = kWidth * ui::CScreen::kDesignHeight;
+constexpr size_t kWidth = ui::GraphicsScreen::kDesignWidth;
+constexpr size_t kFramePixels = kWidth * ui::GraphicsScreen::kDesignHeight;
 constexpr int kCopiesTimed = 50;
 
 using Clock = FrameMeter::Clock;
@@ -51,7 +51,7 @@ FrameMeter::FrameMeter() : GraphicsOutputProtocol{.Blt = CopyRows}, frame_(kFram
 
 void FrameMeter::AttachDisplay() {
   Mode = LocateProtocol<GraphicsOutputProtocol>()->Mode;
-  ui::GetScreen().Attach(*this);
+  ui::Screen().Attach(*this);
 }
 
 void FrameMeter::Measure(benchmark::State& state, const std::function<void()>& work) {

@@ -98,12 +98,12 @@ class RunningSetup : public fake::Machine {
   // Handles the key and draws until nothing moves any more, at 60 frames a second. Returns how
   // many of the animation's frames sent anything.
   int PressAndDraw(efi::ScanCode key) {
-    ui::GetInputManager().DispatchKeyCode({.scan_code = key});
+    ui::Inputs().DispatchKeyCode({.scan_code = key});
     ui::RepaintOnly();
     int frames_shown = 0;
-    while (ui::GetAnimationManager().IsFramePending()) {
+    while (ui::Animations().IsFramePending()) {
       scheduler().Spend(kFrameTime);
-      ui::GetAnimationManager().OnFrame();
+      ui::Animations().OnFrame();
       const size_t sent = frames.PixelsSent();
       ui::RepaintOnly();
       if (frames.PixelsSent() != sent) ++frames_shown;
@@ -127,7 +127,7 @@ void RecomposeAdvancedFrame(benchmark::State& state) {
   RunningSetup machine;
   machine.ShowPage(u"Tuning");
   machine.frames.Measure(state, [] {
-    ui::GetWindowManager().InvalidateScreen();
+    ui::Windows().InvalidateScreen();
     ui::RepaintOnly();
   });
 }
@@ -165,7 +165,7 @@ void PointerAlongARow(benchmark::State& state) {
   int distance = 0;
   machine.frames.Measure(state, [&] {
     machine.tablet().MoveTo(start.x + (distance += kStep) % kWay, start.y);
-    ui::GetInputManager().PollPointer();
+    ui::Inputs().PollPointer();
     ui::RepaintOnly();
   });
 }

@@ -269,7 +269,7 @@ void Canvas::DrawBitmapStretched(const Bitmap& bitmap, const Rect& destination) 
 }
 
 void Canvas::DrawGlyph(const Font& font, char32_t code_point, Point pen, Color color, Blur blur) {
-  const Mask& mask = font.GetGlyph(code_point).mask;
+  const Mask& mask = font.GlyphOf(code_point).mask;
   if (blur.radius > 0) return DrawMask(mask.Blurred(blur), pen, color);
   DrawMask(mask, pen, color);
 }

@@ -21,7 +21,7 @@ class Surface {
   bool IsUniformIn(const Rect& area) const;
 
   // Null while nothing was ever drawn.
-  const Bitmap* GetBitmap() const { return bitmap_.get(); }
+  const Bitmap* bitmap() const { return bitmap_.get(); }
 
   // The pixels, for a caller about to change those in `area`; call it before every change. Null
   // when memory runs out.

@@ -7,14 +7,14 @@ namespace setup::theme {
 
 using ui::Alignment;
 using ui::Attribute;
+using ui::ItemType;
 using ui::ValueType;
-using ui::WidgetType;
 
-constexpr Style kGroup{.widget = WidgetType::Page};
+constexpr Style kGroup{.item = ItemType::Page};
 
 constexpr Style kScreen{.base = &kGroup, .attributes = {{Attribute::Background, kBackground}}};
 
-constexpr Style kOverlay{.widget = WidgetType::SlidePage};
+constexpr Style kOverlay{.item = ItemType::FocusRing};
 
 constexpr Style kCard{.base = &kGroup,
                       .attributes = {{Attribute::Inset, 0},
@@ -28,14 +28,14 @@ constexpr Style kCard{.base = &kGroup,
                                      {Attribute::HotFrameColour, kLine},
                                      {Attribute::HoverFrameColour, kLine}}};
 
-constexpr Style kRowList{.widget = WidgetType::VerticalList};
+constexpr Style kRowList{.item = ItemType::VerticalList};
 
-constexpr Style kPicture{.widget = WidgetType::TwinImage};
+constexpr Style kPicture{.item = ItemType::TwinImage};
 constexpr Style kRule{.base = &kGroup, .attributes = {{Attribute::Background, kLine}}};
 constexpr Style kAccentBar{.base = &kGroup, .attributes = {{Attribute::Background, kAccent}}};
 
 constexpr Style kParagraph{
-    .widget = WidgetType::Label, .value = ValueType::Text, .toolkit = kLabelStyle};
+    .item = ItemType::Label, .value = ValueType::Text, .toolkit = kLabelStyle};
 
 constexpr Style kHint{.base = &kParagraph,
                       .attributes = {{Attribute::TextSize, 13}, {Attribute::TextColour, kDimText}}};
@@ -54,12 +54,12 @@ constexpr Style kHeading{
 constexpr Style kCaption{
     .base = &kBody, .attributes = {{Attribute::TextSize, 12}, {Attribute::TextColour, kDimText}}};
 
-constexpr Style kButton{.widget = WidgetType::Button,
+constexpr Style kButton{.item = ItemType::Button,
                         .value = ValueType::Text,
                         .toolkit = kButtonStyle,
                         .attributes = {{Attribute::Height, kButtonHeight}}};
 
-constexpr Style kToolButton{.widget = WidgetType::Button,
+constexpr Style kToolButton{.item = ItemType::Button,
                             .value = ValueType::Text,
                             .width_beside_text = kIconSize + 18,
                             .toolkit = kLinkStyle,
@@ -69,18 +69,16 @@ constexpr Style kToolButton{.widget = WidgetType::Button,
                                            {Attribute::IconSize, kIconSize},
                                            {Attribute::TextX, 3}}};
 
-constexpr Style kEditField{
-    .widget = WidgetType::Edit, .value = ValueType::Text, .toolkit = kEditStyle};
+constexpr Style kEditField{.item = ItemType::Edit, .value = ValueType::Text, .toolkit = kEditStyle};
 constexpr Style kDropDown{
-    .widget = WidgetType::DropDown, .value = ValueType::OptionIndex, .toolkit = kDropDownStyle};
+    .item = ItemType::DropDown, .value = ValueType::OptionIndex, .toolkit = kDropDownStyle};
 constexpr Style kListBox{
-    .widget = WidgetType::ListBox, .value = ValueType::OptionIndex, .toolkit = kListBoxStyle};
+    .item = ItemType::ListBox, .value = ValueType::OptionIndex, .toolkit = kListBoxStyle};
 constexpr Style kSwitch{
-    .widget = WidgetType::Switch, .value = ValueType::Flag, .toolkit = kSwitchStyle};
+    .item = ItemType::Switch, .value = ValueType::Flag, .toolkit = kSwitchStyle};
 constexpr Style kToggle{
-    .widget = WidgetType::Toggle, .value = ValueType::Flag, .toolkit = kToggleStyle};
-constexpr Style kProgressBar{
-    .widget = WidgetType::Bar, .value = ValueType::U32, .toolkit = kBarStyle};
+    .item = ItemType::Toggle, .value = ValueType::Flag, .toolkit = kToggleStyle};
+constexpr Style kProgressBar{.item = ItemType::Bar, .value = ValueType::U32, .toolkit = kBarStyle};
 
 int ListBoxHeight(size_t rows) {
   using ui::ListBoxItem;

@@ -5,7 +5,7 @@
 namespace setup {
 
 // A button that only outlines itself for the focus, so that its children keep their colours.
-inline constexpr Style kTile{.widget = ui::WidgetType::Button,
+inline constexpr Style kTile{.item = ui::ItemType::Button,
                              .toolkit = theme::kBoxStyle,
                              .attributes = {{ui::Attribute::FillColour, theme::kRaised},
                                             {ui::Attribute::HotFillColour, theme::kFocusTint},

@@ -14,8 +14,8 @@ constexpr char32_t kFirstSupplementary = 0x10000;
 
 FontMetrics Font::Metrics() const { return typeface_->Metrics(size_); }
 
-const Glyph& Font::GetGlyph(char32_t code_point) const {
-  return typeface_->GetGlyph(std::max(code_point, U' '), size_);
+const Glyph& Font::GlyphOf(char32_t code_point) const {
+  return typeface_->GlyphOf(std::max(code_point, U' '), size_);
 }
 
 int Font::Measure(std::u16string_view text) const {
@@ -27,7 +27,7 @@ int Font::Measure(std::u16string_view text) const {
 int Pen::Advance(char32_t code_point) {
   constexpr int kDeltaBits = 6;
   constexpr int kHalfPixel = 1 << (kDeltaBits - 1);
-  const Glyph& glyph = font_.GetGlyph(code_point);
+  const Glyph& glyph = font_.GlyphOf(code_point);
   const int start = x_ + ((glyph.left_delta - previous_right_delta_ + kHalfPixel) >> kDeltaBits);
   x_ = start + glyph.advance;
   previous_right_delta_ = glyph.right_delta;

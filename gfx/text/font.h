@@ -32,7 +32,7 @@ class Font {
   FontMetrics Metrics() const;
 
   // Control characters are spaces. Valid until the typeface's cache is purged.
-  const Glyph& GetGlyph(char32_t code_point) const;
+  const Glyph& GlyphOf(char32_t code_point) const;
 
   int Measure(std::u16string_view text) const;
 

@@ -82,14 +82,14 @@ FontMetrics Typeface::Metrics(int size) const {
           .leading = (face_->height - face_->ascender + face_->descender) * scale};
 }
 
-const Glyph& Typeface::GetGlyph(char32_t code_point, int size) {
+const Glyph& Typeface::GlyphOf(char32_t code_point, int size) {
   const uint64_t key = static_cast<uint64_t>(size) << 32 | code_point;
   auto entry = std::partition_point(glyphs_.begin(), glyphs_.end(),
                                     [key](const CachedGlyph& cached) { return cached.key < key; });
   if (entry == glyphs_.end() || entry->key != key) {
     entry = glyphs_.insert(entry, {key, Render(code_point, size)});
   }
-  return entry->glyph ? *entry->glyph : fallback_->GetGlyph(code_point, size);
+  return entry->glyph ? *entry->glyph : fallback_->GlyphOf(code_point, size);
 }
 
 std::unique_ptr<Glyph> Typeface::Render(char32_t code_point, int size) {

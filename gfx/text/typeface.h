@@ -25,7 +25,7 @@ class Typeface {
   bool IsValid() const { return face_ != nullptr; }
 
   FontMetrics Metrics(int size) const;
-  const Glyph& GetGlyph(char32_t code_point, int size);
+  const Glyph& GlyphOf(char32_t code_point, int size);
   void PurgeGlyphs() { glyphs_.clear(); }
 
  private:

@@ -48,7 +48,7 @@ Result<SetupData> ParseFormsets(const Description& description) {
 
 // The language and the orders are not stored as their controls show them.
 bool HasStoredDefault(const SetupData& data, engine::VariableIndex index) {
-  const engine::VariableRecord* record = data.GetVariableRecord(index);
+  const engine::VariableRecord* record = data.FindVariable(index);
   return record && record->efi_store && !record->never_written &&
          index != engine::variable::kPlatformLang && !engine::IsOrderVariable(index);
 }

@@ -13,19 +13,18 @@ constexpr uint32_t kReportEverything = 2;
 }  // namespace
 
 FilteredPointer::FilteredPointer(PointerDeviceProtocol& device) : device_(device) {
-  IgnoreStatus(
-      device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight()),
-      "a pointer that refuses keeps its last settings");
+  IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::Screen().width(), ui::Screen().height()),
+               "a pointer that refuses keeps its last settings");
   IgnoreStatus(device_.SetSpeed(&device_, kPointerSpeed),
                "a pointer that refuses keeps its last settings");
   IgnoreStatus(device_.SetReportMode(&device_, kReportEverything),
                "a pointer that refuses keeps its last settings");
   last_ = Read();
-  ui::GetInputManager().SetPointerSource(this);
+  ui::Inputs().SetPointerSource(this);
 }
 
 FilteredPointer::~FilteredPointer() {
-  ui::GetInputManager().SetPointerSource(nullptr);
+  ui::Inputs().SetPointerSource(nullptr);
   IgnoreStatus(device_.Flush(&device_), "a pointer that refuses keeps its last settings");
 }
 
@@ -45,7 +44,7 @@ FilteredPointer::Report FilteredPointer::Read() {
   return report;
 }
 
-std::optional<ui::PointerState> FilteredPointer::GetState() {
+std::optional<ui::PointerState> FilteredPointer::ReadState() {
   const Report report = Read();
   if (report == last_) return std::nullopt;
   last_ = report;

@@ -12,7 +12,7 @@ class FilteredPointer : public ui::PointerSource {
   explicit FilteredPointer(PointerDeviceProtocol& device);
   ~FilteredPointer() override;
 
-  std::optional<ui::PointerState> GetState() override;
+  std::optional<ui::PointerState> ReadState() override;
   void Service() override {
     IgnoreStatus(device_.Service(&device_), "a pointer that refuses keeps its last settings");
   }

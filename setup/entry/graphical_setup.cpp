@@ -32,7 +32,7 @@
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/loop/ui_loop.h"
 #include "ui/runtime/text/ui_fonts.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace setup {
 namespace {
@@ -81,9 +81,7 @@ Status RunGraphicalSetup() {
     ui::ReleaseUiFonts();
   });
   RETURN_IF_ERROR(ui::CreateDesktop());
-  ui::GetWidgetContext().show_invalid_range = [](ui::ItemOwner*) {
-    ShowError(strings::InvalidInputRange);
-  };
+  ui::Context().show_invalid_range = [](ui::ItemOwner*) { ShowError(strings::InvalidInputRange); };
   const ServiceTakeover takeover;
   GetFeatures().on_setup_started();
 
@@ -113,7 +111,7 @@ Status StartGraphicalSetup() {
   auto* display = LocateProtocol<efi::GraphicsOutputProtocol>();
   if (!display) return Status::NotFound;
   boot::SetGraphicsMode1024();
-  ui::GetScreen().Attach(*display);
+  ui::Screen().Attach(*display);
   auto* pointer_device = LocateProtocol<PointerDeviceProtocol>();
   if (!pointer_device) return Status::NotFound;
 

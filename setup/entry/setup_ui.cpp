@@ -30,7 +30,7 @@ Status PrepareSettings() {
   boot::State().enter_setup = false;
   boot::SignalReadyToBoot();
   // The password prompt may have drawn over the screen.
-  ui::GetWindowManager().InvalidateScreen();
+  ui::Windows().InvalidateScreen();
   ScopeGuard undo(engine::ShutdownSetupEngine);
   RETURN_IF_ERROR(engine::PrepareSetupData());
   undo.Dismiss();

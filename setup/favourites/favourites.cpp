@@ -56,7 +56,7 @@ void NoteEmptied(bool emptied) {
 }  // namespace
 
 Favourite Favourite::Of(const Control& control) {
-  return {control.ordinal, 0, engine::GetPageRecord(control.page)->form_id};
+  return {control.ordinal, 0, engine::FindPage(control.page)->form_id};
 }
 
 const Control* Favourite::FindControl() const {

@@ -70,17 +70,16 @@ constexpr Box kPageEntryBox{0, 0, 130, 34};
 constexpr Box kTreeBox{0, 0, 448, 506};
 constexpr int kFavouriteWidth = 344;
 
-constexpr Style kPageEntry{.widget = ui::WidgetType::Button,
+constexpr Style kPageEntry{.item = ui::ItemType::Button,
                            .value = ui::ValueType::Text,
                            .toolkit = theme::kLinkStyle,
                            .attributes = {{Attribute::SqueezeText, true},
                                           {Attribute::TextX, theme::kTextIndent},
                                           {Attribute::TextVerticalAlignment, ui::Alignment::Centre},
                                           {Attribute::HoverBackground, theme::kFocusTint}}};
-constexpr Style kTreeItem{.widget = ui::WidgetType::TreeNode,
-                          .value = ui::ValueType::Text,
-                          .toolkit = theme::kTreeNodeStyle};
-constexpr Style kFavouriteEntry{.widget = ui::WidgetType::IconText,
+constexpr Style kTreeItem{
+    .item = ui::ItemType::TreeNode, .value = ui::ValueType::Text, .toolkit = theme::kTreeNodeStyle};
+constexpr Style kFavouriteEntry{.item = ui::ItemType::IconText,
                                 .value = ui::ValueType::Text,
                                 .toolkit = theme::kFavouriteStyle};
 constexpr Style kHelp{.base = &theme::kHint,
@@ -244,7 +243,7 @@ class TreeMap : public Screen {
     if (!tree_) return;
     all_expanded_ = !all_expanded_;
     tree_->view()->BroadcastNotify(all_expanded_ ? ui::Notify::Expand : ui::Notify::Collapse);
-    tree_->WidgetAs<ui::VerticalListContainer>()->ResetScroll();
+    tree_->ItemAs<ui::VerticalListContainer>()->ResetScroll();
     PageNode& button = Node(kExpandAll);
     button.SetText(all_expanded_ ? strings::CollapseAll : strings::ExpandAll);
     for (const Attribute state : {Attribute::Icon, Attribute::HotIcon, Attribute::HoverHotIcon}) {
@@ -264,7 +263,7 @@ class TreeMap : public Screen {
     list.RemoveChildren();
     for (const Favourite favourite : List().ListPresent()) AddEntry(favourite);
     list.RefreshPageNode();
-    if (list.widget()) list.WidgetAs<ui::VerticalListContainer>()->ResetScroll();
+    if (list.item()) list.ItemAs<ui::VerticalListContainer>()->ResetScroll();
   }
 
   PageNode& AddEntry(Favourite favourite) {

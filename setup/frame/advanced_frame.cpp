@@ -39,10 +39,10 @@ constexpr Box kPageBox{0, 0, 792, 468};
 
 constexpr Style kTabBand{.base = &theme::kGroup,
                          .attributes = {{Attribute::Background, theme::kPanel}}};
-constexpr Style kTabsAndPage{.widget = ui::WidgetType::SetupPage};
-constexpr Style kStrip{.widget = ui::WidgetType::HorizontalList,
+constexpr Style kTabsAndPage{.item = ui::ItemType::SetupPage};
+constexpr Style kStrip{.item = ui::ItemType::HorizontalList,
                        .attributes = {{Attribute::ActivatesFocusedChild, true}}};
-constexpr Style kTab{.widget = ui::WidgetType::Button,
+constexpr Style kTab{.item = ui::ItemType::Button,
                      .value = ui::ValueType::Text,
                      .width_beside_text = 40,
                      .attributes = {{Attribute::TextSize, 16},

@@ -30,12 +30,12 @@ enum Key : NodeKey { kTopBar = 0x1000, kClock, kTools, kCommands, kFaqCard };
 constexpr Style kBrandTitle{
     .base = &theme::kBody,
     .attributes = {{Attribute::TextSize, 16}, {Attribute::TextColour, theme::kDimText}}};
-constexpr Style kClockFace{.widget = ui::WidgetType::Clock, .toolkit = theme::kClockStyle};
-constexpr Style kToolRow{.widget = ui::WidgetType::HorizontalList,
+constexpr Style kClockFace{.item = ui::ItemType::Clock, .toolkit = theme::kClockStyle};
+constexpr Style kToolRow{.item = ui::ItemType::HorizontalList,
                          .attributes = {{Attribute::Spacing, 14}, {Attribute::NoWrap, true}}};
 constexpr Style kFooter{.base = &theme::kGroup,
                         .attributes = {{Attribute::Background, theme::kPanel}}};
-constexpr Style kCommandRow{.widget = ui::WidgetType::ItemRow,
+constexpr Style kCommandRow{.item = ui::ItemType::ItemRow,
                             .attributes = {{Attribute::RowMode, ui::RowMode::Packed}}};
 constexpr Style kVersion{.base = &theme::kCaption,
                          .attributes = {{Attribute::TextAlignment, ui::Alignment::Centre}}};

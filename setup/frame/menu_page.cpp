@@ -80,11 +80,11 @@ void MenuPage::BuildPageItems(const engine::Page& page) {
 }
 
 void MenuPage::SlideIn() {
-  WidgetAs<ui::PageContainer>()->StartTransition(ui::PageTransition::SlideIn);
+  ItemAs<ui::PageContainer>()->StartTransition(ui::PageTransition::SlideIn);
 }
 
 void MenuPage::FadeOut() {
-  auto& container = *WidgetAs<ui::PageContainer>();
+  auto& container = *ItemAs<ui::PageContainer>();
   container.OnTransitionEnded();
   container.StartTransition(ui::PageTransition::FadeOut);
   AbandonChildren();

@@ -9,12 +9,12 @@ using ui::Attribute;
 
 constexpr int kFocusMarkWidth = 3;
 
-constexpr Style kPlain{.widget = ui::WidgetType::ItemRow};
+constexpr Style kPlain{.item = ui::ItemType::ItemRow};
 constexpr Style kLit{.base = &kPlain,
                      .attributes = {{Attribute::Inset, 0},
                                     {Attribute::HotBackground, theme::kFocusTint},
                                     {Attribute::HoverBackground, theme::kHoverTint}}};
-constexpr Style kLink{.widget = ui::WidgetType::Button,
+constexpr Style kLink{.item = ui::ItemType::Button,
                       .value = ui::ValueType::Text,
                       .toolkit = theme::kLinkStyle,
                       .attributes = {{Attribute::SqueezeText, true},

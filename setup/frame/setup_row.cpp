@@ -19,7 +19,7 @@
 #include "setup/theme.h"
 #include "strings/setup.h"
 #include "ui/runtime/text/ui_fonts.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace setup {
 namespace {
@@ -52,7 +52,7 @@ constexpr Style kPrompt{.base = &theme::kParagraph,
                         .attributes = {{Attribute::TextVerticalAlignment, Alignment::Centre}}};
 constexpr Style kTextPrompt{.base = &kPrompt,
                             .attributes = {{Attribute::TextColour, theme::kDimText}}};
-constexpr Style kDivider{.widget = ui::WidgetType::Divider, .toolkit = theme::kDividerStyle};
+constexpr Style kDivider{.item = ui::ItemType::Divider, .toolkit = theme::kDividerStyle};
 constexpr Style kSubtitle{.base = &kPrompt,
                           .attributes = {{Attribute::Font, ui::kBoldFont},
                                          {Attribute::TextSize, 14},
@@ -66,8 +66,8 @@ constexpr Style kColumnName{.base = &theme::kCaption,
 constexpr Style kSettingField{.base = &theme::kEditField,
                               .attributes = {{Attribute::CommitOnLeave, true}}};
 constexpr Style kPickerField{.base = &theme::kGroup, .toolkit = theme::kBoxStyle};
-constexpr Style kDatePicker{.widget = ui::WidgetType::DatePicker, .toolkit = theme::kPickerStyle};
-constexpr Style kTimePicker{.widget = ui::WidgetType::TimePicker, .toolkit = theme::kPickerStyle};
+constexpr Style kDatePicker{.item = ui::ItemType::DatePicker, .toolkit = theme::kPickerStyle};
+constexpr Style kTimePicker{.item = ui::ItemType::TimePicker, .toolkit = theme::kPickerStyle};
 
 // Where the readouts of a row begin: they end beside the value.
 int ReadoutsLeft(size_t count) {
@@ -143,7 +143,7 @@ SetupRow::SetupRow(RowControl row)
     : RowBar(!IsStatement(row.control.kind), KeyOf(row.control)), row_(std::move(row)) {
   if (control().kind == ControlKind::Subtitle) {
     prompt_ = &AddPart(kSubtitle, {kIndent, 0, kInnerWidth});
-  } else if (control().kind == ControlKind::Text && row_.GetPrompt() == kDividerMarker) {
+  } else if (control().kind == ControlKind::Text && row_.PromptText() == kDividerMarker) {
     SetHeight(kSpacerHeight + 1);
     AddPart(kDivider, {kIndent, kSpacerHeight / 2, kInnerWidth});
   } else if (IsLink(control().kind)) {
@@ -158,7 +158,7 @@ SetupRow::SetupRow(RowControl row)
     if (found != ItemState::Hidden) FitTexts();
     return found;
   });
-  if (prompt_) prompt_->SetValueSource([this] { return row_.GetPrompt(); });
+  if (prompt_) prompt_->SetValueSource([this] { return row_.PromptText(); });
   StartPeriodicRefresh();
 }
 
@@ -170,7 +170,7 @@ NodeKey SetupRow::KeyOf(const Control& control) {
 
 void SetupRow::BuildLink() {
   AddLink(control().kind == ControlKind::Password ? art::LockIcon : art::LinkIcon)
-      .SetValueSource([this] { return row_.GetPrompt(); })
+      .SetValueSource([this] { return row_.PromptText(); })
       .OnActivate([this] { Activate(); });
 }
 
@@ -216,7 +216,7 @@ int SetupRow::AddReadouts(int right) {
     };
     update();
     node.OnTick(kPollSeconds * kSecond, [update] {
-      if (ui::GetWidgetContext().page_idle && !IsPointerBusy()) update();
+      if (ui::Context().page_idle && !IsPointerBusy()) update();
     });
     x += kReadoutWidth;
   }
@@ -233,9 +233,9 @@ void SetupRow::AddValue(const ValueEditor& editor, Box box) {
   value_ = &AddPart(style, box);
   // On the tuning pages the two keys step a voltage that the board keeps as a text.
   value_->SetAttribute(Attribute::TypesSigns, !(control().has_callback && IsTuning(control())));
-  value_->SetValueType(editor.GetValueType(control()))
+  value_->SetValueType(editor.ValueTypeOf(control()))
       .SetFormatSource([this, &editor] { return editor.BuildItemFormat(control()); })
-      .SetValueSource([this, &editor] { return editor.GetItemValueData(control()); })
+      .SetValueSource([this, &editor] { return editor.ItemValueOf(control()); })
       .On(ChangeKind::Select,
           [this, &editor](ChangeEvent& event) { Edit(editor, event.value, event.action); });
 }
@@ -243,7 +243,7 @@ void SetupRow::AddValue(const ValueEditor& editor, Box box) {
 // Texts wrap, and the row grows with them.
 void SetupRow::FitTexts() {
   if (!prompt_) return;
-  const Text prompt = row_.GetPrompt();
+  const Text prompt = row_.PromptText();
   Text value;
   if (control().kind == ControlKind::Text) {
     value = engine::GetText(control().handle, engine::GetTextValue(control().opcode));
@@ -277,7 +277,7 @@ void SetupRow::StartPeriodicRefresh() {
     IgnoreStatus(CallBack(control()),
                  "a driver that refuses keeps its value, and the form shows what it then holds");
   OnTick(seconds * kSecond, [this] {
-    if (!ui::GetWidgetContext().page_idle) return;
+    if (!ui::Context().page_idle) return;
     RefreshDynamicItem();
     Frame().RefreshSoon();
   });
@@ -299,7 +299,9 @@ void SetupRow::RefreshDynamicItem() {
   }
 }
 
-void SetupRow::OnFocusChanged(bool focused) { Frame().ShowHelp(focused ? row_.GetHelp() : Text()); }
+void SetupRow::OnFocusChanged(bool focused) {
+  Frame().ShowHelp(focused ? row_.HelpText() : Text());
+}
 
 void SetupRow::Activate() {
   // The action may rebuild the page.

@@ -15,7 +15,7 @@ constexpr int kDeviceIconSize = 24;
 constexpr int kTilePadding = 12;
 
 constexpr Style kName{.base = &theme::kBody, .attributes = {{Attribute::TextSize, 13}}};
-constexpr Style kColumn{.widget = ui::WidgetType::Column,
+constexpr Style kColumn{.item = ui::ItemType::Column,
                         .attributes = {{Attribute::Orientation, ui::Axis::Vertical},
                                        {Attribute::Spacing, kBootTileGap}}};
 
@@ -63,7 +63,7 @@ void BootOrderColumn::Load(boot::Order order) {
     tile.RefreshPageNode();
     tile.view()->SetId(number);
   }
-  WidgetAs<ui::ScrollingContainer>()->ResetScroll();
+  ItemAs<ui::ScrollingContainer>()->ResetScroll();
 }
 
 std::optional<boot::Order> BootOrderColumn::TakeEdit() {

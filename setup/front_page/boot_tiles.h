@@ -19,7 +19,7 @@ class BootOrderColumn : public PageNode {
  public:
   explicit BootOrderColumn(Box box);
 
-  // Drops the edit. The column must have its widget.
+  // Drops the edit. The column must have its item.
   void Load(boot::Order order);
   const boot::Order& order() const { return order_; }
   // Empty unless the user has changed the order since it was loaded, or since the last call.

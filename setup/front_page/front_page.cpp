@@ -61,7 +61,7 @@ enum Key : NodeKey { kPanelRow = 1 };
 constexpr Box kPanelBox{0, 0, 176, 232};
 
 constexpr Style kRow{
-    .widget = ui::WidgetType::Column,
+    .item = ui::ItemType::Column,
     .attributes = {{Attribute::Orientation, ui::Axis::Horizontal}, {Attribute::Spacing, 16}}};
 constexpr Style kPanel{.base = &kTile,
                        .attributes = {{Attribute::CornerRadius, 8},

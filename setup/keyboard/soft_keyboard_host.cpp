@@ -11,7 +11,7 @@
 #include "setup/screens/screen_stack.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace setup {
 namespace {
@@ -29,7 +29,7 @@ gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
 }  // namespace
 
 void SoftKeyboardHost::Attach() {
-  ui::WidgetContext& context = ui::GetWidgetContext();
+  ui::ItemContext& context = ui::Context();
   context.show_keyboard = [this](ui::KeyboardLayout layout, const gfx::Rect& field) {
     ShowForEdit(static_cast<SoftKeyboardLayout>(layout), field);
   };
@@ -56,8 +56,7 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
 
   display_ = {PROTOCOL_MEMBER(SoftKeyboardHost::ForwardQueryMode),
               PROTOCOL_MEMBER(SoftKeyboardHost::ForwardSetMode),
-              PROTOCOL_MEMBER(SoftKeyboardHost::SoftKeyboardBlt),
-              ui::GetScreen().GetOutput()->Mode};
+              PROTOCOL_MEMBER(SoftKeyboardHost::SoftKeyboardBlt), ui::Screen().output()->Mode};
   pointer_ = *device_;
   pointer_.GetPosition = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetPosition);
   pointer_.GetButtonCode = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetState);
@@ -68,8 +67,8 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
   IgnoreStatus(provider_->Start(provider_),
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
 
-  item_ = &ui::Create<CSoftKeyboardItem>(ui::GetDesktop().GetContentView());
-  item_->GetView().SetVisible(false);
+  item_ = &ui::Create<SoftKeyboardItem>(ui::ActiveDesktop().ChildHost());
+  item_->view().SetVisible(false);
   item_->on_moved = [this](gfx::Point corner) {
     if (provider_)
       IgnoreStatus(provider_->Move(provider_, 0, corner.y, corner.x),
@@ -105,22 +104,21 @@ void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& f
 // the field; the first of these that leaves the screen's help in sight as well wins. Where the user
 // has put it, it stays while it covers neither the field nor the edges.
 void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
-  const gfx::Rect window = GetWindow();
+  const gfx::Rect window = ReadWindow();
   const gfx::Rect screen =
-      gfx::Rect::FromSize(0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight())
-          .Grown(-kScreenMargin);
+      gfx::Rect::FromSize(0, 0, ui::Screen().width(), ui::Screen().height()).Grown(-kScreenMargin);
   const Screen* top = Screens().TopScreen();
   const gfx::Rect reading = top ? top->ReadingArea() : gfx::Rect{};
   const auto fits = [&](const gfx::Rect& place) {
-    const gfx::Rect frame = CSoftKeyboardItem::FrameAround(place);
+    const gfx::Rect frame = SoftKeyboardItem::FrameAround(place);
     return screen.Contains(frame) && !frame.Overlaps(field);
   };
   const auto leaves_help = [&](const gfx::Rect& place) {
-    return fits(place) && !CSoftKeyboardItem::FrameAround(place).Overlaps(reading);
+    return fits(place) && !SoftKeyboardItem::FrameAround(place).Overlaps(reading);
   };
   if (placed_by_user_ && fits(window)) return;
 
-  const gfx::Rect frame = CSoftKeyboardItem::FrameAround(window);
+  const gfx::Rect frame = SoftKeyboardItem::FrameAround(window);
   const int above_picture = window.top - frame.top;
   const int below_top = frame.bottom - window.top;
   const int x = screen.left + (screen.Width() - window.Width()) / 2;
@@ -159,8 +157,8 @@ void SoftKeyboardHost::UpdateWindow() {
     IgnoreStatus(provider_->Hide(provider_),
                  "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   }
-  item_->GetView().SetVisible(wanted);
-  if (wanted) item_->GetView().Raise();
+  item_->view().SetVisible(wanted);
+  if (wanted) item_->view().Raise();
 }
 
 void SoftKeyboardHost::ShowSoftKeyboard() {
@@ -170,7 +168,7 @@ void SoftKeyboardHost::ShowSoftKeyboard() {
 }
 
 void SoftKeyboardHost::RefreshKeyboardImage() {
-  const gfx::Rect window = GetWindow();
+  const gfx::Rect window = ReadWindow();
   item_->PlaceOver(window);
   auto* pixels = static_cast<efi::BltPixel*>(
       MallocZ(sizeof(efi::BltPixel) * window.Width() * window.Height()));
@@ -180,7 +178,7 @@ void SoftKeyboardHost::RefreshKeyboardImage() {
   if (IsOk(status) && picture) item_->WriteKeyboardRect(picture.get(), window);
 }
 
-gfx::Rect SoftKeyboardHost::GetWindow() const {
+gfx::Rect SoftKeyboardHost::ReadWindow() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
   IgnoreStatus(provider_->GetPosition(provider_, 0, &y, &x),
                "what is read stays as it was set before the call");
@@ -191,7 +189,7 @@ gfx::Rect SoftKeyboardHost::GetWindow() const {
 
 bool SoftKeyboardHost::IsKeyboardAt(gfx::Point point) const {
   if (!provider_->Shown || !item_ || item_->IsDragMoveOn()) return false;
-  const gfx::Rect window = GetWindow();
+  const gfx::Rect window = ReadWindow();
   return window.Contains(point) && point.x != window.left && point.y != window.top;
 }
 
@@ -206,12 +204,12 @@ bool SoftKeyboardHost::SoftKeyboardHitTest(gfx::Point point) {
 
 Status SoftKeyboardHost::ForwardQueryMode(uint32_t mode, size_t* size,
                                           efi::GraphicsModeInformation** info) {
-  efi::GraphicsOutputProtocol* real = ui::GetScreen().GetOutput();
+  efi::GraphicsOutputProtocol* real = ui::Screen().output();
   return real->QueryMode(real, mode, size, info);
 }
 
 Status SoftKeyboardHost::ForwardSetMode(uint32_t mode) {
-  efi::GraphicsOutputProtocol* real = ui::GetScreen().GetOutput();
+  efi::GraphicsOutputProtocol* real = ui::Screen().output();
   return real->SetMode(real, mode);
 }
 
@@ -223,9 +221,9 @@ Status SoftKeyboardHost::SoftKeyboardBlt(efi::BltPixel* buffer, efi::BltOperatio
   if (operation == efi::BltOperation::VideoToBuffer && buffer) {
     item_->ReadKeyboardRect(buffer, RectOf(source_x, source_y, width, height));
   } else if (operation == efi::BltOperation::BufferToVideo) {
-    item_->GetView().SetVisible(buffer != nullptr);
+    item_->view().SetVisible(buffer != nullptr);
     if (!buffer) return Status::Success;
-    if (!item_->IsDragMoveOn()) item_->PlaceOver(GetWindow());
+    if (!item_->IsDragMoveOn()) item_->PlaceOver(ReadWindow());
     item_->WriteKeyboardRect(buffer, RectOf(destination_x, destination_y, width, height));
   }
   return Status::Success;

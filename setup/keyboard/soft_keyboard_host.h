@@ -31,7 +31,7 @@ class SoftKeyboardHost {
   void UpdateWindow();
   void ShowSoftKeyboard();
   void RefreshKeyboardImage();
-  gfx::Rect GetWindow() const;
+  gfx::Rect ReadWindow() const;
   bool IsKeyboardAt(gfx::Point point) const;
 
   // What the provider calls.
@@ -48,7 +48,7 @@ class SoftKeyboardHost {
   PointerDeviceProtocol* device_ = nullptr;
   efi::GraphicsOutputProtocol display_{};
   PointerDeviceProtocol pointer_{};
-  Weak<CSoftKeyboardItem> item_;
+  Weak<SoftKeyboardItem> item_;
   gfx::Point last_point_;
 
   bool toggled_on_ = false;

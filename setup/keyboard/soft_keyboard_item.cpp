@@ -13,30 +13,28 @@ constexpr gfx::Point kGripSize{56, 4};
 
 }  // namespace
 
-CSoftKeyboardItem::CSoftKeyboardItem(ui::Widget& parent)
-    : SetupItem(parent),
-      grip_(GetContentView().CreateChild()),
-      image_(GetContentView().CreateChild()) {
-  GetView().looks().SetBackgroundColor(theme::kOutline);
+SoftKeyboardItem::SoftKeyboardItem(ui::Widget& parent)
+    : SetupItem(parent), grip_(content_view().CreateChild()), image_(content_view().CreateChild()) {
+  view().looks().SetBackgroundColor(theme::kOutline);
   grip_.looks().SetBackgroundColor(theme::kAccent);
   grip_.SetSize(kGripSize.x, kGripSize.y);
   image_.looks().SetDrawImage(true);
 }
 
-gfx::Rect CSoftKeyboardItem::FrameAround(const gfx::Rect& window) {
+gfx::Rect SoftKeyboardItem::FrameAround(const gfx::Rect& window) {
   const int strip = window.Height() / kWindowHeightsPerStrip;
   return {window.left - kFrameWidth, window.top - strip, window.right + kFrameWidth,
           window.bottom + kFrameWidth};
 }
 
-void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
+void SoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
   const gfx::Rect frame = FrameAround(window);
   const int strip = window.top - frame.top;
-  ui::MoveView(GetView(), frame.TopLeft());
+  ui::MoveView(view(), frame.TopLeft());
   if (picture_ && picture_->Bounds().Moved(window.left, window.top) == window) return;
 
-  GetView().SetSize(frame.Width(), frame.Height());
-  grip_.SetPosition((GetView().width() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
+  view().SetSize(frame.Width(), frame.Height());
+  grip_.SetPosition((view().width() - kGripSize.x) / 2, (strip - kGripSize.y) / 2);
   image_.SetPosition(kFrameWidth, strip);
   image_.SetSize(window.Width(), window.Height());
   picture_ = gfx::Bitmap::Create(window.Width(), window.Height());
@@ -44,7 +42,7 @@ void CSoftKeyboardItem::PlaceOver(const gfx::Rect& window) {
 }
 
 template <typename Copy>
-void CSoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
+void SoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
   if (!picture_) return;
   const gfx::Rect window = image_.bounds();
   const gfx::Rect shared = area.Intersected(window);
@@ -57,25 +55,25 @@ void CSoftKeyboardItem::ForEachPixel(const gfx::Rect& area, Copy copy) const {
   }
 }
 
-void CSoftKeyboardItem::WriteKeyboardRect(const efi::BltPixel* pixels, const gfx::Rect& area) {
+void SoftKeyboardItem::WriteKeyboardRect(const efi::BltPixel* pixels, const gfx::Rect& area) {
   ForEachPixel(area, [&](gfx::Pixel& pixel, size_t index) { pixel = pixels[index] | gfx::kBlack; });
   image_.Redraw();
 }
 
-void CSoftKeyboardItem::ReadKeyboardRect(efi::BltPixel* pixels, const gfx::Rect& area) const {
+void SoftKeyboardItem::ReadKeyboardRect(efi::BltPixel* pixels, const gfx::Rect& area) const {
   ForEachPixel(area, [&](gfx::Pixel pixel, size_t index) { pixels[index] = pixel; });
 }
 
 // Presses on the picture never come here: they are the provider's.
-void CSoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
+void SoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
   SetDragMove(true);
   SetupItem::OnPointerDown(event);
 }
 
-void CSoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
+void SoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
   SetupItem::OnPointerUp(event);
   SetDragMove(false);
-  ui::Widget& view = GetView();
+  ui::Widget& view = this->view();
   const ui::Widget& desktop = *view.parent();
   view.SetPosition(std::max(std::min(view.x(), desktop.width() - view.width()), 0),
                    std::max(std::min(view.y(), desktop.height() - view.height()), 0));

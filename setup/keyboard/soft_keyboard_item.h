@@ -9,9 +9,9 @@
 namespace setup {
 
 // The picture of the on-screen keyboard, in a frame whose top strip drags it.
-class CSoftKeyboardItem : public ui::SetupItem {
+class SoftKeyboardItem : public ui::SetupItem {
  public:
-  explicit CSoftKeyboardItem(ui::Widget& parent);
+  explicit SoftKeyboardItem(ui::Widget& parent);
 
   // What the item covers when its picture lies over `window`.
   static gfx::Rect FrameAround(const gfx::Rect& window);

@@ -33,7 +33,7 @@ bool IsBoardForm(const Page& page, efi::FormId form_id) {
 }
 
 bool IsOnBoardForm(const engine::Control& control, efi::FormId form_id) {
-  const Page* page = engine::GetPageRecord(control.page);
+  const Page* page = engine::FindPage(control.page);
   return page && IsBoardForm(*page, form_id);
 }
 
@@ -43,12 +43,12 @@ const Page* FindPageByFormId(efi::FormId form_id) {
 }
 
 const Page* FindPageByKey(PageIndex index) {
-  const Page* page = engine::GetPageRecord(index);
+  const Page* page = engine::FindPage(index);
   return page && IsShown(*page) ? page : nullptr;
 }
 
 bool IsTopLevel(const Page& page) {
-  const Page* parent = engine::GetPageRecord(page.parent);
+  const Page* parent = engine::FindPage(page.parent);
   return page.parent == engine::kRootPage || (parent && IsBoardForm(*parent, form::kRoot));
 }
 

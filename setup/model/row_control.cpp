@@ -139,7 +139,7 @@ Text InsertOrdinal(Text prompt, size_t ordinal) {
 
 void MakePositionChoice(RowControl& row, SpecialKind kind, size_t position) {
   Control& control = row.control;
-  row.prompt = InsertOrdinal(row.GetPrompt(), position + 1);
+  row.prompt = InsertOrdinal(row.PromptText(), position + 1);
   control.offset = static_cast<uint16_t>(position * sizeof(uint16_t));
   if (kind == SpecialKind::BootEntry && control.variable == variable::kBootOrder) {
     boot::BuildBootPriorityOptions(control, position);
@@ -153,7 +153,7 @@ void MakePositionChoice(RowControl& row, SpecialKind kind, size_t position) {
 }
 
 size_t CountCopies(engine::VariableIndex counter) {
-  const engine::VariableRecord* record = engine::GetVariableRecord(counter);
+  const engine::VariableRecord* record = engine::FindVariable(counter);
   if (record && record->name == u"PlatformLangCodes") return 1;
   if (counter == variable::kDriverPrompts) engine::ReloadCachedVariable(counter);
   return ReadAt<uint16_t>(engine::CurrentValues().Get(counter)).value_or(0);
@@ -218,14 +218,14 @@ bool IsStatement(ControlKind kind) {
   return kind == ControlKind::Text || kind == ControlKind::Subtitle || kind == ControlKind::Label;
 }
 
-Text RowControl::GetPrompt() const {
+Text RowControl::PromptText() const {
   if (boot_entry) {
     return boot::GetBootListEntryName(*boot_entry, boot::ListOrder::BootOrder).value_or(u"");
   }
   return prompt ? *prompt : engine::GetText(control.handle, control.prompt);
 }
 
-Text RowControl::GetHelp() const { return engine::GetText(control.handle, control.help); }
+Text RowControl::HelpText() const { return engine::GetText(control.handle, control.help); }
 
 bool RowControl::IsUnavailable() const { return boot_entry && IsBootEntryUnavailable(*boot_entry); }
 

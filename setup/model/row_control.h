@@ -10,8 +10,8 @@ namespace setup {
 
 // What one row of a page stands for. It is a copy, so it stays valid whatever becomes of the form.
 struct RowControl {
-  Text GetPrompt() const;
-  Text GetHelp() const;
+  Text PromptText() const;
+  Text HelpText() const;
   // The boot entry that the row stands for is disabled or hidden at present.
   bool IsUnavailable() const;
 

@@ -40,17 +40,17 @@ ItemValue ValueOrNothing(Result<T> result) {
 }
 
 class TextStatement final : public ValueEditor {
-  ValueType GetValueType(const Control&) const override { return ValueType::Text; }
+  ValueType ValueTypeOf(const Control&) const override { return ValueType::Text; }
 
-  ItemValue GetItemValueData(const Control& control) const override {
+  ItemValue ItemValueOf(const Control& control) const override {
     return engine::GetText(control.handle, engine::GetTextValue(control.opcode));
   }
 };
 
 class Checkbox : public ValueEditor {
-  ValueType GetValueType(const Control&) const override { return ValueType::Flag; }
+  ValueType ValueTypeOf(const Control&) const override { return ValueType::Flag; }
 
-  ItemValue GetItemValueData(const Control& control) const override {
+  ItemValue ItemValueOf(const Control& control) const override {
     return ValueOrNothing(engine::GetControlNumber(control));
   }
 
@@ -60,7 +60,7 @@ class Checkbox : public ValueEditor {
 };
 
 class Numeric final : public Checkbox {
-  ValueType GetValueType(const Control& control) const override {
+  ValueType ValueTypeOf(const Control& control) const override {
     const bool is_signed =
         engine::GetNumericDisplay(control.opcode) == engine::NumberDisplay::SignedDecimal;
     switch (control.width) {
@@ -86,14 +86,14 @@ class Numeric final : public Checkbox {
 };
 
 class String final : public ValueEditor {
-  ValueType GetValueType(const Control&) const override { return ValueType::Text; }
+  ValueType ValueTypeOf(const Control&) const override { return ValueType::Text; }
 
   ItemFormat BuildItemFormat(const Control& control) const override {
     return ui::TextLimits{engine::GetQuestionMinimum(control.opcode),
                           engine::GetQuestionMaximum(control.opcode)};
   }
 
-  ItemValue GetItemValueData(const Control& control) const override {
+  ItemValue ItemValueOf(const Control& control) const override {
     return ValueOrNothing(engine::GetControlText(control));
   }
 
@@ -104,11 +104,11 @@ class String final : public ValueEditor {
 };
 
 class DateOrTime final : public ValueEditor {
-  ValueType GetValueType(const Control& control) const override {
+  ValueType ValueTypeOf(const Control& control) const override {
     return control.kind == ControlKind::Date ? ValueType::Date : ValueType::Time;
   }
 
-  ItemValue GetItemValueData(const Control& control) const override {
+  ItemValue ItemValueOf(const Control& control) const override {
     return ValueOrNothing(engine::GetDateTimeControlValue(control));
   }
 
@@ -130,7 +130,7 @@ class DateOrTime final : public ValueEditor {
 };
 
 class OneOf final : public ValueEditor {
-  ValueType GetValueType(const Control&) const override { return ValueType::OptionIndex; }
+  ValueType ValueTypeOf(const Control&) const override { return ValueType::OptionIndex; }
 
   ItemFormat BuildItemFormat(const Control& control) const override {
     const engine::QuestionOptions question = engine::GetQuestionOptions(control);
@@ -141,7 +141,7 @@ class OneOf final : public ValueEditor {
     return list;
   }
 
-  ItemValue GetItemValueData(const Control& control) const override {
+  ItemValue ItemValueOf(const Control& control) const override {
     const Options options = engine::GetQuestionOptions(control).options;
     const Result<uint64_t> value = engine::GetControlNumber(control);
     if (options.empty() || !value) return {};
@@ -186,9 +186,9 @@ class OneOf final : public ValueEditor {
 
 // Only shown: the graphical setup has no editor for an order.
 class OrderedList final : public ValueEditor {
-  ValueType GetValueType(const Control&) const override { return ValueType::Text; }
+  ValueType ValueTypeOf(const Control&) const override { return ValueType::Text; }
 
-  ItemValue GetItemValueData(const Control& control) const override {
+  ItemValue ItemValueOf(const Control& control) const override {
     const engine::QuestionOptions question = engine::GetQuestionOptions(control);
     const ByteVector value = engine::GetControlValue(control).value_or({});
     const size_t width = engine::GetOrderedListElementWidth(control.opcode);

@@ -8,16 +8,16 @@
 
 namespace setup {
 
-// How the value of one kind of control goes to its widget, and comes back.
+// How the value of one kind of control goes to its item, and comes back.
 class ValueEditor {
  public:
   // Null for a kind whose row has no value.
   static const ValueEditor* For(engine::ControlKind kind);
 
-  virtual ui::ValueType GetValueType(const engine::Control&) const = 0;
+  virtual ui::ValueType ValueTypeOf(const engine::Control&) const = 0;
   virtual ui::ItemFormat BuildItemFormat(const engine::Control&) const { return {}; }
   // Empty when there is nothing to show.
-  virtual ui::ItemValue GetItemValueData(const engine::Control&) const = 0;
+  virtual ui::ItemValue ItemValueOf(const engine::Control&) const = 0;
 
   // Stores what the user entered, and lets the control's driver have its say, telling it which
   // step key committed a typed value. After a failure the old value holds.

@@ -29,7 +29,7 @@ class EditBox : public Popup {
             .SetValue(Text(text.begin(), std::find(text.begin(), text.end() - 1, u'\0')))
             .On(ui::ChangeKind::Select, [this](ui::ChangeEvent& event) { Accept(event.value); });
     AddButton(strings::Ok, [this, &field] {
-      field.widget()->HandleAction(ui::ActionKind::Select);
+      field.item()->HandleAction(ui::ActionKind::Select);
       Close();
     });
     AddButton(strings::Cancel, [this] { Close(); });

@@ -16,7 +16,7 @@ constexpr int kFooterHeight = 68;
 constexpr int kButtonGap = 12;
 constexpr int kButtonPadding = 32;
 
-constexpr Style kCard{.base = &theme::kCard, .widget = ui::WidgetType::SlidePage};
+constexpr Style kCard{.base = &theme::kCard, .item = ui::ItemType::FocusRing};
 
 }  // namespace
 

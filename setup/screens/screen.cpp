@@ -48,12 +48,12 @@ void Screen::Refresh() {
 }
 
 PageNode* Screen::FocusedNode() const {
-  PageNode* node = PageNode::Of(ui::GetFocusDispatcher().GetFocusedView());
+  PageNode* node = PageNode::Of(ui::Focusing().focused_view());
   return root_->Contains(node) ? node : covered_focus_.get();
 }
 
 void Screen::DispatchKey() {
-  const KeyRecord key = ui::GetInputManager().GetLastKey();
+  const KeyRecord key = ui::Inputs().last_key();
   const std::optional<textui::HotKey> hot_key = textui::FindHotKey(key);
   if (hot_key == textui::HotKey::Screenshot) return GetFeatures().take_screenshot();
   if (OnKey(key) || !hot_key) return;
@@ -69,7 +69,7 @@ void Screen::DispatchBack() {
 // What has been typed counts before a key leads elsewhere, as if the focus had left the field.
 void Screen::CommitPendingEdit() {
   const PageNode* focused = FocusedNode();
-  if (focused && focused->style().GetWidgetType() == ui::WidgetType::Edit) {
+  if (focused && focused->style().ItemKind() == ui::ItemType::Edit) {
     ui::SetFocus(focused->view());
   }
 }
@@ -81,7 +81,7 @@ void Screen::ComeToTop(PageNode* focus) {
   root_->view()->SetVisible(true);
   root_->view()->Raise();
   root_->SetOnTop(true);
-  ui::GetWindowManager().SetDefaultKeyView(root_->view());
+  ui::Windows().SetDefaultKeyView(root_->view());
 
   for (PageNode* candidate : {wanted.get(), covered_focus_.get()}) {
     if (candidate && candidate->Focus()) break;
@@ -91,7 +91,7 @@ void Screen::ComeToTop(PageNode* focus) {
 }
 
 void Screen::EnsureFocus() {
-  const ui::Widget* focused = ui::GetFocusDispatcher().GetFocusedView();
+  const ui::Widget* focused = ui::Focusing().focused_view();
   if (!focused || !focused->focus().IsEnabled() || !focused->IsShown()) FocusByDefault();
 }
 

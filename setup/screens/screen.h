@@ -66,7 +66,7 @@ class Screen : public RefCounted {
   virtual void OnTick() {}
   // Esc.
   virtual void OnBack() { Close(); }
-  // A key that no widget took; true when it is used up. Otherwise it may be a hot key.
+  // A key that no item took; true when it is used up. Otherwise it may be a hot key.
   virtual bool OnKey(const KeyRecord&) { return false; }
   // F12 never comes here: it takes a screenshot of every screen.
   virtual void OnHotKey(textui::HotKey) {}

@@ -32,11 +32,11 @@ constexpr ui::GraphOptions kCurve{ui::GraphMode::Curve};
 constexpr Style kLargeFigure{
     .base = &theme::kBody,
     .attributes = {{Attribute::TextSize, 26}, {Attribute::Font, ui::kLightFont}}};
-constexpr Style kHistoryGraph{.widget = ui::WidgetType::Graph,
+constexpr Style kHistoryGraph{.item = ui::ItemType::Graph,
                               .attributes = {{Attribute::GraphOptions, &kHistory}}};
-constexpr Style kCurveGraph{.widget = ui::WidgetType::Graph,
+constexpr Style kCurveGraph{.item = ui::ItemType::Graph,
                             .attributes = {{Attribute::GraphOptions, &kCurve}}};
-constexpr Style kFanIcon{.widget = ui::WidgetType::FanIcon, .toolkit = theme::kFanIconStyle};
+constexpr Style kFanIcon{.item = ui::ItemType::FanIcon, .toolkit = theme::kFanIconStyle};
 constexpr Style kScale{.base = &kCentredCaption, .attributes = {{Attribute::TextSize, 11}}};
 constexpr Style kDutyScale{.base = &kScale,
                            .attributes = {{Attribute::TextAlignment, Alignment::End}}};
@@ -146,9 +146,9 @@ void LiveCards::AddFanCard(PageNode& parent, Box box) {
 void LiveCards::Start() {
   // The history begins level, rather than with a leap from zero.
   if (!std::exchange(has_history_, true)) {
-    auto& graph = *temperature_graph_->WidgetAs<ui::GraphItem>();
+    auto& graph = *temperature_graph_->ItemAs<ui::GraphItem>();
     const uint16_t sample = ReadTemperatureSample();
-    for (int x = 0; x < graph.GetView().width(); ++x) graph.PushSample(sample);
+    for (int x = 0; x < graph.view().width(); ++x) graph.PushSample(sample);
   }
   RefreshFanProfileGraph();
   for (Reading& reading : readings_) reading.Update();
@@ -167,7 +167,7 @@ void LiveCards::CycleInfoPanelText() {
 
 void LiveCards::FinishRound() {
   for (const Reading& reading : readings_) reading.TurnFan(true);
-  temperature_graph_->WidgetAs<ui::GraphItem>()->PushSample(ReadTemperatureSample());
+  temperature_graph_->ItemAs<ui::GraphItem>()->PushSample(ReadTemperatureSample());
   temperature_.Update();
 }
 
@@ -175,7 +175,7 @@ void LiveCards::RefreshFanProfileGraph() {
   ui::CurveRecord curves;
   GetFeatures().read_cpu_fan_curves({ui::ScaleX(kCurvePlot.width), ui::ScaleY(kCurvePlot.height)},
                                     curves);
-  fan_graph_->WidgetAs<ui::GraphItem>()->SetCurveRecord(curves);
+  fan_graph_->ItemAs<ui::GraphItem>()->SetCurveRecord(curves);
 }
 
 void LiveCards::Reading::Update() {
@@ -185,7 +185,7 @@ void LiveCards::Reading::Update() {
 }
 
 void LiveCards::Reading::TurnFan(bool turning) const {
-  auto* icon = fan_icon ? fan_icon->WidgetAs<ui::FanIconItem>() : nullptr;
+  auto* icon = fan_icon ? fan_icon->ItemAs<ui::FanIconItem>() : nullptr;
   if (!icon) return;
   if (item == BoardText::PumpFan || item == BoardText::ExtraFan) {
     return icon->SetAlternativeImage(art::Pump);

@@ -16,7 +16,7 @@ class LiveCards {
   void AddVoltageCard(PageNode& parent, Box box);
   void AddFanCard(PageNode& parent, Box box);
 
-  // Reads everything and sets the fans turning. The cards must have their widgets.
+  // Reads everything and sets the fans turning. The cards must have their items.
   void Start();
   void Stop();
 

@@ -32,7 +32,7 @@ constexpr int kPriorityTitleWidth = 222;
 constexpr int kSwitchAllHeight = 26;
 constexpr int kSwitchAllGap = 8;
 
-constexpr Style kFlipBook{.widget = ui::WidgetType::FanIcon};
+constexpr Style kFlipBook{.item = ui::ItemType::FanIcon};
 
 // clang-format off
 constexpr LayoutRow kLayout[] = {
@@ -70,7 +70,7 @@ constexpr Box ListBoxIn(Box card) {
 }
 
 void Animate(PageNode& strip, ui::ImageId first, int frames, bool running) {
-  auto& book = *strip.WidgetAs<ui::FanIconItem>();
+  auto& book = *strip.ItemAs<ui::FanIconItem>();
   book.SetAlternativeImage(first);
   book.SetStepCallback([&book, first, frames](uint64_t step) {
     book.SetAlternativeImage(static_cast<ui::ImageId>(first + step % frames));
@@ -145,7 +145,7 @@ class SimplePage : public MainScreen {
     priority_->SetBox(box);
     priority_->Node(kSwitchAll).SetBox(SwitchAllBoxIn(box));
     boot_order_->SetBox(ListBoxIn(box));
-    boot_order_->WidgetAs<ui::ScrollingContainer>()->ResetScroll();
+    boot_order_->ItemAs<ui::ScrollingContainer>()->ResetScroll();
   }
 
   void ApplyEdits() {

@@ -36,7 +36,7 @@ constexpr Look kLooks[kTuningProfileCount] = {
 
 constexpr Style kAdvice{.base = &theme::kHint, .attributes = {{Attribute::TextSize, 12}}};
 constexpr Style kWindow{.base = &theme::kGroup, .attributes = {{Attribute::ClipChildren, true}}};
-constexpr Style kSliding{.widget = ui::WidgetType::TransitionImage};
+constexpr Style kSliding{.item = ui::ItemType::TransitionImage};
 constexpr Style kNameButton{
     .base = &kTile,
     .value = ui::ValueType::Text,
@@ -83,7 +83,7 @@ TuningProfile Neighbour(TuningProfile profile, bool forward) {
 
 void Slide(PageNode& picture, ui::ImageId from, ui::ImageId to) {
   picture.SetAttribute(Attribute::Image, from);
-  auto& item = *picture.WidgetAs<ui::TransitionImageItem>();
+  auto& item = *picture.ItemAs<ui::TransitionImageItem>();
   item.SetImageId(to);
   item.StartTransition();
 }

@@ -4,8 +4,7 @@ namespace setup {
 namespace {
 
 ui::Attribute ImageAttribute(const Style& style) {
-  return style.GetWidgetType() == ui::WidgetType::Button ? ui::Attribute::Icon
-                                                         : ui::Attribute::Image;
+  return style.ItemKind() == ui::ItemType::Button ? ui::Attribute::Icon : ui::Attribute::Image;
 }
 
 }  // namespace

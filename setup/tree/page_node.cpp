@@ -7,7 +7,7 @@
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
-#include "ui/widgets/widget_factory.h"
+#include "ui/widgets/item_factory.h"
 
 namespace setup {
 namespace {
@@ -16,13 +16,13 @@ using ui::Attribute;
 using ui::ChangeEvent;
 using ui::ChangeKind;
 using ui::ItemState;
-using ui::WidgetType;
+using ui::ItemType;
 
-bool TakesFocus(WidgetType type) {
-  constexpr WidgetType kTypes[] = {
-      WidgetType::Button,   WidgetType::Switch,     WidgetType::ListBox,  WidgetType::Edit,
-      WidgetType::DropDown, WidgetType::LinkText,   WidgetType::Clock,    WidgetType::Toggle,
-      WidgetType::IconText, WidgetType::DatePicker, WidgetType::TreeNode, WidgetType::TimePicker};
+bool TakesFocus(ItemType type) {
+  constexpr ItemType kTypes[] = {ItemType::Button,     ItemType::Switch,   ItemType::ListBox,
+                                 ItemType::Edit,       ItemType::DropDown, ItemType::LinkText,
+                                 ItemType::Clock,      ItemType::Toggle,   ItemType::IconText,
+                                 ItemType::DatePicker, ItemType::TreeNode, ItemType::TimePicker};
   return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
 }
 
@@ -36,11 +36,11 @@ PageNode::PageNode(const Style& style, Box box, NodeKey key)
     : style_(style),
       box_(box),
       key_(key),
-      value_type_(style.GetValueType()),
-      focusable_(TakesFocus(style.GetWidgetType())) {}
+      value_type_(style.ValueKind()),
+      focusable_(TakesFocus(style.ItemKind())) {}
 
 PageNode::~PageNode() {
-  ReleaseNodeWidgets();
+  ReleaseNodeItems();
   for (const Ref<PageNode>& child : children_) child->parent_ = nullptr;
 }
 
@@ -55,7 +55,7 @@ PageNode& PageNode::Append(const Style& style, Box box, NodeKey key) {
 }
 
 void PageNode::RemoveChildNode(PageNode& child) {
-  child.ReleaseNodeWidgets();
+  child.ReleaseNodeItems();
   child.parent_ = nullptr;
   std::erase(children_, &child);
 }
@@ -65,7 +65,7 @@ void PageNode::RemoveChildren() {
 }
 
 void PageNode::AbandonChildren() {
-  for (const Ref<PageNode>& child : children_) child->ForgetWidgets();
+  for (const Ref<PageNode>& child : children_) child->ForgetItems();
   RemoveChildren();
 }
 
@@ -79,9 +79,9 @@ PageNode* PageNode::FindPageNodeById(NodeKey key) const {
 
 PageNode* PageNode::Of(const ui::Widget* view) {
   for (; view; view = view->parent()) {
-    // The inner parts of a widget are items too, but nobody owns them.
+    // The inner parts of an item are items too, but nobody owns them.
     const ui::SetupItem* item = ui::ItemOf(view);
-    if (item && item->GetOwnerData()) return static_cast<PageNode*>(item->GetOwnerData());
+    if (item && item->owner_data()) return static_cast<PageNode*>(item->owner_data());
   }
   return nullptr;
 }
@@ -93,13 +93,13 @@ bool PageNode::Contains(const PageNode* node) const {
 
 PageNode& PageNode::SetText(StringId id) {
   SetValueSource([id] { return ui::ItemValue(engine::GetText(id)); });
-  UpdateNodeWidget();
+  UpdateNodeItem();
   return *this;
 }
 
 PageNode& PageNode::SetValue(ui::ItemValue value) {
   SetValueSource([value = std::move(value)] { return value; });
-  UpdateNodeWidget();
+  UpdateNodeItem();
   return *this;
 }
 
@@ -116,7 +116,7 @@ PageNode& PageNode::SetValueType(ui::ValueType type) {
 
 PageNode& PageNode::SetFormat(ui::ItemFormat format) {
   SetFormatSource([format = std::move(format)] { return format; });
-  UpdateNodeWidget();
+  UpdateNodeItem();
   return *this;
 }
 
@@ -128,7 +128,7 @@ PageNode& PageNode::SetFormatSource(std::function<ui::ItemFormat()> source) {
 PageNode& PageNode::SetState(ItemState state) {
   if (state == state_) return *this;
   state_ = state;
-  if (widget_) RefreshPageNode();
+  if (item_) RefreshPageNode();
   return *this;
 }
 
@@ -147,8 +147,8 @@ PageNode& PageNode::SetStateSource(std::function<ItemState()> source) {
 
 PageNode& PageNode::SetFocusable(bool focusable) {
   focusable_ = focusable;
-  if (!widget_) return *this;
-  widget_->SetFocusable(focusable);
+  if (!item_) return *this;
+  item_->SetFocusable(focusable);
   // A node that becomes focusable on a screen that is shown must be listed to take the focus.
   if (focusable && IsOnTop()) RegisterFocus(IsParentReachable());
   return *this;
@@ -157,7 +157,7 @@ PageNode& PageNode::SetFocusable(bool focusable) {
 PageNode& PageNode::SetBox(Box box) {
   if (box == box_) return *this;
   const Box old = std::exchange(box_, box);
-  if (!widget_) return *this;
+  if (!item_) return *this;
   // A coordinate that stays may be one that a layout has taken over.
   ui::Widget& placed = *view();
   if (box.x != old.x) placed.SetX(ui::ScaleX(box.x));
@@ -171,11 +171,11 @@ PageNode& PageNode::SetBox(Box box) {
 PageNode& PageNode::SetAttribute(Attribute id, ui::AttributeValue value) {
   std::erase_if(attributes_, [id](const ui::AttributeRecord& record) { return record.id == id; });
   attributes_.push_back({id, value});
-  if (!widget_) return *this;
+  if (!item_) return *this;
   ApplyAttributes();
   value_stale_ = true;
-  UpdateNodeWidget();
-  widget_->UpdateAppearance();
+  UpdateNodeItem();
+  item_->UpdateAppearance();
   Relayout(*view());
   return *this;
 }
@@ -197,7 +197,7 @@ PageNode& PageNode::OnNumber(std::function<void(uint64_t)> chosen) {
 }
 
 PageNode& PageNode::OnTick(int milliseconds, std::function<void()> tick) {
-  timer_ = ui::GetTimerManager().AddCallbackTimer(
+  timer_ = ui::Timers().AddCallbackTimer(
       [this, tick = std::move(tick)] {
         const Ref<PageNode> keep_alive(this);
         if (IsOnTop() && IsParentReachable()) tick();
@@ -212,45 +212,45 @@ PageNode& PageNode::SetTooltip(StringId text) {
   return SetAttribute(Attribute::ReportHover, true);
 }
 
-ui::Widget* PageNode::view() const { return widget_ ? &widget_->GetView() : nullptr; }
+ui::Widget* PageNode::view() const { return item_ ? &item_->view() : nullptr; }
 
 void PageNode::RefreshPageNode() {
   // A source may call a driver, and the driver may have the page rebuilt.
   const Ref<PageNode> keep_alive(this);
-  const bool is_new = !widget_;
-  if (is_new && !CreateNodeWidget()) return;
+  const bool is_new = !item_;
+  if (is_new && !CreateNodeItem()) return;
   if (state_source_) state_ = state_source_();
-  const bool state_changed = is_new || state_ != widget_->GetItemState();
+  const bool state_changed = is_new || state_ != item_->item_state();
 
-  if (state_ != ItemState::Hidden) UpdateNodeWidget();
+  if (state_ != ItemState::Hidden) UpdateNodeItem();
   if (state_changed) ShowState();
   if (state_ == ItemState::Hidden) return;
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshPageNode();
 }
 
-void PageNode::ReleaseNodeWidgets() {
+void PageNode::ReleaseNodeItems() {
   const Ref<ui::Widget> released(view());
-  ForgetWidgets();
+  ForgetItems();
   if (released) released->RemoveFromParent();
 }
 
-void PageNode::ForgetWidgets() {
-  for (const Ref<PageNode>& child : children_) child->ForgetWidgets();
-  if (!widget_) return;
-  // A handler that is running may keep the widget alive for a while.
-  widget_->SetOwnerData(nullptr);
-  widget_->SetFocusable(false);
+void PageNode::ForgetItems() {
+  for (const Ref<PageNode>& child : children_) child->ForgetItems();
+  if (!item_) return;
+  // A handler that is running may keep the item alive for a while.
+  item_->SetOwnerData(nullptr);
+  item_->SetFocusable(false);
   ui::Widget* const listed[] = {view()};
-  if (focusable_) ui::GetFocusDispatcher().RemoveFocusItems(listed);
-  widget_ = nullptr;
+  if (focusable_) ui::Focusing().RemoveFocusItems(listed);
+  item_ = nullptr;
 }
 
 bool PageNode::Focus() {
-  if (!widget_ || state_ != ItemState::Normal) return false;
+  if (!item_ || state_ != ItemState::Normal) return false;
   if (focusable_) {
     ui::SetFocus(view());
     ui::FlushUpdateQueue();
-    if (!widget_) return true;
+    if (!item_) return true;
     ui::SetCurrentHotView(view());
     view()->PostNotify(ui::Notify::ScrollIntoView);
     return true;
@@ -266,21 +266,20 @@ void PageNode::SetOnTop(bool on_top) {
   if (on_top) RegisterFocus(true);
 }
 
-bool PageNode::CreateNodeWidget() {
-  if (parent_ && !parent_->widget_) return false;
-  ui::Widget* host =
-      parent_ ? parent_->widget_->GetContentElement() : &ui::GetDesktop().GetContentView();
-  widget_ = host ? ui::MakeWidget(style_.GetWidgetType(), *host) : nullptr;
-  if (!widget_) return false;
+bool PageNode::CreateNodeItem() {
+  if (parent_ && !parent_->item_) return false;
+  ui::Widget* host = parent_ ? parent_->item_->ChildHost() : &ui::ActiveDesktop().ChildHost();
+  item_ = host ? ui::MakeItem(style_.ItemKind(), *host) : nullptr;
+  if (!item_) return false;
 
-  widget_->SetOwnerData(this);
-  widget_->SetChangeCallback([](ui::ItemOwner* owner, ChangeEvent& event) {
+  item_->SetOwnerData(this);
+  item_->SetChangeCallback([](ui::ItemOwner* owner, ChangeEvent& event) {
     if (owner) static_cast<PageNode*>(owner)->OnItemAction(event);
   });
   ApplyAttributes();
-  widget_->SetFocusable(focusable_);
+  item_->SetFocusable(focusable_);
   // What lies on a button is its face: presses go through.
-  if (parent_ && parent_->style_.GetWidgetType() == WidgetType::Button) {
+  if (parent_ && parent_->style_.ItemKind() == ItemType::Button) {
     view()->focus().SetTakesPointerInput(false);
   }
   value_stale_ = true;
@@ -294,41 +293,41 @@ void PageNode::ApplyAttributes() {
   list.insert(list.end(), {{Attribute::X, box_.x}, {Attribute::Y, box_.y}});
   if (box_.width) list.push_back({Attribute::Width, box_.width});
   if (box_.height) list.push_back({Attribute::Height, box_.height});
-  widget_->ApplyAttributes(ui::ScaleToScreen(list));
+  item_->ApplyAttributes(ui::ScaleToScreen(list));
 }
 
-void PageNode::UpdateNodeWidget() {
-  if (!widget_) return;
+void PageNode::UpdateNodeItem() {
+  if (!item_) return;
   if (format_source_) {
     ui::ItemFormat format = format_source_();
-    if (format != widget_->GetAttachment()) {
-      widget_->SetAttachment(std::move(format));
+    if (format != item_->attachment()) {
+      item_->SetAttachment(std::move(format));
       value_stale_ = true;
     }
   }
-  if (value_stale_) widget_->SetValueType(value_type_);
+  if (value_stale_) item_->SetValueType(value_type_);
   if (value_source_) ShowValue(value_source_());
   value_stale_ = false;
 }
 
 void PageNode::ShowValue(ui::ItemValue value) {
-  if (value.IsEmpty() || (!value_stale_ && value == widget_->GetData())) return;
-  const int beside = style_.GetWidthBesideText();
+  if (value.IsEmpty() || (!value_stale_ && value == item_->data())) return;
+  const int beside = style_.WidthBesideText();
   if (beside && value.AsText()) {
     SetBox({box_.x, box_.y, MeasureWidth(*value.AsText(), style_) + beside, box_.height});
   }
-  widget_->SetData(std::move(value));
+  item_->SetData(std::move(value));
 }
 
 void PageNode::ShowState() {
-  widget_->SetItemState(state_);
-  widget_->UpdateAppearance();
+  item_->SetItemState(state_);
+  item_->UpdateAppearance();
   Relayout(*view());
   if (IsOnTop()) RegisterFocus(IsParentReachable());
 }
 
 void PageNode::RegisterFocus(bool reachable) {
-  if (!widget_) return;
+  if (!item_) return;
   if (focusable_) ui::AddFocusItem(*view(), reachable && state_ == ItemState::Normal);
   for (const Ref<PageNode>& child : children_) {
     child->RegisterFocus(reachable && state_ != ItemState::Hidden);

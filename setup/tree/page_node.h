@@ -18,10 +18,10 @@ namespace setup {
 using NodeKey = int;
 inline constexpr NodeKey kUnnamed = 0;
 
-// One widget of a screen, and what it shows and does. A screen is a tree of them.
+// One item of a screen, and what it shows and does. A screen is a tree of them.
 //
 // A node asks its sources for its value, format and state whenever it is refreshed, and hands its
-// widget only what has changed. So after any change it is right, and cheap, to refresh everything.
+// item only what has changed. So after any change it is right, and cheap, to refresh everything.
 class PageNode : public RefCounted, public ui::ItemOwner {
  public:
   using Handler = std::function<void(ui::ChangeEvent&)>;
@@ -38,7 +38,7 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   PageNode* parent() const { return parent_; }
   std::span<const Ref<PageNode>> children() const { return children_; }
 
-  // The child gets its widget with the next refresh.
+  // The child gets its item with the next refresh.
   void AppendChildNode(Ref<PageNode> child);
   PageNode& Append(const Style& style, Box box = {}, NodeKey key = kUnnamed);
   void RemoveChildNode(PageNode& child);
@@ -46,7 +46,7 @@ class PageNode : public RefCounted, public ui::ItemOwner {
 
   // The first descendant, depth first; null when there is none.
   PageNode* FindPageNodeById(NodeKey key) const;
-  // The node whose widget holds `view`.
+  // The node whose item holds `view`.
   static PageNode* Of(const ui::Widget* view);
   bool Contains(const PageNode* node) const;
 
@@ -80,19 +80,19 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   // Buttons only.
   PageNode& SetTooltip(StringId text);
 
-  // ---- The widget: null until the first refresh.
+  // ---- The item: null until the first refresh.
 
-  ui::SetupItem* widget() const { return widget_; }
+  ui::SetupItem* item() const { return item_; }
   ui::Widget* view() const;
-  // The widget as the class that the style names.
-  template <typename Widget>
-  Widget* WidgetAs() const {
-    return static_cast<Widget*>(widget());
+  // The item as the class that the style names.
+  template <typename Item>
+  Item* ItemAs() const {
+    return static_cast<Item*>(item());
   }
 
-  // Makes the missing widgets of the subtree and brings all up to date. Hidden subtrees wait.
+  // Makes the missing items of the subtree and brings all up to date. Hidden subtrees wait.
   void RefreshPageNode();
-  void ReleaseNodeWidgets();
+  void ReleaseNodeItems();
 
   // Focuses the node, or else the first one below it that can have the focus, and scrolls to it.
   bool Focus();
@@ -101,7 +101,7 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   void SetOnTop(bool on_top);
 
  protected:
-  // Drops the children but leaves their widgets on show, lifeless, for as long as this node's own.
+  // Drops the children but leaves their items on show, lifeless, for as long as this node's own.
   void AbandonChildren();
 
  private:
@@ -110,12 +110,12 @@ class PageNode : public RefCounted, public ui::ItemOwner {
     Handler handler;
   };
 
-  bool CreateNodeWidget();
+  bool CreateNodeItem();
   void ApplyAttributes();
-  void UpdateNodeWidget();
+  void UpdateNodeItem();
   void ShowValue(ui::ItemValue value);
   void ShowState();
-  void ForgetWidgets();
+  void ForgetItems();
   void RegisterFocus(bool reachable);
   bool IsOnTop() const;
   bool IsParentReachable() const;
@@ -137,9 +137,9 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   std::vector<Subscription> handlers_;
   ui::Timer timer_;
 
-  Weak<ui::SetupItem> widget_;
+  Weak<ui::SetupItem> item_;
   ui::ItemState state_ = ui::ItemState::Normal;
-  // The widget may show something else than it was given: it is new, or the user has edited it.
+  // The item may show something else than it was given: it is new, or the user has edited it.
   bool value_stale_ = true;
 };
 

@@ -29,9 +29,9 @@ int ToDesignPixels(float length, float scale) { return static_cast<int>(length /
 
 }  // namespace
 
-ui::WidgetType Style::GetWidgetType() const { return Inherit(this, &Style::widget); }
-ui::ValueType Style::GetValueType() const { return Inherit(this, &Style::value); }
-int Style::GetWidthBesideText() const { return Inherit(this, &Style::width_beside_text); }
+ui::ItemType Style::ItemKind() const { return Inherit(this, &Style::item); }
+ui::ValueType Style::ValueKind() const { return Inherit(this, &Style::value); }
+int Style::WidthBesideText() const { return Inherit(this, &Style::width_beside_text); }
 
 void Style::AppendAttributes(std::vector<ui::AttributeRecord>& list) const {
   if (base) base->AppendAttributes(list);

@@ -6,8 +6,8 @@
 
 #include "platform/text.h"
 #include "ui/widgets/attribute.h"
+#include "ui/widgets/item_type.h"
 #include "ui/widgets/item_value.h"
-#include "ui/widgets/widget_type.h"
 
 namespace setup {
 
@@ -21,19 +21,19 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
-// A widget class with its attributes. Styles are constants that build on each other:
+// An item class with its attributes. Styles are constants that build on each other:
 //
 //   constexpr Style kWarning{.base = &theme::kBody, .attributes = {{Attribute::TextColour, kRed}}};
 struct Style {
-  ui::WidgetType GetWidgetType() const;
-  ui::ValueType GetValueType() const;
-  int GetWidthBesideText() const;
+  ui::ItemType ItemKind() const;
+  ui::ValueType ValueKind() const;
+  int WidthBesideText() const;
   // Those of the base styles first, so that this style's own hold.
   void AppendAttributes(std::vector<ui::AttributeRecord>& list) const;
 
   // What a member leaves unsaid comes from the base.
   const Style* base = nullptr;
-  ui::WidgetType widget = ui::WidgetType::None;
+  ui::ItemType item = ui::ItemType::None;
   ui::ValueType value = ui::ValueType::None;
   // When set, the node is always this much wider than its text, in whatever language.
   int width_beside_text = 0;

@@ -19,26 +19,26 @@ constexpr int kScreenMargin = 10;
 }  // namespace
 
 void ApplyTooltipLook() {
-  ui::TooltipBox& tooltip = ui::GetDesktop().GetTooltip();
-  tooltip.GetView().looks().SetBackgroundColor(theme::kOutline);
-  tooltip.GetTextElement().GetView().looks().SetForegroundColor(theme::kText);
-  tooltip.GetTextElement().Style().horizontal_alignment = ui::Alignment::Centre;
+  ui::TooltipBox& tooltip = ui::ActiveDesktop().tooltip();
+  tooltip.view().looks().SetBackgroundColor(theme::kOutline);
+  tooltip.text_element().view().looks().SetForegroundColor(theme::kText);
+  tooltip.text_element().Style().horizontal_alignment = ui::Alignment::Centre;
 }
 
 void ShowTooltip(TextView text) {
-  ui::Desktop& desktop = ui::GetDesktop();
-  ui::TooltipBox& tooltip = desktop.GetTooltip();
-  ui::Widget& view = tooltip.GetView();
+  ui::Desktop& desktop = ui::ActiveDesktop();
+  ui::TooltipBox& tooltip = desktop.tooltip();
+  ui::Widget& view = tooltip.view();
   ApplyTooltipLook();
-  view.SetWidth(tooltip.GetTextElement().GetFont().Measure(text) + ui::ScaleX(kPadding));
+  view.SetWidth(tooltip.text_element().font().Measure(text) + ui::ScaleX(kPadding));
   tooltip.SetTooltipText(text);
 
-  const gfx::Point pointer = ui::GetInputManager().GetPointerPosition();
-  view.SetPosition(std::min(pointer.x, desktop.GetWidth() - view.width() - kScreenMargin),
-                   std::min(pointer.y + kBelowPointer, desktop.GetHeight() - view.height()));
+  const gfx::Point pointer = ui::Inputs().pointer_position();
+  view.SetPosition(std::min(pointer.x, desktop.width() - view.width() - kScreenMargin),
+                   std::min(pointer.y + kBelowPointer, desktop.height() - view.height()));
   view.SetVisible(true);
 }
 
-void HideTooltip() { ui::GetDesktop().GetTooltip().GetView().SetVisible(false); }
+void HideTooltip() { ui::ActiveDesktop().tooltip().view().SetVisible(false); }
 
 }  // namespace setup

@@ -4,7 +4,7 @@
 
 namespace setup {
 
-// For a screen whose widgets show the tooltip by themselves.
+// For a screen whose items show the tooltip by themselves.
 void ApplyTooltipLook();
 
 // Below the pointer, moved as far as it takes to stay on the screen.

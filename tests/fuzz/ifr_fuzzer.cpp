@@ -24,11 +24,11 @@ class Host : public ExpressionHost {
   explicit Host(const SetupData& data) : data_(data) {}
 
   void ReadVariable(VariableIndex index, size_t offset, MutableBytes out) override {
-    if (!data_.GetVariableRecord(index)) std::abort();
+    if (!data_.FindVariable(index)) std::abort();
     StoreUnsigned(out, offset);
   }
   Status WriteVariable(VariableIndex index, size_t, Bytes) override {
-    if (!data_.GetVariableRecord(index)) std::abort();
+    if (!data_.FindVariable(index)) std::abort();
     return Status::Success;
   }
   std::optional<Text> GetString(efi::HiiHandle handle, StringId id) override {
@@ -64,7 +64,7 @@ ByteVector MakePackage(Bytes opcodes) {
 
 void Exercise(const SetupData& data, const Control& control) {
   Host host(data);
-  if (control.destination != kNoPage && !data.GetPageRecord(control.destination)) std::abort();
+  if (control.destination != kNoPage && !data.FindPage(control.destination)) std::abort();
   GetQuestionMaximum(control.opcode);
   GetQuestionStep(control.opcode);
   FindConditionScope(control.opcode);

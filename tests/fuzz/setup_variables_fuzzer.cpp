@@ -54,7 +54,7 @@ constexpr VariableId kVariables[] = {
 };
 
 VariableId IdAt(VariableIndex index) {
-  const VariableRecord& record = *GetVariableRecord(index);
+  const VariableRecord& record = *FindVariable(index);
   return {record.name.c_str(), record.guid};
 }
 
@@ -79,7 +79,7 @@ void ExpectDeclaredSizes(bool stored) {
     if (!HasFixedSize(index)) continue;
     const size_t size =
         stored ? ReadVariableByIndex(index).size() : CurrentValues().Get(index).size();
-    if (size != 0 && size != GetVariableRecord(index)->size) std::abort();
+    if (size != 0 && size != FindVariable(index)->size) std::abort();
   }
 }
 
@@ -88,7 +88,7 @@ void ReadEveryControl() {
     for (const Control* control : page.controls) {
       if (!control->opcode) continue;
       if (const setup::ValueEditor* editor = setup::ValueEditor::For(control->kind)) {
-        editor->GetItemValueData(*control);
+        editor->ItemValueOf(*control);
       }
     }
   }

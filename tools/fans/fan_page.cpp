@@ -27,7 +27,7 @@ using ui::Alignment;
 using ui::Attribute;
 using ui::ChangeEvent;
 using ui::ChangeKind;
-using ui::WidgetType;
+using ui::ItemType;
 
 struct FanInfo {
   FanType type;
@@ -91,7 +91,7 @@ constexpr Box kDegreeLabel{-20, 8, 40, 16};  // From a point on the axis.
 constexpr Box kDutyLabel{-48, -8, 36, 16};
 constexpr Box kTemperatureAxisLabel{-ui::kFanPlotSize.x / 2, 28, ui::kFanPlotSize.x, 18};
 
-constexpr Style kFocusRing{.widget = WidgetType::SlidePage};
+constexpr Style kFocusRing{.item = ItemType::FocusRing};
 constexpr Style kDescription{
     .base = &theme::kBody,
     .attributes = {{Attribute::TextSize, 13}, {Attribute::TextColour, theme::kText}}};
@@ -104,14 +104,14 @@ constexpr Style kChoice{.base = &theme::kButton,
 constexpr Style kFanButton{
     .base = &kChoice,
     .attributes = {{Attribute::TextAlignment, Alignment::None}, {Attribute::TextX, 62}}};
-constexpr Style kPresetRow{.widget = WidgetType::ItemRow,
+constexpr Style kPresetRow{.item = ItemType::ItemRow,
                            .attributes = {{Attribute::RowMode, ui::RowMode::Cycle}}};
 constexpr Style kPresetButton{
     .base = &kChoice,
     .attributes = {{Attribute::Pinned, true}, {Attribute::ReportWhenUnfocusable, true}}};
 constexpr Style kDriveStyle{.base = &theme::kSwitch, .toolkit = theme::kFanModeSwitchStyle};
-constexpr Style kChartStyle{.widget = WidgetType::FanChart, .toolkit = theme::kFanChartStyle};
-constexpr Style kPointStyle{.widget = WidgetType::Button, .toolkit = theme::kChartPointStyle};
+constexpr Style kChartStyle{.item = ItemType::FanChart, .toolkit = theme::kFanChartStyle};
+constexpr Style kPointStyle{.item = ItemType::Button, .toolkit = theme::kChartPointStyle};
 constexpr Style kCentredCaption{.base = &theme::kCaption,
                                 .attributes = {{Attribute::TextAlignment, Alignment::Centre}}};
 constexpr Style kLiveFigure{.base = &theme::kFigure, .attributes = {{Attribute::TextSize, 24}}};
@@ -210,7 +210,7 @@ class FanPage : public Screen {
 
  private:
   const FanCurveRecord& record() const { return GetFanRecord(kFans[fan_].type); }
-  ui::FanChartItem& chart() const { return *Node(kChart).WidgetAs<ui::FanChartItem>(); }
+  ui::FanChartItem& chart() const { return *Node(kChart).ItemAs<ui::FanChartItem>(); }
 
   // ---- Building
 
@@ -270,7 +270,7 @@ class FanPage : public Screen {
   void UnscaleChart() {
     chart().ApplyAttributes(theme::kFanChartStyle);
     for (const Ref<PageNode>& point : Node(kChart).children()) {
-      point->widget()->ApplyAttributes(theme::kChartPointStyle);
+      point->item()->ApplyAttributes(theme::kChartPointStyle);
     }
   }
 
@@ -300,7 +300,7 @@ class FanPage : public Screen {
   }
 
   void OnFanOffToggle() {
-    chart().SetFanOff(!chart().GetRecord().fan_off);
+    chart().SetFanOff(!chart().record().fan_off);
     ShowPendingEdits();
   }
 
@@ -323,8 +323,8 @@ class FanPage : public Screen {
   }
 
   void ApplyCurrentFan(FanCurveProfile profile) {
-    ApplyFanTuning(record().type, profile, CurveOf(chart().GetPoints()), record().drive,
-                   chart().GetRecord().fan_off);
+    ApplyFanTuning(record().type, profile, CurveOf(chart().Points()), record().drive,
+                   chart().record().fan_off);
     ShowRecord();
   }
 
@@ -382,13 +382,13 @@ class FanPage : public Screen {
 
   // Whether the points were dragged away from the manual curve that the chart keeps.
   bool ManualCurveChanged() const {
-    return CurveOf(chart().GetPoints()) != CurveOf(chart().GetRecord()[ui::CurveProfile::Manual]);
+    return CurveOf(chart().Points()) != CurveOf(chart().record()[ui::CurveProfile::Manual]);
   }
 
   void ShowPendingEdits() {
-    const ui::CurveRecord& shown = chart().GetRecord();
+    const ui::CurveRecord& shown = chart().record();
     const bool pending = ManualCurveChanged() || shown.fan_off != record().fan_off;
-    Node(kFanOffToggle).WidgetAs<ui::ToggleItem>()->SetOn(shown.fan_off);
+    Node(kFanOffToggle).ItemAs<ui::ToggleItem>()->SetOn(shown.fan_off);
     Node(kUndo).SetEnabled(pending);
     Node(kApply).SetEnabled(pending);
   }

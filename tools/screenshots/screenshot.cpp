@@ -96,7 +96,7 @@ void TakeScreenshot() {
 
   const FileSystemList file_systems = FileSystemList::EnumerateFileSystems();
   if (file_systems.usb_drives().empty()) return ReportFailure(strings::CaptureNeedsDrive);
-  const Result<Buffer> file = EncodeScreenshotBmp(*ui::GetWindowManager().GetScreenBitmap());
+  const Result<Buffer> file = EncodeScreenshotBmp(*ui::Windows().ScreenBitmap());
   if (!file) return ReportFailure(strings::DriveFull);
 
   const auto picker = MakeRef<DrivePicker>(file_systems.usb_drives());

@@ -25,7 +25,7 @@ constexpr Style kPanelStyle{.base = &theme::kCard,
                                            {Attribute::HotFillColour, theme::kField},
                                            {Attribute::HoverFillColour, theme::kField}}};
 constexpr Style kDetail{.base = &theme::kCaption, .attributes = {{Attribute::TextSize, 13}}};
-constexpr Style kWarningButton{.widget = ui::WidgetType::Button,
+constexpr Style kWarningButton{.item = ui::ItemType::Button,
                                .attributes = {{Attribute::Image, art::SlotWarning},
                                               {Attribute::HotImage, art::SlotWarningHot},
                                               {Attribute::HoverImage, art::SlotWarningHot},

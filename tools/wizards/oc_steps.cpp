@@ -35,7 +35,7 @@ constexpr uint64_t kFanSteps = 30;
 
 enum Key : setup::NodeKey { kFan = 1, kSummaries, kCpuCard, kDramCard, kCpuText, kDramText };
 
-constexpr Style kFanIcon{.widget = ui::WidgetType::FanIcon};
+constexpr Style kFanIcon{.item = ui::ItemType::FanIcon};
 constexpr Style kSummary{.base = &theme::kParagraph,
                          .attributes = {{Attribute::TextSize, 16},
                                         {Attribute::TextVerticalAlignment, ui::Alignment::Centre}}};
@@ -87,7 +87,7 @@ void BuildOcSummaryTexts(PageNode& page, const Readings& readings) {
 
 // The fan turns for a moment, and then gives way to the summaries.
 void StartOcOverviewAnimation(PageNode& fan, PageNode& summaries) {
-  auto* icon = fan.SetVisible(true).WidgetAs<ui::FanIconItem>();
+  auto* icon = fan.SetVisible(true).ItemAs<ui::FanIconItem>();
   if (!icon) return;
   summaries.SetVisible(false);
   icon->SetFixedImage(art::WizardFan);

@@ -50,7 +50,7 @@ constexpr int kNotePadding = 14;
 constexpr int kNoteTextLeft = 48;
 constexpr int kNoteTitleHeight = 22;
 
-constexpr Style kTab{.widget = ui::WidgetType::Button,
+constexpr Style kTab{.item = ui::ItemType::Button,
                      .value = ui::ValueType::Text,
                      .toolkit = theme::kLinkStyle,
                      .attributes = {{Attribute::Font, ui::kBoldFont},

@@ -1,4 +1,4 @@
-// Attributes configure a widget. A screen states them as constant tables:
+// Attributes configure an item. A screen states them as constant tables:
 //
 //   constexpr AttributeRecord kTitle[] = {
 //       {Attribute::X, 24},
@@ -7,7 +7,7 @@
 //       {Attribute::FitHeight, true},
 //   };
 //
-// Records apply in order, so a later one overrides an earlier one. A widget ignores those it has no
+// Records apply in order, so a later one overrides an earlier one. An item ignores those it has no
 // use for.
 #pragma once
 

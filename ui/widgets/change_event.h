@@ -1,4 +1,4 @@
-// How a widget reports to its owner.
+// How an item reports to its owner.
 #pragma once
 
 #include <functional>
@@ -8,14 +8,14 @@
 
 namespace ui {
 
-// Base of the record that an owner ties to a widget and gets back with every report.
+// Base of the record that an owner ties to an item and gets back with every report.
 struct ItemOwner {};
 
 enum class ChangeKind {
   Help,    // The focus entered a row, or (with a value) left it.
-  Select,  // Activated or chosen; with the new value where the widget has one.
+  Select,  // Activated or chosen; with the new value where the item has one.
   Back,    // Esc, or a click beside a list that closes on one.
-  Key,     // A key that no widget took, or one typed into a password field.
+  Key,     // A key that no item took, or one typed into a password field.
   Tick,
   PickerOpened,
   PickerClosed,
@@ -50,7 +50,7 @@ struct ChangeEvent {
   bool handled = false;    // Whether it used a key that a page offered.
 };
 
-// The owner may destroy the widget, or its whole page, inside the call.
+// The owner may destroy the item, or its whole page, inside the call.
 using ChangeCallback = std::function<void(ItemOwner* owner, ChangeEvent& event)>;
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// What a widget shows (its value) and what it may become (its format).
+// What an item shows (its value) and what it may become (its format).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 namespace ui {
 
-// How a widget reads its value.
+// How an item reads its value.
 enum class ValueType {
   None = 0,
   U8 = 101,

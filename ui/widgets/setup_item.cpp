@@ -42,13 +42,13 @@ gfx::Point AlignedPosition(const Widget& content, const gfx::Rect& child, const 
 }  // namespace
 
 SetupItem::SetupItem(Widget& parent)
-    : ItemBase(parent, kPanel, {}),
+    : PanelElement(parent, kPanel, {}),
       text_colours_{.normal = kDefaultTextColour},
       frame_colours_(kFrameColours),
       fill_colours_(kFillColours),
       alignment_(kAlignmentMilliseconds, EaseInCubic) {
   alignment_.on_progress = [this](double fraction) { AnimateStep(fraction); };
-  Widget& view = GetView();
+  Widget& view = this->view();
   view.focus().SetTakesPointerInput(true);
   view.looks().SetShadowPass(false);
   view.looks().SetFramePass(false);
@@ -65,48 +65,48 @@ void SetupItem::SetData(ItemValue value) {
 
 void SetupItem::SetItemState(ItemState state) {
   state_ = state;
-  GetView().SetVisible(state != ItemState::Hidden);
-  GetView().focus().SetEnabled(IsEnabled());
+  view().SetVisible(state != ItemState::Hidden);
+  view().focus().SetEnabled(IsEnabled());
 }
 
 void SetupItem::RegisterFocus() {
-  if (GetView().focus().IsFocusable()) AddFocusItem(GetView(), IsEnabled());
+  if (view().focus().IsFocusable()) AddFocusItem(view(), IsEnabled());
 }
 
 bool SetupItem::PostNotification(ActionKind action) {
   const std::optional<Notify> code = NavigationCodeOf(action);
-  if (code) GetView().PostNotify(*code);
+  if (code) view().PostNotify(*code);
   return code.has_value();
 }
 
 void SetupItem::HandleNotify(Notify code) {
   if (code == Notify::ScrollIntoView || code == Notify::HotOn || code == Notify::HotOff) {
-    GetView().PostNotify(code);
+    view().PostNotify(code);
   }
 }
 
 void SetupItem::SetHotOn() {
   hot_ = true;
-  SetCurrentHotView(&GetView());
-  GetView().PostNotify(Notify::HotOn);
+  SetCurrentHotView(&view());
+  view().PostNotify(Notify::HotOn);
 }
 
 void SetupItem::SetHotOff() {
   hot_ = false;
-  GetView().PostNotify(Notify::HotOff);
+  view().PostNotify(Notify::HotOff);
 }
 
 void SetupItem::SetActiveOn() {
   if (hovered_) return;
   hovered_ = true;
-  GetView().PostNotify(Notify::HoverOn);
-  if (CanReport()) GetDesktop().GetCursor().SetShape(CursorShape::OverItem);
+  view().PostNotify(Notify::HoverOn);
+  if (CanReport()) ActiveDesktop().cursor().SetShape(CursorShape::OverItem);
 }
 
 void SetupItem::SetActiveOff() {
   hovered_ = false;
-  GetView().PostNotify(Notify::HoverOff);
-  if (CanReport()) GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
+  view().PostNotify(Notify::HoverOff);
+  if (CanReport()) ActiveDesktop().cursor().SetShape(CursorShape::Arrow);
 }
 
 ChangeEvent SetupItem::Report(ChangeEvent event) {
@@ -116,25 +116,25 @@ ChangeEvent SetupItem::Report(ChangeEvent event) {
 
 ChangeEvent SetupItem::ReportAlways(ChangeEvent event) {
   if (!change_callback_) return event;
-  const KeepAlive keep_alive(GetView());
-  const Widget* top = TopOf(&GetView());
+  const KeepAlive keep_alive(view());
+  const Widget* top = TopOf(&view());
   const ChangeCallback callback = change_callback_;  // The owner may set another.
   callback(owner_, event);
-  if (TopOf(&GetView()) != top) owner_ = nullptr;
+  if (TopOf(&view()) != top) owner_ = nullptr;
   return event;
 }
 
-VisualState SetupItem::GetVisualState() const {
+VisualState SetupItem::CurrentVisualState() const {
   return ResolveVisualState(state_ == ItemState::Disabled || locked_, hovered_, hot_);
 }
 
-void SetupItem::UpdateAppearance() { ShowPanelColours(GetVisualState()); }
+void SetupItem::UpdateAppearance() { ShowPanelColours(CurrentVisualState()); }
 
 void SetupItem::ShowPanelColours(VisualState state) {
   const auto show = [this](gfx::Color& shown, gfx::Color wanted) {
     if (wanted == gfx::kTransparent || wanted == shown) return;
     shown = wanted;
-    GetView().Redraw();
+    view().Redraw();
   };
   show(panel_.frame, frame_colours_[state]);
   show(panel_.fill, fill_colours_[state]);
@@ -148,7 +148,7 @@ void SetupItem::ShowTextColour(Widget& text_view, VisualState state) const {
 void SetupItem::ShowBackground(VisualState state) {
   const gfx::Color colour = backgrounds_[state];
   if (colour != gfx::kTransparent || state == VisualState::Normal) {
-    GetView().looks().SetBackgroundColor(colour);
+    view().looks().SetBackgroundColor(colour);
   }
 }
 
@@ -156,7 +156,7 @@ void SetupItem::ApplyFont(TextElement& text) const {
   if (font_) text.Style().font = font_;
   if (text_size_ != 0) text.Style().size = text_size_;
   if (squeeze_text_) text.Style().squeeze = true;
-  text.GetView().Redraw();
+  text.view().Redraw();
 }
 
 void SetupItem::AlignItemToAnchor(Widget& content, const Widget& child, const Widget& viewport,
@@ -182,7 +182,7 @@ void SetupItem::AnimateStep(double fraction) {
   MoveView(*view, Interpolate(alignment_start_, alignment_end_, fraction));
 }
 
-bool SetupItem::Holds(const Widget* view) const { return view && view->IsWithin(&GetView()); }
+bool SetupItem::Holds(const Widget* view) const { return view && view->IsWithin(&this->view()); }
 
 SetupItem* ItemOf(const Widget* view) {
   return view && view->element() ? view->element()->AsSetupItem() : nullptr;

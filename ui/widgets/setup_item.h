@@ -6,9 +6,9 @@
 #include "ui/runtime/time/animation.h"
 #include "ui/widgets/attribute.h"
 #include "ui/widgets/change_event.h"
-#include "ui/widgets/item_base.h"
 #include "ui/widgets/item_value.h"
 #include "ui/widgets/layouts/axis.h"
+#include "ui/widgets/panel_element.h"
 #include "ui/widgets/visual_state.h"
 
 namespace ui {
@@ -35,37 +35,37 @@ struct LayoutParameters {
 // once (SetOwnerData, ApplyAttributes, SetChangeCallback) and updates it as often as it likes
 // (SetAttachment, SetValueType, SetData, SetFocusable, SetItemState, RegisterFocus). An item never
 // stores a setting itself: it reports to its owner, who hands it the new value.
-class SetupItem : public ItemBase {
+class SetupItem : public PanelElement {
  public:
   explicit SetupItem(Widget& parent);
   ~SetupItem() override;
 
   void SetOwnerData(ItemOwner* owner) { owner_ = owner; }
-  ItemOwner* GetOwnerData() const { return owner_; }
+  ItemOwner* owner_data() const { return owner_; }
   void SetChangeCallback(ChangeCallback callback) { change_callback_ = std::move(callback); }
   virtual void ApplyAttributes(AttributeList attributes);
 
   virtual void SetAttachment(ItemFormat format) { format_ = std::move(format); }
   virtual void SetValueType(ValueType type) { value_type_ = type; }
   virtual void SetData(ItemValue value);
-  const ItemFormat& GetAttachment() const { return format_; }
-  ValueType GetValueType() const { return value_type_; }
-  const ItemValue& GetData() const { return value_; }
+  const ItemFormat& attachment() const { return format_; }
+  ValueType value_type() const { return value_type_; }
+  const ItemValue& data() const { return value_; }
 
   virtual void SetItemState(ItemState state);
-  ItemState GetItemState() const { return state_; }
+  ItemState item_state() const { return state_; }
   bool IsEnabled() const { return state_ == ItemState::Normal; }
   // Gives a button, toggle or switch the disabled look at its next UpdateAppearance.
   void SetLocked(bool locked) { locked_ = locked; }
   bool IsHot() const { return hot_; }
   bool IsHovered() const { return hovered_; }
 
-  void SetFocusable(bool focusable) { GetView().focus().SetFocusable(focusable); }
+  void SetFocusable(bool focusable) { view().focus().SetFocusable(focusable); }
   // Lists a focusable item with the focus dispatcher, or updates its entry there.
   void RegisterFocus();
 
   // The view on which the children of this item are made.
-  virtual Widget* GetContentElement() { return nullptr; }
+  virtual Widget* ChildHost() { return nullptr; }
   virtual void Activate() {}
   virtual void UpdateAppearance();
 
@@ -78,9 +78,9 @@ class SetupItem : public ItemBase {
   void StopAlignment() { alignment_.Stop(); }
 
   // The key now being handled, as the input manager read it.
-  static const KeyRecord& GetLastKeyData() { return GetInputManager().GetLastKey(); }
-  static char16_t GetLastKeyChar() { return GetLastKeyData().character; }
-  static efi::ScanCode GetLastKeyScanCode() { return GetLastKeyData().scan_code; }
+  static const KeyRecord& LastKey() { return Inputs().last_key(); }
+  static char16_t LastKeyChar() { return LastKey().character; }
+  static efi::ScanCode LastKeyScanCode() { return LastKey().scan_code; }
 
   // Whether `view` is this item's or lies below it.
   bool Holds(const Widget* view) const;
@@ -92,7 +92,7 @@ class SetupItem : public ItemBase {
   void SetHotOff() override;
   void OnPointerEnter(const PointerEvent&) override { SetActiveOn(); }
   void OnPointerLeave(const PointerEvent&) override { SetActiveOff(); }
-  void SyncViewFlag() override { marked_ = GetView().focus().IsMarked(); }
+  void SyncViewFlag() override { marked_ = view().focus().IsMarked(); }
 
  protected:
   static constexpr gfx::Color kDefaultTextColour = 0xff404040;
@@ -107,13 +107,11 @@ class SetupItem : public ItemBase {
   // whenever there is a callback. Both return the event as the owner left it. If the owner takes
   // the item off the screen meanwhile, the item forgets its owner data.
   bool HasChangeCallback() const { return static_cast<bool>(change_callback_); }
-  bool CanReport() const {
-    return HasChangeCallback() && owner_ && GetView().focus().IsFocusable();
-  }
+  bool CanReport() const { return HasChangeCallback() && owner_ && view().focus().IsFocusable(); }
   ChangeEvent Report(ChangeEvent event);
   ChangeEvent ReportAlways(ChangeEvent event);
 
-  VisualState GetVisualState() const;
+  VisualState CurrentVisualState() const;
   // These three show a state's colours, and leave in place what the state has as 0. Only the
   // normal background is applied even then.
   void ShowPanelColours(VisualState state);

@@ -34,7 +34,7 @@ void SetupItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
-  Widget& view = GetView();
+  Widget& view = this->view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::X:
@@ -47,12 +47,12 @@ void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
       return view.SetHeight(value.AsInt());
     case Attribute::HorizontalMargin:
       view.SetHorizontalMargin(value.AsInt());
-      GetContentView().SetHorizontalMargin(value.AsInt());
-      return GetContentView().SetX(value.AsInt());
+      content_view().SetHorizontalMargin(value.AsInt());
+      return content_view().SetX(value.AsInt());
     case Attribute::VerticalMargin:
       view.SetVerticalMargin(value.AsInt());
-      GetContentView().SetVerticalMargin(value.AsInt());
-      return GetContentView().SetY(value.AsInt());
+      content_view().SetVerticalMargin(value.AsInt());
+      return content_view().SetY(value.AsInt());
     case Attribute::FitHeight:
       return view.fitting().SetFitHeight(value.AsBool());
     case Attribute::FitWidth:
@@ -95,7 +95,7 @@ void SetupItem::ApplyStateAttribute(const AttributeRecord& record) {
     if (id == kImageIds[state]) {
       // The view holds the image named last; the item decides whether it is drawn.
       const ImageSource& image = images_[state] = value.AsImage();
-      if (image.IsSet()) GetView().looks().SetImageByGuid(image.file, image.id);
+      if (image.IsSet()) view().looks().SetImageByGuid(image.file, image.id);
     }
   }
 }

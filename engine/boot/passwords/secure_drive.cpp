@@ -133,7 +133,7 @@ std::vector<SecureDrive>& SecureDrives::BuildHddSecurityDeviceList() {
   return drives_;
 }
 
-SecureDrive* SecureDrives::GetHddSecurityDevice(size_t index) {
+SecureDrive* SecureDrives::FindDrive(size_t index) {
   if (drives_.empty()) BuildHddSecurityDeviceList();
   return index < drives_.size() ? &drives_[index] : nullptr;
 }

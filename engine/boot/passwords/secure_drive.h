@@ -60,10 +60,10 @@ class SecureDrives {
   std::vector<SecureDrive>& BuildHddSecurityDeviceList();
 
   // Null beyond the end. An empty list is built first.
-  SecureDrive* GetHddSecurityDevice(size_t index);
+  SecureDrive* FindDrive(size_t index);
 
   // The drive whose page setup shows.
-  SecureDrive* Current() { return GetHddSecurityDevice(current_); }
+  SecureDrive* Current() { return FindDrive(current_); }
   size_t current_index() const { return current_; }
   void set_current_index(size_t index) { current_ = index; }
 

@@ -28,7 +28,7 @@ Result<VariableIndex> FindBufferStore(const Guid& guid, TextView name) {
 // A copy of the edited value, if it is one that drivers may see.
 Result<ByteVector> CopyForDriver(VariableIndex index) {
   if (IsNvramVariable(index)) return Status::InvalidParameter;
-  if (GetVariableRecord(index)->name_value) return Status::Unsupported;
+  if (FindVariable(index)->name_value) return Status::Unsupported;
   const Bytes value = CurrentValues().Get(index);
   if (value.empty()) return Status::NotFound;
   return ToVector(value);
@@ -62,7 +62,7 @@ Status EFIAPI BrowserCallback(const efi::FormBrowser2Protocol*, size_t* results_
   if (guid) {
     ASSIGN_OR_RETURN(index, FindBufferStore(*guid, TextAt(name)));
   }
-  if (!GetVariableRecord(index)) return Status::Success;
+  if (!FindVariable(index)) return Status::Success;
 
   ASSIGN_OR_RETURN(ByteVector value, CopyForDriver(index));
   return retrieve ? Export(value, *results_size, results)

@@ -37,7 +37,7 @@ Status ApplyDefault(const Control& control, uint16_t default_id) {
 }  // namespace
 
 Status ApplyControlDefaultsById(const Control& button, uint16_t default_id) {
-  const Page* page = GetPageRecord(button.page);
+  const Page* page = FindPage(button.page);
   if (!page || !page->IsPresent()) return Status::Unsupported;
   Status first_failure = Status::Success;
   for (const Control* control : page->controls) {

@@ -116,7 +116,7 @@ class StaticBinder {
     control.help = GetOpcodeHelp(control.opcode);
     control.refresh_group = GetRefreshGroup(control.opcode);
     if (control.opcode.Is(efi::IfrOp::Checkbox)) control.kind = *GetControlKind(control.opcode);
-    if (VariableRecord* variable = data_.GetVariableRecord(control.variable)) {
+    if (VariableRecord* variable = data_.FindVariable(control.variable)) {
       if (!variable->handle) variable->handle = formset.handle;
       if (!variable->name_value && !variable->IsScratch()) {
         control.offset = control.opcode.As<efi::IfrQuestion>().store_info;

@@ -83,7 +83,7 @@ Status CallDriver(const Call& call, efi::BrowserActionRequest& request) {
 Status CallConfigAccess(const Control& control, BrowserAction action, IfrType type, void* value,
                         ActionKind step_key = ActionKind::None) {
   FormContext context{.formset = control.handle, .step_key = step_key};
-  const VariableRecord* record = GetVariableRecord(control.variable);
+  const VariableRecord* record = FindVariable(control.variable);
   if (record && !record->IsScratch()) context.variable = control.variable;
 
   auto request = efi::BrowserActionRequest::None;

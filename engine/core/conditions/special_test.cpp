@@ -25,7 +25,7 @@ std::optional<SpecialTest> GetConditionQuestionId(const Control& control) {
     if (!test) continue;
     const auto fields = test.As<efi::IfrQuestionTest>();
     const Control* question = data.FindQuestion(control.page, fields.question_id);
-    const VariableRecord* record = question ? data.GetVariableRecord(question->variable) : nullptr;
+    const VariableRecord* record = question ? data.FindVariable(question->variable) : nullptr;
     const SpecialControl* special = record ? data.FindSpecialControl(record->guid) : nullptr;
     if (!special) continue;
     const uint16_t value =

@@ -65,7 +65,7 @@ Result<ByteVector> ExtractBlock(const Address& address, size_t offset, size_t wi
 }  // namespace
 
 Result<ByteVector> ExtractQuestionConfig(VariableIndex index, size_t offset, size_t width) {
-  const VariableRecord* record = GetVariableRecord(index);
+  const VariableRecord* record = FindVariable(index);
   if (!record || width == 0) return Status::InvalidParameter;
   ASSIGN_OR_RETURN(const Address address, AddressOf(*record));
 
@@ -75,7 +75,7 @@ Result<ByteVector> ExtractQuestionConfig(VariableIndex index, size_t offset, siz
 }
 
 Status RouteVariableConfig(VariableIndex index, Bytes value) {
-  const VariableRecord* record = GetVariableRecord(index);
+  const VariableRecord* record = FindVariable(index);
   if (!record) return Status::InvalidParameter;
   if (record->name == kUndiStoreName && record->guid == kUndiStoreGuid) return Status::Success;
   ASSIGN_OR_RETURN(const Address address, AddressOf(*record));

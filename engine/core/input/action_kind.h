@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// What a key or a mouse event means, to the text dialogs and to the graphical widgets alike.
+// What a key or a mouse event means, to the text dialogs and to the graphical items alike.
 enum class ActionKind : uint8_t {
   None = 0,
   Left = 1,

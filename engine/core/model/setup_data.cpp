@@ -28,20 +28,18 @@ auto* FindPresentPage(Pages& pages, Predicate matches) {
 
 }  // namespace
 
-Page* SetupData::GetPageRecord(size_t index) { return RecordAt(pages_, index); }
+Page* SetupData::FindPage(size_t index) { return RecordAt(pages_, index); }
 
-const Page* SetupData::GetPageRecord(size_t index) const { return RecordAt(pages_, index); }
+const Page* SetupData::FindPage(size_t index) const { return RecordAt(pages_, index); }
 
-VariableRecord* SetupData::GetVariableRecord(VariableIndex index) {
+VariableRecord* SetupData::FindVariable(VariableIndex index) { return RecordAt(variables_, index); }
+
+const VariableRecord* SetupData::FindVariable(VariableIndex index) const {
   return RecordAt(variables_, index);
 }
 
-const VariableRecord* SetupData::GetVariableRecord(VariableIndex index) const {
-  return RecordAt(variables_, index);
-}
-
-Control* SetupData::GetControlRecord(size_t page_index, size_t position) const {
-  const Page* page = GetPageRecord(page_index);
+Control* SetupData::FindControl(size_t page_index, size_t position) const {
+  const Page* page = FindPage(page_index);
   if (!page || !page->IsPresent() || position >= page->controls.size()) return nullptr;
   return page->controls[position];
 }
@@ -76,11 +74,11 @@ Control* SetupData::FindFirstQuestion(efi::HiiHandle handle, uint32_t id, PageIn
   const QuestionKey first{reinterpret_cast<uintptr_t>(handle), id, from, 0};
   const auto key = std::lower_bound(questions_.begin(), questions_.end(), first);
   if (key == questions_.end() || key->handle != first.handle || key->id != id) return nullptr;
-  return GetControlRecord(key->page, key->position);
+  return FindControl(key->page, key->position);
 }
 
 Control* SetupData::FindOnPage(PageIndex page_index, uint32_t id) const {
-  const Page* page = GetPageRecord(page_index);
+  const Page* page = FindPage(page_index);
   Control* control = page ? FindFirstQuestion(page->handle, id, page_index) : nullptr;
   return control && control->page == page_index ? control : nullptr;
 }
@@ -91,7 +89,7 @@ Control* SetupData::FindControlByQuestionId(PageIndex page, efi::QuestionId id) 
 
 Control* SetupData::FindQuestion(PageIndex page_index, efi::QuestionId id) const {
   if (Control* control = FindControlByQuestionId(page_index, id)) return control;
-  const Page* page = GetPageRecord(page_index);
+  const Page* page = FindPage(page_index);
   return page ? FindFirstQuestion(page->handle, id, kRootPage) : nullptr;
 }
 
@@ -177,10 +175,10 @@ void SetupData::IndexQuestions() {
   std::sort(questions_.begin(), questions_.end());
 }
 
-Page* GetPageRecord(size_t index) { return Singleton<SetupData>().GetPageRecord(index); }
+Page* FindPage(size_t index) { return Singleton<SetupData>().FindPage(index); }
 
-VariableRecord* GetVariableRecord(VariableIndex index) {
-  return Singleton<SetupData>().GetVariableRecord(index);
+VariableRecord* FindVariable(VariableIndex index) {
+  return Singleton<SetupData>().FindVariable(index);
 }
 
 }  // namespace engine

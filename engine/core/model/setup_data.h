@@ -27,11 +27,11 @@ class SetupData {
   const std::vector<SpecialControl>& special_controls() const { return special_controls_; }
 
   // Each of these gives null when there is none.
-  Page* GetPageRecord(size_t index);
-  const Page* GetPageRecord(size_t index) const;
-  VariableRecord* GetVariableRecord(VariableIndex index);
-  const VariableRecord* GetVariableRecord(VariableIndex index) const;
-  Control* GetControlRecord(size_t page, size_t position) const;
+  Page* FindPage(size_t index);
+  const Page* FindPage(size_t index) const;
+  VariableRecord* FindVariable(VariableIndex index);
+  const VariableRecord* FindVariable(VariableIndex index) const;
+  Control* FindControl(size_t page, size_t position) const;
   const SpecialControl* FindSpecialControl(const Guid& guid) const;
 
   // These see present pages only.
@@ -84,7 +84,7 @@ class SetupData {
 };
 
 // The same on the engine's setup data.
-Page* GetPageRecord(size_t index);
-VariableRecord* GetVariableRecord(VariableIndex index);
+Page* FindPage(size_t index);
+VariableRecord* FindVariable(VariableIndex index);
 
 }  // namespace engine

@@ -36,7 +36,7 @@ constexpr uint8_t kLastSecond = 59;
 
 // The control's bytes in storage; empty when storage does not hold them.
 ByteVector ReadStoredValue(const Control& control) {
-  const VariableRecord* record = GetVariableRecord(control.variable);
+  const VariableRecord* record = FindVariable(control.variable);
   if (!record || record->never_read) return {};
   if (IsNvramVariable(control.variable)) {
     const ByteVector whole = ReadVariableByIndex(control.variable);

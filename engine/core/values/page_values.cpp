@@ -37,7 +37,7 @@ std::vector<ControlGroup> CollectControls(const Page& first) {
       if (control->kind == ControlKind::Reference) {
         if (control->destination >= visited.size() || visited[control->destination]) continue;
         visited[control->destination] = true;
-        pending.push_back(data.GetPageRecord(control->destination));
+        pending.push_back(data.FindPage(control->destination));
       } else if (IsAppliedByPage(*control) && control->variable < groups.size()) {
         groups[control->variable].push_back(control);
       }
@@ -63,7 +63,7 @@ ByteVector UneditedValue(VariableIndex index) {
 }  // namespace
 
 Status SavePageValues(size_t page_index) {
-  const Page* page = GetPageRecord(page_index);
+  const Page* page = FindPage(page_index);
   if (!page) return Status::InvalidParameter;
 
   Status first_failure = Status::Success;
@@ -80,7 +80,7 @@ Status SavePageValues(size_t page_index) {
 }
 
 Status ReloadPageValues(size_t page_index) {
-  const Page* page = GetPageRecord(page_index);
+  const Page* page = FindPage(page_index);
   if (!page) return Status::InvalidParameter;
 
   const std::vector<ControlGroup> groups = CollectControls(*page);

@@ -43,7 +43,7 @@ void KeepDynamicPageCount(ByteVector& stored) {
 
 void LoadEntry(VariableIndex index, const VariableCache* fallback) {
   ByteVector value;
-  if (!GetVariableRecord(index)->never_read) value = ReadVariableByIndex(index);
+  if (!FindVariable(index)->never_read) value = ReadVariableByIndex(index);
   // A settings record of the wrong size is kept as far as it fits; the next save stores its size.
   FitToDeclaredSize(index, value, fallback ? fallback->Get(index) : Bytes());
   if (index == variable::kDynamicPageCount) KeepDynamicPageCount(value);

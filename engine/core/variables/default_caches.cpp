@@ -35,7 +35,7 @@ ByteVector ReadOrEmpty(const VariableId& id) {
 
 // Starts both defaults of a variable from its stored value, or from zeros of its declared size.
 void SeedDefaults(VariableIndex index, ByteVector stored) {
-  if (stored.empty() && !HasSpecialForm(index)) stored.resize(GetVariableRecord(index)->size);
+  if (stored.empty() && !HasSpecialForm(index)) stored.resize(FindVariable(index)->size);
   FitToDeclaredSize(index, stored);
   StandardDefaults().Set(index, stored);
   ManufacturingDefaults().Set(index, stored);
@@ -56,7 +56,7 @@ void ApplyControlDefaults(const Page& page) {
 
 // The store image's value of one variable, laid over the start of its default.
 void ReadStoreDefault(VariableIndex index, Bytes image, VariableCache& defaults) {
-  const VariableRecord& record = *GetVariableRecord(index);
+  const VariableRecord& record = *FindVariable(index);
   const auto value = NvarFindVariable(image, record.name, record.guid);
   if (!value) return;
   // Defaults never change a password.

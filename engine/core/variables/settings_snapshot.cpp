@@ -49,7 +49,7 @@ ByteVector TakeSnapshot() {
 }
 
 bool Fits(const SnapshotEntry& entry, VariableIndex index) {
-  const VariableRecord* record = GetVariableRecord(index);
+  const VariableRecord* record = FindVariable(index);
   return record && record->guid == entry.guid && record->name == entry.name &&
          CurrentValues().Get(index).size() == entry.value.size();
 }
@@ -58,7 +58,7 @@ bool Fits(const SnapshotEntry& entry, VariableIndex index) {
 std::optional<VariableIndex> FindPlace(const SnapshotEntry& entry) {
   if (Fits(entry, entry.index)) return entry.index;
   for (VariableIndex index = 0; index < CurrentValues().size(); ++index) {
-    if (Fits(entry, index) && GetVariableRecord(index)->size == entry.value.size()) return index;
+    if (Fits(entry, index) && FindVariable(index)->size == entry.value.size()) return index;
   }
   return std::nullopt;
 }

@@ -27,12 +27,12 @@ ByteVector ReadFromNvram(VariableRecord& record) {
 }  // namespace
 
 bool IsNvramVariable(VariableIndex index) {
-  const VariableRecord* record = GetVariableRecord(index);
+  const VariableRecord* record = FindVariable(index);
   return record && (record->efi_store || IsNvramIndex(index));
 }
 
 ByteVector ReadVariableByIndex(VariableIndex index) {
-  VariableRecord* record = GetVariableRecord(index);
+  VariableRecord* record = FindVariable(index);
   if (!record) return {};
   if (record->never_read) return ToVector(CurrentValues().Get(index));
   if (IsNvramVariable(index)) return ReadFromNvram(*record);
@@ -40,7 +40,7 @@ ByteVector ReadVariableByIndex(VariableIndex index) {
 }
 
 bool HasFixedSize(VariableIndex index) {
-  const VariableRecord* record = GetVariableRecord(index);
+  const VariableRecord* record = FindVariable(index);
   // Past `Setup`, the engine's own positions hold lists and counters whose declared size means
   // nothing. A driver that arrived later may keep more in its record than its form shows, or have
   // its own way of reading an older one, so only the records that the firmware was built with are
@@ -53,7 +53,7 @@ bool HasFixedSize(VariableIndex index) {
 
 bool FitToDeclaredSize(VariableIndex index, ByteVector& value, Bytes defaults) {
   if (value.empty() || !HasFixedSize(index)) return false;
-  const size_t size = GetVariableRecord(index)->size;
+  const size_t size = FindVariable(index)->size;
   if (value.size() == size) return false;
   const size_t kept = std::min(value.size(), size);
   value.resize(size);
@@ -65,7 +65,7 @@ bool FitToDeclaredSize(VariableIndex index, ByteVector& value, Bytes defaults) {
 }
 
 Status StoreVariable(VariableIndex index, Bytes value) {
-  const VariableRecord* record = GetVariableRecord(index);
+  const VariableRecord* record = FindVariable(index);
   if (!record) return Status::InvalidParameter;
   if (record->never_written) return Status::Success;
   if (!IsNvramVariable(index)) return RouteVariableConfig(index, value);

@@ -23,7 +23,7 @@ using engine::PageIndex;
 std::unique_ptr<Application>& Slot() { return Singleton<std::unique_ptr<Application>>(); }
 
 bool IsPresent(PageIndex index) {
-  const engine::Page* page = engine::GetPageRecord(index);
+  const engine::Page* page = engine::FindPage(index);
   return page && (page->IsPresent() || index == engine::kRootPage);
 }
 
@@ -52,9 +52,9 @@ Application::Application(HotKeyHandler on_hot_key) : on_hot_key_(std::move(on_ho
 
 Application::~Application() = default;
 
-CPage& Application::PageAt(PageIndex index) {
+TextPage& Application::PageAt(PageIndex index) {
   if (index >= pages_.size()) pages_.resize(index + 1);
-  if (!pages_[index]) pages_[index] = std::make_unique<CPage>(*this, *engine::GetPageRecord(index));
+  if (!pages_[index]) pages_[index] = std::make_unique<TextPage>(*this, *engine::FindPage(index));
   return *pages_[index];
 }
 
@@ -130,7 +130,7 @@ bool Application::ApplyPageChanges() {
 
 void Application::RebuildPage(PageIndex index) {
   if (index >= pages_.size() || !pages_[index]) return;
-  const std::unique_ptr<CPage> old = std::move(pages_[index]);
+  const std::unique_ptr<TextPage> old = std::move(pages_[index]);
   const PageControl* focused = old->main_frame().focused();
   if (index == current_page_) OpenPage(index, focused ? focused->record().question_id : 0);
 }

@@ -11,7 +11,7 @@
 
 namespace textui {
 
-class CPage;
+class TextPage;
 
 // The text-mode setup utility, over the pages that the engine has prepared. The firmware runs the
 // graphical setup instead and never creates it. Whoever does, drives it until exit_requested():
@@ -55,8 +55,8 @@ class Application : public SetupObject {
  private:
   explicit Application(HotKeyHandler on_hot_key);
 
-  CPage& PageAt(engine::PageIndex index);
-  CPage& CurrentPage() { return PageAt(current_page_); }
+  TextPage& PageAt(engine::PageIndex index);
+  TextPage& CurrentPage() { return PageAt(current_page_); }
   void OpenFirstPage();
   bool ApplyPageChanges();
   void RebuildPage(engine::PageIndex index);
@@ -68,7 +68,7 @@ class Application : public SetupObject {
   void HandleDynamicPageExit();
 
   HotKeyHandler on_hot_key_;
-  std::vector<std::unique_ptr<CPage>> pages_;  // By page index; built when first shown.
+  std::vector<std::unique_ptr<TextPage>> pages_;  // By page index; built when first shown.
   std::vector<engine::PageIndex> stale_pages_;
   PageHistory history_;
   engine::PageIndex current_page_ = engine::kRootPage;

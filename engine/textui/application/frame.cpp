@@ -7,12 +7,12 @@
 
 namespace textui {
 
-CFrame::CFrame(CellRect area) {
+TextFrame::TextFrame(CellRect area) {
   SetArea(area);
   SetAttribute(kPageColours);
 }
 
-void CFrame::AddControl(std::unique_ptr<PageControl> control) {
+void TextFrame::AddControl(std::unique_ptr<PageControl> control) {
   constexpr int kMargin = LayoutMetrics::kControlMargin;
   control->SetArea({area().column + kMargin, area().row, area().width - 2 * kMargin, 1});
   control->SetAttribute(attribute());
@@ -20,52 +20,52 @@ void CFrame::AddControl(std::unique_ptr<PageControl> control) {
   if (!focus_) FocusFrameControl(count() - 1);
 }
 
-bool CFrame::FocusFrameControl(int index) {
+bool TextFrame::FocusFrameControl(int index) {
   if (!controls_[index]->SetFocus(true)) return false;
   if (focus_ != index) DropFocus();
   focus_ = index;
   return true;
 }
 
-void CFrame::DropFocus() {
+void TextFrame::DropFocus() {
   if (focused()) focused()->SetFocus(false);
   focus_.reset();
 }
 
-bool CFrame::FocusVisible(int from, Direction direction) {
+bool TextFrame::FocusVisible(int from, Direction direction) {
   for (int index = from; IsVisible(index); index += direction) {
     if (FocusFrameControl(index)) return true;
   }
   return false;
 }
 
-void CFrame::FocusFirst() {
+void TextFrame::FocusFirst() {
   first_visible_ = 0;
   for (int index = 0; index < count(); ++index) {
     if (FocusFrameControl(index)) return;
   }
 }
 
-void CFrame::FocusQuestion(efi::QuestionId id) {
+void TextFrame::FocusQuestion(efi::QuestionId id) {
   for (int index = 0; index < count(); ++index) {
     if (controls_[index]->record().question_id == id && FocusFrameControl(index)) return;
   }
 }
 
-int CFrame::HeightBefore(int index) const {
+int TextFrame::HeightBefore(int index) const {
   int height = 0;
   while (index-- > 0) height += HeightOf(index);
   return height;
 }
 
-std::optional<int> CFrame::FindShown(int from, Direction direction) const {
+std::optional<int> TextFrame::FindShown(int from, Direction direction) const {
   for (int index = from; index >= 0 && index < count(); index += direction) {
     if (HeightOf(index) > 0) return index;
   }
   return std::nullopt;
 }
 
-void CFrame::FindVisibleControlRange(int anchor, Direction direction) {
+void TextFrame::FindVisibleControlRange(int anchor, Direction direction) {
   int other_end = anchor;
   int height = HeightOf(anchor);
   while (other_end != End(direction) && height + HeightOf(other_end + direction) <= Capacity()) {
@@ -76,13 +76,12 @@ void CFrame::FindVisibleControlRange(int anchor, Direction direction) {
   last_visible_ = std::max(anchor, other_end);
 }
 
-void CFrame::LayoutFrameControls() {
+void TextFrame::LayoutFrameControls() {
   if (controls_.empty() || HasActiveItem()) return;
   // A control taller than the frame is cut, so that every control can be scrolled to.
   for (const auto& control : controls_) {
-    control->SetDimensions(
-        control->area().width,
-        control->IsShown() ? std::min(control->GetControlHeight(), Capacity()) : 0);
+    control->SetDimensions(control->area().width,
+                           control->IsShown() ? std::min(control->ControlHeight(), Capacity()) : 0);
   }
   FindVisibleControlRange(HeightBefore(count()) <= Capacity() ? 0 : first_visible_, kDown);
 
@@ -98,13 +97,13 @@ void CFrame::LayoutFrameControls() {
   }
 }
 
-void CFrame::Draw() {
+void TextFrame::Draw() {
   if (HasActiveItem()) return focused()->Draw();
   for (int index = first_visible_; index <= last_visible_; ++index) controls_[index]->Draw();
   DrawScrollBar();
 }
 
-void CFrame::DrawScrollBar() const {
+void TextFrame::DrawScrollBar() const {
   const int rows = Capacity();
   const int total = HeightBefore(count());
   if (total <= rows) return;
@@ -122,7 +121,7 @@ void CFrame::DrawScrollBar() const {
   DrawScrollBarCells({area().right(), area().row, 1, rows}, start, start + length, attribute());
 }
 
-bool CFrame::HandleAction(Action& action) {
+bool TextFrame::HandleAction(Action& action) {
   if (action.key()) return focused() && focused()->HandleAction(action);
   if (!action.ticks()) return false;
   bool handled = false;
@@ -130,7 +129,7 @@ bool CFrame::HandleAction(Action& action) {
   return handled;
 }
 
-bool CFrame::Navigate(ActionKind kind) {
+bool TextFrame::Navigate(ActionKind kind) {
   // The control that refused the key may have changed a value on which others depend.
   LayoutFrameControls();
   if (!FindShown(0, kDown)) return false;
@@ -157,7 +156,7 @@ bool CFrame::Navigate(ActionKind kind) {
 }
 
 // Within the visible range if possible, else by scrolling one control, else by wrapping round.
-void CFrame::MoveFrameFocus(Direction direction) {
+void TextFrame::MoveFrameFocus(Direction direction) {
   const auto back = static_cast<Direction>(-direction);
   if (focus_ && FocusVisible(*focus_ + direction, direction)) return;
 
@@ -171,7 +170,7 @@ void CFrame::MoveFrameFocus(Direction direction) {
   if (focus_ && !IsVisible(*focus_)) DropFocus();
 }
 
-void CFrame::TurnPage(Direction direction) {
+void TextFrame::TurnPage(Direction direction) {
   const auto back = static_cast<Direction>(-direction);
   if (Edge(direction) != End(direction)) {
     FindVisibleControlRange(Edge(direction) + direction, direction);

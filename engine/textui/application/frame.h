@@ -10,9 +10,9 @@ namespace textui {
 
 // The main frame of a page: its controls one below the other, one of them focused, scrolled by
 // whole controls. Hidden controls keep their place in the list but take no rows.
-class CFrame : public CControl {
+class TextFrame : public PlacedObject {
  public:
-  explicit CFrame(CellRect area);
+  explicit TextFrame(CellRect area);
 
   void AddControl(std::unique_ptr<PageControl> control);
 

@@ -20,7 +20,7 @@ constexpr int kArrowWidth = 2;
 // Pages whose parents lead round in a circle have no top; any of them will do.
 engine::PageIndex TopOf(const engine::Page* page) {
   for (size_t left = Singleton<engine::SetupData>().pages().size(); left > 0; --left) {
-    const engine::Page* parent = engine::GetPageRecord(page->parent);
+    const engine::Page* parent = engine::FindPage(page->parent);
     if (page->parent == engine::kRootPage || !parent) break;
     page = parent;
   }
@@ -29,7 +29,7 @@ engine::PageIndex TopOf(const engine::Page* page) {
 
 Text TabText(engine::PageIndex index, int room) {
   constexpr int kBlanks = 2, kDots = 3;
-  const engine::Page& page = *engine::GetPageRecord(index);
+  const engine::Page& page = *engine::FindPage(index);
   const int limit = room - kArrowWidth - kBlanks - 1;
   return Padded(Abbreviate(engine::GetText(page.handle, page.title), limit, limit - kDots));
 }

@@ -13,7 +13,7 @@ class Application;
 std::vector<engine::PageIndex> TopLevelPages();
 
 // The row of top-level pages. On a sub-page it shows only the page above it and cannot be moved.
-class MenuStripControl : public CControl {
+class MenuStripControl : public PlacedObject {
  public:
   MenuStripControl(Application& application, const engine::Page& page)
       : application_(application), page_(page) {}

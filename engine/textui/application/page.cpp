@@ -33,7 +33,7 @@ void DrawFixedText(CellRect area, StringId text, TextAlignment alignment, Attrib
 
 }  // namespace
 
-CPage::CPage(Application& application, const engine::Page& record)
+TextPage::TextPage(Application& application, const engine::Page& record)
     : application_(application),
       record_(record),
       main_(CurrentLayout().main),
@@ -49,7 +49,7 @@ CPage::CPage(Application& application, const engine::Page& record)
   AddControls();
 }
 
-void CPage::AddControls() {
+void TextPage::AddControls() {
   const auto add = [this](const engine::Control& record) {
     if (auto control = CreateControl(application_, record)) main_.AddControl(std::move(control));
   };
@@ -65,7 +65,7 @@ void CPage::AddControls() {
   }
 }
 
-void CPage::Draw() {
+void TextPage::Draw() {
   if (!main_.HasActiveItem()) {
     main_.LayoutFrameControls();
     DrawBackdrop();
@@ -76,7 +76,7 @@ void CPage::Draw() {
 }
 
 // Also wipes the message boxes, which leave themselves behind.
-void CPage::DrawBackdrop() const {
+void TextPage::DrawBackdrop() const {
   const FrameLayout& layout = CurrentLayout();
   const Text blank = Repeated(u' ', layout.title.width);
   for (int row = layout.strip.bottom(); row < layout.bottom_line.row; ++row) {
@@ -85,7 +85,7 @@ void CPage::DrawBackdrop() const {
   Screen().MarkAllRowsChanged();
 }
 
-void CPage::DrawTextFrames() {
+void TextPage::DrawTextFrames() {
   const FrameLayout& layout = CurrentLayout();
   DrawFixedText(layout.title, strings::TitleLine, TextAlignment::Centre, kTitleColours);
   DrawFixedText(layout.legend, strings::KeyLegend, TextAlignment::Left, kPageColours);
@@ -95,20 +95,20 @@ void CPage::DrawTextFrames() {
 }
 
 // The help of the focused control, else an empty line.
-void CPage::UpdateHelpFrame() {
+void TextPage::UpdateHelpFrame() {
   const PageControl* focused = main_.focused();
   help_.SetText(focused ? engine::GetText(focused->record().handle, focused->record().help)
                         : engine::GetText(strings::EmptyLine));
 }
 
-bool CPage::HandleAction(Action& action) {
+bool TextPage::HandleAction(Action& action) {
   if (HandleInFrames(action)) return true;
   if (!record_.modal) return action.Kind() == ActionKind::Escape && application_.LeavePage();
   if (action.key()) action.Clear();
   return false;
 }
 
-bool CPage::HandleInFrames(Action& action) {
+bool TextPage::HandleInFrames(Action& action) {
   if (main_.HandleAction(action)) return true;
   if (!action.key()) return false;
 

@@ -7,12 +7,12 @@
 namespace textui {
 
 // One form on the screen: title, page strip, controls, item help, key legend and version line.
-class CPage : public SetupObject {
+class TextPage : public SetupObject {
  public:
-  CPage(Application& application, const engine::Page& record);
+  TextPage(Application& application, const engine::Page& record);
 
   const engine::Page& record() const { return record_; }
-  CFrame& main_frame() { return main_; }
+  TextFrame& main_frame() { return main_; }
 
   void Draw() override;
   // A modal page clears the keys that it has no use for.
@@ -27,7 +27,7 @@ class CPage : public SetupObject {
 
   Application& application_;
   const engine::Page& record_;
-  CFrame main_;
+  TextFrame main_;
   MenuStripControl strip_;
   SubtitleControl help_;
 };

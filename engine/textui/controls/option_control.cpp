@@ -53,7 +53,7 @@ size_t OptionControl::SyncOptionIndex(const QuestionOptions& options) const {
   return index;
 }
 
-int OptionControl::GetControlHeight() const {
+int OptionControl::ControlHeight() const {
   const QuestionOptions options = engine::GetQuestionOptions(record());
   return HeightWith(Bracketed(options, FindStoredOption(options).value_or(0)));
 }

@@ -14,7 +14,7 @@ class OptionControl : public ValueControl {
 
   bool IsEditing() const override { return list_ != nullptr; }
   void EndEditing() override { list_.reset(); }
-  int GetControlHeight() const override;
+  int ControlHeight() const override;
 
  protected:
   void DrawContent() override;

@@ -34,9 +34,9 @@ engine::QuestionOptions OrderedListControl::SortOrderedEntries() const {
   return sorted;
 }
 
-int OrderedListControl::GetControlHeight() const {
+int OrderedListControl::ControlHeight() const {
   const int entries = engine::GetQuestionOptions(record()).options.size();
-  return std::max(PageControl::GetControlHeight(), entries);
+  return std::max(PageControl::ControlHeight(), entries);
 }
 
 void OrderedListControl::DrawContent() {

@@ -10,7 +10,7 @@ class OrderedListControl : public OptionControl {
  public:
   using OptionControl::OptionControl;
 
-  int GetControlHeight() const override;
+  int ControlHeight() const override;
 
  private:
   void DrawContent() override;

@@ -29,9 +29,7 @@ bool PageControl::SetFocus(bool focused) {
   return true;
 }
 
-int PageControl::GetControlHeight() const {
-  return CountWrappedLines(Prompt(), PromptArea().width);
-}
+int PageControl::ControlHeight() const { return CountWrappedLines(Prompt(), PromptArea().width); }
 
 void PageControl::Draw() {
   if (!IsShown()) return;

@@ -11,7 +11,7 @@ class Application;
 
 // A statement or question of a text-mode page. It works on its own copy of the control record,
 // and pages are only rebuilt between actions, so it outlives whatever a driver's callback does.
-class PageControl : public CControl {
+class PageControl : public PlacedObject {
  public:
   PageControl(Application& application, engine::Control record);
 
@@ -29,7 +29,7 @@ class PageControl : public CControl {
   virtual void EndEditing() {}
 
   // Rows that the control needs at its present column and width; at least 1.
-  virtual int GetControlHeight() const;
+  virtual int ControlHeight() const;
 
   void Draw() final;
   // Timer ticks reach every control; other actions only the focused one, unless it is locked.

@@ -31,9 +31,8 @@ void HeadingControl::DrawContent() { DrawPrompt(ColourFor(0, 0)); }
 
 Text TextControl::SecondText() const { return TextOf(engine::GetTextValue(record().opcode)); }
 
-int TextControl::GetControlHeight() const {
-  return std::max(PageControl::GetControlHeight(),
-                  CountWrappedLines(SecondText(), ValueArea().width));
+int TextControl::ControlHeight() const {
+  return std::max(PageControl::ControlHeight(), CountWrappedLines(SecondText(), ValueArea().width));
 }
 
 void TextControl::DrawContent() {

@@ -20,7 +20,7 @@ class TextControl : public PageControl {
  public:
   using PageControl::PageControl;
 
-  int GetControlHeight() const override;
+  int ControlHeight() const override;
 
  private:
   void DrawContent() override;

@@ -12,7 +12,7 @@ class StringControl : public ValueControl {
  public:
   using ValueControl::ValueControl;
 
-  int GetControlHeight() const override { return HeightWith(Value()); }
+  int ControlHeight() const override { return HeightWith(Value()); }
 
  private:
   void DrawContent() override;

@@ -37,7 +37,7 @@ void ValueControl::Commit(Bytes value) const {
 void ValueControl::CommitNumber(uint64_t number) const { Commit(AsBytes(number)); }
 
 int ValueControl::HeightWith(TextView value) const {
-  return std::max(PageControl::GetControlHeight(), CountWrappedLines(value, ValueArea().width));
+  return std::max(PageControl::ControlHeight(), CountWrappedLines(value, ValueArea().width));
 }
 
 void ValueControl::ShowRangeError() {

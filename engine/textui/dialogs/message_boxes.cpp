@@ -11,7 +11,7 @@ namespace {
 
 // Runs the box until it is answered or `closes` takes a key.
 template <typename Closes>
-void RunMessageBoxLoop(CMessageBox& box, Closes closes) {
+void RunMessageBoxLoop(TextMessageBox& box, Closes closes) {
   InputPoller poller;
   for (;;) {
     box.Draw();
@@ -42,8 +42,8 @@ Result<MessageBoxAnswer> RunMessageBox(const MessageBoxRequest& request) {
   ASSIGN_OR_RETURN(std::vector<Text> buttons, CustomButtons(request));
 
   // Only the low byte of the style picks the colours.
-  CMessageBox box({request.title, request.message, request.type, request.hint,
-                   static_cast<uint8_t>(request.style), std::move(buttons)});
+  TextMessageBox box({request.title, request.message, request.type, request.hint,
+                      static_cast<uint8_t>(request.style), std::move(buttons)});
   if (request.style & MessageBoxRequest::kClearScreenStyle) Screen().ClearTextScreen();
 
   MessageBoxAnswer answer;
@@ -60,7 +60,7 @@ Result<MessageBoxAnswer> RunMessageBox(const MessageBoxRequest& request) {
 
 Result<uint8_t> ShowChoiceBox(TextView title, TextView message, MessageBoxType type) {
   if (type.buttons == MessageBoxButtons::Custom) return Status::InvalidParameter;
-  CMessageBox box({title, message, type});
+  TextMessageBox box({title, message, type});
   RunMessageBoxLoop(box, [](const KeyRecord&) { return false; });
   return *box.choice();
 }

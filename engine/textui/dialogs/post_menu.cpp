@@ -19,10 +19,10 @@ struct Field {
   TextEditor editor;
 };
 
-class PostMenu : public CPopup {
+class PostMenu : public TextPopup {
  public:
   PostMenu(Text title, std::vector<Field> fields, PostMenuFilter filter)
-      : CPopup(Style::Extended, std::move(title)), fields_(std::move(fields)), filter_(filter) {}
+      : TextPopup(Style::Extended, std::move(title)), fields_(std::move(fields)), filter_(filter) {}
 
   const std::vector<Field>& fields() const { return fields_; }
 
@@ -40,7 +40,7 @@ class PostMenu : public CPopup {
   }
 
   void Draw() override {
-    CPopup::Draw();
+    TextPopup::Draw();
     for (size_t index = 0; index < fields_.size(); ++index) DrawField(index);
     Screen().FlushScreenRows();
     const TextEditor& editor = fields_[current_].editor;

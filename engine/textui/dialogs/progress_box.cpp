@@ -12,27 +12,27 @@ namespace {
 // Callers hold a box by its address, which is only ever compared: a stale one finds nothing.
 class OpenProgressBoxes {
  public:
-  CMessageBox& Open(CMessageBox::Content content) {
-    boxes_.push_back(std::make_unique<CMessageBox>(std::move(content)));
+  TextMessageBox& Open(TextMessageBox::Content content) {
+    boxes_.push_back(std::make_unique<TextMessageBox>(std::move(content)));
     return *boxes_.back();
   }
 
-  CMessageBox* Find(const void* handle) const {
+  TextMessageBox* Find(const void* handle) const {
     for (const auto& box : boxes_) {
       if (box.get() == handle) return box.get();
     }
     return nullptr;
   }
 
-  void Close(const CMessageBox& box) {
+  void Close(const TextMessageBox& box) {
     std::erase_if(boxes_, [&](const auto& open) { return open.get() == &box; });
   }
 
  private:
-  std::vector<std::unique_ptr<CMessageBox>> boxes_;
+  std::vector<std::unique_ptr<TextMessageBox>> boxes_;
 };
 
-void Update(CMessageBox& box, const char16_t* message, uint64_t percentage, KeyEntry* key) {
+void Update(TextMessageBox& box, const char16_t* message, uint64_t percentage, KeyEntry* key) {
   box.SetPercentage(percentage);
   if (message) box.SetMessage(message);
   box.Draw();
@@ -47,13 +47,13 @@ Status RunProgressBox(ProgressBoxAction action, const char16_t* title, const cha
   OpenProgressBoxes& boxes = Singleton<OpenProgressBoxes>();
   if (action == ProgressBoxAction::Create) {
     if (!box) return Status::InvalidParameter;
-    CMessageBox& created =
+    TextMessageBox& created =
         boxes.Open({TextAt(title), TextAt(message), MessageBoxButtons::Progress});
     created.SetHint(TextAt(hint));
     created.Draw();
     *box = &created;
   } else if (action == ProgressBoxAction::Update || action == ProgressBoxAction::Close) {
-    CMessageBox* open = box ? boxes.Find(*box) : nullptr;
+    TextMessageBox* open = box ? boxes.Find(*box) : nullptr;
     if (!open) return Status::Unsupported;
     if (action == ProgressBoxAction::Update) {
       Update(*open, message, percentage, key);

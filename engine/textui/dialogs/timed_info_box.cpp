@@ -20,7 +20,7 @@ class TimedInfoBox {
     timer_.Close();
     Close();
 
-    box_.emplace(CMessageBox::Content{title, message});
+    box_.emplace(TextMessageBox::Content{title, message});
     shown_in_ = engine::State().boot_phase;
     beneath_ = Screen().SaveTextScreen();
     box_->Draw();
@@ -61,7 +61,7 @@ class TimedInfoBox {
     return now != shown_in_ && (now == BootPhase::GraphicalSetup || now == BootPhase::BootMenu);
   }
 
-  std::optional<CMessageBox> box_;
+  std::optional<TextMessageBox> box_;
   BootPhase shown_in_ = BootPhase::Starting;
   SavedScreen beneath_;
   SavedScreen drawn_;

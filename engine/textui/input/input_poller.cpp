@@ -8,7 +8,7 @@ namespace textui {
 InputPoller::InputPoller()
     : timer_(Event::Every(Milliseconds(100), [this] { ++ticks_; }).value_or({})) {}
 
-Action InputPoller::GetAction() {
+Action InputPoller::PollAction() {
   // A loop whose passes take longer than a tick must still get to see keys.
   gave_ticks_ = !gave_ticks_ && ticks_ != 0;
   if (gave_ticks_) return TimerTicks{ticks_.exchange(0)};
@@ -18,7 +18,7 @@ Action InputPoller::GetAction() {
 
 Action InputPoller::WaitForAction() {
   Action action;
-  while (action.empty()) action = GetAction();
+  while (action.empty()) action = PollAction();
   return action;
 }
 

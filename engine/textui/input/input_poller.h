@@ -15,7 +15,7 @@ class InputPoller {
   InputPoller& operator=(const InputPoller&) = delete;
 
   // The ticks that have passed, else a key, else after at most 50 ms an empty action.
-  Action GetAction();
+  Action PollAction();
 
   // The next action that is not empty.
   Action WaitForAction();

@@ -22,7 +22,7 @@ class SetupObject {
 };
 
 // An object with a place on the screen and colours: every control and popup.
-class CControl : public SetupObject {
+class PlacedObject : public SetupObject {
  public:
   CellRect area() const { return area_; }
   void SetArea(CellRect area) { area_ = area; }

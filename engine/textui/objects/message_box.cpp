@@ -31,7 +31,7 @@ Attribute StyleColours(uint8_t style) {
   return kColours[style < kColours.size() ? style : 0];
 }
 
-std::vector<Text> ButtonLabels(CMessageBox::Content& content) {
+std::vector<Text> ButtonLabels(TextMessageBox::Content& content) {
   switch (content.type.buttons) {
     case MessageBoxButtons::Ok:
       return {GetText(strings::Ok)};
@@ -55,8 +55,8 @@ int PercentPerCell(int cells) {
 
 }  // namespace
 
-CMessageBox::CMessageBox(Content content)
-    : CPopup(Style::Plain, Text(content.title)),
+TextMessageBox::TextMessageBox(Content content)
+    : TextPopup(Style::Plain, Text(content.title)),
       buttons_(content.type.buttons),
       labels_(ButtonLabels(content)),
       hint_(content.hint) {
@@ -73,30 +73,30 @@ CMessageBox::CMessageBox(Content content)
   Arrange(content.message);
 }
 
-CMessageBox::~CMessageBox() {
+TextMessageBox::~TextMessageBox() {
   if (engine::State().boot_phase == BootPhase::GraphicalSetup) {
     Screen().RestoreTextScreen(std::move(saved_screen_));
   }
 }
 
-void CMessageBox::Arrange(TextView message) {
+void TextMessageBox::Arrange(TextView message) {
   int width = std::max(WidestLine(message), TextColumns(title())) + kPadding;
   if (!hint_.empty()) width = std::max(width, TextColumns(hint_) + kHintPadding);
   width = std::min(width, kMaxWidth);
 
   const int other_rows = kPadding + (buttons_ == MessageBoxButtons::None ? 0 : kButtonRows);
-  Place(width, message_.GetControlHeight(width - 2) + other_rows);
+  Place(width, message_.ControlHeight(width - 2) + other_rows);
   // The blank row below the message is spare room for a longer one.
   message_.SetPosition(area().column + 1, area().row + 2);
   message_.SetDimensions(area().width - 2, area().height - other_rows + 1);
 }
 
-void CMessageBox::SetPercentage(uint64_t percentage) {
+void TextMessageBox::SetPercentage(uint64_t percentage) {
   percentage_ = std::min<uint64_t>(percentage, kFull);
 }
 
-void CMessageBox::Draw() {
-  CPopup::Draw();
+void TextMessageBox::Draw() {
+  TextPopup::Draw();
   message_.Draw();
   if (buttons_ != MessageBoxButtons::None) {
     Screen().DrawRule(area().column, area().bottom() - 1 - kButtonRows, area().width,
@@ -110,7 +110,7 @@ void CMessageBox::Draw() {
   Screen().FlushScreenRows();
 }
 
-int CMessageBox::ButtonColumn(int index, int label_width) const {
+int TextMessageBox::ButtonColumn(int index, int label_width) const {
   const int width = area().width;
   if (buttons_ == MessageBoxButtons::Ok) return width / 2;
   if (buttons_ != MessageBoxButtons::Custom) return width / 3 * (index + 1) - 2;
@@ -118,7 +118,7 @@ int CMessageBox::ButtonColumn(int index, int label_width) const {
   return slot * index + (slot - label_width) / 2;
 }
 
-void CMessageBox::DrawButtons() const {
+void TextMessageBox::DrawButtons() const {
   const int count = labels_.size();
   for (int index = 0; index < count; ++index) {
     const int room = buttons_ == MessageBoxButtons::Custom ? area().width / count : kMaxLabelWidth;
@@ -128,7 +128,7 @@ void CMessageBox::DrawButtons() const {
   }
 }
 
-void CMessageBox::DrawProgressBar() const {
+void TextMessageBox::DrawProgressBar() const {
   const CellRect box = area();
   const int length = std::max(box.width - 2, 1);
   const int step = PercentPerCell(length);
@@ -141,7 +141,7 @@ void CMessageBox::DrawProgressBar() const {
                            attribute());
 }
 
-bool CMessageBox::HandleAction(Action& action) {
+bool TextMessageBox::HandleAction(Action& action) {
   if (!action.key()) return false;
   switch (action.Kind()) {
     case ActionKind::Left:

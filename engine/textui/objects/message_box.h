@@ -10,7 +10,7 @@ namespace textui {
 
 // A popup with a message and a row of buttons or a progress bar. Over the graphical setup it puts
 // the screen back when it goes; anywhere else it stays visible until something draws over it.
-class CMessageBox : public CPopup {
+class TextMessageBox : public TextPopup {
  public:
   struct Content {
     TextView title;
@@ -21,8 +21,8 @@ class CMessageBox : public CPopup {
     std::vector<Text> custom_buttons = {};
   };
 
-  explicit CMessageBox(Content content);
-  ~CMessageBox() override;
+  explicit TextMessageBox(Content content);
+  ~TextMessageBox() override;
 
   // None of these changes the size of the box.
   void SetMessage(TextView message) { message_.SetText(message); }

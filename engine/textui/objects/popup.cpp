@@ -7,21 +7,21 @@
 
 namespace textui {
 
-CPopup::CPopup(Style style, Text title) : style_(style), title_(std::move(title)) {
+TextPopup::TextPopup(Style style, Text title) : style_(style), title_(std::move(title)) {
   const engine::ColourScheme colours = Colours();
   SetAttribute(colours.popup_foreground | colours.popup_background);
 }
 
-void CPopup::SetLegend(TextView legend) {
+void TextPopup::SetLegend(TextView legend) {
   legend_.clear();
   for (TextView line : engine::SplitLines(legend)) legend_.push_back(Text(line));
 }
 
-int CPopup::TitleBarRows() const { return style_ == Style::Extended && !title_.empty() ? 2 : 0; }
+int TextPopup::TitleBarRows() const { return style_ == Style::Extended && !title_.empty() ? 2 : 0; }
 
-int CPopup::LegendRows() const { return legend_.empty() ? 0 : legend_.size() + 1; }
+int TextPopup::LegendRows() const { return legend_.empty() ? 0 : legend_.size() + 1; }
 
-void CPopup::Place(int width, int height) {
+void TextPopup::Place(int width, int height) {
   const TextScreen& screen = Screen();
   // The last row is out of the reach of fills.
   const int usable_rows = screen.rows() - 1;
@@ -33,14 +33,14 @@ void CPopup::Place(int width, int height) {
   SetPosition((screen.columns() - width) / 2, std::min((screen.rows() - height) / 2, lowest_row));
 }
 
-void CPopup::Draw() {
+void TextPopup::Draw() {
   if (style_ == Style::Extended) return DrawExtended();
   Screen().DrawShadowBox(area(), attribute(), /*with_frame=*/true, /*with_shadow=*/true);
   if (!title_.empty()) DrawTitle(area().row);
   Screen().MarkRowsChanged(area().row, area().bottom());
 }
 
-void CPopup::DrawExtended() const {
+void TextPopup::DrawExtended() const {
   TextScreen& screen = Screen();
   const CellRect body = area();
   const CellRect whole = {body.column, body.row - TitleBarRows(), body.width,
@@ -59,7 +59,7 @@ void CPopup::DrawExtended() const {
   screen.MarkRowsChanged(whole.row, whole.bottom() - 1);
 }
 
-void CPopup::DrawPopupTitle(TextView text, int row) const {
+void TextPopup::DrawPopupTitle(TextView text, int row) const {
   // Both corners, both blanks and the three dots.
   constexpr int kTitleTrim = 7;
   const Text shown = Padded(Abbreviate(text, area().width, area().width - kTitleTrim));
@@ -67,7 +67,7 @@ void CPopup::DrawPopupTitle(TextView text, int row) const {
                            kKeepAttribute);
 }
 
-void CPopup::DrawCaption(TextView text, int row) const {
+void TextPopup::DrawCaption(TextView text, int row) const {
   constexpr int kCaptionTrim = 5;
   DrawPopupTitle(Abbreviate(text, area().width - 2, area().width - kCaptionTrim), row);
 }

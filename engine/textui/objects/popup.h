@@ -10,7 +10,7 @@ namespace textui {
 
 // A framed box in the middle of the screen. Its area is its body: the bars of the extended style
 // lie above and below it.
-class CPopup : public CControl {
+class TextPopup : public PlacedObject {
  public:
   enum class Style : uint8_t {
     Plain,     // A shadow, and the title on the top edge.
@@ -18,7 +18,7 @@ class CPopup : public CControl {
   };
 
   // Starts in the popup colours of the colour scheme. An empty title or legend takes no room.
-  explicit CPopup(Style style, Text title = {});
+  explicit TextPopup(Style style, Text title = {});
 
   // Gives the popup its size, limited to the screen, and centres it.
   void Place(int width, int height);

@@ -16,7 +16,7 @@ constexpr int kTitleIndent = 2;
 }  // namespace
 
 PopupEdit::PopupEdit(TextView title_text, TextEditor editor)
-    : CPopup(Style::Plain, StripEscapes(title_text)), editor_(std::move(editor)) {
+    : TextPopup(Style::Plain, StripEscapes(title_text)), editor_(std::move(editor)) {
   const int max_length = editor_.max_length();
   const int width = std::min(std::max(TextColumns(title()), max_length) + kPadding,
                              std::max(Screen().columns() - kScreenMargin, kPadding));
@@ -44,7 +44,7 @@ void PopupEdit::DrawTitle(int row) const {
 }
 
 void PopupEdit::Draw() {
-  CPopup::Draw();
+  TextPopup::Draw();
   const CellRect field = {area().column + 1, area().row + title_rows_, area().width - 2,
                           std::max(area().height - title_rows_ - 1, 1)};
   std::vector<Text> lines = WrapText(editor_.Echo(), field.width);

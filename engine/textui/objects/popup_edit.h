@@ -9,7 +9,7 @@ namespace textui {
 
 // A popup in which the user types a string or a password. The screen beneath comes back when it
 // is destroyed.
-class PopupEdit : public CPopup {
+class PopupEdit : public TextPopup {
  public:
   PopupEdit(TextView title, TextEditor editor);
 

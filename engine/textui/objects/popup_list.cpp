@@ -26,7 +26,7 @@ bool PopupList::Entry::IsSelectable() const {
 }
 
 PopupList::PopupList(Mode mode)
-    : CPopup(mode == Mode::Items ? Style::Extended : Style::Plain), mode_(mode) {}
+    : TextPopup(mode == Mode::Items ? Style::Extended : Style::Plain), mode_(mode) {}
 
 void PopupList::SetItems(TextView title_text, TextView legend, std::vector<Entry> entries) {
   if (!entries_.empty()) restorer_.Rewind();
@@ -109,7 +109,7 @@ void PopupList::ChooseByKey(const KeyRecord& key) {
 }
 
 void PopupList::Draw() {
-  CPopup::Draw();
+  TextPopup::Draw();
   FollowSelection();
   if (HasScrollBar()) DrawScrollBar();
   for (int row = 0; row < VisibleRows(); ++row) DrawEntry(first_visible_ + row);

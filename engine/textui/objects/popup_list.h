@@ -10,7 +10,7 @@ namespace textui {
 
 // A column of entries to choose from, with a scroll bar when they do not fit. The screen beneath
 // comes back when the list is destroyed. The owner redraws it after every action.
-class PopupList : public CPopup {
+class PopupList : public TextPopup {
  public:
   enum class Mode : uint8_t {
     Options,  // Of a question: a plain popup, with Page Up and Page Down.

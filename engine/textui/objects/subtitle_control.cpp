@@ -13,7 +13,7 @@ void SubtitleControl::SetText(TextView text) {
   first_line_ = 0;
 }
 
-int SubtitleControl::GetControlHeight(int width) const { return CountWrappedLines(text_, width); }
+int SubtitleControl::ControlHeight(int width) const { return CountWrappedLines(text_, width); }
 
 void SubtitleControl::Draw() {
   const CellRect block = area();

@@ -8,7 +8,7 @@ namespace textui {
 
 // A block of wrapped, aligned text: the message of a box, a subtitle, or a page's title, help,
 // legend or bottom line. Lines that its area has no room for are not shown.
-class SubtitleControl : public CControl {
+class SubtitleControl : public PlacedObject {
  public:
   // Another text starts from its first line again.
   void SetText(TextView text);
@@ -18,7 +18,7 @@ class SubtitleControl : public CControl {
   void EnableScrolling() { scrolls_ = true; }
 
   // Rows that the text needs at this width; at least 1.
-  int GetControlHeight(int width) const;
+  int ControlHeight(int width) const;
 
   void Draw() override;
   // Never takes the action, even when it scrolls.

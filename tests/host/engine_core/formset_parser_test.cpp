@@ -72,7 +72,7 @@ TEST_P(EveryKindTest, FormsBecomeATreeOfPages) {
   EXPECT_TRUE(inner.modal && !main.modal && deep.standard_map);
   EXPECT_EQ(Row("Inner").destination, inner.index);
   EXPECT_EQ(Row("Nowhere").destination, kRootPage);
-  EXPECT_EQ(GetPageRecord(deep.index + 1), nullptr);
+  EXPECT_EQ(FindPage(deep.index + 1), nullptr);
 
   // The last one is the hidden question that the action's condition needs.
   EXPECT_EQ(
@@ -106,7 +106,7 @@ TEST_P(EveryKindTest, QuestionsKnowTheirPlaceLimitsAndDefaults) {
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.prompt);
     const Control& control = Row(expected.prompt);
-    EXPECT_EQ(GetVariableRecord(control.variable)->name, u"Values");
+    EXPECT_EQ(FindVariable(control.variable)->name, u"Values");
     EXPECT_EQ(control.offset, expected.offset);
     EXPECT_EQ(control.width, expected.width);
     EXPECT_EQ(control.standard_default, expected.standard);
@@ -133,7 +133,7 @@ TEST_P(EveryKindTest, QuestionsWithoutStorageTouchNoStoredVariable) {
   const ByteVector setup = ToVector(CurrentValues().Get(variable::kSetup));
   ASSERT_OK(Edit(Row("Unstored"), 0x11223344));
   EXPECT_EQ(ValueOf(Row("Unstored")), 0x11223344u);
-  EXPECT_TRUE(GetVariableRecord(Row("Unstored").variable)->IsCacheOnly());
+  EXPECT_TRUE(FindVariable(Row("Unstored").variable)->IsCacheOnly());
   EXPECT_FALSE(Row("Unstored secret").HasStorage() || Row("Clock").HasStorage());
   EXPECT_EQ(ToVector(CurrentValues().Get(variable::kSetup)), setup);
 }
@@ -157,13 +157,13 @@ TEST_F(FormsTest, EachNameIsAVariableAndLeavesTheBufferStoreOfItsGuidAlone) {
   const FormsDriver driver(kinds::kPackage, kinds::kStringPackage);
   ASSERT_OK(BuildDynamicPages());
   for (const auto& [prompt, size] : {std::pair("First", 1), std::pair("Second", 2)}) {
-    const VariableRecord& record = *GetVariableRecord(Row(prompt).variable);
+    const VariableRecord& record = *FindVariable(Row(prompt).variable);
     EXPECT_TRUE(record.name_value);
     EXPECT_EQ(std::tuple(Narrow(record.name), record.size, Row(prompt).offset),
               std::tuple(prompt, size, 0));
   }
-  EXPECT_EQ(GetVariableRecord(Row("Mode").variable)->name, u"Values");
-  EXPECT_EQ(GetVariableRecord(Row("Number").variable)->attributes, 3u);
+  EXPECT_EQ(FindVariable(Row("Mode").variable)->name, u"Values");
+  EXPECT_EQ(FindVariable(Row("Number").variable)->attributes, 3u);
 }
 
 TEST_F(FormsTest, MalformedAndForeignFormsetsAreSkippedAndTheOthersWork) {
@@ -196,7 +196,7 @@ TEST_F(FormsTest, TheDriverHealthFormsetIsBuiltButNotListed) {
   AddPackageList(kListGuid, MakeFormset(kEmptyForm, efi::kDriverHealthFormsetGuid));
   ASSERT_OK(BuildDynamicPages());
   ASSERT_EQ(Data().pages().size(), 2u);
-  EXPECT_TRUE(GetPageRecord(1)->hidden);
+  EXPECT_TRUE(FindPage(1)->hidden);
   EXPECT_EQ(Data().FindDynamicPage(0), nullptr);
   EXPECT_EQ(LoadUnsigned(CurrentValues().Get(variable::kDynamicPageCount)), 0u);
 }

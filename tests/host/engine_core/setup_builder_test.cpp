@@ -48,8 +48,8 @@ TEST_F(SetupBuilderTest, TheSetupDataIsFoundAmongOtherSections) {
   add_section(fake::ReadHostFile(fake::BuildPath("generated/setup_data.bin")));
   ASSERT_OK(LoadSetupData(ImageHandle()));
   ASSERT_GT(Data().pages().size(), 1u);
-  EXPECT_EQ(GetPageRecord(1)->id.formset, kBoardFormsetGuid);
-  EXPECT_FALSE(GetPageRecord(1)->IsPresent());
+  EXPECT_EQ(FindPage(1)->id.formset, kBoardFormsetGuid);
+  EXPECT_FALSE(FindPage(1)->IsPresent());
 }
 
 TEST_F(SetupBuilderTest, AFormsetComesChangesAndGoesWhileSetupRuns) {
@@ -67,8 +67,8 @@ TEST_F(SetupBuilderTest, AFormsetComesChangesAndGoesWhileSetupRuns) {
   }
   const Pages first = ApplyPackageChanges().built;
   ASSERT_EQ(first.size(), 2u);
-  EXPECT_EQ(Data().FindDynamicPage(1), GetPageRecord(first[0]));
-  EXPECT_EQ(GetPageRecord(first[0])->parent, host_page);
+  EXPECT_EQ(Data().FindDynamicPage(1), FindPage(first[0]));
+  EXPECT_EQ(FindPage(first[0])->parent, host_page);
   EXPECT_EQ(ValueOf(Row("Speed")), 8u);
   EXPECT_EQ(StoredPageCount(), 2u);
 
@@ -101,7 +101,7 @@ TEST_F(SetupBuilderTest, AChangedStaticFormsetShowsItsLiveFormsAndLaterPagesKeep
   EXPECT_EQ(ValueOf(Row("Old")), 16u);
   EXPECT_EQ(Data().FindPageOfHandle(changed.handle(), card::form::kOld), nullptr);
   const Page& inner = PageOf(later, kinds::form::kInner);
-  EXPECT_EQ(GetPageRecord(inner.index), &inner);
+  EXPECT_EQ(FindPage(inner.index), &inner);
   EXPECT_EQ(inner.parent, PageOf(later, kinds::form::kMain).index);
   EXPECT_EQ(Row("Inner").destination, inner.index);
   EXPECT_EQ(Row("Number").page, inner.index);

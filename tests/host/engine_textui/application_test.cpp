@@ -57,7 +57,7 @@ class TextApplicationTest : public TextUiTest {
     for (engine::Page& page : Singleton<engine::SetupData>().pages()) {
       if (page.parent == hub) page.parent = engine::kRootPage;
     }
-    engine::GetPageRecord(hub)->hidden = true;
+    engine::FindPage(hub)->hidden = true;
     BenchPage(bench::form::kMain).hidden = false;
   }
 
@@ -80,7 +80,7 @@ class TextApplicationTest : public TextUiTest {
   }
 
   static engine::Page& BenchPage(efi::FormId form) {
-    return *engine::GetPageRecord(
+    return *engine::FindPage(
         Singleton<engine::SetupData>().FindPageInFormset(bench::kGuid, form)->index);
   }
 

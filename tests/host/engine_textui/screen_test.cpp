@@ -143,17 +143,17 @@ TEST_F(TextScreenTest, TheKeyLegendFitsTheSmallLayoutInEveryLanguage) {
 TEST_F(TextScreenTest, ThePollerCountsTicksAndDropsKeysTypedAhead) {
   InputPoller poller;
   RunFor(Milliseconds(310));
-  Action action = poller.GetAction();
+  Action action = poller.PollAction();
   ASSERT_TRUE(action.ticks());
   EXPECT_EQ(action.ticks()->count, 3u);
 
   // More ticks are waiting, as in a slow loop, but it is the keys' turn.
   RunFor(Milliseconds(100));
   for (Key key : {u'a', u'b', u'c'}) keyboard().Push(key);
-  action = poller.GetAction();
+  action = poller.PollAction();
   ASSERT_TRUE(action.key());
   EXPECT_EQ(action.key()->character, u'a');
-  EXPECT_FALSE(poller.GetAction().key());
+  EXPECT_FALSE(poller.PollAction().key());
 }
 
 TEST(KeyActions, ModifiersMustMatch) {

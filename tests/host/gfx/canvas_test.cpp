@@ -95,7 +95,7 @@ TEST(Canvas, HardEdgedShapesCoverExactlyTheirPixels) {
     draw(canvas);
     Surface expected(32, 32);
     Canvas(expected).FillRect(covered, kWhite);
-    EXPECT_EQ(DifferingArea(*surface.GetBitmap(), *expected.GetBitmap()), Rect{})
+    EXPECT_EQ(DifferingArea(*surface.bitmap(), *expected.bitmap()), Rect{})
         << testing::PrintToString(covered);
     EXPECT_TRUE(surface.Ink().Contains(covered));
   }
@@ -145,7 +145,7 @@ TEST(Canvas, DrawsEveryOperationLikeTheReference) {
     canvas.DrawGlyph(Font(typeface, 48), U'R', {x, 215}, kWhite, {3, style});
     x += 45;
   }
-  EXPECT_TRUE(MatchesReference(*surface.GetBitmap(), "canvas"));
+  EXPECT_TRUE(MatchesReference(*surface.bitmap(), "canvas"));
 }
 
 TEST(BlurSurface, AveragesTwentyOnePixelsAndRepeatsTheEdges) {

@@ -317,7 +317,7 @@ TEST_F(EditingTest, TheLanguageRowRedrawsEverythingAtOnce) {
   EXPECT_EQ(engine::GetPlatformLanguage(), "de-DE");
   EXPECT_TRUE(Shows(u"Letzte Änderungen"));
   EXPECT_FALSE(Shows(u"Advanced") || Shows(u"System Language"));
-  // Texts that the widgets make themselves follow too.
+  // Texts that the items make themselves follow too.
   RunFor(Seconds(1));
   EXPECT_TRUE(Shows(u"Freitag"));
   Press(Key::Right);

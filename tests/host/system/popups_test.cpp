@@ -316,7 +316,7 @@ TEST_F(ServicePopupTest, ProgressShowsWithoutBlocking) {
                                         nullptr, percent, handle, nullptr);
     };
     IgnoreStatus(step(Create, 0, &box), "the test judges the step by what follows");
-    EXPECT_FALSE(ui::GetWindowManager().GetCursorView()->IsVisible());
+    EXPECT_FALSE(ui::Windows().cursor_view()->IsVisible());
     EXPECT_EQ(step(Update, 1, nullptr), Status::Unsupported);
     for (const size_t percent : {42, 99, 100, 100, 100, 100, 100}) {
       IgnoreStatus(step(Update, percent, &box), "the test judges the step by what follows");
@@ -329,7 +329,7 @@ TEST_F(ServicePopupTest, ProgressShowsWithoutBlocking) {
   EXPECT_THAT(shown,
               ElementsAre(u"Progress: 42%", u"Progress: 99%", u"Progress: 99%", u"Progress: 99%.",
                           u"Progress: 99%..", u"Progress: 99%...", u"Progress: 99%"));
-  EXPECT_TRUE(ui::GetWindowManager().GetCursorView()->IsVisible());
+  EXPECT_TRUE(ui::Windows().cursor_view()->IsVisible());
   EXPECT_EQ(FocusedText(), u"Apply");
 }
 

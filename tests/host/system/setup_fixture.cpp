@@ -24,7 +24,7 @@ bool IsInside(const ui::Widget* view, const ui::Widget* ancestor) {
 std::vector<Text> TextsInside(const setup::PageNode* node) {
   std::vector<Text> texts;
   for (const ui::VisibleText& shown : ui::VisibleTexts()) {
-    if (node && IsInside(&shown.element->GetView(), node->view())) texts.push_back(shown.text);
+    if (node && IsInside(&shown.element->view(), node->view())) texts.push_back(shown.text);
   }
   return texts;
 }
@@ -95,7 +95,7 @@ Text SetupTest::ValueOf(TextView prompt) {
   for (const ui::VisibleText& shown : ui::VisibleTexts()) {
     if (shown.text != prompt) continue;
     const std::vector<Text> texts =
-        TextsInside(RowOrSelf(setup::PageNode::Of(&shown.element->GetView())));
+        TextsInside(RowOrSelf(setup::PageNode::Of(&shown.element->view())));
     if (texts.size() > 1) return texts.back();
   }
   ADD_FAILURE() << "no value beside " << Narrow(prompt) << " among: " << DescribeScreen();
@@ -104,12 +104,12 @@ Text SetupTest::ValueOf(TextView prompt) {
 
 Text SetupTest::FocusedText() {
   const std::vector<Text> texts =
-      TextsInside(RowOrSelf(setup::PageNode::Of(ui::GetFocusDispatcher().GetFocusedView())));
+      TextsInside(RowOrSelf(setup::PageNode::Of(ui::Focusing().focused_view())));
   return texts.empty() ? Text() : texts.front();
 }
 
 bool SetupTest::IsEnabled(TextView text) {
-  return setup::PageNode::Of(&ui::FindText(text)->element->GetView())->state() ==
+  return setup::PageNode::Of(&ui::FindText(text)->element->view())->state() ==
          ui::ItemState::Normal;
 }
 
@@ -149,9 +149,9 @@ void SetupTest::Choose(TextView prompt, TextView option) {
   Press(Key::Home);
   const auto is_selected = [option] {
     const std::optional<ui::VisibleText> row = ui::FindText(option);
-    const ui::Widget* view = row ? &row->element->GetView() : nullptr;
+    const ui::Widget* view = row ? &row->element->view() : nullptr;
     while (view && !ui::ItemOf(view)) view = view->parent();
-    return view && !ui::ItemOf(view)->GetOwnerData() && ui::ItemOf(view)->IsHot();
+    return view && !ui::ItemOf(view)->owner_data() && ui::ItemOf(view)->IsHot();
   };
   for (int step = 0; step < kMostRows; ++step) {
     RunFor(Milliseconds(120));

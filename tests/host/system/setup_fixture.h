@@ -39,7 +39,7 @@ class SetupTest : public BoardTest {
   Text AwaitAnyOf(std::initializer_list<TextView> texts);
   // The rightmost text of the row with this prompt.
   Text ValueOf(TextView prompt);
-  // The first text of the focused widget's setup row, or of the widget itself outside a row.
+  // The first text of the focused item's setup row, or of the item itself outside a row.
   static Text FocusedText();
   // Whether the control that shows this text takes input.
   static bool IsEnabled(TextView text);

@@ -58,9 +58,9 @@ class SimplePageTest : public SetupTest {
   }
 
   static int CountTurningFans(const setup::PageNode& node) {
-    const bool is_fan = node.style().GetWidgetType() == ui::WidgetType::FanIcon &&
+    const bool is_fan = node.style().ItemKind() == ui::ItemType::FanIcon &&
                         node.view()->width() == node.view()->height();
-    int count = is_fan && node.WidgetAs<ui::FanIconItem>()->IsSpinning();
+    int count = is_fan && node.ItemAs<ui::FanIconItem>()->IsSpinning();
     for (const Ref<setup::PageNode>& child : node.children()) count += CountTurningFans(*child);
     return count;
   }

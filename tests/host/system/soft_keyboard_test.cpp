@@ -5,7 +5,7 @@
 #include "tests/host/system/setup_fixture.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
     const gfx::Rect screen = gfx::Rect::FromSize(0, 0, size.x, size.y).Grown(-4);
     const auto expect_clear_of = [&](const gfx::Rect& field, const std::string& what) {
       ASSERT_TRUE(Provider().Shown) << what;
-      const gfx::Rect frame = setup::CSoftKeyboardItem::FrameAround(Window());
+      const gfx::Rect frame = setup::SoftKeyboardItem::FrameAround(Window());
       EXPECT_TRUE(screen.Contains(frame)) << size.x << " " << what;
       EXPECT_FALSE(frame.Overlaps(field)) << size.x << " " << what;
     };
@@ -92,7 +92,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
         Choose(u"Overclock Tuner", u"Manual");
       }
       Click(size.x * 6 / 10, ui::FindText(prompt).value().bounds.Centre().y);
-      expect_clear_of(ui::GetFocusDispatcher().GetFocusedView()->bounds(), Narrow(prompt));
+      expect_clear_of(ui::Focusing().focused_view()->bounds(), Narrow(prompt));
       expect_clear_of(ui::FindTextContaining(help).value().bounds, Narrow(help));
       Screenshot("keyboard_" + std::to_string(size.x) + "_" + Narrow(prompt));
       Press(Key::Enter);
@@ -100,7 +100,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
     // A field at the foot of the screen sends it up above the field.
     for (const int top : {size.y - 60, size.y / 2}) {
       const gfx::Rect field = gfx::Rect::FromSize(size.x / 3, top, size.x / 3, 30);
-      ui::GetWidgetContext().show_keyboard(ui::KeyboardLayout::Text, field);
+      ui::Context().show_keyboard(ui::KeyboardLayout::Text, field);
       expect_clear_of(field, std::to_string(top));
     }
   }
@@ -118,7 +118,7 @@ TEST_F(SoftKeyboardTest, ItsStripDragsItAndItSnapsBackOntoTheScreen) {
 
 TEST_F(SoftKeyboardTest, RectanglesAreClippedToThePicture) {
   EnterSetup();
-  auto& item = ui::Create<setup::CSoftKeyboardItem>(ui::GetDesktop().GetContentView());
+  auto& item = ui::Create<setup::SoftKeyboardItem>(ui::ActiveDesktop().ChildHost());
   item.PlaceOver(gfx::Rect::FromSize(100, 100, 10, 10));
   const gfx::Rect corner = gfx::Rect::FromSize(109, 109, 2, 2);
   const std::vector<efi::BltPixel> written{1, 2, 3, 4};

@@ -67,10 +67,10 @@ class Scramble {
 
   void AddView() {
     const bool nested = !views_.empty() && Below(3) != 0;
-    Widget& parent = nested ? *views_[Below(views_.size())] : GetDesktop().GetContentView();
+    Widget& parent = nested ? *views_[Below(views_.size())] : ActiveDesktop().ChildHost();
     TextElement& text = Create<TextElement>(parent);
     text.SetText(u"Wq");
-    Widget& view = text.GetView();
+    Widget& view = text.view();
     view.SetPosition(Below(nested ? 60 : 200) - 20, Below(nested ? 60 : 150) - 20);
     view.SetSize(20 + Below(100), 20 + Below(80));
     view.looks().SetForegroundColor(gfx::kWhite);
@@ -84,7 +84,7 @@ class Scramble {
 
 TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
   machine.display().SetModes({{240, 180}}, 0);
-  GetScreen().Attach(*GetScreen().GetOutput());
+  Screen().Attach(*Screen().output());
   for (const unsigned seed : {1, 2, 3, 4, 5, 147}) {
     ASSERT_EQ(CreateDesktop(), Status::Success);
     Scramble scramble(seed);
@@ -93,9 +93,9 @@ TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
       const Ref<gfx::Bitmap> incremental = Screenshot();
       if (step % 5 != 0) continue;
 
-      GetDesktop().GetRootView().FreeSurfaces();
-      GetDesktop().GetRootView().Redraw();
-      GetWindowManager().InvalidateScreen();
+      ActiveDesktop().root_view().FreeSurfaces();
+      ActiveDesktop().root_view().Redraw();
+      Windows().InvalidateScreen();
       ASSERT_EQ(DifferingArea(*incremental, *Screenshot()), gfx::Rect{})
           << "seed " << seed << ", step " << step;
     }
@@ -107,12 +107,12 @@ TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
 // from the page; and between the steps other things change.
 TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   machine.display().SetModes({{240, 180}}, 0);
-  GetScreen().Attach(*GetScreen().GetOutput());
+  Screen().Attach(*Screen().output());
   ASSERT_EQ(CreateDesktop(), Status::Success);
   TextElement& page_text = Create<TextElement>(Content());
   page_text.Style().vertical_alignment = Alignment::Start;
   page_text.SetText(u"Wq");
-  Widget& page = page_text.GetView();
+  Widget& page = page_text.view();
   page.SetSize(240, 180);
   page.looks().SetBackgroundColor(kBlue);
   page.looks().SetForegroundColor(gfx::kWhite);
@@ -125,7 +125,7 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   for (int row = 0; row < 10; ++row) {
     TextElement& element = Create<TextElement>(list);
     element.SetText(u"Wq");
-    Widget& text = element.GetView();
+    Widget& text = element.view();
     text.SetPosition(4 + row * 3, row * 40);
     text.SetSize(120, 30);
     text.looks().SetForegroundColor(gfx::kWhite);
@@ -160,9 +160,9 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
     const int reach = step % 17 == 0 ? 300 : 20;  // Now and then further than the window is high.
     list.SetY(std::clamp(list.y() + below(2 * reach + 1) - reach, -250, 0));
     const Ref<gfx::Bitmap> scrolled = Screenshot();
-    GetDesktop().GetRootView().FreeSurfaces();
-    GetDesktop().GetRootView().Redraw();
-    GetWindowManager().InvalidateScreen();
+    ActiveDesktop().root_view().FreeSurfaces();
+    ActiveDesktop().root_view().Redraw();
+    Windows().InvalidateScreen();
     ASSERT_EQ(DifferingArea(*scrolled, *Screenshot()), gfx::Rect{}) << "step " << step;
   }
 }
@@ -175,10 +175,10 @@ TEST_F(Composition, ThePointerLeavesNoTrailAndCostsOnlySmallRectangles) {
   TakeWrites();
 
   for (int x = 0; x < 1024; x += 93) MovePointer({x, x * 3 / 4});
-  GetDesktop().GetCursor().SetShape(CursorShape::OverItem);
+  ActiveDesktop().cursor().SetShape(CursorShape::OverItem);
   MovePointer({512, 384});
   EXPECT_NE(DifferingArea(*before, *Screenshot()), gfx::Rect{});
-  GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
+  ActiveDesktop().cursor().SetShape(CursorShape::Arrow);
   EXPECT_EQ(DifferingArea(*before, *Screenshot()), gfx::Rect{});
   for (const gfx::Rect& rect : TakeWrites()) EXPECT_LE(rect.Width() * rect.Height(), 64 * 64);
 
@@ -194,12 +194,11 @@ TEST_F(Composition, DirtyRectanglesMergeUntilDisjointAndCollapseWhenMany) {
                                 {9, 5, 21, 6},
                                 {100, 100, 110, 110},
                                 {2000, 0, 2010, 10}}) {
-    GetWindowManager().InvalidateViewRect(Content(), rect);
+    Windows().InvalidateViewRect(Content(), rect);
   }
   EXPECT_EQ(TakeWrites(), (std::vector<gfx::Rect>{{0, 0, 30, 40}, {100, 100, 110, 110}}));
 
-  for (int i = 0; i < 41; ++i)
-    GetWindowManager().InvalidateViewRect(Content(), {2 * i, 0, 2 * i + 1, 1});
+  for (int i = 0; i < 41; ++i) Windows().InvalidateViewRect(Content(), {2 * i, 0, 2 * i + 1, 1});
   EXPECT_EQ(TakeWrites(), std::vector{Content().bounds()});
 }
 
@@ -225,8 +224,7 @@ TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
 TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
   AddView(Content(), {0, 0, 100, 100}, kBlue);
   Widget& view =
-      Create<DecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal)
-          .GetView();
+      Create<DecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal).view();
   view.SetSize(40, 40);
   view.looks().SetForegroundColor(kRed);
   view.looks().SetScale(0.5);
@@ -246,24 +244,24 @@ TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
   EXPECT_EQ(TakeWrites(), (std::vector<gfx::Rect>{{0, 0, 48, 48}}));
   EXPECT_EQ(PixelAt({30, 30}), gfx::kBlack);
 
-  GetWindowManager().SetNoBlit(true);
+  Windows().SetNoBlit(true);
   view.SetVisible(false);
   EXPECT_EQ(TakeWrites(), std::vector<gfx::Rect>{});
-  EXPECT_EQ(GetWindowManager().GetScreenBitmap()->At(0, 0), kBlue);
+  EXPECT_EQ(Windows().ScreenBitmap()->At(0, 0), kBlue);
 }
 
 TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
   Draw();
-  const uint64_t bytes_before = CSurface::TotalBytes();
+  const uint64_t bytes_before = CountedSurface::TotalBytes();
   Widget& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
   AddView(parent, {0, 0, 10, 10}, kRed);
   Draw();
-  EXPECT_EQ(CSurface::TotalBytes() - bytes_before, 40400u);
+  EXPECT_EQ(CountedSurface::TotalBytes() - bytes_before, 40400u);
 
   parent.SetX(-101);
   parent.Redraw();
   Draw();
-  EXPECT_EQ(CSurface::TotalBytes(), bytes_before);
+  EXPECT_EQ(CountedSurface::TotalBytes(), bytes_before);
   parent.SetX(0);
   EXPECT_EQ(PixelAt({5, 5}), kRed);
 }
@@ -282,7 +280,7 @@ TEST_F(Composition, DecorationsDrawLinesAndFadingBands) {
       {DecorationStyle::FadeFromCentre, Orientation::Horizontal, {0, 255, 0, 0}},
   };
   for (const auto& [style, orientation, reds] : cases) {
-    Widget& view = Create<DecorationPainter>(Content(), style, orientation).GetView();
+    Widget& view = Create<DecorationPainter>(Content(), style, orientation).view();
     view.SetSize(400, 2);
     view.looks().SetForegroundColor(kRed);
     const gfx::Point points[] = {{0, 0}, {200, 0}, {399, 0}, {0, 1}};

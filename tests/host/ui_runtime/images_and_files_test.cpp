@@ -127,7 +127,7 @@ class Files : public testing::Test {
 
   static std::string Contents(const FileHandlePtr& file) {
     if (!file) return "none";
-    std::string text(file->GetSize(), '?');
+    std::string text(file->size(), '?');
     return IsError(file->Read(MutableBytesAt(text.data(), text.size()))) ? "unreadable" : text;
   }
   static std::string Next(FileObject& file, size_t count) {

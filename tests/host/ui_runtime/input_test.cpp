@@ -17,9 +17,9 @@ class Input : public UiFixture {
 
   EventLog log;
   Probe& page = Add(Content(), "page", {100, 100, 500, 200});
-  Probe& a = Add(page.GetView(), "a", {0, 0, 100, 50});
-  Probe& b = Add(page.GetView(), "b", {100, 0, 200, 50});
-  FocusDispatcher& focus = GetFocusDispatcher();
+  Probe& a = Add(page.view(), "a", {0, 0, 100, 50});
+  Probe& b = Add(page.view(), "b", {100, 0, 200, 50});
+  FocusDispatcher& focus = Focusing();
 };
 
 TEST_F(Input, OnlyAReleaseNearAnUnmovedPressClicks) {
@@ -32,8 +32,8 @@ TEST_F(Input, OnlyAReleaseNearAnUnmovedPressClicks) {
 
   for (const auto& [distance, events] :
        {std::pair{20, "a.down a.up a.click"}, {21, "a.down a.up"}}) {
-    GetPointerHandler().OnLeftPress({110, 120});
-    GetPointerHandler().OnLeftRelease({110, 120 + distance});
+    Pointer().OnLeftPress({110, 120});
+    Pointer().OnLeftRelease({110, 120 + distance});
     EXPECT_EQ(log.Take(), events);
   }
 }
@@ -49,23 +49,23 @@ TEST_F(Input, HoverFollowsThePointerAlsoAfterOtherButtons) {
 }
 
 TEST_F(Input, EventsClimbPastPlainViewsButAClickStopsThere) {
-  AddView(a.GetView(), {0, 0, 10, 10}).focus().SetTakesPointerInput(true);
-  AddView(page.GetView(), {0, 0, 400, 100});  // Lies over everything, and takes no input.
+  AddView(a.view(), {0, 0, 10, 10}).focus().SetTakesPointerInput(true);
+  AddView(page.view(), {0, 0, 400, 100});  // Lies over everything, and takes no input.
   Click({105, 105});
   EXPECT_EQ(log.Take(), "a.over a.down a.up a.over");
 }
 
 TEST_F(Input, AClickMovesTheFocusOnlyWhenSomethingHasIt) {
-  AddFocusItem(a.GetView(), true);
-  AddFocusItem(b.GetView(), true);
-  Click(b.GetView());
-  EXPECT_EQ(focus.GetFocusedView(), nullptr);
+  AddFocusItem(a.view(), true);
+  AddFocusItem(b.view(), true);
+  Click(b.view());
+  EXPECT_EQ(focus.focused_view(), nullptr);
 
-  SetFocus(&a.GetView());
+  SetFocus(&a.view());
   log.Take();
-  Click(b.GetView());
+  Click(b.view());
   EXPECT_EQ(log.Take(), "b.over b.down a.away b.up a.lost b.gained b.click b.over");
-  SetFocus(&b.GetView());
+  SetFocus(&b.view());
   EXPECT_EQ(log.Take(), "b.lost b.gained");
 }
 
@@ -74,7 +74,7 @@ TEST_F(Input, ACancelledPressIsReleasedWithoutAClickAndEndsDrags) {
     void OnPointerMove(gfx::Point point) override { last = point; }
     gfx::Point last;
   } follower;
-  page.GetView().SetPosition(0, 0);
+  page.view().SetPosition(0, 0);
   follower.StartListening();
   MovePointer({3, 4});
   HoldButton(Button::Left);
@@ -86,19 +86,19 @@ TEST_F(Input, ACancelledPressIsReleasedWithoutAClickAndEndsDrags) {
 }
 
 TEST_F(Input, KeysGoToTheFocusThenUpwardsOrToTheDefaultView) {
-  GetWindowManager().SetDefaultKeyView(&b.GetView());
+  Windows().SetDefaultKeyView(&b.view());
   Press(Key::Enter);
   EXPECT_EQ(log.Take(), "b.key9");
 
-  AddFocusItem(a.GetView(), true);
-  AddFocusItem(b.GetView(), false);
+  AddFocusItem(a.view(), true);
+  AddFocusItem(b.view(), false);
   FocusFirstItem();
   a.takes_keys = false;
   Press(Key::Tab.With(efi::kLeftShift));
   TurnWheel(-1);
   EXPECT_EQ(log.Take(), "a.gained a.key8 page.key8 a.key4 page.key4");
 
-  a.GetView().focus().SetKeyRedirect(true);
+  a.view().focus().SetKeyRedirect(true);
   Press(Key::Escape);
   EXPECT_EQ(log.Take(), "b.key13");
 }
@@ -116,7 +116,7 @@ TEST_F(Input, TheBoardKeyboardIsDrainedAndBareModifiersAreNoKeys) {
   } keyboard{{.ReadKey = Keyboard::Read}};
   ASSERT_EQ(InstallProtocol<KeyCodeInputProtocol>(SystemTable().ConsoleInHandle, keyboard),
             Status::Success);
-  GetWindowManager().SetDefaultKeyView(&a.GetView());
+  Windows().SetDefaultKeyView(&a.view());
 
   keyboard.waiting = {{.toggle_state = efi::kKeyStateExposed},
                       {.scan_code = efi::ScanCode::Up},
@@ -124,7 +124,7 @@ TEST_F(Input, TheBoardKeyboardIsDrainedAndBareModifiersAreNoKeys) {
                       {.character = u'x'}};
   RunFor(50);
   EXPECT_EQ(log.Take(), "a.key3");
-  EXPECT_EQ(GetInputManager().GetLastKey().scan_code, efi::ScanCode::Up);
+  EXPECT_EQ(Inputs().last_key().scan_code, efi::ScanCode::Up);
 }
 
 TEST_F(Input, TheFocusListIsSearchedAndEditedInScreenOrder) {
@@ -151,7 +151,7 @@ TEST_F(Input, TheFocusListIsSearchedAndEditedInScreenOrder) {
   focus.ReorderFocusItems(std::array{v[2], v[4], v[3]});
   EXPECT_EQ(order(), "1243");
   focus.RemoveFocusItems(std::array{v[4], v[3]});
-  EXPECT_EQ(focus.GetFocusedView(), nullptr);
+  EXPECT_EQ(focus.focused_view(), nullptr);
   v[2]->RemoveFromParent();
   EXPECT_EQ(focus.MoveFocus(FocusMove::Last), v[1]);
 }
@@ -161,7 +161,7 @@ TEST_F(Input, APageDestroyedInsideAnyHandlerHarmsNothing) {
   for (const std::string fatal : {"over", "leave", "down", "up", "drag", "click", "away", "third",
                                   "gained", "lost", "key9", "timer7"}) {
     SCOPED_TRACE(fatal);
-    const Weak<Widget> frame = &Add(Content(), "frame", {0, 0, 400, 100}).GetView();
+    const Weak<Widget> frame = &Add(Content(), "frame", {0, 0, 400, 100}).view();
     std::vector<Timer> timers;
     for (int x : {0, 100}) {
       Probe& item = Add(*frame, "item", {x, 0, x + 100, 100});
@@ -169,11 +169,11 @@ TEST_F(Input, APageDestroyedInsideAnyHandlerHarmsNothing) {
       item.reaction = [&](const std::string& event) {
         if (event == fatal && frame) frame->RemoveFromParent();
       };
-      AddFocusItem(item.GetView(), true);
-      frame->focus().SetCurrentChild(&item.GetView());
-      SetCurrentHotView(&item.GetView());
-      GetWindowManager().SetDefaultKeyView(&item.GetView());
-      timers.push_back(GetTimerManager().AddViewTimer(item.GetView(), 1, 7));
+      AddFocusItem(item.view(), true);
+      frame->focus().SetCurrentChild(&item.view());
+      SetCurrentHotView(&item.view());
+      Windows().SetDefaultKeyView(&item.view());
+      timers.push_back(Timers().AddViewTimer(item.view(), 1, 7));
     }
 
     FocusFirstItem();
@@ -183,7 +183,7 @@ TEST_F(Input, APageDestroyedInsideAnyHandlerHarmsNothing) {
     Press(Key::Enter);
     RunFor(200);
     EXPECT_FALSE(frame);
-    EXPECT_EQ(focus.GetFocusedView(), nullptr);
+    EXPECT_EQ(focus.focused_view(), nullptr);
     EXPECT_EQ(CurrentHotView(), nullptr);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 
 namespace ui {
 
@@ -17,13 +17,13 @@ class EventLog {
 };
 
 // An element that takes every event and logs it.
-class Probe : public UiElement {
+class Probe : public Element {
  public:
   Probe(Widget& parent, std::string name, EventLog& log, const gfx::Rect& place)
-      : UiElement(parent), name_(std::move(name)), log_(log) {
-    GetView().SetPosition(place.left, place.top);
-    GetView().SetSize(place.Width(), place.Height());
-    GetView().focus().SetTakesPointerInput(true);
+      : Element(parent), name_(std::move(name)), log_(log) {
+    view().SetPosition(place.left, place.top);
+    view().SetSize(place.Width(), place.Height());
+    view().focus().SetTakesPointerInput(true);
   }
 
   void OnPointerDown(const PointerEvent& event) override {

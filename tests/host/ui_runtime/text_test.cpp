@@ -8,14 +8,14 @@ class Texts : public UiFixture {
   TextElement& AddText(const gfx::Rect& place, TextView text, const TextStyle& style = {}) {
     TextElement& element = Create<TextElement>(Content());
     element.Style() = style;
-    element.GetView().SetPosition(place.left, place.top);
-    element.GetView().SetSize(place.Width(), place.Height());
-    element.GetView().looks().SetForegroundColor(gfx::kWhite);
+    element.view().SetPosition(place.left, place.top);
+    element.view().SetSize(place.Width(), place.Height());
+    element.view().looks().SetForegroundColor(gfx::kWhite);
     element.SetText(text);
     return element;
   }
   gfx::Rect Ink(const TextElement& element, gfx::Color color = gfx::kWhite) {
-    return AreaOfColor(*Screenshot(), element.GetView().bounds(), color);
+    return AreaOfColor(*Screenshot(), element.view().bounds(), color);
   }
 
   const gfx::Font font = GetDefaultFont(18);
@@ -77,20 +77,19 @@ TEST_F(Texts, TheBlockIsAlignedInsideThePaddingAndNoLineIsLost) {
   const gfx::Point centre = Ink(AddText({200, 0, 400, 200}, u"H", style)).Centre();
   EXPECT_NEAR(centre.x, 300, 1);
   EXPECT_NEAR(centre.y, 100, 1);
-  EXPECT_EQ(AddText({0, 300, 100, 400}, u"HHH HHH HHH", style).GetTextBounds().left, 10);
+  EXPECT_EQ(AddText({0, 300, 100, 400}, u"HHH HHH HHH", style).TextBounds().left, 10);
 
   style.horizontal_alignment = style.vertical_alignment = Alignment::End;
-  const gfx::Rect end = AddText({0, 400, 200, 500}, u"H H", style).GetTextBounds();
+  const gfx::Rect end = AddText({0, 400, 200, 500}, u"H H", style).TextBounds();
   EXPECT_EQ((gfx::Point{end.right, end.bottom}), (gfx::Point{200, 500}));
   EXPECT_EQ(end.Height(), 34);
 }
 
 TEST_F(Texts, AFittedViewHoldsItsTextAndASqueezedOneSaysWhenItCannot) {
   TextElement& fitted = AddText({}, u"", {.horizontal_padding = 3, .vertical_padding = 2});
-  fitted.GetView().fitting().SetFitToChildren(true);
+  fitted.view().fitting().SetFitToChildren(true);
   fitted.SetText(u"\x1B[;37;mDIMM_A1: \x1B[;45;m8192 MB");
-  EXPECT_EQ(fitted.GetView().bounds(),
-            (gfx::Rect{0, 0, font.Measure(u"DIMM_A1: 8192 MB") + 6, 30}));
+  EXPECT_EQ(fitted.view().bounds(), (gfx::Rect{0, 0, font.Measure(u"DIMM_A1: 8192 MB") + 6, 30}));
   EXPECT_FALSE(fitted.IsTruncated());
 
   const TextView label = u"Einstellungen speichern";
@@ -131,20 +130,20 @@ TEST_F(Texts, EveryFontDrawsEveryScript) {
           {.size = 14, .vertical_alignment = Alignment::Start});
   AddText({280, 140, 400, 170}, u"Einstellungen speichern", {.size = 14, .squeeze = true});
   AddText({280, 170, 400, 200}, u"Shadow", {.shadow_color = 0xFFF2B700})
-      .GetView()
+      .view()
       .looks()
       .SetShadowPass(true);
   AddText({280, 200, 400, 230}, u"Blur", {.blur_radius = 2});
 
-  TooltipBox& tooltip = GetDesktop().GetTooltip();
-  tooltip.GetView().SetPosition(440, 160);
-  tooltip.GetView().SetSize(115, 25);
-  tooltip.GetView().SetVisible(true);
+  TooltipBox& tooltip = ActiveDesktop().tooltip();
+  tooltip.view().SetPosition(440, 160);
+  tooltip.view().SetSize(115, 25);
+  tooltip.view().SetVisible(true);
   tooltip.SetTooltipText(u"Select your preferred language");
   EXPECT_TRUE(MatchesReference(*Crop(*Screenshot(), {0, 0, 600, 250}), "texts"));
 
   EXPECT_TRUE(IsTextShown(u"Select your preferred language"));
-  tooltip.GetView().Lower();
+  tooltip.view().Lower();
   EXPECT_FALSE(IsTextShown(u"Select your preferred language"));
 }
 

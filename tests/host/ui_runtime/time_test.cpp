@@ -17,7 +17,7 @@ class Time : public UiFixture {
 
   void Frame(uint32_t milliseconds) {
     Pass(milliseconds);
-    GetAnimationManager().OnFrame();
+    Animations().OnFrame();
   }
   // Progress is logged in tenths.
   void Watch(Animation& animation) {
@@ -28,7 +28,7 @@ class Time : public UiFixture {
   }
 
   EventLog log;
-  TimerManager& timers = GetTimerManager();
+  TimerManager& timers = Timers();
 };
 
 TEST_F(Time, TimersCatchUpKeepTheirPhaseAndEndWithTheirHandle) {
@@ -36,7 +36,7 @@ TEST_F(Time, TimersCatchUpKeepTheirPhaseAndEndWithTheirHandle) {
   Timer each = timers.AddCallbackTimer([&] { log.Add("each"); }, 1);
   Timer never = timers.AddCallbackTimer([&] { log.Add("never"); }, 0);
   Timer once = timers.AddCallbackTimer([&] { once.Cancel(), log.Add("once"); }, 1);
-  Timer second = timers.AddViewTimer(view.GetView(), 2, 5);
+  Timer second = timers.AddViewTimer(view.view(), 2, 5);
 
   Pass(350);
   timers.RunPeriodicTimers();
@@ -69,11 +69,11 @@ TEST_F(Time, StoppingTheMainLoopEndsEveryModalLoop) {
 
 TEST_F(Time, OnlyTheMainLoopShowsADeferredPageAndServicesThePointer) {
   struct Device : ui::PointerSource {
-    std::optional<PointerState> GetState() override { return std::nullopt; }
+    std::optional<PointerState> ReadState() override { return std::nullopt; }
     void Service() override { ++services; }
     int services = 0;
   } device;
-  GetInputManager().SetPointerSource(&device);
+  Inputs().SetPointerSource(&device);
   DeferPageDisplay([&] { log.Add("replaced"); });
   DeferPageDisplay([&] { log.Add("page"); });
   RunFor(50);
@@ -106,7 +106,7 @@ TEST_F(Time, AnimationsRunLoopAndTurnRound) {
     animation.StartAnimation();
     for (int frame = 0; frame < 6; ++frame) Frame(400);
     EXPECT_EQ(log.Take(), events);
-    EXPECT_EQ(GetAnimationManager().IsFramePending(), animation.loop || animation.ping_pong);
+    EXPECT_EQ(Animations().IsFramePending(), animation.loop || animation.ping_pong);
   }
 }
 

@@ -40,15 +40,15 @@ Ref<gfx::Bitmap> CaptureDisplay() {
 
 UiFixture::UiFixture() {
   machine.flash().AddBuiltSections();
-  // Some widgets show texts of the driver's own package, such as the labels of a switch.
+  // Some items show texts of the driver's own package, such as the labels of a switch.
   engine::State().hii_handle = fake::RegisterPackageList(
       Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
-  machine.display().SetModes({{CScreen::kDesignWidth, CScreen::kDesignHeight}}, 0);
+  machine.display().SetModes({{GraphicsScreen::kDesignWidth, GraphicsScreen::kDesignHeight}}, 0);
   EXPECT_EQ(board::InstallImageResource(), Status::Success);
-  GetScreen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
+  Screen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
   EXPECT_EQ(CreateDesktop(), Status::Success);
   LoadUiFonts();
-  GetInputManager().SetPointerSource(this);
+  Inputs().SetPointerSource(this);
 }
 
 Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Color background) {
@@ -62,14 +62,14 @@ Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Color ba
 void UiFixture::Draw() {
   for (int pass = 0; pass < kMostPassesToDraw; ++pass) {
     RunOnePass();
-    if (!GetWindowManager().HasPendingWork()) return;
+    if (!Windows().HasPendingWork()) return;
   }
 }
 
 void UiFixture::Settle() {
   const uint64_t limit = NowMilliseconds() + kLongestAnimation;
   Draw();
-  while (GetAnimationManager().IsFramePending() && NowMilliseconds() < limit) RunFrame();
+  while (Animations().IsFramePending() && NowMilliseconds() < limit) RunFrame();
   Draw();
 }
 
@@ -88,7 +88,7 @@ void UiFixture::Type(TextView text) {
   for (const char16_t character : text) PressOne(character);
 }
 
-std::optional<PointerState> UiFixture::GetState() {
+std::optional<PointerState> UiFixture::ReadState() {
   if (reports_.empty()) return std::nullopt;
   const PointerState state = reports_.front();
   reports_.pop_front();

@@ -26,7 +26,7 @@ class UiFixture : public testing::Test, private PointerSource {
   UiFixture();
 
   // The desktop's content view.
-  Widget& Content() { return GetDesktop().GetContentView(); }
+  Widget& Content() { return ActiveDesktop().ChildHost(); }
 
   // A plain view on `parent`.
   static Widget& AddView(Widget& parent, const gfx::Rect& place,
@@ -59,7 +59,7 @@ class UiFixture : public testing::Test, private PointerSource {
   fake::Machine machine;
 
  private:
-  std::optional<PointerState> GetState() override;
+  std::optional<PointerState> ReadState() override;
   void PressOne(Key key);
   void Report(const PointerState& state);
 

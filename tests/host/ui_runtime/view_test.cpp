@@ -88,7 +88,7 @@ TEST_F(Views, ListenersAreDeferredAndMatchedByBits) {
 TEST_F(Views, TheFocusSearchAndTheMarkFollowTheCurrentChild) {
   EventLog log;
   const auto add_item = [&](Widget& parent) {
-    Widget& view = Create<Probe>(parent, "", log, gfx::Rect{}).GetView();
+    Widget& view = Create<Probe>(parent, "", log, gfx::Rect{}).view();
     view.focus().SetFocusable(true);
     view.focus().SetEnabled(true);
     return &view;

@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 bool IsOpaqueAt(const Widget& view, gfx::Point point) {
-  const gfx::Bitmap* bitmap = view.surface() ? view.surface()->GetBitmap() : nullptr;
+  const gfx::Bitmap* bitmap = view.surface() ? view.surface()->bitmap() : nullptr;
   if (bitmap == nullptr || !view.ContainsPoint(point)) return false;
   const gfx::Pixel pixel =
       bitmap->At(point.x - view.placement().screen_x(), point.y - view.placement().screen_y());
@@ -16,7 +16,7 @@ bool IsOpaqueAt(const Widget& view, gfx::Point point) {
 
 void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
   if (!view.IsVisible() || view.looks().alpha() == 0 || !view.IntersectsScreen()) return;
-  if (&view == &GetDesktop().GetCursor().GetView()) return;
+  if (&view == &ActiveDesktop().cursor().view()) return;
   const gfx::Rect own_clip = clip.Intersected(view.bounds());
 
   TextElement* element = view.element() ? view.element()->AsTextElement() : nullptr;
@@ -26,8 +26,8 @@ void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
     });
   }
   if (element != nullptr && view.looks().IsDrawable()) {
-    const gfx::Rect bounds = element->GetTextBounds().Intersected(own_clip);
-    if (!bounds.IsEmpty()) texts.push_back({element->GetDisplayText(), bounds, element});
+    const gfx::Rect bounds = element->TextBounds().Intersected(own_clip);
+    if (!bounds.IsEmpty()) texts.push_back({element->display_text(), bounds, element});
   }
   for (Widget& child : view.Children())
     Collect(child, view.looks().ClipsChildren() ? own_clip : clip, texts);
@@ -52,7 +52,7 @@ TextView Trimmed(TextView text) {
 std::vector<VisibleText> VisibleTexts() {
   std::vector<VisibleText> texts;
   if (Desktop* desktop = FindDesktop()) {
-    Collect(desktop->GetRootView(), desktop->GetRootView().bounds(), texts);
+    Collect(desktop->root_view(), desktop->root_view().bounds(), texts);
   }
   return texts;
 }

@@ -94,7 +94,7 @@ setup::PageNode& EntryPanel::AddField(const setup::Style& style, setup::Box box)
 void EntryPanel::AddButtons(PanelAction accept) {
   AddButton(strings::PreviousPanel, back_);
   AddButton(strings::NetworkOk, [this, accept = std::move(accept)] {
-    for (setup::PageNode* field : fields_) field->widget()->HandleAction(ui::ActionKind::Select);
+    for (setup::PageNode* field : fields_) field->item()->HandleAction(ui::ActionKind::Select);
     accept();
   });
 }

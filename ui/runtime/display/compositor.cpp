@@ -56,7 +56,7 @@ bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path)
     found = FindCover(*child, area, path);
   }
   if (!found && view.surface_ && !view.looks().color_matrix()) {
-    const gfx::Bitmap* bitmap = view.surface_->GetBitmap();
+    const gfx::Bitmap* bitmap = view.surface_->bitmap();
     found = bitmap != nullptr && bitmap->IsOpaque();
   }
   if (found) path.push_back(&view);
@@ -91,7 +91,7 @@ void Compositor::DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* 
                    gfx::ToPointF({bounds.left + pivot.x, bounds.top + pivot.y}));
   }
   if (view.looks().IsSnapshotMode()) {
-    DrawSurface(view, &GetSnapshot(view), {.alpha = alpha});
+    DrawSurface(view, &SnapshotOf(view), {.alpha = alpha});
   } else {
     DrawContents(view, alpha, cover);
   }
@@ -111,17 +111,17 @@ void Compositor::DrawContents(Widget& view, uint8_t alpha, std::span<Widget* con
   for (; child != nullptr; child = child->next_sibling()) DrawTree(*child, alpha, {});
 }
 
-void Compositor::DrawSurface(const Widget& view, const CSurface* surface,
+void Compositor::DrawSurface(const Widget& view, const CountedSurface* surface,
                              const gfx::BitmapPaint& paint) {
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
   const gfx::Rect place =
       OnTarget(surface->Ink().Moved(view.placement().screen_x(), view.placement().screen_y()));
-  canvas_.DrawBitmap(*surface->GetBitmap(), surface->Ink(), place.TopLeft(), paint);
+  canvas_.DrawBitmap(*surface->bitmap(), surface->Ink(), place.TopLeft(), paint);
 }
 
-const CSurface& Compositor::GetSnapshot(Widget& view) const {
+const CountedSurface& Compositor::SnapshotOf(Widget& view) const {
   if (!view.snapshot_) {
-    view.snapshot_ = std::make_unique<CSurface>(view.width(), view.height());
+    view.snapshot_ = std::make_unique<CountedSurface>(view.width(), view.height());
     Compositor(*view.snapshot_, view.placement().screen_position(), screen_bounds_,
                extents_measured_)
         .DrawContents(view, gfx::kOpaque, {});
@@ -182,7 +182,7 @@ void Compositor::CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<W
 
 void Compositor::CollectFixedSurfaceInk(const Widget& view, const gfx::Rect& clip,
                                         FixedInkSearch& search) {
-  const CSurface* surface = view.surface_.get();
+  const CountedSurface* surface = view.surface_.get();
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
   const gfx::Point place{view.placement().screen_x(), view.placement().screen_y()};
   const gfx::Rect ink = surface->Ink().Moved(place.x, place.y).Intersected(clip);

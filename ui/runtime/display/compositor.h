@@ -47,8 +47,9 @@ class Compositor {
                                      FixedInkSearch& search);
   void DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* const> cover);
   void DrawContents(Widget& view, uint8_t alpha, std::span<Widget* const> cover);
-  void DrawSurface(const Widget& view, const CSurface* surface, const gfx::BitmapPaint& paint);
-  const CSurface& GetSnapshot(Widget& view) const;
+  void DrawSurface(const Widget& view, const CountedSurface* surface,
+                   const gfx::BitmapPaint& paint);
+  const CountedSurface& SnapshotOf(Widget& view) const;
   gfx::Rect OnTarget(const gfx::Rect& screen_rect) const;
 
   gfx::Surface& target_;

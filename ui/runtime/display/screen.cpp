@@ -14,19 +14,19 @@ Status Blt(efi::GraphicsOutputProtocol& output, efi::BltOperation operation,
 
 }  // namespace
 
-void CScreen::Attach(efi::GraphicsOutputProtocol& output) {
+void GraphicsScreen::Attach(efi::GraphicsOutputProtocol& output) {
   output_ = &output;
   width_ = ModeBounds().Width();
   height_ = ModeBounds().Height();
 }
 
-gfx::Rect CScreen::ModeBounds() const {
+gfx::Rect GraphicsScreen::ModeBounds() const {
   const efi::GraphicsModeInformation& mode = *output_->Mode->Info;
   return {0, 0, static_cast<int>(mode.HorizontalResolution),
           static_cast<int>(mode.VerticalResolution)};
 }
 
-void CScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap& pixels) {
+void GraphicsScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap& pixels) {
   if (output_ == nullptr) return;
   for (const gfx::Rect& rect : rects) {
     // Somebody may have changed the mode since the pixels were made.
@@ -36,10 +36,10 @@ void CScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap
   }
 }
 
-CScreen& GetScreen() { return Singleton<CScreen>(); }
+GraphicsScreen& Screen() { return Singleton<GraphicsScreen>(); }
 
-float UiScaleX() { return static_cast<float>(GetScreen().GetWidth()) / CScreen::kDesignWidth; }
+float UiScaleX() { return static_cast<float>(Screen().width()) / GraphicsScreen::kDesignWidth; }
 
-float UiScaleY() { return static_cast<float>(GetScreen().GetHeight()) / CScreen::kDesignHeight; }
+float UiScaleY() { return static_cast<float>(Screen().height()) / GraphicsScreen::kDesignHeight; }
 
 }  // namespace ui

@@ -8,7 +8,7 @@
 namespace ui {
 
 // The display. Failures of its Blt are ignored: the area is sent again with its next change.
-class CScreen {
+class GraphicsScreen {
  public:
   // Layouts are designed for this size and scaled to the real one.
   static constexpr int kDesignWidth = 1024;
@@ -17,9 +17,9 @@ class CScreen {
   // Takes the size of the current mode.
   void Attach(efi::GraphicsOutputProtocol& output);
 
-  efi::GraphicsOutputProtocol* GetOutput() const { return output_; }
-  int GetWidth() const { return width_; }
-  int GetHeight() const { return height_; }
+  efi::GraphicsOutputProtocol* output() const { return output_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
   void BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx::Bitmap& pixels);
 
@@ -31,7 +31,7 @@ class CScreen {
   int height_ = kDesignHeight;
 };
 
-CScreen& GetScreen();
+GraphicsScreen& Screen();
 
 // The screen's size over the design size: 1 until a display is attached.
 float UiScaleX();

@@ -11,17 +11,18 @@ struct SurfaceCounter {
 
 }  // namespace
 
-CSurface::CSurface(int width, int height) : Surface(std::max(width, 0), std::max(height, 0)) {
+CountedSurface::CountedSurface(int width, int height)
+    : Surface(std::max(width, 0), std::max(height, 0)) {
   Singleton<SurfaceCounter>().bytes += Bytes();
 }
 
-CSurface::~CSurface() {
+CountedSurface::~CountedSurface() {
   if (auto* counter = SingletonIfAlive<SurfaceCounter>()) counter->bytes -= Bytes();
 }
 
-uint64_t CSurface::TotalBytes() { return Singleton<SurfaceCounter>().bytes; }
+uint64_t CountedSurface::TotalBytes() { return Singleton<SurfaceCounter>().bytes; }
 
-uint64_t CSurface::Bytes() const {
+uint64_t CountedSurface::Bytes() const {
   return sizeof(gfx::Pixel) * Bounds().Width() * Bounds().Height();
 }
 

@@ -7,12 +7,12 @@
 namespace ui {
 
 // A surface of the view tree, counted so that the memory they take can be watched.
-class CSurface : public gfx::Surface {
+class CountedSurface : public gfx::Surface {
  public:
-  CSurface(int width, int height);
-  CSurface(const CSurface&) = delete;
-  CSurface& operator=(const CSurface&) = delete;
-  ~CSurface();
+  CountedSurface(int width, int height);
+  CountedSurface(const CountedSurface&) = delete;
+  CountedSurface& operator=(const CountedSurface&) = delete;
+  ~CountedSurface();
 
   // What the live surfaces hold once each has been drawn on.
   static uint64_t TotalBytes();

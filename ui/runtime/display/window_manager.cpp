@@ -53,7 +53,7 @@ void WindowManager::ReleaseRootView() {
 
 Status WindowManager::SetRootView(Ref<Widget> root) {
   ReleaseRootView();
-  screen_ = std::make_unique<CSurface>(root->width(), root->height());
+  screen_ = std::make_unique<CountedSurface>(root->width(), root->height());
   if (screen_->Touch(screen_->Bounds()) == nullptr) return Status::OutOfResources;
   root_ = std::move(root);
   repaint_pending_ = true;
@@ -61,8 +61,8 @@ Status WindowManager::SetRootView(Ref<Widget> root) {
   return Status::Success;
 }
 
-const gfx::Bitmap* WindowManager::GetScreenBitmap() const {
-  return root_ ? screen_->GetBitmap() : nullptr;
+const gfx::Bitmap* WindowManager::ScreenBitmap() const {
+  return root_ ? screen_->bitmap() : nullptr;
 }
 
 void WindowManager::RequestRepaint(Widget& view) {
@@ -171,7 +171,7 @@ bool WindowManager::Flush() {
   std::vector<gfx::Rect> areas = dirty_rects_;
   areas.insert(areas.end(), exposed_rects_.begin(), exposed_rects_.end());
   Compositor::Compose(*root_, *screen_, areas);
-  if (!no_blit_) GetScreen().BlitDirtyRects(RectsToSend(), *screen_->GetBitmap());
+  if (!no_blit_) Screen().BlitDirtyRects(RectsToSend(), *screen_->bitmap());
   dirty_rects_.clear();
   exposed_rects_.clear();
   moved_rects_.clear();
@@ -206,6 +206,6 @@ bool WindowManager::IsBlurShown() const {
   });
 }
 
-WindowManager& GetWindowManager() { return Singleton<WindowManager>(); }
+WindowManager& Windows() { return Singleton<WindowManager>(); }
 
 }  // namespace ui

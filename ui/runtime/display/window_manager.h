@@ -17,18 +17,18 @@ class WindowManager {
   // Takes over the tree and makes a screen bitmap of the root's size.
   Status SetRootView(Ref<Widget> root);
   void ReleaseRootView();
-  Widget* GetRootView() const { return root_.get(); }
+  Widget* root_view() const { return root_.get(); }
 
   // The view that gets the keys while nothing has the focus: the page on show.
-  Widget* GetDefaultKeyView() const { return default_key_view_.get(); }
+  Widget* default_key_view() const { return default_key_view_.get(); }
   void SetDefaultKeyView(Widget* view) { default_key_view_ = view; }
 
   // The cursor's view, which follows the pointer.
-  Widget* GetCursorView() const { return cursor_view_.get(); }
+  Widget* cursor_view() const { return cursor_view_.get(); }
   void SetCursorView(Widget* view) { cursor_view_ = view; }
 
   // The composed screen; null without a root view.
-  const gfx::Bitmap* GetScreenBitmap() const;
+  const gfx::Bitmap* ScreenBitmap() const;
 
   // While set, Flush composes but sends nothing to the display.
   void SetNoBlit(bool no_blit) { no_blit_ = no_blit; }
@@ -64,7 +64,7 @@ class WindowManager {
   Weak<Widget> default_key_view_;
   Weak<Widget> cursor_view_;
   std::vector<Weak<Widget>> blur_views_;
-  std::unique_ptr<CSurface> screen_;
+  std::unique_ptr<CountedSurface> screen_;
   std::vector<gfx::Rect> dirty_rects_;  // Disjoint.
   // Inside windows whose pixels were moved: to be composed, and sent with the window.
   std::vector<gfx::Rect> exposed_rects_;
@@ -76,8 +76,8 @@ class WindowManager {
   Ref<Widget> root_;
 };
 
-WindowManager& GetWindowManager();
+WindowManager& Windows();
 
-inline void RequestRepaint(Widget& view) { GetWindowManager().RequestRepaint(view); }
+inline void RequestRepaint(Widget& view) { Windows().RequestRepaint(view); }
 
 }  // namespace ui

@@ -5,12 +5,12 @@
 namespace ui {
 
 DecorationPainter::DecorationPainter(Widget& parent, DecorationStyle style, Orientation orientation)
-    : UiElement(parent), style_(style), orientation_(orientation) {}
+    : Element(parent), style_(style), orientation_(orientation) {}
 
 void DecorationPainter::Paint(gfx::Canvas& canvas) {
-  const int width = GetView().width();
-  const int height = GetView().height();
-  const gfx::Color color = GetView().looks().foreground_color();
+  const int width = view().width();
+  const int height = view().height();
+  const gfx::Color color = view().looks().foreground_color();
   const gfx::Rect band{0, 0, width, height};
   const auto fade = [&](int centre_x, int radius, gfx::Color outer) {
     canvas.FillRect(band, gfx::RadialGradient{gfx::ToPointF({centre_x, height / 2}),

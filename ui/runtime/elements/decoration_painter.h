@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ enum class DecorationStyle {
 enum class Orientation { Horizontal, Vertical };
 
 // A line or a band in its view's foreground colour.
-class DecorationPainter : public UiElement {
+class DecorationPainter : public Element {
  public:
   DecorationPainter(Widget& parent, DecorationStyle style, Orientation orientation);
 

@@ -16,25 +16,25 @@ struct CurrentDesktop {
 }  // namespace
 
 Desktop::Desktop(Widget& root)
-    : UiElement(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
+    : Element(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
   SetClassTag(kClassTag);
-  GetView().SetSize(root.width(), root.height());
-  cursor_.GetView().SetPosition(root.width() / 2, root.height() / 2);
+  view().SetSize(root.width(), root.height());
+  cursor_.view().SetPosition(root.width() / 2, root.height() / 2);
 }
 
 Status CreateDesktop() {
   const auto root = MakeRef<Widget>();
-  root->SetSize(GetScreen().GetWidth(), GetScreen().GetHeight());
-  RETURN_IF_ERROR(GetWindowManager().SetRootView(root));
+  root->SetSize(Screen().width(), Screen().height());
+  RETURN_IF_ERROR(Windows().SetRootView(root));
 
   Desktop& desktop = Create<Desktop>(*root);
   Singleton<CurrentDesktop>().desktop = &desktop;
-  GetWindowManager().SetCursorView(&desktop.GetCursor().GetView());
-  GetPointerHandler().SetRootView(&desktop.GetContentView());
+  Windows().SetCursorView(&desktop.cursor().view());
+  Pointer().SetRootView(&desktop.ChildHost());
   return Status::Success;
 }
 
-void DestroyDesktop() { GetWindowManager().ReleaseRootView(); }
+void DestroyDesktop() { Windows().ReleaseRootView(); }
 
 Desktop* FindDesktop() { return Singleton<CurrentDesktop>().desktop; }
 

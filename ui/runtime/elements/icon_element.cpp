@@ -9,14 +9,14 @@ constexpr int kCursorSize = 32;
 
 }  // namespace
 
-IconElement::IconElement(Widget& parent) : UiElement(parent) {
-  GetView().SetSize(kCursorSize, kCursorSize);
-  GetView().looks().SetDrawImage(true);
+IconElement::IconElement(Widget& parent) : Element(parent) {
+  view().SetSize(kCursorSize, kCursorSize);
+  view().looks().SetDrawImage(true);
   SetShape(CursorShape::Arrow);
 }
 
 void IconElement::SetShape(CursorShape shape) {
-  GetView().looks().SetImageByGuid(
+  view().looks().SetImageByGuid(
       kUiImageFile, shape == CursorShape::Arrow ? art::ArrowCursor : art::OverItemCursor);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 
 namespace ui {
 
 enum class CursorShape { Arrow, OverItem };
 
 // The pointer's cursor. Its view's top left corner is the hot spot.
-class IconElement : public UiElement {
+class IconElement : public Element {
  public:
   explicit IconElement(Widget& parent);
 

@@ -13,14 +13,14 @@ constexpr int kShadowInset = 2;
 
 }  // namespace
 
-TextElement::TextElement(Widget& parent) : UiElement(parent) {}
+TextElement::TextElement(Widget& parent) : Element(parent) {}
 
-gfx::Font TextElement::GetFont() const {
+gfx::Font TextElement::font() const {
   return GetUiFont(style_.font, style_.size > 0 ? style_.size : kFallbackSize);
 }
 
 gfx::Font TextElement::SqueezedFont(int width) const {
-  gfx::Font font = GetFont();
+  gfx::Font font = this->font();
   const int smallest = gfx::Ceiling(font.Size() * kSqueezedPercent / 100.0f);
   while (font.Size() > smallest && font.Measure(text_.Display()) > width) {
     font = GetUiFont(style_.font, font.Size() - 1);
@@ -28,7 +28,7 @@ gfx::Font TextElement::SqueezedFont(int width) const {
   return font;
 }
 
-LineMode TextElement::GetLineMode() const {
+LineMode TextElement::line_mode() const {
   if (style_.squeeze) return LineMode::OneLineWithEllipsis;
   if (style_.multi_line) return style_.word_break ? LineMode::WrapWords : LineMode::WrapCharacters;
   return style_.word_break ? LineMode::OneLineOfWords : LineMode::OneLineOfCharacters;
@@ -39,8 +39,8 @@ int TextElement::BoxWidth(const Widget& view) const {
 }
 
 TextBox TextElement::LayOut(int width) const {
-  const gfx::Font font = style_.squeeze ? SqueezedFont(width) : GetFont();
-  return TextBox(text_, font, GetLineMode(), width,
+  const gfx::Font font = style_.squeeze ? SqueezedFont(width) : this->font();
+  return TextBox(text_, font, line_mode(), width,
                  font.Size() * style_.line_spacing_multiplier + style_.line_spacing_addend);
 }
 
@@ -49,11 +49,11 @@ void TextElement::SetText(TextView text) {
   source_ = Text(text);
   text_ = ColoredText(source_);
   FitView();
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void TextElement::FitView() {
-  Widget& view = GetView();
+  Widget& view = this->view();
   const int shadow = view.looks().HasShadowPass() ? 2 * style_.shadow_margin : 0;
   const bool fits_both = view.fitting().FitsToChildren();
   if (fits_both || view.fitting().FitsHeight()) {
@@ -62,13 +62,13 @@ void TextElement::FitView() {
                    2 * style_.vertical_padding + kFittedHeightExtra + shadow);
   }
   if (fits_both || (view.fitting().FitsWidth() && !view.fitting().FitsHeight())) {
-    view.SetWidth(2 * style_.horizontal_padding + GetFont().Measure(text_.Display()) -
+    view.SetWidth(2 * style_.horizontal_padding + font().Measure(text_.Display()) -
                   style_.right_reserve + shadow);
   }
 }
 
 TextElement::Placement TextElement::Place() const {
-  const Widget& view = GetView();
+  const Widget& view = this->view();
   Placement placement{
       LayOut(BoxWidth(view)),
       gfx::ToPointF({style_.horizontal_padding + style_.left_offset, style_.vertical_padding})};
@@ -80,7 +80,7 @@ TextElement::Placement TextElement::Place() const {
   // A text of several lines is placed as a block, as if it stood in one line.
   const Alignment alignment = style_.horizontal_alignment;
   if (alignment == Alignment::Centre || alignment == Alignment::End) {
-    const float width = placement.box.GetFont().Measure(text_.Display());
+    const float width = placement.box.font().Measure(text_.Display());
     const float left =
         alignment == Alignment::Centre ? view.width() / 2 - width / 2 : view.width() - width;
     placement.top_left.x = std::max(placement.top_left.x, left);
@@ -88,10 +88,10 @@ TextElement::Placement TextElement::Place() const {
   return placement;
 }
 
-gfx::Rect TextElement::GetTextBounds() const {
+gfx::Rect TextElement::TextBounds() const {
   const auto [box, top_left] = Place();
-  return gfx::Rect::FromSize(GetView().placement().screen_x() + gfx::Floor(top_left.x),
-                             GetView().placement().screen_y() + gfx::Round(top_left.y), box.Width(),
+  return gfx::Rect::FromSize(view().placement().screen_x() + gfx::Floor(top_left.x),
+                             view().placement().screen_y() + gfx::Round(top_left.y), box.Width(),
                              gfx::Round(box.Height()));
 }
 
@@ -99,14 +99,14 @@ bool TextElement::IsTruncated() const {
   if (!Place().box.HoldsWholeText()) return true;
   // Half of the spacing at either end of the block is blank.
   const int slack = gfx::Ceiling(style_.line_spacing_addend / 2);
-  const gfx::Rect text = GetTextBounds();
+  const gfx::Rect text = TextBounds();
   const gfx::Rect inked{text.left, text.top + slack, text.right, text.bottom - slack};
-  return !inked.IsEmpty() && !GetView().bounds().Contains(inked);
+  return !inked.IsEmpty() && !view().bounds().Contains(inked);
 }
 
 void TextElement::Paint(gfx::Canvas& canvas) {
   if (text_.Display().empty()) return;
-  const Widget& view = GetView();
+  const Widget& view = this->view();
   const auto [box, top_left] = Place();
   const int bottom = view.height() - style_.vertical_padding;
 

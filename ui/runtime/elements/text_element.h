@@ -2,7 +2,7 @@
 
 #include "ui/runtime/text/text_box.h"
 #include "ui/runtime/text/ui_fonts.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 
 namespace ui {
 
@@ -31,13 +31,13 @@ struct TextStyle {
 };
 
 // Shows a text in its view's foreground colour, which colour escapes in the text override.
-class TextElement : public UiElement {
+class TextElement : public Element {
  public:
   explicit TextElement(Widget& parent);
 
   // A change takes effect with the next SetText or repaint.
   TextStyle& Style() { return style_; }
-  gfx::Font GetFont() const;
+  gfx::Font font() const;
 
   // Copies the text, and sizes the view to it along the axes whose fit flags are set.
   void SetText(TextView text);
@@ -45,11 +45,11 @@ class TextElement : public UiElement {
   void SetTextIfChanged(TextView text) {
     if (source_ != text) SetText(text);
   }
-  const Text& GetText() const { return source_; }
-  const Text& GetDisplayText() const { return text_.Display(); }  // Without the escapes.
+  const Text& text() const { return source_; }
+  const Text& display_text() const { return text_.Display(); }  // Without the escapes.
 
   // Where on the screen the lines lie, before the view or anything else clips them.
-  gfx::Rect GetTextBounds() const;
+  gfx::Rect TextBounds() const;
   // Whether the view is too small for some of the text.
   bool IsTruncated() const;
 
@@ -62,7 +62,7 @@ class TextElement : public UiElement {
     gfx::PointF top_left;
   };
 
-  LineMode GetLineMode() const;
+  LineMode line_mode() const;
   int BoxWidth(const Widget& view) const;
   gfx::Font SqueezedFont(int width) const;
   TextBox LayOut(int width) const;

@@ -11,22 +11,22 @@ constexpr int kInitialSize = 100;
 
 }  // namespace
 
-TooltipBox::TooltipBox(Widget& parent) : UiElement(parent), text_(Create<TextElement>(GetView())) {
+TooltipBox::TooltipBox(Widget& parent) : Element(parent), text_(Create<TextElement>(view())) {
   text_.Style().size = ScaleY(kTextSize);
-  text_.GetView().looks().SetForegroundColor(gfx::kBlack);
-  text_.GetView().fitting().SetFitHeight(true);
-  text_.GetView().SetPosition(kPadding, kPadding);
+  text_.view().looks().SetForegroundColor(gfx::kBlack);
+  text_.view().fitting().SetFitHeight(true);
+  text_.view().SetPosition(kPadding, kPadding);
 
-  GetView().SetSize(kInitialSize, kInitialSize);
-  GetView().looks().SetBackgroundColor(gfx::kWhite);
-  GetView().SetVisible(false);
+  view().SetSize(kInitialSize, kInitialSize);
+  view().looks().SetBackgroundColor(gfx::kWhite);
+  view().SetVisible(false);
 }
 
 void TooltipBox::SetTooltipText(TextView text) {
   text_.SetText(text);
-  GetView().SetHeight(text_.GetView().height() + 2 * kPadding);
+  view().SetHeight(text_.view().height() + 2 * kPadding);
 }
 
-void TooltipBox::OnWidthChanged() { text_.GetView().SetWidth(GetView().width() - 2 * kPadding); }
+void TooltipBox::OnWidthChanged() { text_.view().SetWidth(view().width() - 2 * kPadding); }
 
 }  // namespace ui

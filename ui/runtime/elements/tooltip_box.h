@@ -5,13 +5,13 @@
 namespace ui {
 
 // The desktop's one tooltip. It starts hidden; callers place, size, show and raise its view.
-class TooltipBox : public UiElement {
+class TooltipBox : public Element {
  public:
   explicit TooltipBox(Widget& parent);
 
   // Wraps the text at the box's present width and makes the box as high as the text needs.
   void SetTooltipText(TextView text);
-  TextElement& GetTextElement() const { return text_; }
+  TextElement& text_element() const { return text_; }
 
   void OnWidthChanged() override;
 

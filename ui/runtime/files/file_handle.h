@@ -17,7 +17,7 @@ class FileHandle {
  public:
   virtual ~FileHandle() = default;
 
-  virtual uint64_t GetSize() { return size_; }
+  virtual uint64_t size() { return size_; }
 
   // Fills all of `buffer`, or fails and stays where it was: EndOfFile when there is not that much.
   virtual Status Read(MutableBytes buffer);

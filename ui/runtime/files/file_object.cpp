@@ -61,7 +61,7 @@ std::optional<FileObject> FileOpen(std::string_view name, uint64_t mode) {
   if (!StartsWithIgnoringCase(name, kScheme)) return std::nullopt;
   FileHandlePtr file = SearchFileSystems(name.substr(kScheme.size()),
                                          mode & (efi::kFileModeRead | efi::kFileModeWrite));
-  if (!file || file->GetSize() > UINT32_MAX) return std::nullopt;
+  if (!file || file->size() > UINT32_MAX) return std::nullopt;
   return FileObject(std::move(file), FileObject::Backing::Device);
 }
 

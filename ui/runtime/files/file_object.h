@@ -14,7 +14,7 @@ class FileObject {
   FileObject(FileHandlePtr handle, Backing backing)
       : handle_(std::move(handle)), backing_(backing) {}
 
-  uint32_t Size() const { return static_cast<uint32_t>(handle_->GetSize()); }
+  uint32_t Size() const { return static_cast<uint32_t>(handle_->size()); }
 
   // The size of `buffer`, or 0 and an unchanged position: there are no partial reads.
   size_t Read(MutableBytes buffer) { return IsError(handle_->Read(buffer)) ? 0 : buffer.size(); }

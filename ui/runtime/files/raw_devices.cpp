@@ -44,12 +44,12 @@ class LoadedFile : public FileHandle {
   LoadedFile(efi::LoadFileProtocol& loader, DevicePath path)
       : FileHandle(0), loader_(loader), path_(std::move(path)) {}
 
-  uint64_t GetSize() override {
+  uint64_t size() override {
     size_t size = 0;
     return Load(size, nullptr) == Status::BufferTooSmall ? size : 0;
   }
   Status Read(MutableBytes buffer) override {
-    return buffer.size() > GetSize() ? Status::EndOfFile : ReadAt(0, buffer);
+    return buffer.size() > size() ? Status::EndOfFile : ReadAt(0, buffer);
   }
   Status Seek(uint64_t, SeekOrigin) override { return Status::Unsupported; }
 

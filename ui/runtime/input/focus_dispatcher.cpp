@@ -128,7 +128,7 @@ Widget* FocusDispatcher::MoveFocus(FocusMove move) const {
 void FocusDispatcher::OnKey(ActionKind action) {
   Widget* focused = focused_;
   if (focused == nullptr) {
-    if (Widget* view = GetWindowManager().GetDefaultKeyView()) view->OnKey(action);
+    if (Widget* view = Windows().default_key_view()) view->OnKey(action);
     return;
   }
 
@@ -141,6 +141,6 @@ void FocusDispatcher::OnKey(ActionKind action) {
   }
 }
 
-FocusDispatcher& GetFocusDispatcher() { return Singleton<FocusDispatcher>(); }
+FocusDispatcher& Focusing() { return Singleton<FocusDispatcher>(); }
 
 }  // namespace ui

@@ -36,7 +36,7 @@ class FocusDispatcher {
   void ReleaseFocus(const Widget& view);
   void FocusFirstItem();
   void EnsureFocus();
-  Widget* GetFocusedView() const { return focused_.get(); }
+  Widget* focused_view() const { return focused_.get(); }
 
   // Finds the item, or null. The focus stays where it is.
   Widget* MoveFocus(FocusMove move) const;
@@ -60,13 +60,11 @@ class FocusDispatcher {
   Weak<Widget> losing_focus_;
 };
 
-FocusDispatcher& GetFocusDispatcher();
+FocusDispatcher& Focusing();
 
-inline void AddFocusItem(Widget& view, bool focusable) {
-  GetFocusDispatcher().AddFocusItem(view, focusable);
-}
-inline void SetFocus(Widget* view) { GetFocusDispatcher().SetFocus(view); }
-inline void FocusFirstItem() { GetFocusDispatcher().FocusFirstItem(); }
-inline void ClearFocusLists() { GetFocusDispatcher().ClearFocusList(); }
+inline void AddFocusItem(Widget& view, bool focusable) { Focusing().AddFocusItem(view, focusable); }
+inline void SetFocus(Widget* view) { Focusing().SetFocus(view); }
+inline void FocusFirstItem() { Focusing().FocusFirstItem(); }
+inline void ClearFocusLists() { Focusing().ClearFocusList(); }
 
 }  // namespace ui

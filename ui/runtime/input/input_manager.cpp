@@ -51,7 +51,7 @@ PointerListener::~PointerListener() { StopListening(); }
 
 void PointerListener::StartListening() {
   if (IsListening()) return;
-  manager_ = &GetInputManager();
+  manager_ = &Inputs();
   FillFreeSlot(manager_->listeners_, this);
 }
 
@@ -77,12 +77,12 @@ bool InputManager::PollKeyboard() {
 
 void InputManager::DispatchKeyCode(const KeyRecord& key) {
   last_key_ = key;
-  GetFocusDispatcher().OnKey(textui::RunKeyHook(key));
+  Focusing().OnKey(textui::RunKeyHook(key));
 }
 
 bool InputManager::PollPointer() {
   const std::optional<PointerState> state =
-      pointer_source_ != nullptr ? pointer_source_->GetState() : std::nullopt;
+      pointer_source_ != nullptr ? pointer_source_->ReadState() : std::nullopt;
   if (!state) return false;
   if (state->wheel_up || state->wheel_down) {
     DispatchKeyCode({.scan_code = state->wheel_up ? efi::ScanCode::Up : efi::ScanCode::Down});
@@ -91,7 +91,7 @@ bool InputManager::PollPointer() {
 
   // The cursor moves first: a handler may place a tooltip by it, or open a modal loop.
   pointer_position_ = state->position;
-  if (Widget* cursor = GetWindowManager().GetCursorView()) {
+  if (Widget* cursor = Windows().cursor_view()) {
     cursor->SetPosition(pointer_position_.x, pointer_position_.y);
   }
   DispatchButton(state->left    ? Button::Left
@@ -104,7 +104,7 @@ bool InputManager::PollPointer() {
 void InputManager::DispatchButton(Button button) {
   // Noted before any handler runs, so that a modal loop inside one does not see the change again.
   const Button before = std::exchange(held_, button);
-  PointerHandler& handler = GetPointerHandler();
+  PointerHandler& handler = Pointer();
   if (before != button) {
     if (before == Button::Left) handler.OnLeftRelease(pointer_position_);
     if (before == Button::Right) handler.OnRightRelease();
@@ -116,17 +116,17 @@ void InputManager::DispatchButton(Button button) {
 }
 
 void InputManager::DispatchMove() {
-  GetPointerHandler().OnMove(pointer_position_);
+  Pointer().OnMove(pointer_position_);
   for (size_t i = 0; i < listeners_.size(); ++i) {
     if (listeners_[i] != nullptr) listeners_[i]->OnPointerMove(pointer_position_);
   }
 }
 
 void InputManager::CancelPointerPress() {
-  GetPointerHandler().CancelPress();
+  Pointer().CancelPress();
   DropListeners();
 }
 
-InputManager& GetInputManager() { return Singleton<InputManager>(); }
+InputManager& Inputs() { return Singleton<InputManager>(); }
 
 }  // namespace ui

@@ -26,7 +26,7 @@ class PointerSource {
   virtual ~PointerSource() = default;
 
   // Nothing when nothing changed since the last call.
-  virtual std::optional<PointerState> GetState() = 0;
+  virtual std::optional<PointerState> ReadState() = 0;
   // Called once in every pass of the main loop.
   virtual void Service() {}
 };
@@ -60,12 +60,12 @@ class InputManager {
 
   // The source must stay alive until it is replaced; null for none.
   void SetPointerSource(PointerSource* source) { pointer_source_ = source; }
-  PointerSource* GetPointerSource() const { return pointer_source_; }
-  gfx::Point GetPointerPosition() const { return pointer_position_; }
+  PointerSource* pointer_source() const { return pointer_source_; }
+  gfx::Point pointer_position() const { return pointer_position_; }
   bool IsLeftButtonHeld() const { return held_ == Button::Left; }
 
   // The key being handled, or handled last. A wheel step counts as a plain Up or Down key.
-  const KeyRecord& GetLastKey() const { return last_key_; }
+  const KeyRecord& last_key() const { return last_key_; }
 
   // Each returns whether there was input. Keys queued behind the first are discarded.
   bool PollKeyboard();
@@ -93,8 +93,8 @@ class InputManager {
   std::vector<PointerListener*> listeners_;
 };
 
-InputManager& GetInputManager();
+InputManager& Inputs();
 
-inline void CancelPointerPress() { GetInputManager().CancelPointerPress(); }
+inline void CancelPointerPress() { Inputs().CancelPointerPress(); }
 
 }  // namespace ui

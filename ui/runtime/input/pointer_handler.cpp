@@ -27,7 +27,7 @@ void PointerHandler::OnMove(gfx::Point point) {
   const Ref<Widget> hit = HitTest(point);
   press_point_.reset();
   // A view that vanished under the pointer could not put the cursor back.
-  if (!hovered_) GetDesktop().GetCursor().SetShape(CursorShape::Arrow);
+  if (!hovered_) ActiveDesktop().cursor().SetShape(CursorShape::Arrow);
   if (hovered_ && hovered_ != hit.get()) {
     Widget* left = std::exchange(hovered_, nullptr);
     left->OnPointerLeave(EventAt(point, left, hit));
@@ -55,7 +55,7 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
 
   const Ref<Widget> hit = HitTest(point);
   const PointerEvent event = EventAt(point, pressed, hit);
-  Widget* focused = GetFocusDispatcher().GetFocusedView();
+  Widget* focused = Focusing().focused_view();
   const bool leaves_focus = focused != nullptr && focused != pressed;
   const auto is_on_page = [&] { return pressed && pressed->IsWithin(root_); };
 
@@ -84,6 +84,6 @@ void PointerHandler::CancelPress() {
   OnLeftRelease({});
 }
 
-PointerHandler& GetPointerHandler() { return Singleton<PointerHandler>(); }
+PointerHandler& Pointer() { return Singleton<PointerHandler>(); }
 
 }  // namespace ui

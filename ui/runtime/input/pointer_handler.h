@@ -32,6 +32,6 @@ class PointerHandler {
   std::optional<gfx::Point> press_point_;  // Until the pointer moves.
 };
 
-PointerHandler& GetPointerHandler();
+PointerHandler& Pointer();
 
 }  // namespace ui

@@ -12,7 +12,7 @@ struct LoopState {
   std::function<void()> deferred_page;
 };
 
-inline LoopState& GetLoopState() { return Singleton<LoopState>(); }
+inline LoopState& Loop() { return Singleton<LoopState>(); }
 
 // The steps that every pass begins with: drawing, animations, input and timers.
 void DrawAndPoll();

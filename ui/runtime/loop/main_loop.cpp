@@ -8,14 +8,14 @@
 namespace ui {
 
 void RunSetupMainLoop(const std::function<void()>& each_pass) {
-  LoopState& state = GetLoopState();
+  LoopState& state = Loop();
   state.stop_main = false;
   while (!state.stop_main) {
     DrawAndPoll();
     if (const auto show = std::exchange(state.deferred_page, nullptr)) show();
     if (each_pass) each_pass();
     FlushUpdateQueue();
-    if (PointerSource* pointer = GetInputManager().GetPointerSource()) pointer->Service();
+    if (PointerSource* pointer = Inputs().pointer_source()) pointer->Service();
   }
   state.stop_main = false;  // Popups may run before the next main loop does.
 }

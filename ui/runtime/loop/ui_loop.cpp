@@ -18,19 +18,19 @@ constexpr size_t kIdleMicroseconds = 500;
 }  // namespace
 
 void DrawAndPoll() {
-  if (!GetWindowManager().Repaint())
+  if (!Windows().Repaint())
     IgnoreStatus(BootServices().Stall(kIdleMicroseconds),
                  "a stall fails only for lengths that are never asked for");
-  GetWindowManager().Flush();
-  GetAnimationManager().OnFrame();
-  GetInputManager().PollKeyboard();
-  GetInputManager().PollPointer();
-  GetTimerManager().RunPeriodicTimers();
+  Windows().Flush();
+  Animations().OnFrame();
+  Inputs().PollKeyboard();
+  Inputs().PollPointer();
+  Timers().RunPeriodicTimers();
 }
 
-void StopMainLoop() { GetLoopState().stop_main = true; }
+void StopMainLoop() { Loop().stop_main = true; }
 
-bool IsMainLoopStopping() { return GetLoopState().stop_main; }
+bool IsMainLoopStopping() { return Loop().stop_main; }
 
 void RunOnePass() {
   DrawAndPoll();
@@ -43,12 +43,10 @@ void RunModalLoop(const std::function<bool()>& is_over) {
 
 void RepaintOnly() {
   FlushUpdateQueue();
-  GetWindowManager().Repaint();
-  GetWindowManager().Flush();
+  Windows().Repaint();
+  Windows().Flush();
 }
 
-void DeferPageDisplay(std::function<void()> show) {
-  GetLoopState().deferred_page = std::move(show);
-}
+void DeferPageDisplay(std::function<void()> show) { Loop().deferred_page = std::move(show); }
 
 }  // namespace ui

@@ -38,7 +38,7 @@ class TextBox {
   float Height() const { return static_cast<float>(lines_.size()) * line_spacing_; }
   int Width() const;  // Of the widest line, without its trailing blanks.
   bool HoldsWholeText() const { return whole_; }
-  const gfx::Font& GetFont() const { return font_; }
+  const gfx::Font& font() const { return font_; }
 
   struct Style {
     gfx::Color color = gfx::kBlack;

@@ -22,7 +22,7 @@ Animation::~Animation() {
 }
 
 void Animation::StartAnimation() {
-  GetAnimationManager().Register(*this);
+  Animations().Register(*this);
   start_time_ = NowMilliseconds();
   running_ = true;
   Report(on_started);
@@ -92,6 +92,6 @@ void AnimationManager::Advance(size_t slot, uint64_t frame) {
   if (IsDue(slot, frame) && animation.ping_pong) animation.reversed = !animation.reversed;
 }
 
-AnimationManager& GetAnimationManager() { return Singleton<AnimationManager>(); }
+AnimationManager& Animations() { return Singleton<AnimationManager>(); }
 
 }  // namespace ui

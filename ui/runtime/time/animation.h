@@ -78,6 +78,6 @@ class AnimationManager {
   uint64_t frame_ = 0;
 };
 
-AnimationManager& GetAnimationManager();
+AnimationManager& Animations();
 
 }  // namespace ui

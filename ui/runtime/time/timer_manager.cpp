@@ -60,6 +60,6 @@ void TimerManager::CountDown(Entries& entries) {
   }
 }
 
-TimerManager& GetTimerManager() { return Singleton<TimerManager>(); }
+TimerManager& Timers() { return Singleton<TimerManager>(); }
 
 }  // namespace ui

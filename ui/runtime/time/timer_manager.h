@@ -64,6 +64,6 @@ class TimerManager {
   uint64_t last_tick_;
 };
 
-TimerManager& GetTimerManager();
+TimerManager& Timers();
 
 }  // namespace ui

@@ -17,7 +17,7 @@ struct PointerEvent {
   Widget* hit = nullptr;  // The view under the pointer, if any.
 };
 
-// Codes that travel through the view tree to UiElement::HandleNotify.
+// Codes that travel through the view tree to Element::HandleNotify.
 enum class Notify : uint32_t {
   Rearrange = 3,  // A child asks its containers to apply their order again.
   Left = 0x9006,

@@ -5,12 +5,12 @@
 namespace ui {
 
 UiObject::UiObject(std::function<void()> update)
-    : update_(std::move(update)), serial_(GetUpdateQueue().objects_made_++) {}
+    : update_(std::move(update)), serial_(Updates().objects_made_++) {}
 
 void UiObject::InvalidateUiObject() {
   if (update_pending_) return;
   update_pending_ = true;
-  GetUpdateQueue().pending_.push_back(this);
+  Updates().pending_.push_back(this);
 }
 
 // Each round goes from the newest object to the oldest. What an update invalidates is served in the
@@ -36,6 +36,6 @@ Ref<UiObject> UpdateQueue::TakeNewestBefore(uint64_t serial) {
   return newest;
 }
 
-UpdateQueue& GetUpdateQueue() { return Singleton<UpdateQueue>(); }
+UpdateQueue& Updates() { return Singleton<UpdateQueue>(); }
 
 }  // namespace ui

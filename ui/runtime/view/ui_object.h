@@ -38,7 +38,7 @@ class UpdateQueue {
   uint64_t objects_made_ = 0;
 };
 
-UpdateQueue& GetUpdateQueue();
-inline void FlushUpdateQueue() { GetUpdateQueue().Flush(); }
+UpdateQueue& Updates();
+inline void FlushUpdateQueue() { Updates().Flush(); }
 
 }  // namespace ui

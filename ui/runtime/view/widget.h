@@ -19,8 +19,8 @@
 
 namespace ui {
 
-class CSurface;
-class UiElement;
+class CountedSurface;
+class Element;
 
 // A view: a node of the screen's tree, with a cached picture of itself and, optionally, an element
 // that gives it behaviour. A parent owns its children. The rest of what a view holds is kept in
@@ -55,7 +55,7 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   Widget* previous_sibling() const { return previous_sibling_; }
   // For `for (Widget& child : view.Children())`; the loop must not remove the child it is at.
   ChildIterator Children() const { return ChildIterator(first_child()); }
-  UiElement* element() const { return element_.get(); }
+  Element* element() const { return element_.get(); }
   bool IsWithin(const Widget* ancestor) const;  // Also true of the view itself.
 
   // A new view without an element as the last child; it inherits the foreground colour.
@@ -142,7 +142,7 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   void Paint();  // Brings the surfaces of the dirty views in this subtree up to date.
   void FreeSurfaces();
   bool IsHiddenOrOffScreen() const;
-  const CSurface* surface() const { return surface_.get(); }
+  const CountedSurface* surface() const { return surface_.get(); }
   std::span<gfx::Pixel> TouchPixels();  // For drawing into directly. Empty when memory runs out.
 
   // ---- Focus and pointer
@@ -183,20 +183,20 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   void PostNotify(Notify code);       // To the nearest ancestor that has an element.
   void BroadcastNotify(Notify code);  // To this view and everything below it.
 
-  // See also UiElement::Listen.
+  // See also Element::Listen.
   void AddListener(Ref<UiObject> listener, ViewChange mask);
   void RemoveListener(const UiObject& listener);
   void NotifyListeners(ViewChange change);
 
  private:
   friend class Compositor;
-  friend class UiElement;
+  friend class Element;
 
   struct Listener {
     Ref<UiObject> object;
     ViewChange mask;
   };
-  using ChangeHandlerMethod = void (UiElement::*)();
+  using ChangeHandlerMethod = void (Element::*)();
   using PlacementSetter = void (WidgetPlacement::*)(int);
 
   void Link(Widget& child, Widget* before);
@@ -213,7 +213,7 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   // WidgetLooks::Owner
   void DropSnapshot() override;
   void StartBlurringBackground() override;
-  CSurface& EnsureSurface();
+  CountedSurface& EnsureSurface();
   void PaintSurface();
   void InvalidateSnapshotChain();
   gfx::Rect SubtreeExtent() const;
@@ -223,7 +223,7 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   Widget* last_child_ = nullptr;
   Ref<Widget> next_sibling_;
   Widget* previous_sibling_ = nullptr;
-  Ref<UiElement> element_;
+  Ref<Element> element_;
   Ref<Layout> layout_;
   std::vector<Listener> listeners_;
   uint32_t id_ = 0;
@@ -238,9 +238,9 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
 
   bool visible_ = true;
   bool dirty_ = false;
-  std::unique_ptr<CSurface> surface_;
-  std::unique_ptr<CSurface> snapshot_;  // Null while it is stale.
-  gfx::Rect composed_extent_;           // The compositor's, for the areas of one flush.
+  std::unique_ptr<CountedSurface> surface_;
+  std::unique_ptr<CountedSurface> snapshot_;  // Null while it is stale.
+  gfx::Rect composed_extent_;                 // The compositor's, for the areas of one flush.
 };
 
 // Holds a view and all its ancestors, with their elements and children, while a handler runs that

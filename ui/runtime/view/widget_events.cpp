@@ -1,7 +1,7 @@
 // Widget: hit tests, the focus chain, and the way of events to its element and its listeners.
 
 #include "platform/singleton.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/runtime/view/widget.h"
 
 namespace ui {
@@ -25,9 +25,9 @@ Widget* FindFocusable(Widget* start, LinkGetter sibling, LinkGetter child) {
 }
 
 template <typename Return, typename... Arguments>
-Return CallElement(Widget& view, Return (UiElement::*handler)(Arguments...),
+Return CallElement(Widget& view, Return (Element::*handler)(Arguments...),
                    std::type_identity_t<Arguments>... arguments) {
-  UiElement* element = view.element();
+  Element* element = view.element();
   if (element == nullptr) return Return();
   const KeepAlive keep_alive(view);
   return (element->*handler)(arguments...);
@@ -35,7 +35,7 @@ Return CallElement(Widget& view, Return (UiElement::*handler)(Arguments...),
 
 // The view itself, or its nearest ancestor, that has an element.
 template <typename Argument>
-void CallNearestElement(Widget* view, void (UiElement::*handler)(Argument),
+void CallNearestElement(Widget* view, void (Element::*handler)(Argument),
                         std::type_identity_t<Argument> argument) {
   while (view != nullptr && view->element() == nullptr) view = view->parent();
   if (view != nullptr) CallElement(*view, handler, argument);
@@ -44,7 +44,7 @@ void CallNearestElement(Widget* view, void (UiElement::*handler)(Argument),
 void Mark(Widget* view, bool marked) {
   if (view == nullptr) return;
   view->focus().SetMarked(marked);
-  CallElement(*view, &UiElement::SyncViewFlag);
+  CallElement(*view, &Element::SyncViewFlag);
 }
 
 }  // namespace
@@ -83,40 +83,36 @@ void Widget::UpdateMarking() {
 }
 
 void Widget::OnPointerDown(const PointerEvent& event) {
-  CallNearestElement(this, &UiElement::OnPointerDown, event);
+  CallNearestElement(this, &Element::OnPointerDown, event);
 }
 void Widget::OnPointerUp(const PointerEvent& event) {
-  CallNearestElement(this, &UiElement::OnPointerUp, event);
+  CallNearestElement(this, &Element::OnPointerUp, event);
 }
 void Widget::OnClickedAway(const PointerEvent& event) {
-  CallNearestElement(this, &UiElement::OnClickedAway, event);
+  CallNearestElement(this, &Element::OnClickedAway, event);
 }
 void Widget::OnPointerOver(const PointerEvent& event) {
-  CallNearestElement(this, &UiElement::OnPointerEnter, event);
+  CallNearestElement(this, &Element::OnPointerEnter, event);
 }
 void Widget::OnPointerLeave(const PointerEvent& event) {
-  CallNearestElement(this, &UiElement::OnPointerLeave, event);
+  CallNearestElement(this, &Element::OnPointerLeave, event);
 }
-void Widget::OnClick(const PointerEvent& event) { CallElement(*this, &UiElement::OnClick, event); }
+void Widget::OnClick(const PointerEvent& event) { CallElement(*this, &Element::OnClick, event); }
 void Widget::OnThirdButton(const PointerEvent& event) {
-  CallElement(*this, &UiElement::OnThirdButton, event);
+  CallElement(*this, &Element::OnThirdButton, event);
 }
 void Widget::OnPointerDrag(const PointerEvent& event) {
-  CallElement(*this, &UiElement::OnDrag, event);
+  CallElement(*this, &Element::OnDrag, event);
 }
 
-bool Widget::OnKey(ActionKind action) {
-  return CallElement(*this, &UiElement::HandleAction, action);
-}
-void Widget::OnTimer(uint32_t id) { CallElement(*this, &UiElement::OnTimer, id); }
-void Widget::FocusGained() { CallElement(*this, &UiElement::SetHotOn); }
-void Widget::FocusLost() { CallElement(*this, &UiElement::SetHotOff); }
+bool Widget::OnKey(ActionKind action) { return CallElement(*this, &Element::HandleAction, action); }
+void Widget::OnTimer(uint32_t id) { CallElement(*this, &Element::OnTimer, id); }
+void Widget::FocusGained() { CallElement(*this, &Element::SetHotOn); }
+void Widget::FocusLost() { CallElement(*this, &Element::SetHotOff); }
 
-void Widget::HandleNotify(Notify code) { CallElement(*this, &UiElement::HandleNotify, code); }
+void Widget::HandleNotify(Notify code) { CallElement(*this, &Element::HandleNotify, code); }
 
-void Widget::PostNotify(Notify code) {
-  CallNearestElement(parent_, &UiElement::HandleNotify, code);
-}
+void Widget::PostNotify(Notify code) { CallNearestElement(parent_, &Element::HandleNotify, code); }
 
 void Widget::BroadcastNotify(Notify code) {
   const Ref keep_alive(this);

@@ -2,27 +2,27 @@
 
 #include "ui/runtime/display/surface.h"
 #include "ui/runtime/display/window_manager.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/runtime/view/widget.h"
 
 namespace ui {
 
 void Widget::SetX(int x) {
-  Move(placement_.x(), x, &WidgetPlacement::SetX, ViewChange::X, &UiElement::OnXChanged);
+  Move(placement_.x(), x, &WidgetPlacement::SetX, ViewChange::X, &Element::OnXChanged);
 }
 
 void Widget::SetY(int y) {
-  Move(placement_.y(), y, &WidgetPlacement::SetY, ViewChange::Y, &UiElement::OnYChanged);
+  Move(placement_.y(), y, &WidgetPlacement::SetY, ViewChange::Y, &Element::OnYChanged);
 }
 
 void Widget::SetWidth(int width) {
   Resize(placement_.width(), width, &WidgetPlacement::SetWidth, ViewChange::Width,
-         &UiElement::OnWidthChanged);
+         &Element::OnWidthChanged);
 }
 
 void Widget::SetHeight(int height) {
   Resize(placement_.height(), height, &WidgetPlacement::SetHeight, ViewChange::Height,
-         &UiElement::OnHeightChanged);
+         &Element::OnHeightChanged);
 }
 
 void Widget::SetPosition(int x, int y) {
@@ -78,7 +78,7 @@ void Widget::FollowOrigin() {
   const gfx::Point screen_position = placement_.screen_position();
   if (place == screen_position) return;
   const gfx::Point shift{place.x - screen_position.x, place.y - screen_position.y};
-  if (GetWindowManager().MoveComposedPixels(*this, shift)) {
+  if (Windows().MoveComposedPixels(*this, shift)) {
     if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
     return UpdateScreenPositions();
   }
@@ -103,7 +103,7 @@ void Widget::SetOriginView(Widget* view) {
 }
 
 bool Widget::IntersectsScreen() const {
-  const Widget* root = GetWindowManager().GetRootView();
+  const Widget* root = Windows().root_view();
   return root != nullptr && bounds().Overlaps(root->bounds());
 }
 
@@ -163,7 +163,7 @@ Widget* Widget::ClipAncestor() const {
   for (Widget* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
     if (ancestor->looks_.ClipsChildren()) return ancestor;
   }
-  return GetWindowManager().GetRootView();
+  return Windows().root_view();
 }
 
 void Widget::EnsureInsideClip() {

@@ -4,7 +4,7 @@
 #include "ui/runtime/display/surface.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/images/image_cache.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/runtime/view/widget.h"
 
 namespace ui {
@@ -22,7 +22,7 @@ void Widget::SetVisible(bool visible) {
 
 bool Widget::IsShown() const {
   if (!visible_) return false;
-  return parent_ != nullptr ? parent_->IsShown() : this == GetWindowManager().GetRootView();
+  return parent_ != nullptr ? parent_->IsShown() : this == Windows().root_view();
 }
 
 uint8_t Widget::EffectiveAlpha() const {
@@ -40,7 +40,7 @@ void Widget::SetImageFromPixels(Bytes pixels, const Guid& key) {
 
 void Widget::DropSnapshot() { snapshot_.reset(); }
 
-void Widget::StartBlurringBackground() { GetWindowManager().AddBlurView(*this); }
+void Widget::StartBlurringBackground() { Windows().AddBlurView(*this); }
 
 void Widget::Redraw() { RequestRepaint(*this); }
 
@@ -51,7 +51,7 @@ void Widget::MarkDirty() {
 
 void Widget::Invalidate() {
   if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
-  if (IsShown()) GetWindowManager().InvalidateViewRect(*this, SubtreeExtent());
+  if (IsShown()) Windows().InvalidateViewRect(*this, SubtreeExtent());
 }
 
 void Widget::InvalidateSnapshotChain() {
@@ -70,7 +70,7 @@ gfx::Rect Widget::SubtreeExtent() const {
 
 bool Widget::IsHiddenOrOffScreen() const {
   if (!visible_) return true;
-  const Widget* root = GetWindowManager().GetRootView();
+  const Widget* root = Windows().root_view();
   if (root == nullptr) return false;
   const gfx::Rect area = bounds();
   return area.right < 0 || area.left > root->width() || area.bottom < 0 ||
@@ -84,14 +84,14 @@ void Widget::FreeSurfaces() {
   for (Widget& child : Children()) child.FreeSurfaces();
 }
 
-CSurface& Widget::EnsureSurface() {
-  if (!surface_) surface_ = std::make_unique<CSurface>(width(), height());
+CountedSurface& Widget::EnsureSurface() {
+  if (!surface_) surface_ = std::make_unique<CountedSurface>(width(), height());
   return *surface_;
 }
 
 std::span<gfx::Pixel> Widget::TouchPixels() {
   looks_.SetDrawable(true);
-  CSurface& surface = EnsureSurface();
+  CountedSurface& surface = EnsureSurface();
   gfx::Bitmap* bitmap = surface.Touch(surface.Bounds());
   if (bitmap == nullptr) return {};
   bitmap->SetOpaque(looks_.HasOpaqueSurface());
@@ -105,7 +105,7 @@ void Widget::Paint() {
 }
 
 void Widget::PaintSurface() {
-  CSurface& surface = EnsureSurface();
+  CountedSurface& surface = EnsureSurface();
   const gfx::Rect old_ink = surface.Ink();
   gfx::Canvas canvas(surface);
   canvas.Scale(looks_.scale());
@@ -124,7 +124,7 @@ void Widget::PaintSurface() {
   const gfx::Rect changed = old_ink.Joined(surface.Ink());
   if (changed.IsEmpty()) return;
   InvalidateSnapshotChain();
-  GetWindowManager().InvalidateViewRect(
+  Windows().InvalidateViewRect(
       *this,
       changed.Moved(placement_.screen_x(), placement_.screen_y()).Grown(looks_.shadow_size()));
 }

@@ -1,7 +1,7 @@
 // Widget: parents, children and their order.
 
 #include "ui/runtime/display/surface.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/runtime/view/widget.h"
 
 namespace ui {

@@ -25,11 +25,11 @@ constexpr int kTooltipBelowPointer = 32;
 
 FanChartItem::FanChartItem(Widget& parent)
     : ContainerItem(parent),
-      host_(GetContentView().CreateChild()),
+      host_(content_view().CreateChild()),
       layout_(AttachLayout<FanPointLayout>(host_)) {
   layout_.on_point_dragged = [this](const Widget& point) {
-    GetView().Redraw();
-    ShowPointTooltip(point, GetInputManager().GetPointerPosition());
+    view().Redraw();
+    ShowPointTooltip(point, Inputs().pointer_position());
   };
 }
 
@@ -42,8 +42,8 @@ void FanChartItem::ApplyAttributes(AttributeList attributes) {
     if (id == Attribute::PlotOffsetY) offset_.y = value.AsInt();
     if (const auto* record = value.AsRecord<CurveRecord>()) record_ = *record;
   }
-  GetView().looks().SetDrawable(true);
-  images_.normal.ShowIn(GetView());
+  view().looks().SetDrawable(true);
+  images_.normal.ShowIn(view());
 }
 
 void FanChartItem::SetMode(CurveProfile mode) {
@@ -53,20 +53,20 @@ void FanChartItem::SetMode(CurveProfile mode) {
   for (Widget* point : points) {
     point->SetVisible(layout_.drag_enabled && point != points.front() && point != points.back());
   }
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void FanChartItem::SetRecord(const CurveRecord& record) {
   record_ = record;
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void FanChartItem::SetFanOff(bool fan_off) {
   record_.fan_off = fan_off;
-  GetView().Redraw();
+  view().Redraw();
 }
 
-ChartCurve FanChartItem::GetPoints() const {
+ChartCurve FanChartItem::Points() const {
   ChartCurve curve = record_[CurveProfile::Manual];
   const std::span<Widget* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) {
@@ -78,13 +78,13 @@ ChartCurve FanChartItem::GetPoints() const {
 void FanChartItem::SetPoints(const ChartCurve& curve) {
   const std::span<Widget* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) MoveView(*points[i], curve[i]);
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void FanChartItem::SavePoints() {
-  record_[CurveProfile::Manual] = GetPoints();
+  record_[CurveProfile::Manual] = Points();
   if (mode_ == CurveProfile::Manual) changed_ = false;
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void FanChartItem::RestorePoints() {
@@ -97,7 +97,7 @@ void FanChartItem::RestorePoints() {
 // tooltip of a point that the keys moved goes with its focus.
 void FanChartItem::HandleNotify(Notify code) {
   if (code == Notify::HotOff) HideTooltip();
-  Widget* focused = GetFocusDispatcher().GetFocusedView();
+  Widget* focused = Focusing().focused_view();
   const std::span<Widget* const> points = layout_.Children();
   const auto point = std::find(points.begin(), points.end(), focused);
   if (point == points.end()) return PassUp(code);
@@ -108,20 +108,20 @@ void FanChartItem::HandleNotify(Notify code) {
       return other->IsVisible() && other->focus().IsFocusable();
     });
     if (next != points.end()) return SetFocus(*next);
-    GetView().focus().SetCurrentChild(nullptr);  // So that Tab comes back in at the first point.
+    view().focus().SetCurrentChild(nullptr);  // So that Tab comes back in at the first point.
     return PassUp(code);
   }
   if (!layout_.Nudge(*focused, code)) return PassUp(code);
   const gfx::Rect bounds = focused->bounds();
   ShowPointTooltip(*focused, {bounds.right, bounds.bottom});
   changed_ = true;
-  if (GetOwnerData()) ReportAlways({ChangeKind::Select});
+  if (owner_data()) ReportAlways({ChangeKind::Select});
 }
 
 void FanChartItem::OnPointerUp(const PointerEvent&) {
   HideTooltip();
   changed_ = true;
-  if (GetOwnerData()) ReportAlways({ChangeKind::Select});
+  if (owner_data()) ReportAlways({ChangeKind::Select});
 }
 
 void FanChartItem::Paint(gfx::Canvas& canvas) {
@@ -129,9 +129,9 @@ void FanChartItem::Paint(gfx::Canvas& canvas) {
   if (layout_.Children().empty() || !record_.Has(mode_)) return;
   if (mode_ == CurveProfile::Manual) {
     PaintManualCurve(canvas, record_[mode_], kSavedCurveColour);
-    PaintManualCurve(canvas, GetPoints(), kLiveCurveColour);
+    PaintManualCurve(canvas, Points(), kLiveCurveColour);
   } else {
-    GetPlot().DrawCurve(canvas, record_[mode_], {kCurveColour, kLineWidth});
+    PlotArea().DrawCurve(canvas, record_[mode_], {kCurveColour, kLineWidth});
   }
 }
 
@@ -139,25 +139,25 @@ void FanChartItem::Paint(gfx::Canvas& canvas) {
 void FanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
                                     gfx::Color colour) const {
   curve[0] = curve[1];
-  GetPlot().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
+  PlotArea().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
 }
 
 // Below `at`: the pointer while a point is dragged, the point while the keys move it.
 void FanChartItem::ShowPointTooltip(const Widget& point, gfx::Point at) {
-  const Desktop& desktop = GetDesktop();
-  if (at.x + kTooltipClearance.x >= desktop.GetWidth() ||
-      at.y + kTooltipClearance.y >= desktop.GetHeight()) {
+  const Desktop& desktop = ActiveDesktop();
+  if (at.x + kTooltipClearance.x >= desktop.width() ||
+      at.y + kTooltipClearance.y >= desktop.height()) {
     return;
   }
-  Widget& view = desktop.GetTooltip().GetView();
+  Widget& view = desktop.tooltip().view();
   tooltip_ = &view;
   view.SetPosition(at.x, at.y + kTooltipBelowPointer);
   view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.
   view.SetVisible(true);
   view.Raise();
-  desktop.GetTooltip().SetTooltipText(FormatWideString(engine::GetText(strings::FanPointTooltip),
-                                                       TemperatureAt(point.x()),
-                                                       DutyPercentAt(point.y())));
+  desktop.tooltip().SetTooltipText(FormatWideString(engine::GetText(strings::FanPointTooltip),
+                                                    TemperatureAt(point.x()),
+                                                    DutyPercentAt(point.y())));
 }
 
 void FanChartItem::HideTooltip() {
@@ -166,8 +166,6 @@ void FanChartItem::HideTooltip() {
   tooltip_ = nullptr;
 }
 
-Plot FanChartItem::GetPlot() const {
-  return {{GetView().width(), GetContentView().height()}, offset_};
-}
+Plot FanChartItem::PlotArea() const { return {{view().width(), content_view().height()}, offset_}; }
 
 }  // namespace ui

@@ -17,14 +17,14 @@ class FanChartItem : public ContainerItem {
 
   // The curve on show. Only the manual one has points: the inner ones, which can be dragged.
   void SetMode(CurveProfile mode);
-  CurveProfile GetMode() const { return mode_; }
+  CurveProfile mode() const { return mode_; }
 
   // Its manual curve is the saved one. Setting a record moves no point and leaves the mode alone.
-  const CurveRecord& GetRecord() const { return record_; }
+  const CurveRecord& record() const { return record_; }
   void SetRecord(const CurveRecord& record);
   void SetFanOff(bool fan_off);
 
-  ChartCurve GetPoints() const;
+  ChartCurve Points() const;
   void SetPoints(const ChartCurve& curve);
   // Makes the points the saved manual curve.
   void SavePoints();
@@ -34,7 +34,7 @@ class FanChartItem : public ContainerItem {
   // Whether the pointer was released over the chart since the last save.
   bool IsChanged() const { return changed_; }
 
-  Widget* GetContentElement() override { return &host_; }
+  Widget* ChildHost() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void Paint(gfx::Canvas& canvas) override;
   void HandleNotify(Notify code) override;
@@ -46,7 +46,7 @@ class FanChartItem : public ContainerItem {
   void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Color colour) const;
   void ShowPointTooltip(const Widget& point, gfx::Point at);
   void HideTooltip();
-  Plot GetPlot() const;
+  Plot PlotArea() const;
 
   Widget& host_;
   FanPointLayout& layout_;

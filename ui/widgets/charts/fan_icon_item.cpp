@@ -57,40 +57,40 @@ void FanIconItem::SetSpinning(bool spinning) {
     animation_.Stop();
     angle_ = 0;
   }
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void FanIconItem::SetFixedImage(ImageId image) {
   fixed_image_ = image;
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void FanIconItem::SetAlternativeImage(ImageId image) {
   alternative_image_ = image;
-  GetView().Redraw();
+  view().Redraw();
 }
 
-ImageId FanIconItem::GetShownImage() const {
+ImageId FanIconItem::ShownImage() const {
   if (fixed_image_ != kNoImageId) return fixed_image_;
   if (alternative_image_ != kNoImageId) return alternative_image_;
   return static_cast<ImageId>(book_.first - frame_);
 }
 
 void FanIconItem::OnAnimationStep() {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   ++step_;
   if (step_callback_) step_callback_(step_);
   angle_ = (angle_ + kDegreesPerStep) % kFullTurn;
   frame_ = (frame_ + 1) % book_.frames;
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void FanIconItem::Paint(gfx::Canvas& canvas) {
   SetupItem::Paint(canvas);
-  const Ref<gfx::Bitmap> picture = GetImageByGuid(images_.normal.file, GetShownImage());
+  const Ref<gfx::Bitmap> picture = GetImageByGuid(images_.normal.file, ShownImage());
   if (!picture) return;
 
-  const gfx::Rect area{0, 0, GetView().width(), GetView().height()};
+  const gfx::Rect area{0, 0, view().width(), view().height()};
   canvas.Save();
   if (fixed_image_ != kNoImageId && rotates_) {
     canvas.Rotate(static_cast<float>(angle_), gfx::ToPointF(area.Centre()));

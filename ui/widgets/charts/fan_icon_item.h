@@ -32,9 +32,9 @@ class FanIconItem : public SetupItem {
   void SetStepCallback(std::function<void(uint64_t step)> callback) {
     step_callback_ = std::move(callback);
   }
-  ImageId GetShownImage() const;
+  ImageId ShownImage() const;
 
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &view(); }
   void Paint(gfx::Canvas& canvas) override;
 
  private:

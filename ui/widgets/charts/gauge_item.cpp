@@ -33,20 +33,20 @@ constexpr int kLegendBaseline = 80;
 
 GaugeItem::GaugeItem(Widget& parent)
     : SetupItem(parent),
-      needle_(GetContentView().CreateChild()),
-      second_needle_(GetContentView().CreateChild()),
-      value_text_(Create<TextElement>(GetContentView())) {
+      needle_(content_view().CreateChild()),
+      second_needle_(content_view().CreateChild()),
+      value_text_(Create<TextElement>(content_view())) {
   needle_.looks().SetRotationCentre(kPivot);
   second_needle_.looks().SetRotationCentre(kPivot);
   value_text_.Style().multi_line = false;
-  value_text_.GetView().fitting().SetFitToChildren(true);
-  value_text_.GetView().SetHorizontalAlignment(Alignment::Centre);
-  ShowTextColour(value_text_.GetView(), VisualState::Normal);
+  value_text_.view().fitting().SetFitToChildren(true);
+  value_text_.view().SetHorizontalAlignment(Alignment::Centre);
+  ShowTextColour(value_text_.view(), VisualState::Normal);
 }
 
 void GaugeItem::SetLegend(TextView legend) {
   legend_ = legend;
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void GaugeItem::ApplyAttributes(AttributeList attributes) {
@@ -54,38 +54,38 @@ void GaugeItem::ApplyAttributes(AttributeList attributes) {
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::StartAngle) start_angle_ = value.AsInt();
     if (id == Attribute::EndAngle) end_angle_ = value.AsInt();
-    if (id == Attribute::DialImage) value.AsImage().ShowIn(GetView());
+    if (id == Attribute::DialImage) value.AsImage().ShowIn(view());
     if (id == Attribute::NeedleImage) value.AsImage().ShowIn(needle_);
     if (id == Attribute::SecondNeedleImage) value.AsImage().ShowIn(second_needle_);
   }
-  ShowTextColour(value_text_.GetView(), VisualState::Normal);
+  ShowTextColour(value_text_.view(), VisualState::Normal);
 }
 
 void GaugeItem::SetAttachment(ItemFormat format) {
   SetupItem::SetAttachment(std::move(format));
-  const auto* number = std::get_if<NumberFormat>(&GetAttachment());
-  const bool is_signed = ValueType::I8 <= GetValueType() && GetValueType() <= ValueType::I64;
+  const auto* number = std::get_if<NumberFormat>(&attachment());
+  const bool is_signed = ValueType::I8 <= value_type() && value_type() <= ValueType::I64;
   if (number && is_signed) display_ = number->display;
 }
 
 void GaugeItem::SetData(ItemValue data) {
   SetupItem::SetData(std::move(data));
-  const auto value = static_cast<uint16_t>(GetData().AsNumber().value_or(0));
+  const auto value = static_cast<uint16_t>(this->data().AsNumber().value_or(0));
   const int angle = static_cast<int>(static_cast<double>(Span()) * value / kScaleMaximum +
                                      start_angle_ + kQuarterTurn);
   needle_.looks().SetRotation(angle);
   second_needle_.looks().SetRotation(angle);
-  value_text_.SetText(ValueToText(value, GetValueType(), display_).value_or(Text()));
+  value_text_.SetText(ValueToText(value, value_type(), display_).value_or(Text()));
 }
 
 void GaugeItem::FitParts() {
   FitContentWidth();
   FitContentHeight();
-  ResizeView(needle_, SizeOf(GetContentView()));
-  ResizeView(second_needle_, SizeOf(GetContentView()));
-  const gfx::PointF size = gfx::ToPointF(SizeOf(GetView()));
-  MoveView(value_text_.GetView(), {static_cast<int>(size.x * kValueTextPlace),
-                                   static_cast<int>(size.y * kValueTextPlace)});
+  ResizeView(needle_, SizeOf(content_view()));
+  ResizeView(second_needle_, SizeOf(content_view()));
+  const gfx::PointF size = gfx::ToPointF(SizeOf(view()));
+  MoveView(value_text_.view(), {static_cast<int>(size.x * kValueTextPlace),
+                                static_cast<int>(size.y * kValueTextPlace)});
 }
 
 void GaugeItem::Paint(gfx::Canvas& canvas) {
@@ -94,7 +94,7 @@ void GaugeItem::Paint(gfx::Canvas& canvas) {
 }
 
 void GaugeItem::PaintScale(gfx::Canvas& canvas) const {
-  const gfx::Point centre{GetView().width() / 2, GetView().height() / 2};
+  const gfx::Point centre{view().width() / 2, view().height() / 2};
   for (int degrees = 0; degrees <= Span(); degrees += kMinorTick.step_degrees) {
     canvas.Save();
     canvas.Rotate(static_cast<float>(kQuarterTurn + start_angle_ + degrees), gfx::ToPointF(centre));
@@ -107,8 +107,8 @@ void GaugeItem::PaintScale(gfx::Canvas& canvas) const {
 void GaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
   const bool major = degrees_from_start % kMajorTick.step_degrees == 0;
   const TickStyle& style = major ? kMajorTick : kMinorTick;
-  const int x = GetView().width() / 2;
-  const int top = GetView().height() / kTickMarginDivisor;
+  const int x = view().width() / 2;
+  const int top = view().height() / kTickMarginDivisor;
   canvas.DrawLine(
       gfx::ToPointF({x, top}), gfx::ToPointF({x, top + style.length}),
       {major ? kMajorTickColour : text_colours_.normal, style.width, gfx::AntiAlias::Yes});
@@ -121,7 +121,7 @@ void GaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
 
 void GaugeItem::PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const {
   const gfx::Font font = GetDefaultFont(size);
-  canvas.DrawText(font, text, {(GetView().width() - font.Measure(text)) / 2, baseline},
+  canvas.DrawText(font, text, {(view().width() - font.Measure(text)) / 2, baseline},
                   text_colours_.normal);
 }
 

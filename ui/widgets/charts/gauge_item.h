@@ -12,9 +12,9 @@ class GaugeItem : public SetupItem {
 
   // A caption above the pivot.
   void SetLegend(TextView legend);
-  int GetNeedleAngle() const { return needle_.looks().rotation(); }
+  int needle_angle() const { return needle_.looks().rotation(); }
 
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &view(); }
   void ApplyAttributes(AttributeList attributes) override;
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;

@@ -16,18 +16,18 @@ void GraphItem::PushSample(uint16_t sample) {
   if (samples_.empty()) return;
   samples_.erase(samples_.begin());
   samples_.push_back(sample);
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void GraphItem::SetCurveRecord(const CurveRecord& record) {
   record_ = record;
-  GetView().Redraw();
+  view().Redraw();
 }
 
 void GraphItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyGraphAttribute(record);
-  GetView().looks().SetDrawImage(true);
+  view().looks().SetDrawImage(true);
 }
 
 void GraphItem::ApplyGraphAttribute(const AttributeRecord& record) {
@@ -46,7 +46,7 @@ void GraphItem::ApplyGraphAttribute(const AttributeRecord& record) {
       curve_colour_ = value.AsColour();
       break;
     case Attribute::TickPeriod:
-      tick_ = GetTimerManager().AddViewTimer(GetView(), value.As<uint32_t>());
+      tick_ = Timers().AddViewTimer(view(), value.As<uint32_t>());
       break;
     default:
       break;
@@ -66,7 +66,7 @@ void GraphItem::Paint(gfx::Canvas& canvas) {
 
 void GraphItem::PaintArea(gfx::Canvas& canvas) const {
   if (options_.full_scale == 0 || samples_.empty()) return;
-  const int height = GetView().height();
+  const int height = view().height();
   const int count = static_cast<int>(samples_.size());
   std::vector<gfx::PointF> corners;
   for (int x = 0; x < count; ++x) {
@@ -78,7 +78,7 @@ void GraphItem::PaintArea(gfx::Canvas& canvas) const {
   if (const Ref<gfx::Bitmap> fill = GetImageByGuid(images_.normal.file, art::GraphFill)) {
     canvas.Save();
     canvas.ClipPolygon(corners);
-    canvas.DrawBitmapStretched(*fill, {0, 0, GetView().width(), height});
+    canvas.DrawBitmapStretched(*fill, {0, 0, view().width(), height});
     canvas.Restore();
   }
   canvas.DrawPolyline(std::span(corners).first(samples_.size()), {kOutlineColour});
@@ -88,7 +88,7 @@ void GraphItem::PaintCurve(gfx::Canvas& canvas) const {
   if (!record_.Has(record_.profile)) return;
   ChartCurve curve = record_[record_.profile];
   if (record_.profile == CurveProfile::Manual) curve[0].y = curve[1].y;
-  const Plot plot{{GetView().width(), GetContentView().height()}, offset_};
+  const Plot plot{{view().width(), content_view().height()}, offset_};
   plot.DrawCurve(canvas, curve, {curve_colour_});
 }
 

@@ -16,14 +16,14 @@ void ColumnContainer::ApplyAttributes(AttributeList attributes) {
   ScrollingContainer::ApplyAttributes(attributes);
   axis_ = layout_parameters_.orientation.value_or(axis_);
   cross_axis_extra_ = layout_parameters_.cross_axis_extra;
-  layout_.stacking = GetStacking(axis_);
+  layout_.stacking = StackingAlong(axis_);
   FitViewport();
   strip_.LayoutChanged();
 }
 
 void ColumnContainer::SetData(ItemValue value) {
   ScrollingContainer::SetData(std::move(value));
-  const std::span<const uint16_t> ids = GetData().AsOrder();
+  const std::span<const uint16_t> ids = data().AsOrder();
   const std::span<Widget* const> items = layout_.Children();
   for (size_t i = 0; i < std::min(ids.size(), items.size()); ++i) items[i]->SetId(ids[i]);
 }
@@ -34,7 +34,7 @@ bool ColumnContainer::HandleAction(ActionKind action) {
     return true;
   }
   if (const std::optional<Direction> direction = DirectionOf(action)) {
-    if (!FocusAndReveal(FindFocusableBeside(GetView(), *direction))) {
+    if (!FocusAndReveal(FindFocusableBeside(view(), *direction))) {
       PassUp(direction == Direction::Backward ? Notify::Up : Notify::Down);
     }
     return true;
@@ -58,9 +58,9 @@ void ColumnContainer::HandleNotify(Notify code) {
 
 // + takes the focused item one place towards the start, - towards the end, as a drag would.
 void ColumnContainer::MoveFocusedItem(Direction direction) {
-  Widget* item = ChildHolding(strip_, GetFocusDispatcher().GetFocusedView());
-  if (!item || !layout_.MoveChild(*item, direction)) return;
-  FocusAndReveal(item);
+  Widget* item_view = ChildHolding(strip_, Focusing().focused_view());
+  if (!item_view || !layout_.MoveChild(*item_view, direction)) return;
+  FocusAndReveal(item_view);
   ReportOrder();
 }
 
@@ -68,13 +68,13 @@ void ColumnContainer::OnPointerUp(const PointerEvent&) { ReportOrder(); }
 
 void ColumnContainer::ReportOrder() {
   if (layout_.Children().empty()) return;
-  GetFocusDispatcher().ReorderFocusItems(layout_.Children());
+  Focusing().ReorderFocusItems(layout_.Children());
 
   std::vector<uint16_t> order;
-  for (const Widget* item : layout_.Children()) {
-    order.push_back(static_cast<uint16_t>(item->id()));
+  for (const Widget* item_view : layout_.Children()) {
+    order.push_back(static_cast<uint16_t>(item_view->id()));
   }
-  if (GetOwnerData()) ReportAlways({ChangeKind::Select, std::move(order)});
+  if (owner_data()) ReportAlways({ChangeKind::Select, std::move(order)});
 }
 
 }  // namespace ui

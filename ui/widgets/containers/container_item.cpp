@@ -5,13 +5,13 @@
 namespace ui {
 
 ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) {
-  GetView().looks().SetDrawable(false);
+  view().looks().SetDrawable(false);
 }
 
 void ContainerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   // Most containers are large and show nothing of their own: they need no surface.
-  Widget& view = GetView();
+  Widget& view = this->view();
   if (view.surface()) return;
   view.looks().SetDrawable(view.looks().background_color() != gfx::kTransparent ||
                            view.looks().DrawsImage() || view.looks().HasFillPass() ||
@@ -19,45 +19,44 @@ void ContainerItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void ContainerItem::LinkHotChild() {
-  GetView().focus().SetCurrentChild(CurrentHotView());
-  SetCurrentHotView(&GetView());
+  view().focus().SetCurrentChild(CurrentHotView());
+  SetCurrentHotView(&view());
   PassUp(Notify::HotOn);
 }
 
 void ContainerItem::LinkAndMarkHotChild() {
   LinkHotChild();
-  GetView().UpdateMarking();
+  view().UpdateMarking();
 }
 
 void ContainerItem::RestoreSiblingOrder() {
-  Widget* parent = GetView().parent();
+  Widget* parent = view().parent();
   if (!parent || !parent->layout()) return;
   parent->layout()->ApplyChildOrder(*parent);
   PassUp(Notify::Rearrange);
 }
 
 void ContainerItem::FitHost(Widget& host) {
-  ResizeView(GetContentView(), GetInnerSize());
-  ResizeView(host, GetInnerSize());
+  ResizeView(content_view(), InnerSize());
+  ResizeView(host, InnerSize());
 }
 
-Stacking ContainerItem::GetStacking(Axis axis) const {
+Stacking ContainerItem::StackingAlong(Axis axis) const {
   return {axis, ScaleAlong(axis, layout_parameters_.start_offset),
           ScaleAlong(axis, layout_parameters_.spacing)};
 }
 
-gfx::Point ContainerItem::GetLayoutStart() const {
+gfx::Point ContainerItem::LayoutStart() const {
   return {ScaleX(layout_parameters_.start_x), ScaleY(layout_parameters_.start_y)};
 }
 
-gfx::Point ContainerItem::GetLayoutGap() const {
+gfx::Point ContainerItem::LayoutGap() const {
   return {ScaleX(layout_parameters_.horizontal_gap), ScaleY(layout_parameters_.vertical_gap)};
 }
 
-gfx::Point ContainerItem::GetLocalPointer() const {
-  const gfx::Point pointer = GetInputManager().GetPointerPosition();
-  return {pointer.x - GetView().placement().screen_x(),
-          pointer.y - GetView().placement().screen_y()};
+gfx::Point ContainerItem::LocalPointer() const {
+  const gfx::Point pointer = Inputs().pointer_position();
+  return {pointer.x - view().placement().screen_x(), pointer.y - view().placement().screen_y()};
 }
 
 }  // namespace ui

@@ -16,7 +16,7 @@ class ContainerItem : public SetupItem {
  protected:
   explicit ContainerItem(Widget& parent);
 
-  void PassUp(Notify code) { GetView().PostNotify(code); }
+  void PassUp(Notify code) { view().PostNotify(code); }
   // The answer to Notify::HotOn: links to the child that the code came through and passes it up.
   void LinkHotChild();
   void LinkAndMarkHotChild();
@@ -27,13 +27,13 @@ class ContainerItem : public SetupItem {
   void FitHost(Widget& host);
 
   // The layout attributes, scaled to the screen.
-  Stacking GetStacking(Axis axis) const;
-  gfx::Point GetLayoutStart() const;
-  gfx::Point GetLayoutGap() const;
+  Stacking StackingAlong(Axis axis) const;
+  gfx::Point LayoutStart() const;
+  gfx::Point LayoutGap() const;
 
   // The pointer in this item's coordinates. An event's own are those of the child that got it
   // first.
-  gfx::Point GetLocalPointer() const;
+  gfx::Point LocalPointer() const;
 };
 
 }  // namespace ui

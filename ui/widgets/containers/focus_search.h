@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 
 namespace ui {
 

@@ -16,7 +16,7 @@ void HorizontalListContainer::ApplyAttributes(AttributeList attributes) {
     if (id == Attribute::ActivatesFocusedChild) activates_focused_child_ = value.AsBool();
     if (id == Attribute::NoWrap) wraps_ = !value.AsBool();
   }
-  layout_.stacking = GetStacking(Axis::Horizontal);
+  layout_.stacking = StackingAlong(Axis::Horizontal);
   strip_.LayoutChanged();
 }
 
@@ -36,9 +36,9 @@ void HorizontalListContainer::HandleNotify(Notify code) {
 }
 
 bool HorizontalListContainer::Step(Direction direction) {
-  const KeepAlive keep_alive(GetView());
-  const Weak<Widget> item = wraps_ ? FindFocusableAround(GetView(), direction)
-                                   : FindFocusableBeside(GetView(), direction);
+  const KeepAlive keep_alive(view());
+  const Weak<Widget> item =
+      wraps_ ? FindFocusableAround(view(), direction) : FindFocusableBeside(view(), direction);
   if (!FocusAndReveal(item)) {
     if (!wraps_ && direction == Direction::Backward) PassUp(Notify::Left);
     return false;

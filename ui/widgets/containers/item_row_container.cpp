@@ -6,10 +6,10 @@ namespace ui {
 
 ItemRowContainer::ItemRowContainer(Widget& parent)
     : ContainerItem(parent),
-      highlight_(GetContentView().CreateChild()),
-      host_(GetContentView().CreateChild()),
+      highlight_(content_view().CreateChild()),
+      host_(content_view().CreateChild()),
       layout_(AttachLayout<PlacementLayout>(host_)) {
-  GetContentView().looks().SetClipChildren(false);  // A drop-down's list hangs out of its row.
+  content_view().looks().SetClipChildren(false);  // A drop-down's list hangs out of its row.
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
 
@@ -18,8 +18,8 @@ void ItemRowContainer::ApplyAttributes(AttributeList attributes) {
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::RowMode) mode_ = value.As<RowMode>();
   }
-  layout_.start = GetLayoutStart();
-  layout_.gap = GetLayoutGap();
+  layout_.start = LayoutStart();
+  layout_.gap = LayoutGap();
   layout_.mode =
       mode_ == RowMode::Packed ? PlacementLayout::Mode::Packing : PlacementLayout::Mode::Flow;
   host_.LayoutChanged();
@@ -27,9 +27,9 @@ void ItemRowContainer::ApplyAttributes(AttributeList attributes) {
 }
 
 void ItemRowContainer::FitContent() {
-  gfx::Point size = GetInnerSize();
-  if (GetView().fitting().FitsHeight()) size.y = layout_.GetExtent();
-  ResizeView(GetContentView(), size);
+  gfx::Point size = InnerSize();
+  if (view().fitting().FitsHeight()) size.y = layout_.extent();
+  ResizeView(content_view(), size);
   ResizeView(host_, size);
   MoveView(highlight_, {0, panel_.inset});
   ResizeView(highlight_, {size.x, std::max(size.y - 2 * panel_.inset, 0)});
@@ -68,17 +68,17 @@ void ItemRowContainer::HandleNotify(Notify code) {
 void ItemRowContainer::Navigate(Notify code) {
   const bool stays = code == Notify::Tab ? mode_ == RowMode::TabCycle : mode_ != RowMode::Open;
   const Direction direction = code == Notify::Left ? Direction::Backward : Direction::Forward;
-  if (!stays || !FocusIfFound(FindFocusableAround(GetView(), direction))) PassUp(code);
+  if (!stays || !FocusIfFound(FindFocusableAround(view(), direction))) PassUp(code);
 }
 
 void ItemRowContainer::ShowHighlight(gfx::Color colour) {
-  if (images_.hot.ShowIn(GetView())) return;
+  if (images_.hot.ShowIn(view())) return;
   if (colour != gfx::kTransparent) highlight_.looks().SetBackgroundColor(colour);
 }
 
 void ItemRowContainer::HideHighlight() {
   if (images_.hot.IsSet()) {
-    GetView().looks().SetDrawImage(false);
+    view().looks().SetDrawImage(false);
   } else {
     highlight_.looks().SetBackgroundColor(gfx::kTransparent);
   }

@@ -22,7 +22,7 @@ class ItemRowContainer : public ContainerItem {
 
   explicit ItemRowContainer(Widget& parent);
 
-  Widget* GetContentElement() override { return &host_; }
+  Widget* ChildHost() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void HandleNotify(Notify code) override;
   void OnWidthChanged() override { FitContent(); }

@@ -2,7 +2,7 @@
 
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
@@ -105,33 +105,33 @@ PageContainer::PageContainer(Widget& parent)
 }
 
 PageContainer::~PageContainer() {
-  if (transition_) GetWidgetContext().page_idle = true;
+  if (transition_) Context().page_idle = true;
 }
 
 void PageContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::NavigationMode) navigation_mode_ = value.As<NavigationMode>();
-    if (id == Attribute::ClipChildren) GetView().looks().SetClipChildren(true);
+    if (id == Attribute::ClipChildren) view().looks().SetClipChildren(true);
     if (id == Attribute::TickPeriod) {
-      tick_ = GetTimerManager().AddViewTimer(GetView(), value.As<uint32_t>());
+      tick_ = Timers().AddViewTimer(view(), value.As<uint32_t>());
     }
   }
 }
 
 void PageContainer::StartTransition(PageTransition transition) {
-  Widget& view = GetView();
+  Widget& view = this->view();
   if (!home_) home_ = PositionOf(view);
   if (transition_ == PageTransition::FadeOut) view.looks().SetAlpha(gfx::kOpaque);
   if (transition == PageTransition::FadeOut) view.SetVisible(true);
   transition_ = transition;
   OnTransitionStep(0);
   animation_.StartAnimation();
-  GetWidgetContext().page_idle = false;
+  Context().page_idle = false;
 }
 
 void PageContainer::OnTransitionStep(double fraction) {
-  Widget& view = GetView();
+  Widget& view = this->view();
   if (transition_ == PageTransition::FadeOut) {
     view.looks().SetAlpha(static_cast<uint8_t>((1 - fraction) * gfx::kOpaque));
   } else {
@@ -142,14 +142,14 @@ void PageContainer::OnTransitionStep(double fraction) {
 void PageContainer::OnTransitionEnded() {
   if (!transition_) return;
   animation_.Stop();
-  Widget& view = GetView();
+  Widget& view = this->view();
   if (transition_ == PageTransition::FadeOut) {
     view.SetVisible(false);
     view.looks().SetAlpha(gfx::kOpaque);
   }
   MoveView(view, *home_);
   transition_ = std::nullopt;
-  GetWidgetContext().page_idle = true;
+  Context().page_idle = true;
 }
 
 bool PageContainer::HandleAction(ActionKind action) {
@@ -167,21 +167,21 @@ bool PageContainer::MoveFocusInList(ActionKind action) {
       action == ActionKind::Tab ? Direction::Forward : DirectionOf(action);
   if (!direction) return false;
   const bool forward = direction == Direction::Forward;
-  const FocusDispatcher& focus = GetFocusDispatcher();
+  const FocusDispatcher& focus = Focusing();
   return FocusIfFound(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
          FocusIfFound(
              focus.MoveFocus(forward ? FocusMove::FirstFocusable : FocusMove::LastFocusable));
 }
 
 bool PageContainer::FocusLastItem() {
-  const Weak<Widget> item = GetFocusDispatcher().MoveFocus(FocusMove::LastFocusable);
+  const Weak<Widget> item = Focusing().MoveFocus(FocusMove::LastFocusable);
   if (!FocusIfFound(item)) return false;
   if (!Holds(item)) return true;
 
   // A list between the item and this page scrolls to its end.
   const KeepAlive keep_alive(*item.get());
   Widget* view = item->parent();
-  while (view && view != &GetView() && !view->OnKey(ActionKind::End)) view = view->parent();
+  while (view && view != &this->view() && !view->OnKey(ActionKind::End)) view = view->parent();
   return true;
 }
 
@@ -189,7 +189,7 @@ void PageContainer::HandleNotify(Notify code) {
   if (navigation_mode_ == NavigationMode::PassThrough) return PassUp(code);
   if (code != Notify::HotOn) return Navigate(code);
   LinkHotChild();
-  if (MarksFocusedItem(navigation_mode_)) GetView().UpdateMarking();
+  if (MarksFocusedItem(navigation_mode_)) view().UpdateMarking();
 }
 
 void PageContainer::Navigate(Notify code) {
@@ -197,22 +197,21 @@ void PageContainer::Navigate(Notify code) {
   if (route == Route::Drop) return;
   if (route == Route::Leave) return PassUp(code);
   if (route == Route::NextInReadingOrder) {
-    FocusIfFound(NextInReadingOrder(GetView(), GetFocusDispatcher().GetFocusedView()));
+    FocusIfFound(NextInReadingOrder(view(), Focusing().focused_view()));
     return;
   }
 
   const Direction direction = DirectionOf(ActionOf(code)).value_or(Direction::Forward);
   const bool wraps = route == Route::MoveOrWrap || (route != Route::MoveOrLeave && IsOnDesktop());
   if (wraps) {
-    FocusIfFound(FindFocusableAround(GetView(), direction));
-  } else if (!FocusIfFound(FindFocusableBeside(GetView(), direction)) &&
-             route != Route::MoveOrDrop) {
+    FocusIfFound(FindFocusableAround(view(), direction));
+  } else if (!FocusIfFound(FindFocusableBeside(view(), direction)) && route != Route::MoveOrDrop) {
     PassUp(code);
   }
 }
 
 bool PageContainer::IsOnDesktop() const {
-  return ElementAs<Desktop>(EnclosingElementView(&GetView())) != nullptr;
+  return ElementAs<Desktop>(EnclosingElementView(&view())) != nullptr;
 }
 
 }  // namespace ui

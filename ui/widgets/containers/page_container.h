@@ -41,7 +41,7 @@ class PageContainer : public ContainerItem {
   void OnTransitionEnded();
   bool IsInTransition() const { return transition_.has_value(); }
 
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &view(); }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;

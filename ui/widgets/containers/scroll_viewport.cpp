@@ -14,13 +14,13 @@ constexpr int kLengthOfVanishingThumb = 10;
 }  // namespace
 
 ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
-    : UiElement(parent),
+    : Element(parent),
       has_thumb_(axes == DragAxes::Vertical),
-      thumb_(GetView().CreateChild()),
-      content_(GetView().CreateChild()),
+      thumb_(view().CreateChild()),
+      content_(view().CreateChild()),
       scroller_(content_, axes) {
-  GetView().looks().SetClipChildren(true);
-  GetView().focus().SetTakesPointerInput(true);
+  view().looks().SetClipChildren(true);
+  view().focus().SetTakesPointerInput(true);
   thumb_.looks().SetBackgroundColor(gfx::kWhite);
   Listen(content_, ViewChange::Width | ViewChange::Height, [this] { UpdateOffsets(); });
   Listen(content_, ViewChange::Y, [this] {
@@ -30,29 +30,29 @@ ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
   UpdateOffsets();
 }
 
-gfx::Rect ScrollViewport::GetThumb() const {
-  const int height = GetView().height();
+gfx::Rect ScrollViewport::Thumb() const {
+  const int height = view().height();
   const int content = content_.height();
   if (!has_thumb_ || height <= 0 || content <= height) return {};
 
   int length = height - (content - height) * height / content;
   if (length == 0) length = kLengthOfVanishingThumb;
   const int top = std::min(std::max(-content_.y() * height / content, 0), height - length);
-  return gfx::Rect::FromSize(GetView().width() - kThumbDistanceFromEdge, top, kThumbWidth, length);
+  return gfx::Rect::FromSize(view().width() - kThumbDistanceFromEdge, top, kThumbWidth, length);
 }
 
 void ScrollViewport::OnPointerDown(const PointerEvent&) {
   // The event's coordinates are those of whichever row was pressed. The zone that grabs the thumb
   // lies one pixel right of and below its picture.
   const gfx::Rect grip =
-      GetThumb().Moved(GetView().placement().screen_x() + 1, GetView().placement().screen_y() + 1);
-  scroller_.Mover().SetScaledVerticalDrag(grip.Contains(GetInputManager().GetPointerPosition()));
+      Thumb().Moved(view().placement().screen_x() + 1, view().placement().screen_y() + 1);
+  scroller_.Mover().SetScaledVerticalDrag(grip.Contains(Inputs().pointer_position()));
   scroller_.Press();
 }
 
 void ScrollViewport::OnPointerUp(const PointerEvent& event) {
   scroller_.Release();
-  UiElement::OnPointerUp(event);
+  Element::OnPointerUp(event);
 }
 
 // The viewport only passes on what its list acts on: navigation, scrolling and the focus.
@@ -71,15 +71,14 @@ void ScrollViewport::HandleNotify(Notify code) {
     case Notify::End:
     case Notify::HotOn:
     case Notify::HotOff:
-      return GetView().PostNotify(code);
+      return view().PostNotify(code);
     default:
       return;
   }
 }
 
 void ScrollViewport::UpdateOffsets() {
-  const gfx::Point lowest{GetView().width() - content_.width(),
-                          GetView().height() - content_.height()};
+  const gfx::Point lowest{view().width() - content_.width(), view().height() - content_.height()};
   DragMover& mover = scroller_.Mover();
   mover.Bounds().x = {lowest.x, 0};
   mover.Bounds().y = {lowest.y, 0};
@@ -98,7 +97,7 @@ void ScrollViewport::SetWholeRowsOnly(bool whole) {
 }
 
 void ScrollViewport::UpdateCutRows() {
-  const int height = GetView().height();
+  const int height = view().height();
   for (Widget& row : content_.Children()) {
     const int top = content_.y() + row.y();
     const int bottom = top + row.height();
@@ -110,7 +109,7 @@ void ScrollViewport::UpdateCutRows() {
 }
 
 void ScrollViewport::UpdateThumb() {
-  const gfx::Rect thumb = GetThumb();
+  const gfx::Rect thumb = Thumb();
   MoveView(thumb_, thumb.TopLeft());
   ResizeView(thumb_, {thumb.Width(), thumb.Height()});
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/widgets/gestures/kinetic_scroller.h"
 
 namespace ui {
 
 // A window on a larger content view, which the user drags and flings. A vertical viewport also
 // shows a scroll thumb that can be dragged.
-class ScrollViewport : public UiElement {
+class ScrollViewport : public Element {
  public:
   ScrollViewport(Widget& parent, DragAxes axes);
 
   // The scrolled view. Its owner sizes it, fills it and may move it.
-  Widget& GetContent() const { return content_; }
+  Widget& content() const { return content_; }
   void StopFling() { scroller_.StopFling(); }
   // Children of the content that an edge cuts are not drawn. They keep their place, can take the
   // focus and are drawn again once they are wholly in sight.
   void SetWholeRowsOnly(bool whole);
   // In the viewport's coordinates; empty when there is none.
-  gfx::Rect GetThumb() const;
+  gfx::Rect Thumb() const;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

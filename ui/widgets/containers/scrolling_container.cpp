@@ -6,15 +6,15 @@ namespace ui {
 
 ScrollingContainer::ScrollingContainer(Widget& parent, DragAxes drag_axes, Axis axis)
     : ContainerItem(parent),
-      viewport_(Create<ScrollViewport>(GetContentView(), drag_axes)),
-      strip_(viewport_.GetContent()),
+      viewport_(Create<ScrollViewport>(content_view(), drag_axes)),
+      strip_(viewport_.content()),
       axis_(axis) {}
 
 void ScrollingContainer::FitViewport() {
-  gfx::Point size = GetInnerSize();
+  gfx::Point size = InnerSize();
   (axis_ == Axis::Vertical ? size.x : size.y) += cross_axis_extra_;
-  ResizeView(GetContentView(), size);
-  ResizeView(viewport_.GetView(), size);
+  ResizeView(content_view(), size);
+  ResizeView(viewport_.view(), size);
   if (strip_.fitting().FitsToChildren()) return;
   // Along the axis the strip follows its children.
   ResizeView(strip_, WithCoordinate(axis_, size, Length(axis_, strip_)));
@@ -38,13 +38,13 @@ void ScrollingContainer::ResetScroll() {
 
 void ScrollingContainer::ScrollTo(const Widget& child, Anchor anchor) {
   StopScrolling();
-  AlignItemToAnchor(strip_, child, GetContentView(), GetScrollMargin(), axis_, anchor);
+  AlignItemToAnchor(strip_, child, content_view(), ScrollMargin(), axis_, anchor);
 }
 
 std::optional<ScrollingContainer::Scroll> ScrollingContainer::PlanReveal(Widget* view) const {
   const Widget* child = ChildHolding(strip_, view);
   if (!child) return std::nullopt;
-  const Widget& window = GetContentView();
+  const Widget& window = content_view();
   const Widget& target = Length(axis_, *child) <= Length(axis_, window) ? *child : *view;
   if (ScreenStart(axis_, target) < ScreenStart(axis_, window)) return Scroll{target, Anchor::Start};
   if (ScreenEnd(axis_, target) > ScreenEnd(axis_, window)) return Scroll{target, Anchor::End};
@@ -62,15 +62,15 @@ bool ScrollingContainer::FocusAndReveal(Widget* view) {
 
 bool ScrollingContainer::FocusOutermostItem(ActionKind action) {
   const bool home = action == ActionKind::Home;
-  Widget* item =
-      GetFocusDispatcher().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
-  if (!home || !item) return FocusAndReveal(item);
+  Widget* item_view =
+      Focusing().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
+  if (!home || !item_view) return FocusAndReveal(item_view);
 
   const Widget* first = strip_.first_child();
-  if (first && ScreenStart(axis_, *first) < ScreenStart(axis_, GetContentView())) {
+  if (first && ScreenStart(axis_, *first) < ScreenStart(axis_, content_view())) {
     ScrollTo(*first, Anchor::Start);
   }
-  return FocusIfFound(item);
+  return FocusIfFound(item_view);
 }
 
 }  // namespace ui

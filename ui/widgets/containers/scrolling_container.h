@@ -10,8 +10,8 @@ namespace ui {
 class ScrollingContainer : public ContainerItem {
  public:
   // The strip.
-  Widget* GetContentElement() override { return &strip_; }
-  ScrollViewport& GetViewport() const { return viewport_; }
+  Widget* ChildHost() override { return &strip_; }
+  ScrollViewport& viewport() const { return viewport_; }
 
   // Both take effect at once. A positive distance goes towards the start.
   void ScrollBy(int distance);
@@ -24,7 +24,7 @@ class ScrollingContainer : public ContainerItem {
   ScrollingContainer(Widget& parent, DragAxes drag_axes, Axis axis);
 
   void FitViewport();
-  int GetScrollMargin() const { return ScaleAlong(axis_, layout_parameters_.spacing); }
+  int ScrollMargin() const { return ScaleAlong(axis_, layout_parameters_.spacing); }
   void StopScrolling();
 
   // Starts to scroll `child` to that end of the viewport.

@@ -4,11 +4,11 @@
 
 namespace ui {
 
-OrvoSetupPageContainer::OrvoSetupPageContainer(Widget& parent) : PageContainer(parent) {
+SetupPageContainer::SetupPageContainer(Widget& parent) : PageContainer(parent) {
   SetClassTag(kClassTag);
 }
 
-void OrvoSetupPageContainer::HandleNotify(Notify code) {
+void SetupPageContainer::HandleNotify(Notify code) {
   if (code == Notify::Left || code == Notify::Right) return SteerToMenuStrip(ActionOf(code));
   if (code == Notify::Tab) return PassUp(code);
   if (code != Notify::HotOn) return;
@@ -16,10 +16,10 @@ void OrvoSetupPageContainer::HandleNotify(Notify code) {
   ReportCurrentItem();
 }
 
-void OrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
+void SetupPageContainer::SteerToMenuStrip(ActionKind action) {
   // A strip that does not wrap hands Left back at its first tab.
   if (steering_) return;
-  for (Widget& child : GetView().Children()) {
+  for (Widget& child : view().Children()) {
     if (!ElementAs<HorizontalListContainer>(&child)) continue;
     steering_ = true;
     child.OnKey(action);
@@ -28,11 +28,11 @@ void OrvoSetupPageContainer::SteerToMenuStrip(ActionKind action) {
   }
 }
 
-void OrvoSetupPageContainer::ReportCurrentItem() {
-  Widget* sub_page = GetView().focus().current_child();
+void SetupPageContainer::ReportCurrentItem() {
+  Widget* sub_page = view().focus().current_child();
   if (!ElementAs<PageContainer>(sub_page)) return;
   if (const SetupItem* item = ItemOf(&EndOfFocusChain(*sub_page))) {
-    ReportAlways({.kind = ChangeKind::CurrentItemChanged, .current_item = item->GetOwnerData()});
+    ReportAlways({.kind = ChangeKind::CurrentItemChanged, .current_item = item->owner_data()});
   }
 }
 

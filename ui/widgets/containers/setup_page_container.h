@@ -7,11 +7,11 @@ namespace ui {
 // The outermost page of the setup frame. Left and Right go to the menu strip, its first horizontal
 // list, wherever the focus is. It reports CurrentItemChanged when an item of a sub-page gets the
 // focus.
-class OrvoSetupPageContainer : public PageContainer {
+class SetupPageContainer : public PageContainer {
  public:
-  static constexpr ClassTag kClassTag{"OrvoSetupPageContainer"};
+  static constexpr ClassTag kClassTag{"SetupPageContainer"};
 
-  explicit OrvoSetupPageContainer(Widget& parent);
+  explicit SetupPageContainer(Widget& parent);
 
   bool HandleAction(ActionKind) override { return false; }
   void HandleNotify(Notify code) override;

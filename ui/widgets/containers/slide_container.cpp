@@ -12,7 +12,7 @@ constexpr int kCornerSize = 20;
 
 SlideContainer::SlideContainer(Widget& parent)
     : ContainerItem(parent),
-      stack_(GetContentView().CreateChild()),
+      stack_(content_view().CreateChild()),
       layout_(AttachLayout<StackLayout>(stack_)),
       slide_(kSlideMilliseconds, EaseInCubic) {
   layout_.stacking.axis = Axis::Horizontal;
@@ -24,7 +24,7 @@ SlideContainer::SlideContainer(Widget& parent)
 void SlideContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
   if (layout_parameters_.orientation) {
-    layout_.stacking = GetStacking(*layout_parameters_.orientation);
+    layout_.stacking = StackingAlong(*layout_parameters_.orientation);
   }
   images_.normal.ShowIn(stack_);
   stack_.LayoutChanged();
@@ -32,7 +32,7 @@ void SlideContainer::ApplyAttributes(AttributeList attributes) {
 
 bool SlideContainer::HandleAction(ActionKind action) {
   return (action == ActionKind::Up || action == ActionKind::Down) &&
-         FocusIfFound(FindFocusableBeside(GetView(), *DirectionOf(action)));
+         FocusIfFound(FindFocusableBeside(view(), *DirectionOf(action)));
 }
 
 void SlideContainer::HandleNotify(Notify code) {
@@ -42,36 +42,36 @@ void SlideContainer::HandleNotify(Notify code) {
 }
 
 void SlideContainer::OnPointerEnter(const PointerEvent&) {
-  const gfx::Point pointer = GetLocalPointer();
-  const bool in_corner = pointer.x >= GetView().width() - kCornerSize && pointer.y <= kCornerSize;
+  const gfx::Point pointer = LocalPointer();
+  const bool in_corner = pointer.x >= view().width() - kCornerSize && pointer.y <= kCornerSize;
   if (in_corner && !shown_ && !slide_.IsRunning()) Slide(true);
 }
 
 void SlideContainer::OnPointerLeave(const PointerEvent&) {
-  if (GetLocalPointer().x < 0 && shown_ && !slide_.IsRunning()) Slide(false);
+  if (LocalPointer().x < 0 && shown_ && !slide_.IsRunning()) Slide(false);
 }
 
 void SlideContainer::Slide(bool in) {
-  if (!home_) home_ = PositionOf(GetView());
+  if (!home_) home_ = PositionOf(view());
   shown_ = in;
   slide_.StartAnimation();
-  for (Widget& item : stack_.Children()) AddFocusItem(item, in);
+  for (Widget& item_view : stack_.Children()) AddFocusItem(item_view, in);
 }
 
 void SlideContainer::OnSlideStep(double fraction) {
-  const gfx::Point away{home_->x + GetView().width(), home_->y};
-  MoveView(GetView(),
+  const gfx::Point away{home_->x + view().width(), home_->y};
+  MoveView(view(),
            shown_ ? Interpolate(away, *home_, fraction) : Interpolate(*home_, away, fraction));
-  GetView().SetVisible(true);
+  view().SetVisible(true);
   stack_.SetVisible(true);
 }
 
 void SlideContainer::OnSlideEnded() {
-  MoveView(GetView(), *home_);
+  MoveView(view(), *home_);
   if (shown_) return;
-  GetView().SetVisible(false);
+  view().SetVisible(false);
   stack_.SetVisible(false);
-  GetFocusDispatcher().EnsureFocus();
+  Focusing().EnsureFocus();
 }
 
 }  // namespace ui

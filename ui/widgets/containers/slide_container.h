@@ -13,7 +13,7 @@ class SlideContainer : public ContainerItem {
 
   bool IsShown() const { return shown_; }
 
-  Widget* GetContentElement() override { return &stack_; }
+  Widget* ChildHost() override { return &stack_; }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;

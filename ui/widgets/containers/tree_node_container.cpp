@@ -46,17 +46,17 @@ TreeNodeContainer* FindNode(const Widget* view, Direction direction) {
 
 TreeNodeContainer::TreeNodeContainer(Widget& parent)
     : ContainerItem(parent),
-      bar_(GetContentView().CreateChild()),
-      expander_(GetContentView().CreateChild()),
-      add_mark_(GetContentView().CreateChild()),
-      host_(GetContentView().CreateChild()),
+      bar_(content_view().CreateChild()),
+      expander_(content_view().CreateChild()),
+      add_mark_(content_view().CreateChild()),
+      host_(content_view().CreateChild()),
       header_(Create<TextElement>(host_)),
       layout_(AttachLayout<TreeNodeLayout>(host_)) {
   SetClassTag(kClassTag);
   header_.Style().size = ScaleY(kDefaultTextSize);
   header_.Style().squeeze = true;
-  header_.GetView().looks().SetForegroundColor(gfx::kWhite);
-  header_.GetView().SetHeight(kHeaderHeight);
+  header_.view().looks().SetForegroundColor(gfx::kWhite);
+  header_.view().SetHeight(kHeaderHeight);
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
 
@@ -64,16 +64,16 @@ void TreeNodeContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyNodeAttribute(record);
   ApplyFont(header_);
-  layout_.indent = GetLayoutStart().x;
-  layout_.top_offset = GetLayoutStart().y;
-  layout_.spacing = GetLayoutGap().y;
+  layout_.indent = LayoutStart().x;
+  layout_.top_offset = LayoutStart().y;
+  layout_.spacing = LayoutGap().y;
   host_.LayoutChanged();
   FitContent();
   UpdateAppearance();
 }
 
 void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
-  Widget& header = header_.GetView();
+  Widget& header = header_.view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -109,32 +109,32 @@ void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
 }
 
 void TreeNodeContainer::FitContent() {
-  const Widget& view = GetView();
-  gfx::Point size = GetInnerSize();
+  const Widget& view = this->view();
+  gfx::Point size = InnerSize();
   if (view.parent()) {
     size.x = std::max(view.parent()->width() - TreeNodeLayout::kLevelIndent, 0);
   }
   if (view.fitting().FitsHeight() || view.fitting().FitsToChildren())
-    size.y = layout_.GetContentHeight();
-  ResizeView(GetContentView(), size);
+    size.y = layout_.content_height();
+  ResizeView(content_view(), size);
   ResizeView(host_, size);
   ResizeView(bar_, {size.x, kHeaderHeight});
 
-  Widget& header = header_.GetView();
+  Widget& header = header_.view();
   if (header.fitting().FitsToChildren()) return;
   ResizeView(header, {std::max(size.x - header.x() - kEndMarkZoneWidth, 0), kHeaderHeight});
 }
 
 void TreeNodeContainer::SetData(ItemValue value) {
   ContainerItem::SetData(std::move(value));
-  if (const std::optional<Text> text = ValueToText(GetData(), GetValueType())) {
+  if (const std::optional<Text> text = ValueToText(data(), value_type())) {
     header_.SetText(*text);
   }
 }
 
 void TreeNodeContainer::SetItemState(ItemState state) {
   ContainerItem::SetItemState(state);
-  SetPresent(GetView(), IsEnabled() && !FindEnclosing<TreeNodeContainer>(GetView()));
+  SetPresent(view(), IsEnabled() && !FindEnclosing<TreeNodeContainer>(view()));
   expanded_ = false;
   UpdateAppearance();
 }
@@ -152,7 +152,7 @@ void TreeNodeContainer::UpdateAppearance() {
   ContainerItem::UpdateAppearance();
   bar_.SetVisible(hot_ || hovered_);
   bar_.looks().SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
-  ShowTextColour(header_.GetView(), GetVisualState());
+  ShowTextColour(header_.view(), CurrentVisualState());
 
   const ImageSource& expander = expanded_ ? expanded_image_ : collapsed_image_;
   ShowHeaderImage(expander_, collapsible_ ? expander : ImageSource{});
@@ -173,7 +173,7 @@ bool TreeNodeContainer::HandleAction(ActionKind action) {
     case ActionKind::Up:
     case ActionKind::Down:
       if (const TreeNodeContainer* node = FindNeighbour(*DirectionOf(action))) {
-        SetFocus(&node->GetView());
+        SetFocus(&node->view());
       }
       return true;
     case ActionKind::PageUp:
@@ -212,26 +212,26 @@ void TreeNodeContainer::HandleNotify(Notify code) {
 }
 
 void TreeNodeContainer::AnswerBroadcast(Notify code) {
-  const auto* list = FindEnclosing<VerticalListContainer>(GetView());
+  const auto* list = FindEnclosing<VerticalListContainer>(view());
   if (!list) return;
-  if (list->GetFirstVisibleRow() == &GetView()) GetView().FocusGained();
+  if (list->FirstVisibleRow() == &view()) view().FocusGained();
   SetExpanded(code == Notify::Expand);
 }
 
 // The focus goes node by node until the list has scrolled by its height, or as far as it can.
 void TreeNodeContainer::Page(Direction direction) {
-  const auto* list = FindEnclosing<VerticalListContainer>(GetView());
+  const auto* list = FindEnclosing<VerticalListContainer>(view());
   if (!list) return;
   const auto room = [&] {
-    return direction == Direction::Forward ? list->GetRoomBelow() : list->GetRoomAbove();
+    return direction == Direction::Forward ? list->RoomBelow() : list->RoomAbove();
   };
-  const int room_afterwards = std::max(room() - list->GetContentView().height(), 0);
+  const int room_afterwards = std::max(room() - list->content_view().height(), 0);
 
   // The page buttons send the action to the top node of the branch that the focus was last in.
-  Weak<TreeNodeContainer> node = ElementAs<TreeNodeContainer>(&EndOfFocusChain(GetView()));
+  Weak<TreeNodeContainer> node = ElementAs<TreeNodeContainer>(&EndOfFocusChain(view()));
   while (node && room() > room_afterwards) {
     node = node->FindNeighbour(direction);
-    if (node) SetFocus(&node->GetView());
+    if (node) SetFocus(&node->view());
     FlushUpdateQueue();
   }
 }
@@ -241,8 +241,8 @@ TreeNodeContainer* TreeNodeContainer::FindNeighbour(Direction direction) const {
 }
 
 TreeNodeContainer* TreeNodeContainer::FindPrevious() const {
-  TreeNodeContainer* node = FindNode(GetView().previous_sibling(), Direction::Backward);
-  if (!node) return FindEnclosing<TreeNodeContainer>(GetView());
+  TreeNodeContainer* node = FindNode(view().previous_sibling(), Direction::Backward);
+  if (!node) return FindEnclosing<TreeNodeContainer>(view());
   while (node->IsOpen()) {
     TreeNodeContainer* last = FindNode(node->host_.last_child(), Direction::Backward);
     if (!last) break;
@@ -255,26 +255,26 @@ TreeNodeContainer* TreeNodeContainer::FindNext() const {
   TreeNodeContainer* next = nullptr;
   if (IsOpen()) next = FindNode(host_.first_child(), Direction::Forward);
   for (const TreeNodeContainer* node = this; node && !next;
-       node = FindEnclosing<TreeNodeContainer>(node->GetView())) {
-    next = FindNode(node->GetView().next_sibling(), Direction::Forward);
+       node = FindEnclosing<TreeNodeContainer>(node->view())) {
+    next = FindNode(node->view().next_sibling(), Direction::Forward);
   }
   return next;
 }
 
 void TreeNodeContainer::SetHotOn() {
-  auto* list = FindEnclosing<VerticalListContainer>(GetView());
+  auto* list = FindEnclosing<VerticalListContainer>(view());
   // A broadcast lights the first node up without giving it the focus, so no loss puts it out.
-  SetupItem* first = list ? ItemOf(list->GetFirstVisibleRow()) : nullptr;
+  SetupItem* first = list ? ItemOf(list->FirstVisibleRow()) : nullptr;
   if (first && first != this && first->IsHot()) first->SetHotOff();
 
-  GetView().focus().SetCurrentChild(nullptr);
+  view().focus().SetCurrentChild(nullptr);
   ContainerItem::SetHotOn();
   UpdateAppearance();
   Report({ChangeKind::Help});
   if (!list) return;
 
-  const gfx::Rect window = list->GetContentView().bounds();
-  const int top = GetView().placement().screen_y();
+  const gfx::Rect window = list->content_view().bounds();
+  const int top = view().placement().screen_y();
   const int distance = std::max(std::min(window.bottom - top - kHeaderHeight, 0), window.top - top);
   if (distance != 0) list->ScrollBy(distance);
 }

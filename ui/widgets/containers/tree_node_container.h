@@ -19,7 +19,7 @@ class TreeNodeContainer : public ContainerItem {
   void Expand() { SetExpanded(true); }
   bool IsExpanded() const { return expanded_; }
 
-  Widget* GetContentElement() override { return &host_; }
+  Widget* ChildHost() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   // Also closes the node, and hides it when it lies inside another or is not enabled.

@@ -14,7 +14,7 @@ VerticalListContainer::VerticalListContainer(Widget& parent)
 void VerticalListContainer::ApplyAttributes(AttributeList attributes) {
   ScrollingContainer::ApplyAttributes(attributes);
   // The rows' distances follow the screen's width.
-  layout_.stacking = GetStacking(Axis::Horizontal);
+  layout_.stacking = StackingAlong(Axis::Horizontal);
   layout_.stacking.axis = Axis::Vertical;
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::WholeRowsOnly) viewport_.SetWholeRowsOnly(value.AsBool());
@@ -76,47 +76,47 @@ void VerticalListContainer::ScrollIntoView(Widget* view) {
   const std::optional<Scroll> scroll = PlanReveal(view);
   if (!scroll) return;
   StopScrolling();
-  AlignItemToAnchorNow(strip_, scroll->view, GetContentView(), GetScrollMargin(), scroll->anchor);
+  AlignItemToAnchorNow(strip_, scroll->view, content_view(), ScrollMargin(), scroll->anchor);
 }
 
-int VerticalListContainer::GetRoomAbove() const { return std::max(-strip_.y(), 0); }
+int VerticalListContainer::RoomAbove() const { return std::max(-strip_.y(), 0); }
 
-int VerticalListContainer::GetRoomBelow() const {
-  return std::max(strip_.y() + strip_.height() - GetContentView().height(), 0);
+int VerticalListContainer::RoomBelow() const {
+  return std::max(strip_.y() + strip_.height() - content_view().height(), 0);
 }
 
 // Whether there was a row to step to. Past the last one the list only shows its end.
 bool VerticalListContainer::Step(Direction direction) {
-  if (!GetView().focus().current_child()) return false;
-  if (FocusAndReveal(FindFocusableBeside(GetView(), direction))) return true;
+  if (!view().focus().current_child()) return false;
+  if (FocusAndReveal(FindFocusableBeside(view(), direction))) return true;
   HandleAction(direction == Direction::Forward ? ActionKind::End : ActionKind::Home);
   return false;
 }
 
 // A page is shortened so that the row which the edge cuts shows whole afterwards.
 void VerticalListContainer::PageUp() {
-  const gfx::Rect window = GetView().bounds();
+  const gfx::Rect window = view().bounds();
   const Widget* cut = FindRowAcross(window.top);
   const int page = cut ? window.bottom - cut->bounds().bottom : 0;
-  ScrollPage(std::min(page > 0 ? page : window.Height(), GetRoomAbove()));
+  ScrollPage(std::min(page > 0 ? page : window.Height(), RoomAbove()));
 }
 
 void VerticalListContainer::PageDown() {
-  const gfx::Rect window = GetView().bounds();
+  const gfx::Rect window = view().bounds();
   const Widget* cut = FindRowAcross(window.bottom);
   const int page = cut ? cut->placement().screen_y() - window.top : 0;
-  ScrollPage(-std::min(page > 0 ? page : window.Height(), GetRoomBelow()));
+  ScrollPage(-std::min(page > 0 ? page : window.Height(), RoomBelow()));
 }
 
 void VerticalListContainer::ScrollPage(int distance) {
   if (distance == 0) return;
   ScrollBy(distance);
-  const gfx::Rect window = GetView().bounds();
+  const gfx::Rect window = view().bounds();
   for (Widget& row : strip_.Children()) {
-    Widget* item = Widget::FocusNext(&row);
-    if (item && window.top <= item->placement().screen_y() &&
-        item->placement().screen_y() < window.bottom) {
-      FocusIfFound(item);
+    Widget* item_view = Widget::FocusNext(&row);
+    if (item_view && window.top <= item_view->placement().screen_y() &&
+        item_view->placement().screen_y() < window.bottom) {
+      FocusIfFound(item_view);
       return;
     }
   }
@@ -126,20 +126,20 @@ void VerticalListContainer::ScrollPage(int distance) {
 Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
   Widget* row = FindOutermostRow(end);
   if (!row) return nullptr;
-  if (strip_.height() > GetContentView().height()) ScrollTo(*row, end);
+  if (strip_.height() > content_view().height()) ScrollTo(*row, end);
   return end == Anchor::Start ? Widget::FocusNext(row) : Widget::FocusPrevious(row);
 }
 
 // The links above the list stay as they are: they lead to the focus, which is elsewhere.
-void VerticalListContainer::MakeCurrent(Widget* item) {
-  if (!item) return;
-  Widget* current = item;
-  for (Widget* view = item->parent(); current != &GetView(); view = view->parent()) {
+void VerticalListContainer::MakeCurrent(Widget* item_view) {
+  if (!item_view) return;
+  Widget* current = item_view;
+  for (Widget* view = item_view->parent(); current != &this->view(); view = view->parent()) {
     if (!ItemOf(view)) continue;
     view->focus().SetCurrentChild(current);
     current = view;
   }
-  GetView().UpdateMarking();
+  view().UpdateMarking();
 }
 
 Widget* VerticalListContainer::FindOutermostRow(Anchor end) const {

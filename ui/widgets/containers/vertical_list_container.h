@@ -14,9 +14,9 @@ class VerticalListContainer : public ScrollingContainer {
   // Brings the row that holds `view` into sight at once.
   void ScrollIntoView(Widget* view);
   // How far the list is from its start, and from its end.
-  int GetRoomAbove() const;
-  int GetRoomBelow() const;
-  Widget* GetFirstVisibleRow() const { return FindOutermostRow(Anchor::Start); }
+  int RoomAbove() const;
+  int RoomBelow() const;
+  Widget* FirstVisibleRow() const { return FindOutermostRow(Anchor::Start); }
 
   void ApplyAttributes(AttributeList attributes) override;
   // ActionKind::ScrollToEnd shows the last row and makes it the current one, without the focus.
@@ -29,7 +29,7 @@ class VerticalListContainer : public ScrollingContainer {
   void PageDown();
   void ScrollPage(int distance);
   Widget* ScrollToOutermostRow(Anchor end);
-  void MakeCurrent(Widget* item);
+  void MakeCurrent(Widget* item_view);
   Widget* FindOutermostRow(Anchor end) const;
   const Widget* FindRowAcross(int screen_y) const;
 

@@ -17,7 +17,7 @@ void ButtonItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void ButtonItem::Activate() {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   on_activate_();
   UpdateAppearance();
 }
@@ -45,18 +45,18 @@ void ButtonItem::SetHotOff() {
 }
 
 void ButtonItem::OnHoverBegan(const PointerEvent& event) {
-  UiElement::OnPointerEnter(event);
+  Element::OnPointerEnter(event);
   if (report_hover_) Report({ChangeKind::PointerEntered, 0});
 }
 
 void ButtonItem::OnHoverEnded(const PointerEvent& event) {
-  UiElement::OnPointerLeave(event);
+  Element::OnPointerLeave(event);
   ReportPointerLeft();
 }
 
 void ButtonItem::ReportActivation() {
   ReportPointerLeft();
-  if (GetOwnerData() && (GetView().focus().IsFocusable() || report_when_unfocusable_)) {
+  if (owner_data() && (view().focus().IsFocusable() || report_when_unfocusable_)) {
     ReportAlways({ChangeKind::Select});
   }
 }

@@ -12,7 +12,7 @@ class ButtonItem : public CaptionItem {
  public:
   explicit ButtonItem(Widget& parent) : CaptionItem(parent) {}
 
-  // For a button inside another widget: activation calls this instead of reporting.
+  // For a button inside another item: activation calls this instead of reporting.
   void SetCallbackObject(std::function<void()> on_activate) {
     on_activate_ = std::move(on_activate);
   }

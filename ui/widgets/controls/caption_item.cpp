@@ -17,10 +17,10 @@ constexpr uint8_t kMarkedBackgroundAlpha = 0x14;
 
 CaptionItem::CaptionItem(Widget& parent)
     : ControlItem(parent),
-      host_(GetContentView().CreateChild()),
-      icon_(GetContentView().CreateChild()),
+      host_(content_view().CreateChild()),
+      icon_(content_view().CreateChild()),
       text_(CreateText(host_)) {
-  text_.GetView().fitting().SetFitToChildren(true);
+  text_.view().fitting().SetFitToChildren(true);
   SetFocusable(true);
 }
 
@@ -28,12 +28,12 @@ void CaptionItem::ApplyAttributes(AttributeList attributes) {
   ControlItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyCaptionAttribute(record);
   ApplyFont(text_);
-  Widget& text_view = text_.GetView();
-  text_view.SetSize(GetView().width() - text_view.x(), GetView().height());
+  Widget& text_view = text_.view();
+  text_view.SetSize(view().width() - text_view.x(), view().height());
 }
 
 void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
-  Widget& text_view = text_.GetView();
+  Widget& text_view = text_.view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -56,7 +56,7 @@ void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
       return icon_.SetSize(value.AsInt(), value.AsInt());
     case Attribute::TextWidth:
       text_width_ = value.AsInt();
-      return GetView().SetWidth(text_width_);
+      return view().SetWidth(text_width_);
     case Attribute::IconPlacement:
       placement_ = value.As<IconPlacement>();
       return;
@@ -73,19 +73,19 @@ void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
 
 void CaptionItem::SetData(ItemValue value) {
   ControlItem::SetData(std::move(value));
-  if (const std::optional<Text> text = ValueToText(GetData(), GetValueType())) {
+  if (const std::optional<Text> text = ValueToText(data(), value_type())) {
     LayoutIconAndText(*text);
   }
 }
 
 void CaptionItem::OnWidthChanged() {
   FitContentWidth();
-  host_.SetWidth(GetContentView().width());
+  host_.SetWidth(content_view().width());
 }
 
 void CaptionItem::OnHeightChanged() {
   FitContentHeight();
-  host_.SetHeight(GetContentView().height());
+  host_.SetHeight(content_view().height());
 }
 
 bool CaptionItem::HasIcons() const {
@@ -106,8 +106,8 @@ void CaptionItem::LayoutIconAndText(TextView text) {
 }
 
 void CaptionItem::LayOutTextOnly(TextView text) {
-  Widget& view = GetView();
-  Widget& text_view = text_.GetView();
+  Widget& view = this->view();
+  Widget& text_view = text_.view();
   if (host_.fitting().FitsToChildren()) {
     text_view.SetWidth(text_width_);
     text_.SetText(text);
@@ -123,7 +123,7 @@ void CaptionItem::LayOutTextOnly(TextView text) {
 }
 
 void CaptionItem::SqueezeIntoHost() {
-  Widget& text_view = text_.GetView();
+  Widget& text_view = text_.view();
   const Alignment alignment = text_view.placement().horizontal_alignment();
   const int indent = alignment == Alignment::None ? text_view.x() : 0;
   text_.Style().horizontal_alignment = alignment;
@@ -133,8 +133,8 @@ void CaptionItem::SqueezeIntoHost() {
 }
 
 void CaptionItem::LayOutIconBeside(TextView text) {
-  Widget& view = GetView();
-  Widget& text_view = text_.GetView();
+  Widget& view = this->view();
+  Widget& text_view = text_.view();
   const bool fits = host_.fitting().FitsToChildren();
   const int room = fits ? text_width_ : view.width() - icon_.width() - kSecondOffset;
   host_.SetWidth(room);
@@ -156,7 +156,7 @@ void CaptionItem::LayOutIconBeside(TextView text) {
 }
 
 void CaptionItem::LayOutIconAbove(TextView text) {
-  Widget& text_view = text_.GetView();
+  Widget& text_view = text_.view();
   text_view.SetWidth(text_width_);
   text_.SetText(text);
   if (!HasIcons()) return;
@@ -164,9 +164,9 @@ void CaptionItem::LayOutIconAbove(TextView text) {
   // The item shrinks to the two, unless they are to be centred in it.
   const int needed = icon_.height() + text_view.height();
   const bool centred = text_view.placement().vertical_alignment() == Alignment::Centre;
-  const int height = centred ? std::max(needed, GetView().height()) : needed;
+  const int height = centred ? std::max(needed, view().height()) : needed;
   const int top = (height - needed) / 2;
-  GetView().SetSize(text_width_, height);
+  view().SetSize(text_width_, height);
   icon_.SetPosition(text_width_ / 2 - icon_.width() / 2, top);
   host_.SetPosition(0, top + icon_.height());
   host_.SetSize(text_width_, text_view.height());
@@ -198,22 +198,22 @@ CaptionItem::Look CaptionItem::MarkedLook() const {
 }
 
 CaptionItem::Look CaptionItem::CurrentLook() const {
-  return IsOnlyMarked() ? MarkedLook() : LookOf(GetVisualState());
+  return IsOnlyMarked() ? MarkedLook() : LookOf(CurrentVisualState());
 }
 
 void CaptionItem::UpdateAppearance() {
   ControlItem::UpdateAppearance();
   const Look look = CurrentLook();
   if (!look.picture.ShowIn(host_)) {
-    const bool at_rest = GetVisualState() == VisualState::Normal && !marked_;
+    const bool at_rest = CurrentVisualState() == VisualState::Normal && !marked_;
     if (at_rest) host_.looks().SetDrawImage(false);
     if (at_rest || look.background != gfx::kTransparent) {
-      GetView().looks().SetBackgroundColor(look.background);
+      view().looks().SetBackgroundColor(look.background);
     }
   }
   if (look.host_alpha) host_.looks().SetAlpha(*look.host_alpha);
 
-  Widget& text_view = text_.GetView();
+  Widget& text_view = text_.view();
   if (look.text_colour != gfx::kTransparent) text_view.looks().SetForegroundColor(look.text_colour);
   if (look.text_background) text_view.looks().SetBackgroundColor(*look.text_background);
   if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);

@@ -10,14 +10,14 @@ class CaptionItem : public ControlItem {
  public:
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* GetContentElement() override { return &host_; }
+  Widget* ChildHost() override { return &host_; }
   void UpdateAppearance() override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
   // Shows `text` and arranges it with the icon; the item may take its size from them.
   void LayoutIconAndText(TextView text);
-  TextElement& GetTextElement() const { return text_; }
+  TextElement& text_element() const { return text_; }
 
  protected:
   // What one state shows. A colour of 0 and an unset image leave what is there.
@@ -35,7 +35,7 @@ class CaptionItem : public ControlItem {
   Look LookOf(VisualState state) const;
   // The look of an item that is at rest but carries its container's mark: the hot one, faded.
   Look MarkedLook() const;
-  bool IsOnlyMarked() const { return marked_ && GetVisualState() == VisualState::Normal; }
+  bool IsOnlyMarked() const { return marked_ && CurrentVisualState() == VisualState::Normal; }
   virtual Look CurrentLook() const;
 
  private:

@@ -28,31 +28,31 @@ constexpr StringId kWeekDays[] = {strings::Sunday,    strings::Monday,   strings
                                   strings::Saturday};
 
 void Place(TextElement& text, int x, int centre_y, int width, int height) {
-  text.GetView().SetSize(ScaleX(width), ScaleY(height));
-  text.GetView().SetPosition(ScaleX(x), centre_y - ScaleY(height) / 2);
+  text.view().SetSize(ScaleX(width), ScaleY(height));
+  text.view().SetPosition(ScaleX(x), centre_y - ScaleY(height) / 2);
 }
 
 }  // namespace
 
 ClockItem::ClockItem(Widget& parent)
     : ControlItem(parent),
-      edit_button_(Create<ButtonItem>(GetContentView())),
+      edit_button_(Create<ButtonItem>(content_view())),
       date_(CreateLine(kSmallTextSize)),
       time_(CreateLine(kTimeTextSize)),
       week_day_(CreateLine(kSmallTextSize)),
-      timer_(GetTimerManager().AddCallbackTimer([this] { ReadClock(); }, kReadingPeriodTicks)) {
+      timer_(Timers().AddCallbackTimer([this] { ReadClock(); }, kReadingPeriodTicks)) {
   SetFocusable(true);
-  edit_button_.GetView().SetSize(ScaleX(kButtonSize), ScaleY(kButtonSize));
-  edit_button_.GetView().SetX(ScaleX(kColumnWidth + kTimeWidth));
+  edit_button_.view().SetSize(ScaleX(kButtonSize), ScaleY(kButtonSize));
+  edit_button_.view().SetX(ScaleX(kColumnWidth + kTimeWidth));
   edit_button_.SetCallbackObject([this] { Activate(); });
 }
 
 TextElement& ClockItem::CreateLine(int size) {
-  TextElement& text = Create<TextElement>(GetContentView());
+  TextElement& text = Create<TextElement>(content_view());
   MakeSingleLine(text);
   text.Style().squeeze = true;
   text.Style().size = ScaleY(size);
-  text.GetView().looks().SetForegroundColor(gfx::kWhite);
+  text.view().looks().SetForegroundColor(gfx::kWhite);
   return text;
 }
 
@@ -60,7 +60,7 @@ void ClockItem::ApplyAttributes(AttributeList attributes) {
   ControlItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id == Attribute::Icon || id == Attribute::HotIcon || id == Attribute::DisabledIcon) {
-      value.AsImage().ShowIn(edit_button_.GetView());
+      value.AsImage().ShowIn(edit_button_.view());
     }
   }
   for (TextElement* text : {&date_, &time_, &week_day_}) text->Style().font = font_;
@@ -69,7 +69,7 @@ void ClockItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void ClockItem::PlaceTexts() {
-  const int height = GetView().height();
+  const int height = view().height();
   Place(date_, 0, height / 4 + ScaleY(kDateDrop), kColumnWidth, kColumnLineHeight);
   Place(week_day_, 0, height / 4 + height / 2, kColumnWidth, kColumnLineHeight);
   Place(time_, kColumnWidth, height / 2 - ScaleY(kTimeRise), kTimeWidth, kTimeHeight);
@@ -97,11 +97,11 @@ void ClockItem::SetItemState(ItemState state) {
   edit_button_.SetItemState(state);
 }
 
-Widget* ClockItem::GetContentElement() { return &date_.GetView(); }
+Widget* ClockItem::ChildHost() { return &date_.view(); }
 
 void ClockItem::UpdateAppearance() {
   const VisualState state = ResolveVisualState(false, hovered_, hot_ && !hovered_);
-  for (TextElement* text : {&date_, &time_, &week_day_}) ShowTextColour(text->GetView(), state);
+  for (TextElement* text : {&date_, &time_, &week_day_}) ShowTextColour(text->view(), state);
 }
 
 void ClockItem::OnClick(const PointerEvent&) {

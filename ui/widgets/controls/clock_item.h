@@ -15,15 +15,15 @@ class ClockItem : public ControlItem {
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void Activate() override { Report({ChangeKind::Select}); }
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }
   void OnClick(const PointerEvent& event) override;
 
  private:
-  void OnHoverBegan(const PointerEvent& event) override { UiElement::OnPointerEnter(event); }
-  void OnHoverEnded(const PointerEvent& event) override { UiElement::OnPointerLeave(event); }
+  void OnHoverBegan(const PointerEvent& event) override { Element::OnPointerEnter(event); }
+  void OnHoverEnded(const PointerEvent& event) override { Element::OnPointerLeave(event); }
   TextElement& CreateLine(int size);
   void PlaceTexts();
   void ReadClock();

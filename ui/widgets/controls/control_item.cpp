@@ -38,7 +38,7 @@ void ControlItem::OnPointerLeave(const PointerEvent& event) {
 
 bool ControlItem::ActivateOrNavigate(ActionKind action) {
   if (action != ActionKind::Select) return PostNotification(action);
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   Activate();
   return true;
 }
@@ -46,27 +46,27 @@ bool ControlItem::ActivateOrNavigate(ActionKind action) {
 TextElement& ControlItem::CreateText(Widget& parent) {
   TextElement& text = Create<TextElement>(parent);
   text.Style().size = ScaleY(kDefaultTextSize);
-  ShowTextColour(text.GetView(), VisualState::Normal);
+  ShowTextColour(text.view(), VisualState::Normal);
   return text;
 }
 
 void ControlItem::FitTextWidth(TextElement& text) {
   FitContentWidth();
-  if (!text.GetView().fitting().FitsWidth()) text.GetView().SetWidth(GetContentView().width());
+  if (!text.view().fitting().FitsWidth()) text.view().SetWidth(content_view().width());
 }
 
 void ControlItem::FitTextHeight(TextElement& text) {
   FitContentHeight();
-  if (!text.GetView().fitting().FitsHeight()) text.GetView().SetHeight(GetContentView().height());
+  if (!text.view().fitting().FitsHeight()) text.view().SetHeight(content_view().height());
 }
 
 void ControlItem::FitToText(const TextElement& text, int minimum_height) {
-  const Widget& text_view = text.GetView();
-  const bool empty = text.GetText().empty();
+  const Widget& text_view = text.view();
+  const bool empty = text.text().empty();
   if (text_view.fitting().FitsHeight()) {
-    GetView().SetHeight(empty ? 0 : std::max(text_view.height(), minimum_height));
+    view().SetHeight(empty ? 0 : std::max(text_view.height(), minimum_height));
   }
-  if (text_view.fitting().FitsWidth()) GetView().SetWidth(empty ? 0 : text_view.width());
+  if (text_view.fitting().FitsWidth()) view().SetWidth(empty ? 0 : text_view.width());
 }
 
 void MakeSingleLine(TextElement& text) {

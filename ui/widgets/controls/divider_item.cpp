@@ -11,9 +11,9 @@ constexpr int kThickness = 2;
 
 DividerItem::DividerItem(Widget& parent)
     : SetupItem(parent),
-      band_(Create<DecorationPainter>(GetContentView(), DecorationStyle::Band,
-                                      Orientation::Horizontal)
-                .GetView()) {
+      band_(
+          Create<DecorationPainter>(content_view(), DecorationStyle::Band, Orientation::Horizontal)
+              .view()) {
   text_colours_.normal = gfx::kWhite;
 }
 
@@ -25,7 +25,7 @@ void DividerItem::ApplyAttributes(AttributeList attributes) {
 
 void DividerItem::OnWidthChanged() {
   FitContentWidth();
-  band_.SetWidth(GetContentView().width());
+  band_.SetWidth(content_view().width());
 }
 
 void DividerItem::OnHeightChanged() {

@@ -11,7 +11,7 @@ class DividerItem : public SetupItem {
   explicit DividerItem(Widget& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
-  void OnYChanged() override { band_.SetY(GetContentView().height() / 2); }
+  void OnYChanged() override { band_.SetY(content_view().height() / 2); }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 

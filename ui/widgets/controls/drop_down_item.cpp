@@ -42,13 +42,13 @@ bool ConcernsList(const AttributeRecord& record) {
 
 DropDownItem::DropDownItem(Widget& parent)
     : PopOverItem(parent),
-      text_(CreateText(GetContentView())),
-      opener_(Create<ButtonItem>(GetContentView())),
-      list_(Create<ListBoxItem>(GetView())),
+      text_(CreateText(content_view())),
+      opener_(Create<ButtonItem>(content_view())),
+      list_(Create<ListBoxItem>(view())),
       plain_{text_colours_, fill_colours_} {
   text_.Style().squeeze = true;
   text_.Style().horizontal_alignment = Alignment::Centre;
-  GetContentView().looks().SetClipChildren(false);
+  content_view().looks().SetClipChildren(false);
   panel_.frame = gfx::kWhite;
   UpdateChrome();
 
@@ -73,7 +73,7 @@ void DropDownItem::ApplyAttributes(AttributeList attributes) {
   for (VisualState state : kVisualStates) opener_.SetStateImage(state, images_[state]);
   ApplyFont(text_);
   if (backgrounds_.normal != gfx::kTransparent) {
-    text_.GetView().looks().SetBackgroundColor(backgrounds_.normal);
+    text_.view().looks().SetBackgroundColor(backgrounds_.normal);
   }
   PlaceParts();
 }
@@ -85,7 +85,7 @@ void DropDownItem::ApplyDropDownAttribute(const AttributeRecord& record) {
       text_.Style().horizontal_alignment = value.As<Alignment>();
       break;
     case Attribute::TextX:
-      text_.GetView().SetX(value.AsInt());
+      text_.view().SetX(value.AsInt());
       break;
     case Attribute::TextRightInset:
       text_.Style().right_reserve = value.AsInt();
@@ -94,10 +94,10 @@ void DropDownItem::ApplyDropDownAttribute(const AttributeRecord& record) {
       may_open_upwards_ = value.AsBool();
       break;
     case Attribute::OpenerWidth:
-      opener_.GetView().SetWidth(value.AsInt());
+      opener_.view().SetWidth(value.AsInt());
       break;
     case Attribute::OpenerHeight:
-      opener_.GetView().SetHeight(value.AsInt());
+      opener_.view().SetHeight(value.AsInt());
       break;
     case Attribute::ShadowPass:
       plain_.shadow_pass = value.AsBool();
@@ -121,16 +121,16 @@ void DropDownItem::OnHeightChanged() {
 }
 
 void DropDownItem::PlaceParts() {
-  const Widget& view = GetView();
-  Widget& opener = opener_.GetView();
-  Widget& text = text_.GetView();
+  const Widget& view = this->view();
+  Widget& opener = opener_.view();
+  Widget& text = text_.view();
   const int margin = view.placement().horizontal_margin();
   const int room = view.width() - opener.width();
   text.SetSize(std::max(room - kMarginsBesideText * margin - text.x(), 0),
                std::max(view.height() - 2 * view.placement().vertical_margin(), 0));
   opener.SetPosition(room - kMarginsAfterOpener * margin,
                      (view.height() - opener.height()) / 2 - view.placement().vertical_margin());
-  list_.GetView().SetWidth(view.width());
+  list_.view().SetWidth(view.width());
 }
 
 void DropDownItem::SetAttachment(ItemFormat format) {
@@ -147,9 +147,9 @@ void DropDownItem::SetValueType(ValueType type) {
 void DropDownItem::SetData(ItemValue value) {
   list_.SetData(value);
   PopOverItem::SetData(std::move(value));
-  const bool is_index = GetValueType() == ValueType::OptionIndex;
-  const uint64_t index = is_index ? GetData().AsNumber().value_or(0) : 0;
-  const OptionList* options = std::get_if<OptionList>(&GetAttachment());
+  const bool is_index = value_type() == ValueType::OptionIndex;
+  const uint64_t index = is_index ? data().AsNumber().value_or(0) : 0;
+  const OptionList* options = std::get_if<OptionList>(&attachment());
   if (options && index < options->entries.size()) ShowChoice(*options, index);
 }
 
@@ -160,7 +160,7 @@ void DropDownItem::ShowChoice(const OptionList& options, size_t index) {
   TextView text = options.value_text ? TextView(*options.value_text) : entry;
 
   const std::optional<MarkerEntry> marker = MarkerEntry::Find(options);
-  marker_shown_ = marker && marker->shown && GetValueType() == ValueType::OptionIndex;
+  marker_shown_ = marker && marker->shown && value_type() == ValueType::OptionIndex;
   if (marker && (marker_shown_ || index == CountRows(options))) text = marker->text;
   if (marker_shown_) {
     text_colours_.normal = text_colours_.hot = text_colours_.hover = marker->colour;
@@ -178,10 +178,10 @@ void DropDownItem::ShowChoice(const OptionList& options, size_t index) {
 
 // A marker looks like a plain text: no box and no opener.
 void DropDownItem::UpdateChrome() {
-  GetView().looks().SetFramePass(!marker_shown_);
-  GetView().looks().SetShadowPass(plain_.shadow_pass && !marker_shown_);
-  GetView().looks().SetFillPass(plain_.fill_pass && !marker_shown_);
-  opener_.SetItemState(marker_shown_ ? ItemState::Hidden : GetItemState());
+  view().looks().SetFramePass(!marker_shown_);
+  view().looks().SetShadowPass(plain_.shadow_pass && !marker_shown_);
+  view().looks().SetFillPass(plain_.fill_pass && !marker_shown_);
+  opener_.SetItemState(marker_shown_ ? ItemState::Hidden : item_state());
 }
 
 void DropDownItem::SetItemState(ItemState state) {
@@ -190,7 +190,7 @@ void DropDownItem::SetItemState(ItemState state) {
   UpdateChrome();
 }
 
-Widget* DropDownItem::GetContentElement() { return &text_.GetView(); }
+Widget* DropDownItem::ChildHost() { return &text_.view(); }
 
 void DropDownItem::UpdateAppearance() {
   // A state counts only when it has a text colour.
@@ -199,10 +199,10 @@ void DropDownItem::UpdateAppearance() {
   };
   const bool hovered = hovered_ && has_colour(VisualState::Hover);
   const VisualState state =
-      ResolveVisualState(GetItemState() == ItemState::Disabled && has_colour(VisualState::Disabled),
+      ResolveVisualState(item_state() == ItemState::Disabled && has_colour(VisualState::Disabled),
                          hovered, hot_ && (hovered || has_colour(VisualState::Hot)));
   const bool falls_back = state == VisualState::HoverHot && !has_colour(state);
-  ShowTextColour(text_.GetView(), falls_back ? VisualState::Hover : state);
+  ShowTextColour(text_.view(), falls_back ? VisualState::Hover : state);
   ShowPanelColours(state);
 }
 
@@ -236,7 +236,7 @@ void DropDownItem::OnClickedAway(const PointerEvent& event) {
 
 void DropDownItem::OnOpenerEvent() {
   if (IsOpen()) return CloseList();
-  SetFocus(&GetView());
+  SetFocus(&view());
   OpenList();
 }
 
@@ -246,7 +246,7 @@ void DropDownItem::OnListEvent(const ChangeEvent& event) {
 }
 
 void DropDownItem::OpenList() {
-  if (IsOpen() || list_.GetRowCount() == 0) return;
+  if (IsOpen() || list_.row_count() == 0) return;
   list_.SetFocusable(true);
   list_.ShowAtValue();
   PlaceList();
@@ -254,23 +254,23 @@ void DropDownItem::OpenList() {
 }
 
 void DropDownItem::PlaceList() {
-  const gfx::Rect control = GetView().bounds();
-  const int height = list_.GetView().height();
+  const gfx::Rect control = view().bounds();
+  const int height = list_.view().height();
   int top = control.bottom + ScaleY(kListGap);
 
-  const std::optional<gfx::Rect> page = GetPageBounds();
+  const std::optional<gfx::Rect> page = PageBounds();
   if (may_open_upwards_ && page && top + height > page->bottom) {
     // Without room above either, it covers the control rather than lose its first rows.
     top = std::max(control.top - ScaleY(kListGapAbove) - height, page->top);
   }
-  list_.GetView().SetPosition(0, top - control.top);
+  list_.view().SetPosition(0, top - control.top);
 }
 
 void DropDownItem::CloseList() {
   if (!IsOpen()) return;
   list_.SetFocusable(false);
   list_.SetItemState(ItemState::Hidden);
-  list_.SetData(GetData());  // '+' and '-' must not step from a row that was only looked at.
+  list_.SetData(data());  // '+' and '-' must not step from a row that was only looked at.
   EndPopOver();
 }
 

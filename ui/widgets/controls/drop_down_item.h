@@ -13,9 +13,9 @@ class DropDownItem : public PopOverItem {
  public:
   explicit DropDownItem(Widget& parent);
 
-  TextElement& GetTextElement() const { return text_; }
-  ButtonItem& GetOpener() const { return opener_; }
-  ListBoxItem& GetList() const { return list_; }
+  TextElement& text_element() const { return text_; }
+  ButtonItem& opener() const { return opener_; }
+  ListBoxItem& list() const { return list_; }
 
   void OpenList();
   void CloseList();
@@ -25,7 +25,7 @@ class DropDownItem : public PopOverItem {
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;

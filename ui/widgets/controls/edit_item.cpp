@@ -4,7 +4,7 @@
 
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/input_manager.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
@@ -13,23 +13,23 @@ constexpr char16_t kEchoCharacter = u'*';
 
 // The character of the key being handled; 0 for a key with a scan code or a control character.
 char16_t TypedCharacter() {
-  const KeyRecord& key = SetupItem::GetLastKeyData();
+  const KeyRecord& key = SetupItem::LastKey();
   return key.scan_code == efi::ScanCode::None && key.character >= u' ' ? key.character : 0;
 }
 
 void HideKeyboard() {
-  if (const auto& hide = GetWidgetContext().hide_keyboard) hide();
+  if (const auto& hide = Context().hide_keyboard) hide();
 }
 
 }  // namespace
 
-EditItem::EditItem(Widget& parent) : ControlItem(parent), text_(CreateText(GetContentView())) {
+EditItem::EditItem(Widget& parent) : ControlItem(parent), text_(CreateText(content_view())) {
   text_.Style().vertical_alignment = Alignment::Start;
   MakeSingleLine(text_);
   ShowPanelColours(VisualState::Normal);
-  GetView().looks().SetShadowPass(true);
-  GetView().looks().SetFramePass(true);
-  GetView().looks().SetFillPass(true);
+  view().looks().SetShadowPass(true);
+  view().looks().SetFramePass(true);
+  view().looks().SetFillPass(true);
 }
 
 void EditItem::ApplyAttributes(AttributeList attributes) {
@@ -43,15 +43,15 @@ void EditItem::ApplyAttributes(AttributeList attributes) {
     if (id == Attribute::ReportsPassword) reports_password_ = value.AsBool();
   }
   ApplyFont(text_);
-  ShowTextColour(text_.GetView(), VisualState::Normal);
+  ShowTextColour(text_.view(), VisualState::Normal);
 }
 
 void EditItem::SetValueType(ValueType type) {
   ControlItem::SetValueType(type);
   limits_ = {};
   number_type_ = NumberTypeOf(type);
-  const auto* number_format = std::get_if<NumberFormat>(&GetAttachment());
-  const auto* text_limits = std::get_if<TextLimits>(&GetAttachment());
+  const auto* number_format = std::get_if<NumberFormat>(&attachment());
+  const auto* text_limits = std::get_if<TextLimits>(&attachment());
   if (number_type_ && number_format) {
     number_format_ = *number_format;
     const auto& [range, display] = number_format_;
@@ -64,29 +64,29 @@ void EditItem::SetValueType(ValueType type) {
 
 void EditItem::SetData(ItemValue value) {
   ControlItem::SetData(std::move(value));
-  if (GetData().IsEmpty()) return;
-  if (const Text* text = GetData().AsText()) {
+  if (data().IsEmpty()) return;
+  if (const Text* text = data().AsText()) {
     SetValueText(*text);
   } else {
-    SetValueText(ValueToText(GetData(), GetValueType(), number_format_.display).value_or(u""));
+    SetValueText(ValueToText(data(), value_type(), number_format_.display).value_or(u""));
   }
   edited_ = false;
   ShowBuffer();
   FitToText(text_);
 }
 
-Widget* EditItem::GetContentElement() { return &text_.GetView(); }
+Widget* EditItem::ChildHost() { return &text_.view(); }
 
 void EditItem::UpdateAppearance() {
   ControlItem::UpdateAppearance();
   const VisualState state =
-      GetVisualState() == VisualState::HoverHot ? VisualState::Hover : GetVisualState();
+      CurrentVisualState() == VisualState::HoverHot ? VisualState::Hover : CurrentVisualState();
   ShowBackground(state);
-  ShowTextColour(text_.GetView(), state);
+  ShowTextColour(text_.view(), state);
 }
 
 bool EditItem::HandleAction(ActionKind action) {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   if (limits_.maximum == 0 || !Edit(action)) return PostNotification(action);
   ShowBuffer();
   return true;
@@ -134,7 +134,7 @@ bool EditItem::TypeKey(ActionKind action) {
 // A password takes every printable character, the space among them; a number has no use for one.
 bool EditItem::TypeSpace() {
   if (IsPassword()) return TypeKey(ActionKind::Space);
-  if (GetValueType() != ValueType::Text || IsFull()) return false;
+  if (value_type() != ValueType::Text || IsFull()) return false;
   buffer_.Append(u' ');
   edited_ = true;
   return true;
@@ -177,7 +177,7 @@ void EditItem::StepNumber(bool up) {
   if (!number_type_) return;
   const engine::NumberType type = *number_type_;
   const auto& [range, display] = number_format_;
-  const std::optional<uint64_t> value = TextToValue(value_text_, GetValueType(), display);
+  const std::optional<uint64_t> value = TextToValue(value_text_, value_type(), display);
   if (!value) return;
   const std::optional<uint64_t> next =
       up ? range.StepUp(*value, type) : range.StepDown(*value, type);
@@ -199,7 +199,7 @@ bool EditItem::Commit(ActionKind step_key) {
 
 bool EditItem::CommitPassword() {
   bool moved_on = false;
-  for (Widget* view = GetView().parent(); view && !moved_on; view = view->parent()) {
+  for (Widget* view = this->view().parent(); view && !moved_on; view = view->parent()) {
     moved_on = view->OnKey(ActionKind::Down);
   }
   if (reports_password_) {
@@ -218,16 +218,16 @@ void EditItem::CommitText(ActionKind step_key) {
 void EditItem::CommitNumber() {
   const engine::NumberType type = *number_type_;
   const auto& [range, display] = number_format_;
-  const std::optional<uint64_t> typed = TextToValue(buffer_, GetValueType(), display);
+  const std::optional<uint64_t> typed = TextToValue(buffer_, value_type(), display);
   if (!typed || !range.Contains(*typed, type)) {
     RestoreBuffer();
     ShowBuffer();
-    if (const auto& show = GetWidgetContext().show_invalid_range) show(GetOwnerData());
+    if (const auto& show = Context().show_invalid_range) show(owner_data());
     return;
   }
   const uint64_t value = range.SnapDown(*typed, type);
   SetValueText(engine::FormatNumber(value, type, display));
-  if (GetView().focus().IsFocusable()) ReportAlways({ChangeKind::Select, value});
+  if (view().focus().IsFocusable()) ReportAlways({ChangeKind::Select, value});
 }
 
 void EditItem::SetHotOff() {
@@ -239,15 +239,15 @@ void EditItem::SetHotOff() {
 void EditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
-  if (const auto& show = GetWidgetContext().show_keyboard) {
-    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, GetView().bounds());
+  if (const auto& show = Context().show_keyboard) {
+    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, view().bounds());
   }
   UpdateAppearance();
 }
 
 void EditItem::OnClickedAway(const PointerEvent&) {
   if (!IsEnabled()) return;
-  const auto& in_use = GetWidgetContext().is_keyboard_in_use;
+  const auto& in_use = Context().is_keyboard_in_use;
   if (!in_use || !in_use()) HideKeyboard();
   Leave();
 }
@@ -274,10 +274,10 @@ void EditItem::RestoreBuffer() {
 
 void EditItem::ShowBuffer() {
   const Text shown = IsPassword() ? Text(buffer_.size(), kEchoCharacter) : Text(buffer_.view());
-  const int room = text_.GetView().width() - 2 * text_.Style().horizontal_padding;
+  const int room = text_.view().width() - 2 * text_.Style().horizontal_padding;
   TextView visible = shown;
   // While typing, it is the end of a long text that must be seen.
-  while (edited_ && visible.size() > 1 && text_.GetFont().Measure(visible) > room) {
+  while (edited_ && visible.size() > 1 && text_.font().Measure(visible) > room) {
     visible.remove_prefix(1);
   }
   text_.SetText(visible);

@@ -15,12 +15,12 @@ class EditItem : public ControlItem {
  public:
   explicit EditItem(Widget& parent);
 
-  TextElement& GetTextElement() const { return text_; }
+  TextElement& text_element() const { return text_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;
@@ -30,7 +30,7 @@ class EditItem : public ControlItem {
   void OnHeightChanged() override { FitTextHeight(text_); }
 
  private:
-  bool IsPassword() const { return GetValueType() == ValueType::Password; }
+  bool IsPassword() const { return value_type() == ValueType::Password; }
   bool IsFull() const { return buffer_.size() >= limits_.maximum; }
 
   bool Edit(ActionKind action);

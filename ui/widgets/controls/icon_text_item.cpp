@@ -13,7 +13,7 @@ constexpr uint8_t kMarkedTextAlpha = 100;
 }  // namespace
 
 IconTextItem::IconTextItem(Widget& parent)
-    : CaptionItem(parent), mark_(GetContentView().CreateChild()) {
+    : CaptionItem(parent), mark_(content_view().CreateChild()) {
   mark_.SetSize(kMarkSize, kMarkSize);
 }
 
@@ -27,11 +27,10 @@ void IconTextItem::ApplyAttributes(AttributeList attributes) {
 
 void IconTextItem::SetData(ItemValue value) {
   CaptionItem::SetData(std::move(value));
-  if (!GetTextElement().Style().squeeze) return;
+  if (!text_element().Style().squeeze) return;
   // A long text ends before the mark.
-  Widget& text = GetTextElement().GetView();
-  const int room =
-      GetContentView().bounds().right - kEndMarkZoneWidth - text.placement().screen_x();
+  Widget& text = text_element().view();
+  const int room = content_view().bounds().right - kEndMarkZoneWidth - text.placement().screen_x();
   if (0 < room && room < text.width()) text.SetWidth(room);
 }
 
@@ -41,7 +40,7 @@ CaptionItem::Look IconTextItem::CurrentLook() const {
     look.text_colour = text_colours_.hot;
     look.host_alpha = kMarkedTextAlpha;
   }
-  if (GetVisualState() == VisualState::HoverHot) look.icon = icons_.hover;
+  if (CurrentVisualState() == VisualState::HoverHot) look.icon = icons_.hover;
   return look;
 }
 
@@ -50,20 +49,20 @@ void IconTextItem::UpdateAppearance() {
   if (!hovered_ || !mark_image_.IsSet() || !mark_hover_image_.IsSet()) {
     return mark_.looks().SetDrawImage(false);
   }
-  const gfx::Point size = SizeOf(GetContentView());
+  const gfx::Point size = SizeOf(content_view());
   MoveView(mark_, {EndMarkX(size.x, kMarkSize), (size.y - kMarkSize) / 2});
   (over_mark_ ? mark_hover_image_ : mark_image_).ShowIn(mark_);
 }
 
 void IconTextItem::Activate() {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   Report({ChangeKind::Select, kEdit});
   UpdateAppearance();
 }
 
 bool IconTextItem::HandleAction(ActionKind action) {
   if (action == ActionKind::Select) return true;
-  const efi::ScanCode scan_code = GetLastKeyScanCode();
+  const efi::ScanCode scan_code = LastKeyScanCode();
   if (scan_code != efi::ScanCode::F4 && scan_code != efi::ScanCode::Delete) {
     return PostNotification(action);
   }
@@ -83,26 +82,26 @@ void IconTextItem::SyncViewFlag() {
 
 void IconTextItem::OnClick(const PointerEvent& event) {
   if (!IsEnabled()) return;
-  const bool on_mark = IsClickOnEndMark(SizeOf(GetContentView()), event);
+  const bool on_mark = IsClickOnEndMark(SizeOf(content_view()), event);
   Report({ChangeKind::Select, on_mark ? kRemove : kEdit});
 }
 
 void IconTextItem::OnThirdButton(const PointerEvent& event) {
-  if (IsEnabled() && !IsClickOnEndMark(SizeOf(GetContentView()), event)) Activate();
+  if (IsEnabled() && !IsClickOnEndMark(SizeOf(content_view()), event)) Activate();
 }
 
 void IconTextItem::OnPointerEnter(const PointerEvent& event) {
-  const bool over_mark = IsHoverOnEndMark(SizeOf(GetContentView()), event);
+  const bool over_mark = IsHoverOnEndMark(SizeOf(content_view()), event);
   if (!IsEnabled() || (hovered_ && over_mark == over_mark_)) return;
   over_mark_ = over_mark;
   SetActiveOn();
   UpdateAppearance();
-  UiElement::OnPointerEnter(event);
+  Element::OnPointerEnter(event);
 }
 
 void IconTextItem::OnHoverEnded(const PointerEvent& event) {
   over_mark_ = false;
-  UiElement::OnPointerLeave(event);
+  Element::OnPointerLeave(event);
 }
 
 }  // namespace ui

@@ -4,10 +4,10 @@
 
 namespace ui {
 
-LabelItem::LabelItem(Widget& parent) : ControlItem(parent), text_(CreateText(GetContentView())) {
+LabelItem::LabelItem(Widget& parent) : ControlItem(parent), text_(CreateText(content_view())) {
   text_.Style().vertical_alignment = Alignment::Start;
-  text_.GetView().fitting().SetFitHeight(true);
-  text_.GetView().SetWidth(kDefaultTextWidth);
+  text_.view().fitting().SetFitHeight(true);
+  text_.view().SetWidth(kDefaultTextWidth);
 }
 
 void LabelItem::ApplyAttributes(AttributeList attributes) {
@@ -20,8 +20,8 @@ void LabelItem::ApplyAttributes(AttributeList attributes) {
   }
   ApplyFont(text_);
 
-  const Widget& view = GetView();
-  Widget& text_view = text_.GetView();
+  const Widget& view = this->view();
+  Widget& text_view = text_.view();
   if (backgrounds_.normal != gfx::kTransparent) {
     text_view.looks().SetBackgroundColor(backgrounds_.normal);
   } else {
@@ -34,20 +34,20 @@ void LabelItem::ApplyAttributes(AttributeList attributes) {
 
 void LabelItem::SetData(ItemValue value) {
   ControlItem::SetData(std::move(value));
-  const std::optional<Text> text = ValueToText(GetData(), GetValueType());
+  const std::optional<Text> text = ValueToText(data(), value_type());
   if (!text) return;
-  if (!text->empty() && minimum_height_ != 0 && !text_.GetView().fitting().FitsHeight()) {
-    GetView().SetHeight(minimum_height_);
+  if (!text->empty() && minimum_height_ != 0 && !text_.view().fitting().FitsHeight()) {
+    view().SetHeight(minimum_height_);
   }
   text_.SetText(*text);
   FitToText(text_, minimum_height_);
 }
 
-Widget* LabelItem::GetContentElement() { return &text_.GetView(); }
+Widget* LabelItem::ChildHost() { return &text_.view(); }
 
 void LabelItem::UpdateAppearance() {
-  ShowTextColour(text_.GetView(), GetVisualState());
-  ShowBackground(GetVisualState());
+  ShowTextColour(text_.view(), CurrentVisualState());
+  ShowBackground(CurrentVisualState());
 }
 
 void LabelItem::OnClick(const PointerEvent&) {

@@ -9,11 +9,11 @@ class LabelItem : public ControlItem {
  public:
   explicit LabelItem(Widget& parent);
 
-  TextElement& GetTextElement() const { return text_; }
+  TextElement& text_element() const { return text_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   void OnClick(const PointerEvent& event) override;
   void OnWidthChanged() override { FitTextWidth(text_); }

@@ -4,19 +4,19 @@ namespace ui {
 
 LayeredItem::LayeredItem(Widget& parent)
     : ControlItem(parent),
-      image_(GetContentView().CreateChild()),
-      overlay_(GetContentView().CreateChild()) {}
+      image_(content_view().CreateChild()),
+      overlay_(content_view().CreateChild()) {}
 
 void LayeredItem::OnWidthChanged() {
   FitContentWidth();
-  image_.SetWidth(GetContentView().width());
-  overlay_.SetWidth(GetContentView().width());
+  image_.SetWidth(content_view().width());
+  overlay_.SetWidth(content_view().width());
 }
 
 void LayeredItem::OnHeightChanged() {
   FitContentHeight();
-  image_.SetHeight(GetContentView().height());
-  overlay_.SetHeight(GetContentView().height());
+  image_.SetHeight(content_view().height());
+  overlay_.SetHeight(content_view().height());
 }
 
 }  // namespace ui

@@ -7,7 +7,7 @@ namespace ui {
 // A control made of two views of its own size, one over the other.
 class LayeredItem : public ControlItem {
  public:
-  Widget* GetContentElement() override { return &image_; }
+  Widget* ChildHost() override { return &image_; }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 

@@ -46,18 +46,18 @@ PerState<gfx::Color> Overridden(PerState<gfx::Color> colours,
 
 ListBoxItem::ListBoxItem(Widget& parent)
     : SetupItem(parent),
-      viewport_(Create<ScrollViewport>(GetContentView(), DragAxes::Vertical)),
-      rows_view_(viewport_.GetContent()) {
+      viewport_(Create<ScrollViewport>(content_view(), DragAxes::Vertical)),
+      rows_view_(viewport_.content()) {
   rows_view_.SetLayout(MakeRef<StackLayout>());
   rows_view_.fitting().SetFitHeight(true);
   panel_.fill = gfx::kBlack;
   panel_.frame = gfx::kWhite;
-  GetView().looks().SetShadowPass(true);
-  GetView().looks().SetFramePass(true);
-  GetView().looks().SetFillPass(true);
+  view().looks().SetShadowPass(true);
+  view().looks().SetFramePass(true);
+  view().looks().SetFillPass(true);
 }
 
-TextBlockItem* ListBoxItem::GetRow(size_t index) const {
+TextBlockItem* ListBoxItem::RowAt(size_t index) const {
   return !rows_are_stale_ && index < rows_.size() ? rows_[index] : nullptr;
 }
 
@@ -96,15 +96,15 @@ void ListBoxItem::SetAttachment(ItemFormat format) {
 
   // Most lists are those of drop-downs that are never opened.
   rows_are_stale_ = true;
-  if (GetView().IsVisible()) UpdateRows();
+  if (view().IsVisible()) UpdateRows();
 }
 
 void ListBoxItem::SetData(ItemValue value) {
   SetupItem::SetData(std::move(value));
-  const std::optional<uint64_t> index = GetData().AsNumber();
-  if (GetValueType() != ValueType::OptionIndex || !index || *index >= row_count_) return;
+  const std::optional<uint64_t> index = data().AsNumber();
+  if (value_type() != ValueType::OptionIndex || !index || *index >= row_count_) return;
   value_ = selected_ = *index;
-  if (hot_row_) ShowHotRow(GetRow(selected_));
+  if (hot_row_) ShowHotRow(RowAt(selected_));
   JumpToSelection();
 }
 
@@ -117,7 +117,7 @@ void ListBoxItem::ShowAtValue() {
   StopScrolling();
   SetItemState(ItemState::Normal);
   selected_ = value_;
-  ShowHotRow(GetRow(selected_));
+  ShowHotRow(RowAt(selected_));
   JumpToSelection();
 }
 
@@ -126,11 +126,11 @@ void ListBoxItem::UpdateRows() {
   rows_are_stale_ = false;
   const bool had_hot_row = hot_row_ || hot_;
   const bool resized = rows_.size() != row_count_;
-  for (; rows_.size() > row_count_; rows_.pop_back()) rows_.back()->GetView().RemoveFromParent();
+  for (; rows_.size() > row_count_; rows_.pop_back()) rows_.back()->view().RemoveFromParent();
   if (resized) OnWidthChanged();
   while (rows_.size() < row_count_) AddRow();
 
-  const OptionList& options = std::get<OptionList>(GetAttachment());
+  const OptionList& options = std::get<OptionList>(attachment());
   for (size_t index = 0; index < row_count_; ++index)
     FillRow(*rows_[index], options.entries[index]);
   rows_view_.FitToChildren();
@@ -139,7 +139,7 @@ void ListBoxItem::UpdateRows() {
     StopScrolling();
     rows_view_.SetY(0);
   }
-  if (had_hot_row) ShowHotRow(GetRow(selected_));
+  if (had_hot_row) ShowHotRow(RowAt(selected_));
   JumpToSelection();
 }
 
@@ -147,15 +147,15 @@ void ListBoxItem::AddRow() {
   TextBlockItem& row = Create<TextBlockItem>(rows_view_, rows_view_.width());
   row.SetCallbackObject([this, index = rows_.size()] { OnRowClicked(index); });
   row.SetValueType(ValueType::Text);
-  TextElement& text = row.GetTextElement();
+  TextElement& text = row.text_element();
   ApplyFont(text);
   text.Style().squeeze = true;
   text.Style().left_offset = kRowTextIndent;
   text.Style().right_reserve += kRowTextIndent;
   if (row_height_ != 0) {
-    text.GetView().fitting().SetFitHeight(false);
+    text.view().fitting().SetFitHeight(false);
     text.Style().vertical_alignment = Alignment::Centre;
-    row.GetView().SetHeight(row_height_);
+    row.view().SetHeight(row_height_);
   }
   rows_.push_back(&row);
 }
@@ -177,32 +177,32 @@ void ListBoxItem::FitHeightToRows() {
   int height = fixed_height_;
   if (fits_rows_) {
     if (rows_.empty()) return;
-    const Widget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->GetView();
+    const Widget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->view();
     height = last.y() + last.height();
   }
-  GetView().SetHeight(height + kBorderHeight);
+  view().SetHeight(height + kBorderHeight);
 }
 
 void ListBoxItem::OnWidthChanged() {
   FitContentWidth();
   const int border = panel_.inset + kSideBorder;
-  const int width = std::max(GetContentView().width() - 2 * border, 0);
-  viewport_.GetView().SetX(border);
-  viewport_.GetView().SetWidth(width);
+  const int width = std::max(content_view().width() - 2 * border, 0);
+  viewport_.view().SetX(border);
+  viewport_.view().SetWidth(width);
   const int row_width = width - (row_count_ > kVisibleRows ? kThumbRoom : 0);
   rows_view_.SetWidth(row_width);
-  for (TextBlockItem* row : rows_) row->GetView().SetWidth(row_width);
+  for (TextBlockItem* row : rows_) row->view().SetWidth(row_width);
 }
 
 void ListBoxItem::OnHeightChanged() {
   FitContentHeight();
-  viewport_.GetView().SetY(kBorderHeight / 2);
-  viewport_.GetView().SetHeight(std::max(GetContentView().height() - kBorderHeight, 0));
+  viewport_.view().SetY(kBorderHeight / 2);
+  viewport_.view().SetHeight(std::max(content_view().height() - kBorderHeight, 0));
 }
 
 void ListBoxItem::SetHotOn() {
   SetupItem::SetHotOn();
-  ShowHotRow(GetRow(selected_));
+  ShowHotRow(RowAt(selected_));
 }
 
 void ListBoxItem::SetHotOff() {
@@ -211,13 +211,13 @@ void ListBoxItem::SetHotOff() {
 }
 
 void ListBoxItem::OnClickedAway(const PointerEvent& event) {
-  if (close_on_click_away_ && GetView().focus().IsFocusable() && !Holds(event.hit)) {
+  if (close_on_click_away_ && view().focus().IsFocusable() && !Holds(event.hit)) {
     ReportAlways({ChangeKind::Back});
   }
 }
 
 bool ListBoxItem::HandleAction(ActionKind action) {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   clicked_row_.reset();
   switch (action) {
     case ActionKind::Up:
@@ -229,7 +229,7 @@ bool ListBoxItem::HandleAction(ActionKind action) {
       Navigate(action);
       return true;
     case ActionKind::Select:
-      if (GetView().focus().IsFocusable()) Choose(selected_);
+      if (view().focus().IsFocusable()) Choose(selected_);
       return true;
     case ActionKind::Plus:
     case ActionKind::Minus:
@@ -246,7 +246,7 @@ bool ListBoxItem::HandleAction(ActionKind action) {
 }
 
 void ListBoxItem::Navigate(ActionKind action) {
-  if (!GetRow(selected_)) return;
+  if (!RowAt(selected_)) return;
   const size_t last = row_count_ - 1;
   switch (action) {
     case ActionKind::Up:
@@ -286,7 +286,7 @@ void ListBoxItem::Select(size_t index) {
   // A scroll that is still on its way to another row would carry this one out of view.
   StopScrolling();
   if (const std::optional<Anchor> anchor = OverhangOf(row)) {
-    AlignItemToAnchor(rows_view_, row.GetView(), viewport_.GetView(), 0, Axis::Vertical, *anchor);
+    AlignItemToAnchor(rows_view_, row.view(), viewport_.view(), 0, Axis::Vertical, *anchor);
   }
 }
 
@@ -296,9 +296,9 @@ void ListBoxItem::StopScrolling() {
 }
 
 void ListBoxItem::JumpToSelection() {
-  const TextBlockItem* row = GetRow(selected_);
+  const TextBlockItem* row = RowAt(selected_);
   if (const std::optional<Anchor> anchor = row ? OverhangOf(*row) : std::nullopt) {
-    AlignItemToAnchorNow(rows_view_, row->GetView(), viewport_.GetView(), 0, *anchor);
+    AlignItemToAnchorNow(rows_view_, row->view(), viewport_.view(), 0, *anchor);
   }
 }
 
@@ -310,8 +310,8 @@ void ListBoxItem::ShowHotRow(TextBlockItem* row) {
 
 // The edge of the viewport that the row reaches beyond, if any.
 std::optional<Anchor> ListBoxItem::OverhangOf(const TextBlockItem& row) const {
-  const gfx::Rect bounds = row.GetView().bounds();
-  const gfx::Rect window = viewport_.GetView().bounds();
+  const gfx::Rect bounds = row.view().bounds();
+  const gfx::Rect window = viewport_.view().bounds();
   if (bounds.top < window.top) return Anchor::Start;
   if (bounds.bottom > window.bottom) return Anchor::End;
   return std::nullopt;
@@ -324,7 +324,7 @@ void ListBoxItem::Step(bool forwards) {
 }
 
 void ListBoxItem::OnRowClicked(size_t index) {
-  if (!GetView().focus().IsFocusable()) return;
+  if (!view().focus().IsFocusable()) return;
   if (!choose_on_second_click_ || std::exchange(clicked_row_, index) == index) {
     clicked_row_.reset();
     return Choose(index);
@@ -337,9 +337,9 @@ void ListBoxItem::Choose(size_t index) {
 }
 
 void ListBoxItem::Cancel() {
-  if (GetView().focus().IsFocusable()) ReportAlways(ChangeEvent::ForAction(ActionKind::Escape));
+  if (view().focus().IsFocusable()) ReportAlways(ChangeEvent::ForAction(ActionKind::Escape));
   selected_ = value_;
-  ShowHotRow(GetRow(selected_));
+  ShowHotRow(RowAt(selected_));
 }
 
 }  // namespace ui

@@ -19,10 +19,10 @@ class ListBoxItem : public SetupItem {
 
   explicit ListBoxItem(Widget& parent);
 
-  size_t GetRowCount() const { return row_count_; }
-  size_t GetSelectedIndex() const { return selected_; }
+  size_t row_count() const { return row_count_; }
+  size_t selected_index() const { return selected_; }
   // Null beyond the last row, and while a hidden list has put off making its rows.
-  TextBlockItem* GetRow(size_t index) const;
+  TextBlockItem* RowAt(size_t index) const;
 
   // Shows a list that was hidden, with the row of its value selected and in view.
   void ShowAtValue();
@@ -31,7 +31,7 @@ class ListBoxItem : public SetupItem {
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override { return &rows_view_; }
+  Widget* ChildHost() override { return &rows_view_; }
   bool HandleAction(ActionKind action) override;
   void SetHotOn() override;
   void SetHotOff() override;

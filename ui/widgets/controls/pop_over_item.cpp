@@ -1,32 +1,32 @@
 #include "ui/widgets/controls/pop_over_item.h"
 
 #include "ui/widgets/containers/focus_search.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 
 PopOverItem::~PopOverItem() {
-  if (open_) GetWidgetContext().page_idle = true;
+  if (open_) Context().page_idle = true;
 }
 
 void PopOverItem::BeginPopOver() {
   open_ = true;
-  GetWidgetContext().page_idle = false;
-  GetView().Raise();
-  if (Widget* row = EnclosingElementView(&GetView())) row->Raise();
+  Context().page_idle = false;
+  view().Raise();
+  if (Widget* row = EnclosingElementView(&view())) row->Raise();
 }
 
 void PopOverItem::EndPopOver() {
   open_ = false;
-  GetWidgetContext().page_idle = true;
-  Widget* parent = GetView().parent();
+  Context().page_idle = true;
+  Widget* parent = view().parent();
   if (parent && parent->layout()) parent->layout()->ApplyChildOrder(*parent);
-  GetView().PostNotify(Notify::Rearrange);
-  GetView().PostNotify(Notify::DropDownClosed);
+  view().PostNotify(Notify::Rearrange);
+  view().PostNotify(Notify::DropDownClosed);
 }
 
-std::optional<gfx::Rect> PopOverItem::GetPageBounds() const {
-  const Widget* page = EnclosingElementView(EnclosingElementView(&GetView()));
+std::optional<gfx::Rect> PopOverItem::PageBounds() const {
+  const Widget* page = EnclosingElementView(EnclosingElementView(&view()));
   if (!page) return std::nullopt;
   return page->bounds();
 }

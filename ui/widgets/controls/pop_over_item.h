@@ -19,7 +19,7 @@ class PopOverItem : public ControlItem {
   void EndPopOver();
 
   // On the screen: what holds the item's row, and so bounds what pops over. Nothing outside a page.
-  std::optional<gfx::Rect> GetPageBounds() const;
+  std::optional<gfx::Rect> PageBounds() const;
 
  private:
   bool open_ = false;

@@ -73,14 +73,14 @@ SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format
                                gfx::Color text_colour)
     : PopOverItem(parent),
       last_field_format_(last_field_format),
-      text_(CreateText(GetContentView())),
-      popup_(GetContentView().CreateChild()),
+      text_(CreateText(content_view())),
+      popup_(content_view().CreateChild()),
       popup_layout_(MakeRef<PlacementLayout>()) {
   MakeSingleLine(text_);
-  text_.GetView().fitting().SetFitHeight(true);
-  text_.GetView().SetVerticalAlignment(Alignment::Centre);
-  text_.GetView().SetWidth(kDefaultTextWidth);
-  text_.GetView().looks().SetForegroundColor(text_colour);
+  text_.view().fitting().SetFitHeight(true);
+  text_.view().SetVerticalAlignment(Alignment::Centre);
+  text_.view().SetWidth(kDefaultTextWidth);
+  text_.view().looks().SetForegroundColor(text_colour);
   BuildPopup();
 }
 
@@ -104,10 +104,10 @@ ButtonItem* SpinPickerItem::AddButton(std::function<void()> on_activate) {
 
 TextElement* SpinPickerItem::AddField() {
   TextElement& field = CreateText(popup_);
-  field.GetView().focus().SetEnabled(true);  // A screen takes the focus from a view that is not.
+  field.view().focus().SetEnabled(true);  // A screen takes the focus from a view that is not.
   MakeSingleLine(field);
   field.Style().horizontal_alignment = Alignment::Centre;
-  popup_.NotifyChildAdded(field.GetView());
+  popup_.NotifyChildAdded(field.view());
   return &field;
 }
 
@@ -124,7 +124,7 @@ void SpinPickerItem::ApplyAttributes(AttributeList attributes) {
 
   for (TextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
     ApplyFont(*text);
-    text->GetView().looks().SetBackgroundColor(backgrounds_.normal);
+    text->view().looks().SetBackgroundColor(backgrounds_.normal);
   }
   const LayoutParameters& layout = layout_parameters_;
   popup_layout_->start = {ScaleX(layout.start_x), ScaleY(layout.start_y)};
@@ -135,7 +135,7 @@ void SpinPickerItem::ApplyAttributes(AttributeList attributes) {
 void SpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
   const auto& [id, value] = record;
   if (id == Attribute::TextAlignment) text_.Style().horizontal_alignment = value.As<Alignment>();
-  if (id == Attribute::TextX) text_.GetView().SetX(value.AsInt());
+  if (id == Attribute::TextX) text_.view().SetX(value.AsInt());
   if (id == Attribute::TextRightInset) text_.Style().left_offset = value.AsInt();
   if (id == Attribute::MinimumHeight) closed_height_ = value.AsInt();
   if (id == Attribute::ListFillColour) panel_.fill = value.AsColour();
@@ -145,24 +145,24 @@ void SpinPickerItem::ApplyPickerAttribute(const AttributeRecord& record) {
   for (const Column& column : columns_) {
     kUpImages.Apply(record, *column.up);
     kDownImages.Apply(record, *column.down);
-    if (id == Attribute::FieldHeight) column.field->GetView().SetHeight(value.AsInt());
+    if (id == Attribute::FieldHeight) column.field->view().SetHeight(value.AsInt());
     if (id != Attribute::FieldWidth) continue;
-    column.field->GetView().SetWidth(value.AsInt());
-    column.up->GetView().SetSize(value.AsInt(), ScaleY(kSpinButtonHeight));
-    column.down->GetView().SetSize(value.AsInt(), ScaleY(kSpinButtonHeight));
+    column.field->view().SetWidth(value.AsInt());
+    column.up->view().SetSize(value.AsInt(), ScaleY(kSpinButtonHeight));
+    column.down->view().SetSize(value.AsInt(), ScaleY(kSpinButtonHeight));
   }
 }
 
 // The label is centred, since its length depends on the language.
 void SpinPickerItem::SetUpTextButton(ButtonItem& button, AttributeList shared, int width) {
-  button.GetView().SetSize(ScaleX(width), ScaleY(kTextButtonHeight));
+  button.view().SetSize(ScaleX(width), ScaleY(kTextButtonHeight));
   button.ApplyAttributes(shared);
-  TextElement& label = button.GetTextElement();
+  TextElement& label = button.text_element();
   label.Style().squeeze = true;
-  label.GetView().SetX(0);
-  label.GetView().SetWidth(button.GetView().width());
-  label.GetView().SetHorizontalAlignment(Alignment::Centre);
-  label.GetView().SetVerticalAlignment(Alignment::Centre);
+  label.view().SetX(0);
+  label.view().SetWidth(button.view().width());
+  label.view().SetHorizontalAlignment(Alignment::Centre);
+  label.view().SetVerticalAlignment(Alignment::Centre);
 }
 
 // In the language of the moment the popup opens.
@@ -177,7 +177,7 @@ void SpinPickerItem::ShowButtonLabels() {
 
 void SpinPickerItem::SetData(ItemValue value) {
   PopOverItem::SetData(std::move(value));
-  const std::optional<Text> text = ValueToText(GetData(), GetValueType());
+  const std::optional<Text> text = ValueToText(data(), value_type());
   if (!text) return;
   text_.SetText(*text);
   if (!IsOpen()) FitToText(text_, closed_height_);
@@ -188,7 +188,7 @@ void SpinPickerItem::SetItemState(ItemState state) {
   PopOverItem::SetItemState(state);
 }
 
-Widget* SpinPickerItem::GetContentElement() { return &text_.GetView(); }
+Widget* SpinPickerItem::ChildHost() { return &text_.view(); }
 
 void SpinPickerItem::UpdateAppearance() {
   if (IsOpen()) return;
@@ -198,22 +198,22 @@ void SpinPickerItem::UpdateAppearance() {
   };
   prefer(hot_, VisualState::Hot);
   prefer(hovered_, VisualState::Hover);
-  prefer(GetItemState() == ItemState::Disabled, VisualState::Disabled);
-  ShowTextColour(text_.GetView(), state);
+  prefer(item_state() == ItemState::Disabled, VisualState::Disabled);
+  ShowTextColour(text_.view(), state);
 }
 
 void SpinPickerItem::OnWidthChanged() {
   FitTextWidth(text_);
-  popup_.SetWidth(GetContentView().width());
+  popup_.SetWidth(content_view().width());
 }
 
 void SpinPickerItem::OnHeightChanged() {
   FitTextHeight(text_);
-  popup_.SetHeight(GetContentView().height());
+  popup_.SetHeight(content_view().height());
 }
 
 bool SpinPickerItem::HandleAction(ActionKind action) {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   if (IsOpen()) return HandleOpenAction(action);
   return action == ActionKind::Select ? Open() : PostNotification(action);
 }
@@ -238,7 +238,7 @@ bool SpinPickerItem::HandleOpenAction(ActionKind action) {
       return true;
     default:
       // A key that types nothing leads elsewhere: to another row, or to a hot key's screen.
-      if (GetLastKeyChar() < u' ') ClosePopup();
+      if (LastKeyChar() < u' ') ClosePopup();
       return false;
   }
 }
@@ -253,7 +253,7 @@ void SpinPickerItem::SetHotOff() {
 }
 
 void SpinPickerItem::OnClick(const PointerEvent&) {
-  if (!IsOpen() && GetView().focus().IsFocusable()) Open();
+  if (!IsOpen() && view().focus().IsFocusable()) Open();
 }
 
 void SpinPickerItem::OnClickedAway(const PointerEvent& event) {
@@ -261,39 +261,38 @@ void SpinPickerItem::OnClickedAway(const PointerEvent& event) {
 }
 
 std::array<Widget*, SpinPickerItem::kFieldCount> SpinPickerItem::FieldViews() const {
-  return {&columns_[0].field->GetView(), &columns_[1].field->GetView(),
-          &columns_[2].field->GetView()};
+  return {&columns_[0].field->view(), &columns_[1].field->view(), &columns_[2].field->view()};
 }
 
 bool SpinPickerItem::Open() {
-  if (!IsEnabled() || !GetData().AsTime()) return false;
-  fields_ = ReadFields(*GetData().AsTime());
+  if (!IsEnabled() || !data().AsTime()) return false;
+  fields_ = ReadFields(*data().AsTime());
   BeginPopOver();
   ReportAlways({ChangeKind::PickerOpened});
   if (!IsOpen()) return true;  // The owner disabled the item.
 
   Unfold();
   for (size_t index = 0; index < kFieldCount; ++index) ShowField(index);
-  GetFocusDispatcher().InsertFocusItems(GetView(), FieldViews());
+  Focusing().InsertFocusItems(view(), FieldViews());
   MarkField(0);
   return true;
 }
 
 void SpinPickerItem::ShowPopup(bool shown) {
-  text_.GetView().SetVisible(!shown);
+  text_.view().SetVisible(!shown);
   popup_.SetVisible(shown);
-  GetView().looks().SetFillPass(shown);
-  GetView().looks().SetFramePass(shown);
+  view().looks().SetFillPass(shown);
+  view().looks().SetFramePass(shown);
 }
 
 void SpinPickerItem::Unfold() {
   ShowButtonLabels();
   ShowPopup(true);
-  Widget& view = GetView();
-  view.SetHeight(popup_layout_->GetExtent());
+  Widget& view = this->view();
+  view.SetHeight(popup_layout_->extent());
 
   // A row makes room for a picker that it lays out; a pinned one must keep itself on the page.
-  const std::optional<gfx::Rect> page = GetPageBounds();
+  const std::optional<gfx::Rect> page = PageBounds();
   if (!page || !view.fitting().IsExcludedFromLayout()) return;
   lift_ = std::max(view.bounds().bottom - page->bottom, 0);
   view.SetY(view.y() - lift_);
@@ -301,7 +300,7 @@ void SpinPickerItem::Unfold() {
 
 void SpinPickerItem::Fold() {
   ShowPopup(false);
-  GetView().SetY(GetView().y() + std::exchange(lift_, 0));
+  view().SetY(view().y() + std::exchange(lift_, 0));
   FitToText(text_, closed_height_);
 }
 
@@ -329,7 +328,7 @@ void SpinPickerItem::ShowField(size_t index) {
 }
 
 void SpinPickerItem::OnSetButton() {
-  if (const efi::Time* stored = GetData().AsTime()) {
+  if (const efi::Time* stored = data().AsTime()) {
     efi::Time time = *stored;
     WriteFields(fields_, time);
     PopOverItem::SetData(time);
@@ -347,8 +346,8 @@ void SpinPickerItem::ClosePopup() {
   if (!IsOpen()) return;
   EndPopOver();
   Fold();
-  SetFocus(&GetView());
-  GetFocusDispatcher().RemoveFocusItems(FieldViews());
+  SetFocus(&view());
+  Focusing().RemoveFocusItems(FieldViews());
   ReportAlways({ChangeKind::PickerClosed});
 }
 

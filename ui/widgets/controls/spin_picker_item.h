@@ -22,15 +22,15 @@ class SpinPickerItem : public PopOverItem {
     ButtonItem* down;
   };
 
-  TextElement& GetTextElement() const { return text_; }
-  const Column& GetColumn(size_t index) const { return columns_[index]; }
-  ButtonItem& GetSetButton() const { return *set_button_; }
-  ButtonItem& GetCancelButton() const { return *cancel_button_; }
+  TextElement& text_element() const { return text_; }
+  const Column& column(size_t index) const { return columns_[index]; }
+  ButtonItem& set_button() const { return *set_button_; }
+  ButtonItem& cancel_button() const { return *cancel_button_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override;
+  Widget* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;

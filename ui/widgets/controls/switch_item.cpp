@@ -23,7 +23,7 @@ TextElement* CreateLabel(Widget& parent) {
   MakeSingleLine(label);
   label.Style().size = ScaleY(kLabelSize);
   label.Style().horizontal_alignment = Alignment::Centre;
-  label.GetView().looks().SetForegroundColor(kLabelColour);
+  label.view().looks().SetForegroundColor(kLabelColour);
   return &label;
 }
 
@@ -31,7 +31,7 @@ TextElement* CreateLabel(Widget& parent) {
 
 SwitchItem::SwitchItem(Widget& parent)
     : ControlItem(parent),
-      image_(GetContentView().CreateChild()),
+      image_(content_view().CreateChild()),
       labels_{CreateLabel(image_), CreateLabel(image_)} {
   text_colours_.normal = kLabelColour;
 }
@@ -46,7 +46,7 @@ void SwitchItem::ApplyAttributes(AttributeList attributes) {
     }
   }
   for (TextElement* label : labels_) {
-    label->GetView().SetVisible(label_style_ != SwitchLabels::None);
+    label->view().SetVisible(label_style_ != SwitchLabels::None);
   }
   // A change of language makes the setup rows anew, and with them their switches.
   if (label_style_ == SwitchLabels::OnOff) {
@@ -58,8 +58,8 @@ void SwitchItem::ApplyAttributes(AttributeList attributes) {
 
 void SwitchItem::SetData(ItemValue value) {
   ControlItem::SetData(std::move(value));
-  if (const std::optional<uint64_t> position = GetData().AsNumber()) on_ = *position != 0;
-  if (labels_.front()->GetText().empty()) ShowLabels(u"ON", u"OFF");
+  if (const std::optional<uint64_t> position = data().AsNumber()) on_ = *position != 0;
+  if (labels_.front()->text().empty()) ShowLabels(u"ON", u"OFF");
   UpdateAppearance();
 }
 
@@ -69,41 +69,41 @@ void SwitchItem::ShowLabels(TextView left, TextView right) {
 }
 
 void SwitchItem::Activate() {
-  if (GetView().focus().IsFocusable()) ReportAlways({ChangeKind::Select, !on_});
+  if (view().focus().IsFocusable()) ReportAlways({ChangeKind::Select, !on_});
 }
 
 void SwitchItem::OnClick(const PointerEvent& event) {
-  const int middle = GetView().width() / 2;
+  const int middle = view().width() / 2;
   const bool on_other_half = on_ ? event.x > middle : event.x < middle;
   if (IsEnabled() && on_other_half) Activate();
 }
 
 void SwitchItem::UpdateAppearance() {
   ControlItem::UpdateAppearance();
-  const VisualState state = GetVisualState();
+  const VisualState state = CurrentVisualState();
   // A state without images of its own keeps the ones shown before, but still follows the position.
   if (on_images_[state].IsSet() && off_images_[state].IsSet()) pictured_state_ = state;
   if (state == VisualState::Normal) pictured_state_ = state;
   (on_ ? on_images_ : off_images_)[pictured_state_].ShowIn(image_);
-  for (TextElement* label : labels_) ShowTextColour(label->GetView(), state);
+  for (TextElement* label : labels_) ShowTextColour(label->view(), state);
 }
 
 void SwitchItem::OnWidthChanged() {
   FitContentWidth();
-  image_.SetWidth(GetContentView().width());
+  image_.SetWidth(content_view().width());
   PlaceLabels();
 }
 
 void SwitchItem::OnHeightChanged() {
   FitContentHeight();
-  image_.SetHeight(GetContentView().height());
+  image_.SetHeight(content_view().height());
   PlaceLabels();
 }
 
 void SwitchItem::PlaceLabels() {
   const int half = image_.width() / 2;
-  for (TextElement* label : labels_) label->GetView().SetSize(half, image_.height());
-  labels_.back()->GetView().SetX(half);
+  for (TextElement* label : labels_) label->view().SetSize(half, image_.height());
+  labels_.back()->view().SetX(half);
 }
 
 }  // namespace ui

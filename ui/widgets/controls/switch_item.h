@@ -16,7 +16,7 @@ class SwitchItem : public ControlItem {
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* GetContentElement() override { return &image_; }
+  Widget* ChildHost() override { return &image_; }
   void Activate() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }

@@ -10,12 +10,12 @@ constexpr int kRightReserve = 10;
 }  // namespace
 
 TextBlockItem::TextBlockItem(Widget& parent, int width) : LabelItem(parent) {
-  GetView().SetWidth(width);
+  view().SetWidth(width);
   SetFocusable(true);
-  MakeSingleLine(GetTextElement());
-  GetTextElement().Style().right_reserve = kRightReserve;
+  MakeSingleLine(text_element());
+  text_element().Style().right_reserve = kRightReserve;
   text_colours_.normal = gfx::kWhite;
-  ShowTextColour(GetTextElement().GetView(), VisualState::Normal);
+  ShowTextColour(text_element().view(), VisualState::Normal);
 }
 
 void TextBlockItem::SetColours(const PerState<gfx::Color>& text,
@@ -27,9 +27,9 @@ void TextBlockItem::SetColours(const PerState<gfx::Color>& text,
 
 void TextBlockItem::ApplyAttributes(AttributeList attributes) {
   LabelItem::ApplyAttributes(attributes);
-  Widget& text_view = GetTextElement().GetView();
+  Widget& text_view = text_element().view();
   text_view.fitting().SetFitHeight(true);
-  if (const Widget* parent = GetView().parent()) text_view.SetWidth(parent->width());
+  if (const Widget* parent = view().parent()) text_view.SetWidth(parent->width());
 }
 
 void TextBlockItem::Activate() {

@@ -15,7 +15,7 @@ void ToggleItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void ToggleItem::Activate() {
-  const KeepAlive keep_alive(GetView());
+  const KeepAlive keep_alive(view());
   Report({ChangeKind::Select});
   UpdateAppearance();
 }
@@ -31,7 +31,7 @@ void ToggleItem::UpdateAppearance() {
   const ImageSource& on_image = images_.hover;
   const ImageSource& on_hover_image = images_.hover_hot;
 
-  const VisualState state = GetVisualState();
+  const VisualState state = CurrentVisualState();
   if (state == VisualState::Hover || state == VisualState::HoverHot) {
     if (!on_image.IsSet()) return;
     (on_ ? on_hover_image : highlight).ShowIn(image_);

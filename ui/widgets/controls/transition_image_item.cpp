@@ -26,11 +26,11 @@ void TransitionImageItem::SetImageId(ImageId id) {
 }
 
 void TransitionImageItem::UpdateAppearance() {
-  if (GetItemState() != ItemState::Disabled && !hovered_) images_.normal.ShowIn(image_);
+  if (item_state() != ItemState::Disabled && !hovered_) images_.normal.ShowIn(image_);
 }
 
 void TransitionImageItem::OnClick(const PointerEvent&) {
-  if (IsEnabled() && GetOwnerData()) ReportAlways({ChangeKind::Select});
+  if (IsEnabled() && owner_data()) ReportAlways({ChangeKind::Select});
 }
 
 void TransitionImageItem::StartTransition() {
@@ -42,7 +42,7 @@ void TransitionImageItem::StartTransition() {
 }
 
 void TransitionImageItem::OnTransitionStep(double fraction) {
-  const int width = GetContentView().width();
+  const int width = content_view().width();
   if (progress_mode_) return image_.SetWidth(static_cast<int>(width * fraction));
   overlay_.looks().SetAlpha(gfx::kOpaque - static_cast<uint8_t>(gfx::kOpaque * fraction));
   image_.SetX(static_cast<int>(width - width * fraction));
@@ -51,7 +51,7 @@ void TransitionImageItem::OnTransitionStep(double fraction) {
 void TransitionImageItem::OnTransitionEnded() {
   overlay_.looks().SetDrawImage(false);
   image_.SetX(0);
-  image_.SetWidth(GetContentView().width());
+  image_.SetWidth(content_view().width());
 }
 
 }  // namespace ui

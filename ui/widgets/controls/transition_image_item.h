@@ -17,7 +17,7 @@ class TransitionImageItem : public LayeredItem {
   void StartTransition();
 
   void ApplyAttributes(AttributeList attributes) override;
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &view(); }
   void UpdateAppearance() override;
   void OnClick(const PointerEvent& event) override;
 

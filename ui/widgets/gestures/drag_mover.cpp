@@ -18,7 +18,7 @@ bool IsShort(int travel) {
 void DragMover::Press() {
   Begin();
   screen_position_at_press_ = view_.bounds().TopLeft();
-  tracker_.Restart(GetInputManager().GetPointerPosition());
+  tracker_.Restart(Inputs().pointer_position());
   if (observer_) observer_->OnDragStarted(view_);
 }
 
@@ -41,7 +41,7 @@ void DragMover::Follow() {
   if (scaled_vertical_drag_) travel.y = view_.height() * -travel.y / kThumbTrackLength;
   MoveTo({view_.x() + screen_position_at_press_.x + travel.x - view_.placement().screen_x(),
           view_.y() + screen_position_at_press_.y + travel.y - view_.placement().screen_y()});
-  tracker_.AddMove(GetInputManager().GetPointerPosition());
+  tracker_.AddMove(Inputs().pointer_position());
   if (observer_) observer_->OnDragged(view_);
 }
 

@@ -12,7 +12,7 @@ int Limits::Clamp(int value) const {
 }
 
 void PointerDrag::Begin() {
-  press_ = GetInputManager().GetPointerPosition();
+  press_ = Inputs().pointer_position();
   active_ = true;
   StartListening();
 }
@@ -23,12 +23,12 @@ void PointerDrag::End() {
 }
 
 gfx::Point PointerDrag::Travel() const {
-  const gfx::Point pointer = GetInputManager().GetPointerPosition();
+  const gfx::Point pointer = Inputs().pointer_position();
   return {pointer.x - press_.x, pointer.y - press_.y};
 }
 
 void PointerDrag::OnPointerMove(gfx::Point) {
-  if (GetInputManager().IsLeftButtonHeld()) return Follow();
+  if (Inputs().IsLeftButtonHeld()) return Follow();
 
   // The release got lost: the pressed view died, or a popup took the pointer. Without this the view
   // would stick to the pointer.

@@ -9,15 +9,15 @@ void DraggableLayout::OnChildAdded(Widget& view, Widget& child) {
     child.focus().SetTakesPointerInput(true);
     child.fitting().SetExcludedFromLayout(true);  // Its moves then cause no layout.
     item->SetDragMove(true);
-    item->GetDragMover().SetObserver(this);
+    item->drag_mover().SetObserver(this);
   }
   ChildArrayLayout::OnChildAdded(view, child);
 }
 
 void DraggableLayout::OnChildRemoved(Widget& view, Widget& child) {
   if (SetupItem* item = ItemOf(&child)) {
-    item->GetDragMover().SetObserver(nullptr);
-    item->GetDragMover().Release();
+    item->drag_mover().SetObserver(nullptr);
+    item->drag_mover().Release();
     item->SetDragMove(false);
     child.fitting().SetExcludedFromLayout(false);
     child.focus().SetTakesPointerInput(item->HasGesture());

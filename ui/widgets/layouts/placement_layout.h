@@ -14,7 +14,7 @@ class PlacementLayout : public ChildArrayLayout {
   };
 
   // The height of the children up to the first hidden one, with the top margin above and below.
-  int GetExtent() const { return extent_; }
+  int extent() const { return extent_; }
 
   // A change takes effect with the next layout.
   gfx::Point start;

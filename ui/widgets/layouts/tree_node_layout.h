@@ -9,7 +9,7 @@ class TreeNodeLayout : public ChildArrayLayout {
  public:
   static constexpr int kLevelIndent = 20;
 
-  int GetContentHeight() const { return content_height_; }
+  int content_height() const { return content_height_; }
 
   // A change takes effect with the next layout.
   int indent = 0;

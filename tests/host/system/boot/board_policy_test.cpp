@@ -93,7 +93,7 @@ TEST_F(BoardPolicyTest, AControllerCanAskForItsFormAReconnectOrAReboot) {
   EXPECT_TRUE(console().Shows(u"Embedded Network"));
   Press(Key::Enter);
   ASSERT_NE(link.destination, engine::kNoPage);
-  EXPECT_EQ(engine::GetPageRecord(link.destination)->handle, health.form);
+  EXPECT_EQ(engine::FindPage(link.destination)->handle, health.form);
   EXPECT_TRUE(console().Shows(u"Proceed with Reconnecting the Controller"));
   Press(Key::Escape, Key::Enter);
   EXPECT_EQ(reconnects, 1);

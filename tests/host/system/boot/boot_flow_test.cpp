@@ -178,7 +178,7 @@ TEST_F(BootFlowTest, TheOperatingSystemCanAskForSetup) {
                "the test judges the step by what follows");
   PowerOn();
   EXPECT_EQ(setup_entries, 1);
-  EXPECT_EQ(engine::GetPageRecord(boot::State().start_page)->form_id, 10004);
+  EXPECT_EQ(engine::FindPage(boot::State().start_page)->form_id, 10004);
   EXPECT_EQ(Number(u"OsIndications"), 0x40u);
   EXPECT_EQ(Number(u"OsIndicationsSupported"), 5u);
   EXPECT_EQ(Services().ShowBootMessage(u"over setup"), Status::Unsupported);

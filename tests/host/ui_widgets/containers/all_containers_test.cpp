@@ -19,7 +19,7 @@ TEST_F(ContainerGalleryTest, ListsTreesAndFavourites) {
   Find(u"1").FocusGained();
   Find(u"3").OnPointerOver({});
 
-  AddTree(Content(), {180, 8, 420, 188}, 4).GetView().BroadcastNotify(Notify::Expand);
+  AddTree(Content(), {180, 8, 420, 188}, 4).view().BroadcastNotify(Notify::Expand);
   ItemOf(&Find(u"A1"))->SetData(Text(kLong) + u", too");
   Find(u"B").OnKey(ActionKind::Left);
   Find(u"A2a").OnPointerOver({});
@@ -28,7 +28,7 @@ TEST_F(ContainerGalleryTest, ListsTreesAndFavourites) {
   auto& favourites = Add<VerticalListContainer>(Content(), {432, 8, 632, 188},
                                                 {{Attribute::MarksLinkedView, true}});
   for (TextView text : {u"Normal", u"Hot", u"Hover", kLong, u"Disabled", u"Marked"}) {
-    auto& entry = Make<IconTextItem>(*favourites.GetContentElement(), theme::kFavouriteStyle,
+    auto& entry = Make<IconTextItem>(*favourites.ChildHost(), theme::kFavouriteStyle,
                                      {{Attribute::Width, 200}});
     Update(entry, {ValueType::Text, Text(text)},
            text == u"Disabled" ? ItemState::Disabled : ItemState::Normal);
@@ -36,7 +36,7 @@ TEST_F(ContainerGalleryTest, ListsTreesAndFavourites) {
   Find(u"Hot").FocusGained();
   Find(u"Hover").OnPointerOver({});
   Find(kLong).OnPointerOver({190, 11});
-  favourites.GetView().OnKey(ActionKind::ScrollToEnd);
+  favourites.view().OnKey(ActionKind::ScrollToEnd);
   ExpectPicture("containers", 640, 196);
 }
 
@@ -81,14 +81,14 @@ class RandomContainerInputTest : public ContainerTest {
   int Below(size_t limit) { return static_cast<int>(random_() % limit); }
 
   void Rebuild() {
-    if (page_) page_->GetView().RemoveFromParent();
-    page_ = MakeWidget(Below(2) ? WidgetType::SlidePage : WidgetType::SetupPage, Content());
+    if (page_) page_->view().RemoveFromParent();
+    page_ = MakeItem(Below(2) ? ItemType::FocusRing : ItemType::SetupPage, Content());
     Bind(*page_, Placed({0, 0, 720, 480}));
-    Widget& view = page_->GetView();
+    Widget& view = page_->view();
     int x = 0;
-    for (WidgetType type : {WidgetType::HorizontalList, WidgetType::ItemRow, WidgetType::Slide,
-                            WidgetType::TileGrid, WidgetType::Column, WidgetType::Page}) {
-      SetupItem& container = *MakeWidget(type, view);
+    for (ItemType type : {ItemType::HorizontalList, ItemType::ItemRow, ItemType::Slide,
+                          ItemType::TileGrid, ItemType::Column, ItemType::Page}) {
+      SetupItem& container = *MakeItem(type, view);
       Bind(container, Placed(gfx::Rect::FromSize(x, 0, 120, 60)),
            {{Attribute::NavigationMode, Below(9)},
             {Attribute::RowMode, Below(4)},
@@ -106,7 +106,7 @@ class RandomContainerInputTest : public ContainerTest {
 
   gfx::Point Anywhere() {
     if (Below(4) != 0) return {Below(720), Below(480)};
-    const gfx::Point point = chart_->GetPoints()[1 + Below(3)];
+    const gfx::Point point = chart_->Points()[1 + Below(3)];
     return {point.x + 10, point.y + 220};
   }
 
@@ -130,9 +130,9 @@ class RandomContainerInputTest : public ContainerTest {
   }
 
   void DisturbFocusedItem() {
-    SetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
+    SetupItem* item = ItemOf(Focusing().focused_view());
     if (!item) return FocusFirstItem();
-    if (Below(2)) return item->GetView().RemoveFromParent();
+    if (Below(2)) return item->view().RemoveFromParent();
     item->SetItemState(static_cast<ItemState>(Below(3)));
     item->RegisterFocus();
   }
@@ -153,7 +153,7 @@ TEST_F(RandomContainerInputTest, NothingBreaksAndTheFanCurveStaysValid) {
   for (int step = 0; step < 1500 && !HasFailure(); ++step) {
     ActAsUser();
     if (Below(30) == 0) DisturbFocusedItem();
-    const ChartCurve curve = chart_->GetPoints();
+    const ChartCurve curve = chart_->Points();
     for (size_t i = 1; i < curve.size(); ++i) {
       EXPECT_LE(curve[i - 1].x, curve[i].x) << step;
       EXPECT_GE(curve[i - 1].y, curve[i].y) << step;

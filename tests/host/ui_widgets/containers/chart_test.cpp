@@ -11,7 +11,7 @@ class FanChartTest : public ContainerTest {
   // Where the line passes through a point of the plot, and so where its handle's middle is.
   static gfx::Point OnScreen(gfx::Point point) { return {point.x + 110, point.y + 110}; }
   void DragPoint(size_t index, gfx::Point to) {
-    Drag(OnScreen(chart_.GetPoints()[index]), OnScreen(to));
+    Drag(OnScreen(chart_.Points()[index]), OnScreen(to));
   }
 
   FanChartItem& chart_ = AddFanChart(Content(), {100, 100});
@@ -24,14 +24,14 @@ TEST_F(FanChartTest, PresetIsALineWithoutPoints) {
   for (int y = 190; y < 204; ++y) thickness += PixelAt(OnScreen({30, y})) == kCurveColour;
   EXPECT_EQ(thickness, 2);
   DragPoint(2, {250, 50});
-  EXPECT_EQ(chart_.GetPoints(), saved_);
+  EXPECT_EQ(chart_.Points(), saved_);
 }
 
 TEST_F(FanChartTest, DragShowsATooltipAndUndoRestores) {
   MovePointer(OnScreen(saved_[2]));
   HoldButton(Button::Left);
   MovePointer(OnScreen({198, 123}));
-  EXPECT_EQ(chart_.GetPoints()[2], (gfx::Point{223, 123}));
+  EXPECT_EQ(chart_.Points()[2], (gfx::Point{223, 123}));
   EXPECT_TRUE(IsTextShown(u"Temperature: 45   \nFan Power Duty: 50%"));
   TakeReports();
   HoldButton(Button::None);
@@ -40,7 +40,7 @@ TEST_F(FanChartTest, DragShowsATooltipAndUndoRestores) {
   EXPECT_TRUE(chart_.IsChanged());
 
   chart_.RestorePoints();
-  EXPECT_EQ(chart_.GetPoints(), saved_);
+  EXPECT_EQ(chart_.Points(), saved_);
   EXPECT_FALSE(chart_.IsChanged());
 
   DragPoint(1, {150, 150});
@@ -48,7 +48,7 @@ TEST_F(FanChartTest, DragShowsATooltipAndUndoRestores) {
   EXPECT_EQ(PixelAt(OnScreen({30, 180})), 0xff6e6e6e);
   chart_.SavePoints();
   chart_.RestorePoints();
-  EXPECT_EQ(chart_.GetPoints()[1], (gfx::Point{150, 150}));
+  EXPECT_EQ(chart_.Points()[1], (gfx::Point{150, 150}));
 }
 
 TEST_F(FanChartTest, TooltipGoesWithAChartDestroyedInMidDrag) {
@@ -56,7 +56,7 @@ TEST_F(FanChartTest, TooltipGoesWithAChartDestroyedInMidDrag) {
   HoldButton(Button::Left);
   MovePointer(OnScreen({198, 123}));
   ASSERT_TRUE(FindTextContaining(u"Temperature"));
-  chart_.GetView().RemoveFromParent();
+  chart_.view().RemoveFromParent();
   RunFor(100);
   EXPECT_FALSE(FindTextContaining(u"Temperature"));
 }
@@ -74,7 +74,7 @@ TEST_F(FanChartTest, CurveStaysValid) {
                                    {3, {0, 190}, {{{198, 190}, {297, 190}, {322, 190}}}},
                                    {3, {600, 100}, {{{198, 180}, {297, 140}, {495, 100}}}}}) {
     DragPoint(test.point, test.to);
-    EXPECT_EQ(chart_.GetPoints(),
+    EXPECT_EQ(chart_.Points(),
               (ChartCurve{saved_[0], test.inner[0], test.inner[1], test.inner[2], saved_[4]}));
     chart_.RestorePoints();
   }
@@ -99,7 +99,7 @@ TEST_F(ChartTest, FanIconStepsThroughItsFlipBooks) {
   auto& fan = Make<FanIconItem>(Content(), theme::kFanIconStyle);
   std::vector<int> shown;
   fan.SetStepCallback([&](uint64_t step) {
-    shown.push_back(fan.GetShownImage());
+    shown.push_back(fan.ShownImage());
     if (step == 8) fan.SetMode(FanIconMode::Fast);
     if (step == 13) fan.SetSpinning(false);
   });
@@ -114,7 +114,7 @@ TEST_F(ChartTest, GaugeTurnsItsNeedlesAndSurvivesAnEmptyScale) {
   auto& gauge = Make<GaugeItem>(Content(), theme::kGaugeStyle,
                                 {{Attribute::StartAngle, 0}, {Attribute::EndAngle, 270}});
   Update(gauge, {ValueType::U64, 450});
-  EXPECT_EQ(gauge.GetNeedleAngle(), 225);
+  EXPECT_EQ(gauge.needle_angle(), 225);
   Draw();
   EXPECT_TRUE(IsTextShown(u"450"));
 
@@ -122,7 +122,7 @@ TEST_F(ChartTest, GaugeTurnsItsNeedlesAndSurvivesAnEmptyScale) {
   gauge.SetData({});
   gauge.SetLegend(u"RPM");
   Draw();
-  EXPECT_EQ(gauge.GetNeedleAngle(), 90);
+  EXPECT_EQ(gauge.needle_angle(), 90);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 Widget* FindItem(Widget& view, TextView text) {
   const SetupItem* item = ItemOf(&view);
-  if (item && item->GetData().AsText() && *item->GetData().AsText() == text) return &view;
+  if (item && item->data().AsText() && *item->data().AsText() == text) return &view;
   for (Widget& child : view.Children()) {
     if (Widget* found = FindItem(child, text)) return found;
   }
@@ -29,7 +29,7 @@ std::vector<AttributeRecord> ContainerTest::Placed(const gfx::Rect& place, Attri
 }
 
 SetupItem& ContainerTest::AddButton(SetupItem& parent, TextView text, const gfx::Rect& place) {
-  auto& button = Make<ButtonItem>(*parent.GetContentElement(), Placed(place, theme::kButtonStyle));
+  auto& button = Make<ButtonItem>(*parent.ChildHost(), Placed(place, theme::kButtonStyle));
   Update(button, {ValueType::Text, Text(text)});
   return button;
 }
@@ -37,12 +37,11 @@ SetupItem& ContainerTest::AddButton(SetupItem& parent, TextView text, const gfx:
 VerticalListContainer& ContainerTest::AddList(Widget& parent, const gfx::Rect& place, int rows) {
   auto& list = Add<VerticalListContainer>(parent, place);
   for (int i = 0; i < rows; ++i) {
-    auto& row =
-        Add<ItemRowContainer>(*list.GetContentElement(), {0, 0, place.Width() - 20, kRowHeight},
-                              {{Attribute::LayoutStartX, 8},
-                               {Attribute::LayoutStartY, 5},
-                               {Attribute::HotBackground, theme::kOutline},
-                               {Attribute::HoverBackground, theme::kLine}});
+    auto& row = Add<ItemRowContainer>(*list.ChildHost(), {0, 0, place.Width() - 20, kRowHeight},
+                                      {{Attribute::LayoutStartX, 8},
+                                       {Attribute::LayoutStartY, 5},
+                                       {Attribute::HotBackground, theme::kOutline},
+                                       {Attribute::HoverBackground, theme::kLine}});
     AddButton(row, FormatWideString(u"%d", i), {0, 0, 80, 20});
   }
   return list;
@@ -50,8 +49,8 @@ VerticalListContainer& ContainerTest::AddList(Widget& parent, const gfx::Rect& p
 
 SetupItem& ContainerTest::AddNode(SetupItem& parent, TextView text, bool collapsible) {
   auto& node = Make<TreeNodeContainer>(
-      *parent.GetContentElement(), theme::kTreeNodeStyle,
-      {{Attribute::Width, parent.GetView().width()}, {Attribute::Collapsible, collapsible}});
+      *parent.ChildHost(), theme::kTreeNodeStyle,
+      {{Attribute::Width, parent.view().width()}, {Attribute::Collapsible, collapsible}});
   Update(node, {ValueType::Text, Text(text)});
   return node;
 }
@@ -90,7 +89,7 @@ FanChartItem& ContainerTest::AddFanChart(Widget& parent, gfx::Point place) {
       parent, theme::kFanChartStyle,
       {{Attribute::X, place.x}, {Attribute::Y, place.y}, {Attribute::CurveRecord, &record}});
   for (const gfx::Point& point : record[CurveProfile::Manual]) {
-    Make<ButtonItem>(*chart.GetContentElement(), theme::kChartPointStyle,
+    Make<ButtonItem>(*chart.ChildHost(), theme::kChartPointStyle,
                      {{Attribute::X, point.x}, {Attribute::Y, point.y}})
         .SetFocusable(false);
   }
@@ -99,14 +98,14 @@ FanChartItem& ContainerTest::AddFanChart(Widget& parent, gfx::Point place) {
 }
 
 Widget& ContainerTest::Find(TextView text) {
-  Widget* view = FindItem(GetDesktop().GetView(), text);
+  Widget* view = FindItem(ActiveDesktop().view(), text);
   EXPECT_NE(view, nullptr);
-  return view ? *view : GetDesktop().GetView();
+  return view ? *view : ActiveDesktop().view();
 }
 
 std::string ContainerTest::Focused() {
-  const SetupItem* item = ItemOf(GetFocusDispatcher().GetFocusedView());
-  const Text* text = item ? item->GetData().AsText() : nullptr;
+  const SetupItem* item = ItemOf(Focusing().focused_view());
+  const Text* text = item ? item->data().AsText() : nullptr;
   return text ? std::string(text->begin(), text->end()) : "none";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/charts/fan_chart_item.h"
 #include "ui/widgets/container_theme.h"
@@ -11,7 +11,7 @@
 namespace ui {
 
 // Builds the containers as the screens do. Items are known by the text that they show.
-class ContainerTest : public WidgetTest {
+class ContainerTest : public ItemTest {
  protected:
   static constexpr int kRowHeight = 30;
 

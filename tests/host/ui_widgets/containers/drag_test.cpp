@@ -1,5 +1,5 @@
 #include "tests/host/ui_widgets/containers/container_fixture.h"
-#include "ui/widgets/containers/focus_scroll_container.h"
+#include "ui/widgets/containers/tile_grid_container.h"
 
 namespace ui {
 namespace {
@@ -15,7 +15,7 @@ class DragTest : public ContainerTest {
 TEST_F(DragTest, TileTradesPlacesWithEachNeighbourThatItPasses) {
   auto& column = AddColumn(Content(), {0, 0, 200, 400}, 3);
   column.SetData(std::vector<uint16_t>{0, 7, 3});
-  EXPECT_EQ(column.GetContentElement()->height(), 330);
+  EXPECT_EQ(column.ChildHost()->height(), 330);
 
   MovePointer({50, 50});
   HoldButton(Button::Left);
@@ -24,7 +24,7 @@ TEST_F(DragTest, TileTradesPlacesWithEachNeighbourThatItPasses) {
   EXPECT_EQ(Find(u"1").y(), 115);
   MovePointer({90, 110});
   EXPECT_EQ(Find(u"1").y(), 5);
-  column.GetContentElement()->LayoutChanged();  // A refresh in mid-drag moves nothing.
+  column.ChildHost()->LayoutChanged();  // A refresh in mid-drag moves nothing.
   EXPECT_EQ(Find(u"0").y(), 65);
   MovePointer({90, 230});
   HoldButton(Button::None);
@@ -66,11 +66,11 @@ TEST_F(DragTest, TileThatDiesInMidDragLeavesTheColumnAtRest) {
 }
 
 TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
-  auto& grid = Add<FocusScrollContainer>(Content(), {0, 0, 300, 200},
-                                         {{Attribute::LayoutStartX, 10},
-                                          {Attribute::LayoutStartY, 10},
-                                          {Attribute::HorizontalGap, 10},
-                                          {Attribute::VerticalGap, 10}});
+  auto& grid = Add<TileGridContainer>(Content(), {0, 0, 300, 200},
+                                      {{Attribute::LayoutStartX, 10},
+                                       {Attribute::LayoutStartY, 10},
+                                       {Attribute::HorizontalGap, 10},
+                                       {Attribute::VerticalGap, 10}});
   for (TextView text : {u"a", u"b", u"c"}) AddButton(grid, text, {0, 0, 90, 40});
   EXPECT_EQ(PositionOf(Find(u"c")), (gfx::Point{10, 60}));
 
@@ -90,11 +90,11 @@ TEST_F(DragTest, GridWrapsAndSwapsOnlySideways) {
 TEST_F(DragTest, ResizerKeepsToItsBounds) {
   auto& item = Add<SetupItem>(Content(), {100, 100, 200, 200});
   item.SetDragResize(true);
-  item.GetDragResizer().Bounds() = {.x = {.maximum = 120}, .y = {.minimum = 80}};
+  item.drag_resizer().Bounds() = {.x = {.maximum = 120}, .y = {.minimum = 80}};
   Drag({150, 150}, {200, 100});
-  EXPECT_EQ(SizeOf(item.GetView()), (gfx::Point{120, 80}));
+  EXPECT_EQ(SizeOf(item.view()), (gfx::Point{120, 80}));
   MovePointer({150, 150});
-  EXPECT_EQ(SizeOf(item.GetView()), (gfx::Point{120, 80}));
+  EXPECT_EQ(SizeOf(item.view()), (gfx::Point{120, 80}));
 }
 
 TEST_F(DragTest, FlingRunsItsStoppingDistanceAndSnaps) {

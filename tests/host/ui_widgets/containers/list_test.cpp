@@ -12,7 +12,7 @@ class VerticalListTest : public ContainerTest {
     FocusFirstItem();
     Settle();
   }
-  Widget& Strip() { return *list_->GetContentElement(); }
+  Widget& Strip() { return *list_->ChildHost(); }
   int Scrolled() { return -Strip().y(); }
 
   VerticalListContainer* list_ = nullptr;
@@ -51,13 +51,13 @@ TEST_F(VerticalListTest, WithWholeRowsOnlyARowThatAnEdgeCutsIsNotDrawn) {
     return shown;
   };
   EXPECT_EQ(alphas(), std::string(19, '#'));
-  list_->GetViewport().SetWholeRowsOnly(true);
+  list_->viewport().SetWholeRowsOnly(true);
   const int shown = 290 / kRowHeight;
   EXPECT_EQ(alphas(), std::string(shown, '#') + "-" + std::string(18 - shown, '#'));
 
   EXPECT_EQ(Walk({Key::End}), "18");
   EXPECT_EQ(alphas(), std::string(18 - shown, '#') + "-" + std::string(shown, '#'));
-  list_->GetViewport().SetWholeRowsOnly(false);
+  list_->viewport().SetWholeRowsOnly(false);
   EXPECT_EQ(alphas(), std::string(19, '#'));
 }
 
@@ -74,7 +74,7 @@ TEST_F(VerticalListTest, PagesOverARowTallerThanTheList) {
 
 TEST_F(VerticalListTest, ThumbShowsThePlaceAndScrollsWhenDragged) {
   Build(30);
-  EXPECT_EQ(list_->GetViewport().GetThumb(), (gfx::Rect{390, 0, 393, 100}));
+  EXPECT_EQ(list_->viewport().Thumb(), (gfx::Rect{390, 0, 393, 100}));
   Drag({491, 60}, {491, 60 + 76});
   Settle();
   EXPECT_EQ(Scrolled(), 900 * 76 / 456);
@@ -100,7 +100,7 @@ TEST_F(VerticalListTest, DragsAndFlingsStayWithinTheContent) {
   Settle();
   EXPECT_EQ(Scrolled(), 600);
 
-  list_->GetView().SetHeight(899);
+  list_->view().SetHeight(899);
   Draw();
   EXPECT_EQ(Scrolled(), 1);
   Drag({300, 600}, {300, 100});
@@ -137,11 +137,11 @@ TEST_F(VerticalListTest, HiddenRemovedAndRaisedRowsLeaveNoGaps) {
 
 TEST_F(VerticalListTest, ScrollsOnRequestWithoutMovingTheFocus) {
   Build(30);
-  list_->GetView().OnKey(ActionKind::ScrollToEnd);
+  list_->view().OnKey(ActionKind::ScrollToEnd);
   Settle();
   EXPECT_EQ(Scrolled(), 600);
   EXPECT_EQ(Focused(), "0");
-  EXPECT_EQ(&EndOfFocusChain(list_->GetView()), &Find(u"29"));
+  EXPECT_EQ(&EndOfFocusChain(list_->view()), &Find(u"29"));
 
   SetCurrentHotView(&Find(u"4"));
   Find(u"4").PostNotify(Notify::ScrollIntoView);
@@ -161,9 +161,9 @@ TEST_F(ItemRowTest, FlowsAroundPinnedItemsAndFitsItsHeight) {
   Draw();
   EXPECT_EQ(PositionOf(Find(u"b")), (gfx::Point{115, 2}));
   EXPECT_EQ(PositionOf(Find(u"c")), (gfx::Point{10, 26}));
-  EXPECT_EQ(row.GetView().height(), 48);
+  EXPECT_EQ(row.view().height(), 48);
 
-  Make<LabelItem>(*row.GetContentElement(), {},
+  Make<LabelItem>(*row.ChildHost(), {},
                   {{Attribute::Pinned, true},
                    {Attribute::X, 120},
                    {Attribute::Width, 20},

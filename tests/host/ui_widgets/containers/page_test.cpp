@@ -1,9 +1,9 @@
 #include "tests/host/ui_widgets/containers/container_fixture.h"
+#include "ui/widgets/containers/focus_ring_container.h"
 #include "ui/widgets/containers/horizontal_list_container.h"
 #include "ui/widgets/containers/setup_page_container.h"
 #include "ui/widgets/containers/slide_container.h"
-#include "ui/widgets/containers/slide_page_container.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(PageTest, NavigationModes) {
     auto& outer = Add<PageContainer>(Content(), kScreen);
     AddButton(outer, u"before", kButton);
     auto& page = Add<PageContainer>(
-        outer.GetView(), kButton,
+        outer.view(), kButton,
         {{Attribute::NavigationMode, test.mode}, {Attribute::MarksLinkedView, true}});
     for (TextView text : {u"a", u"z"}) AddButton(page, text, kButton);
     AddButton(outer, u"after", kButton);
@@ -54,7 +54,7 @@ TEST_F(PageTest, NavigationModes) {
     SetFocus(&Find(u"a"));
     EXPECT_EQ(Find(u"a").focus().IsMarked(), test.marks_focused_item)
         << static_cast<int>(test.mode);
-    outer.GetView().RemoveFromParent();
+    outer.view().RemoveFromParent();
   }
 }
 
@@ -63,12 +63,12 @@ TEST_F(PageTest, NavigationModes) {
 TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
   auto& screen = Add<PageContainer>(Content(), kScreen,
                                     {{Attribute::NavigationMode, NavigationMode::EveryItem}});
-  auto& cards = Add<PageContainer>(screen.GetView(), kScreen);
-  auto& left = Add<PageContainer>(cards.GetView(), kButton);
+  auto& cards = Add<PageContainer>(screen.view(), kScreen);
+  auto& left = Add<PageContainer>(cards.view(), kButton);
   for (TextView text : {u"a", u"b"}) AddButton(left, text, kButton);
-  auto& right = Add<PageContainer>(cards.GetView(), kButton);
-  AddButton(right, u"off", kButton).GetView().focus().SetEnabled(false);
-  AddButton(right, u"hidden", kButton).GetView().SetVisible(false);
+  auto& right = Add<PageContainer>(cards.view(), kButton);
+  AddButton(right, u"off", kButton).view().focus().SetEnabled(false);
+  AddButton(right, u"hidden", kButton).view().SetVisible(false);
   AddButton(right, u"c", kButton);
   AddButton(screen, u"footer", kButton);
 
@@ -80,7 +80,7 @@ TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
 }
 
 TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
-  auto& page = Add<SlidePageContainer>(Content(), kScreen);
+  auto& page = Add<FocusRingContainer>(Content(), kScreen);
   for (TextView text : {u"off", u"a", u"b", u"off too"}) {
     Update(AddButton(page, text, kButton), {ValueType::Text, Text(text)},
            text.size() > 1 ? ItemState::Disabled : ItemState::Normal);
@@ -91,23 +91,23 @@ TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {
                                        {ActionKind::Down, "a"},
                                        {ActionKind::End, "b"},
                                        {ActionKind::Home, "a"}}) {
-    EXPECT_TRUE(page.GetView().OnKey(action));
+    EXPECT_TRUE(page.view().OnKey(action));
     EXPECT_EQ(Focused(), target);
   }
 
   TakeReports();
-  EXPECT_FALSE(page.GetView().OnKey(ActionKind::Escape));
+  EXPECT_FALSE(page.view().OnKey(ActionKind::Escape));
   EXPECT_EQ(TakeReports(), Reports{"Back"});
   on_report_ = [](ChangeEvent& event) { event.handled = true; };
-  EXPECT_TRUE(page.GetView().OnKey(ActionKind::Plus));
+  EXPECT_TRUE(page.view().OnKey(ActionKind::Plus));
 }
 
 TEST_F(PageTest, TicksOncePerPeriodUntilItDies) {
-  auto& page = Add<SlidePageContainer>(Content(), kScreen, {{Attribute::TickPeriod, 10}});
+  auto& page = Add<FocusRingContainer>(Content(), kScreen, {{Attribute::TickPeriod, 10}});
   Bind(page, {}, {{Attribute::TickPeriod, 10}});
   RunFor(2050);
   EXPECT_EQ(TakeReports(), (Reports{"Tick", "Tick"}));
-  on_report_ = [&](ChangeEvent&) { page.GetView().RemoveFromParent(); };
+  on_report_ = [&](ChangeEvent&) { page.view().RemoveFromParent(); };
   RunFor(3000);
   EXPECT_EQ(TakeReports(), Reports{"Tick"});
 }
@@ -120,38 +120,38 @@ TEST_F(PageTest, RapidTransitionsLeaveOnePageInItsPlace) {
     std::swap(shown, other);
     shown->OnTransitionEnded();
     other->OnTransitionEnded();
-    shown->GetView().SetVisible(true);
+    shown->view().SetVisible(true);
     other->StartTransition(PageTransition::FadeOut);
     shown->StartTransition();
     RunFor(200);
-    EXPECT_FALSE(GetWidgetContext().page_idle);
-    EXPECT_THAT(shown->GetView().x(), Between(40, 240));
-    EXPECT_THAT(other->GetView().looks().alpha(), Between(0, 255));
+    EXPECT_FALSE(Context().page_idle);
+    EXPECT_THAT(shown->view().x(), Between(40, 240));
+    EXPECT_THAT(other->view().looks().alpha(), Between(0, 255));
   }
   RunFor(220);
-  EXPECT_TRUE(GetWidgetContext().page_idle);
-  EXPECT_TRUE(shown->GetView().IsVisible());
-  EXPECT_FALSE(other->GetView().IsVisible());
+  EXPECT_TRUE(Context().page_idle);
+  EXPECT_TRUE(shown->view().IsVisible());
+  EXPECT_FALSE(other->view().IsVisible());
   for (const PageContainer* page : {shown, other}) {
-    EXPECT_EQ(page->GetView().bounds(), kPlace);
-    EXPECT_EQ(page->GetView().looks().alpha(), gfx::kOpaque);
+    EXPECT_EQ(page->view().bounds(), kPlace);
+    EXPECT_EQ(page->view().looks().alpha(), gfx::kOpaque);
   }
 
   shown->StartTransition();
-  shown->GetView().RemoveFromParent();
-  EXPECT_TRUE(GetWidgetContext().page_idle);
+  shown->view().RemoveFromParent();
+  EXPECT_TRUE(Context().page_idle);
 }
 
 class MenuStripTest : public ContainerTest {
  protected:
   void Build(bool wraps) {
-    auto& frame = Add<OrvoSetupPageContainer>(Content(), kScreen);
+    auto& frame = Add<SetupPageContainer>(Content(), kScreen);
     strip_ = &Add<HorizontalListContainer>(
-        frame.GetView(), {0, 0, 250, 30},
+        frame.view(), {0, 0, 250, 30},
         {{Attribute::ActivatesFocusedChild, true}, {Attribute::NoWrap, !wraps}});
     for (TextView text : {u"a", u"b", u"c", u"d"}) AddButton(*strip_, text, kButton);
-    auto& page = Add<PageContainer>(frame.GetView(), {0, 40, 400, 340});
-    AddList(page.GetView(), {0, 0, 400, 300}, 2);
+    auto& page = Add<PageContainer>(frame.view(), {0, 40, 400, 340});
+    AddList(page.view(), {0, 0, 400, 300}, 2);
     FocusFirstItem();
     TakeReports();
   }
@@ -162,10 +162,10 @@ class MenuStripTest : public ContainerTest {
 TEST_F(MenuStripTest, WrapsScrollsAndActivates) {
   Build(true);
   EXPECT_EQ(Walk({Key::Left}), "d");
-  EXPECT_EQ(strip_->GetContentElement()->x(), -150);
+  EXPECT_EQ(strip_->ChildHost()->x(), -150);
   EXPECT_THAT(TakeReports(), testing::Contains(testing::StartsWith("Select")));
   EXPECT_EQ(Walk({Key::Right}), "a");
-  EXPECT_EQ(strip_->GetContentElement()->x(), 0);
+  EXPECT_EQ(strip_->ChildHost()->x(), 0);
 }
 
 TEST_F(MenuStripTest, GetsLeftAndRightFromTheRowsAndMayStopAtItsEnds) {
@@ -185,7 +185,7 @@ TEST_F(MenuStripTest, GetsLeftAndRightFromTheRowsAndMayStopAtItsEnds) {
 TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
   auto& page = Add<PageContainer>(Content(), kScreen);
   AddButton(page, u"outside", kButton);
-  auto& panel = Add<SlideContainer>(page.GetView(), {800, 0, 1000, 300},
+  auto& panel = Add<SlideContainer>(page.view(), {800, 0, 1000, 300},
                                     {{Attribute::Orientation, Axis::Vertical}});
   for (TextView text : {u"a", u"b"}) AddButton(panel, text, kButton);
   MovePointer({950, 10});
@@ -194,9 +194,9 @@ TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
 
   MovePointer({985, 10});
   RunFor(350);
-  EXPECT_THAT(panel.GetView().x(), Between(800, 1000));
+  EXPECT_THAT(panel.view().x(), Between(800, 1000));
   RunFor(400);
-  EXPECT_EQ(panel.GetView().x(), 800);
+  EXPECT_EQ(panel.view().x(), 800);
   SetFocus(&Find(u"a"));
   EXPECT_EQ(Walk({Key::Down, Key::Down}), "b b");
 
@@ -204,7 +204,7 @@ TEST_F(PageTest, PanelSlidesInAtItsCornerAndOutToTheLeft) {
   EXPECT_TRUE(panel.IsShown());
   MovePointer({790, 200});
   RunFor(750);
-  EXPECT_FALSE(panel.GetView().IsVisible());
+  EXPECT_FALSE(panel.view().IsVisible());
   EXPECT_EQ(Focused(), "outside");
 }
 

@@ -33,13 +33,13 @@ TEST_F(TreeTest, KeysWalkTheOpenPart) {
 }
 
 TEST_F(TreeTest, PagesNodeByNodeAlsoFromItsButtons) {
-  list_.GetView().BroadcastNotify(Notify::Expand);
+  list_.view().BroadcastNotify(Notify::Expand);
   Draw();
   EXPECT_EQ(Walk({Key::PageDown}), "C8");
-  EXPECT_EQ(list_.GetRoomAbove(), 8 * kHeader);
+  EXPECT_EQ(list_.RoomAbove(), 8 * kHeader);
   EXPECT_EQ(Walk({Key::PageDown, Key::PageDown, Key::PageDown}), "C16 C19 C19");
   for (const char* expected : {"C4", "A2a", "A"}) {
-    list_.GetView().focus().current_child()->OnKey(ActionKind::PageUp);
+    list_.view().focus().current_child()->OnKey(ActionKind::PageUp);
     EXPECT_EQ(Focused(), expected);
   }
 }
@@ -65,12 +65,12 @@ TEST_F(TreeTest, BarsAndClickZones) {
 }
 
 TEST_F(TreeTest, ClosingEverythingReturnsToTheTopWithOneBar) {
-  list_.GetView().BroadcastNotify(Notify::Expand);
+  list_.view().BroadcastNotify(Notify::Expand);
   Draw();
   Walk({Key::End});
-  list_.GetView().BroadcastNotify(Notify::Collapse);
+  list_.view().BroadcastNotify(Notify::Collapse);
   Draw();
-  EXPECT_EQ(list_.GetRoomAbove(), 0);
+  EXPECT_EQ(list_.RoomAbove(), 0);
   EXPECT_EQ(Find(u"C0").placement().screen_y(), 2 * kHeader);
   Click(Find(u"C0"));
   EXPECT_FALSE(Node(u"A").IsHot());
@@ -90,7 +90,7 @@ TEST_F(FavouriteTest, ReportsRemoveAndEdit) {
   }
   EXPECT_EQ(TakeReports(), (Reports{"Select 0", "Select 3", "Select 3"}));
 
-  on_report_ = [&](ChangeEvent&) { entry.GetView().RemoveFromParent(); };
+  on_report_ = [&](ChangeEvent&) { entry.view().RemoveFromParent(); };
   Click({170, 10}, Button::Middle);
   EXPECT_FALSE(IsTextShown(u"Fast Boot"));
 }

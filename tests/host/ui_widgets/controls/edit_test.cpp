@@ -1,22 +1,22 @@
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/controls/edit_item.h"
-#include "ui/widgets/widget_context.h"
+#include "ui/widgets/item_context.h"
 
 namespace ui {
 namespace {
 
 using engine::NumberDisplay;
 
-class EditTest : public WidgetTest {
+class EditTest : public ItemTest {
  protected:
   void MakeField(Payload content, Attributes attributes = {{Attribute::CommitOnLeave, true}}) {
     field_ = &Make<EditItem>(Content(), theme::kEditStyle, attributes);
-    field_->GetView().SetWidth(200);
+    field_->view().SetWidth(200);
     Update(*field_, std::move(content));
-    SetFocus(&field_->GetView());
-    GetWidgetContext().show_invalid_range = [this](ItemOwner*) { ++refusals_; };
+    SetFocus(&field_->view());
+    Context().show_invalid_range = [this](ItemOwner*) { ++refusals_; };
   }
 
   Text Enter(TextView keys) {
@@ -24,7 +24,7 @@ class EditTest : public WidgetTest {
     Press(Key::Enter);
     return Shown();
   }
-  Text Shown() const { return field_->GetTextElement().GetText(); }
+  Text Shown() const { return field_->text_element().text(); }
   Reports TakeOutcomes() {
     Reports reports = TakeReports();
     std::erase(reports, "AboutToEdit");
@@ -91,7 +91,7 @@ TEST_F(EditTest, TheEndOfALongTextStaysInSightWhileTyping) {
   MakeField({ValueType::Text, Text(60, u'w'), TextLimits{0, 100}}, {});
   Type(u"end");
   EXPECT_TRUE(Shown().ends_with(u"end"));
-  EXPECT_FALSE(field_->GetTextElement().IsTruncated());
+  EXPECT_FALSE(field_->text_element().IsTruncated());
   Press(Key::Enter);
   EXPECT_EQ(TakeOutcomes(), Reports{"Select " + std::string(60, 'w') + "end"});
 }
@@ -111,10 +111,10 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
     if (event.character == u'x') event.character = ChangeEvent::kRefusedCharacter;
   };
   Press(Key::Backspace, Key::Backspace);
-  GetFocusDispatcher().ReleaseFocus(field_->GetView());
+  Focusing().ReleaseFocus(field_->view());
   EXPECT_EQ(Shown(), u"**");
 
-  SetFocus(&field_->GetView());
+  SetFocus(&field_->view());
   EXPECT_EQ(Enter(u"ax -"), u"*****");
   EXPECT_EQ(TakeOutcomes(),
             (Reports{"Key", "Key", "Key a", "Key x", "Key  ", "Key -", "Select pwa -"}));
@@ -122,20 +122,18 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
 
 TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
   std::optional<KeyboardLayout> layout;
-  GetWidgetContext().show_keyboard = [&](KeyboardLayout wanted, const gfx::Rect&) {
-    layout = wanted;
-  };
-  GetWidgetContext().hide_keyboard = [&] { layout.reset(); };
+  Context().show_keyboard = [&](KeyboardLayout wanted, const gfx::Rect&) { layout = wanted; };
+  Context().hide_keyboard = [&] { layout.reset(); };
   MakeField({ValueType::U8, 1, NumberFormat{{0, 9, 1}}});
-  Click(field_->GetView());
+  Click(field_->view());
   EXPECT_EQ(layout, KeyboardLayout::Numeric);
   Press(Key::Enter);
   EXPECT_FALSE(layout);
 
   Update(*field_, {ValueType::U8, 1, NumberFormat{{0, 9, 1}, NumberDisplay::Hexadecimal}});
-  Click(field_->GetView());
+  Click(field_->view());
   EXPECT_EQ(layout, KeyboardLayout::Text);
-  GetWidgetContext() = {};
+  Context() = {};
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
                 state == VisualState::Disabled ? ItemState::Disabled : ItemState::Normal);
       if (state == VisualState::Hot || state == VisualState::HoverHot) item.SetHotOn();
       if (state == VisualState::Hover || state == VisualState::HoverHot) item.OnPointerEnter({});
-      if (sample.type == WidgetType::Toggle) {
+      if (sample.type == ItemType::Toggle) {
         auto& on =
-            static_cast<ToggleItem&>(Place(sample, Content(), {x + 30, y}, item.GetItemState()));
+            static_cast<ToggleItem&>(Place(sample, Content(), {x + 30, y}, item.item_state()));
         on.SetOn(true);
         if (item.IsHot()) on.SetHotOn();
         if (item.IsHovered()) on.OnPointerEnter({});
       }
-      height = item.GetView().height();
+      height = item.view().height();
       x += kColumnWidth;
     }
     y += height + kGap;
@@ -40,14 +40,14 @@ TEST_F(GalleryTest, EveryControlInEveryState) {
 TEST_F(GalleryTest, OpenPopupsAndTheBarePanel) {
   int x = kGap;
   for (const Sample& sample : Samples()) {
-    if (sample.type != WidgetType::DropDown && sample.type != WidgetType::DatePicker &&
-        sample.type != WidgetType::TimePicker) {
+    if (sample.type != ItemType::DropDown && sample.type != ItemType::DatePicker &&
+        sample.type != ItemType::TimePicker) {
       continue;
     }
     Place(sample, Content(), {x, kGap}).HandleAction(ActionKind::Select);
     x += kColumnWidth;
   }
-  Widget& bare_panel = Create<ItemBase>(Content()).GetView();
+  Widget& bare_panel = Create<PanelElement>(Content()).view();
   bare_panel.SetSize(160, 80);
   bare_panel.SetPosition(2 * kColumnWidth, 200);
   bare_panel.looks().SetShadowPass(true);

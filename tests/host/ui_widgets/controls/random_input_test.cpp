@@ -2,8 +2,8 @@
 
 #include "tests/host/ui_widgets/controls/samples.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/item_context.h"
 #include "ui/widgets/option_text.h"
-#include "ui/widgets/widget_context.h"
 
 namespace ui {
 namespace {
@@ -15,9 +15,9 @@ class RandomInputTest : public AllControlsTest {
   int Below(int limit) { return static_cast<int>(random_() % limit); }
 
   void Rebuild(const Sample& sample) {
-    if (item_) item_->GetView().RemoveFromParent();
+    if (item_) item_->view().RemoveFromParent();
     item_ = &Place(sample, Content(), {20, 20});
-    SetFocus(&item_->GetView());
+    SetFocus(&item_->view());
   }
 
   void ActAsOwner(const Sample& sample, const ChangeEvent& event) {
@@ -105,7 +105,7 @@ TEST_F(RandomInputTest, ControlsStayUsableAndReportOnlyValidValues) {
     }
     on_report_ = nullptr;
     Rebuild(sample);
-    EXPECT_TRUE(GetWidgetContext().page_idle);
+    EXPECT_TRUE(Context().page_idle);
   }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 
 namespace ui {
 
 // Tests of all the controls at once.
-class AllControlsTest : public WidgetTest {
+class AllControlsTest : public ItemTest {
  protected:
   struct Sample {
-    WidgetType type;
+    ItemType type;
     std::vector<AttributeRecord> attributes;
     Payload content;
   };

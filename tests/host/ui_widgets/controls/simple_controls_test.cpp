@@ -1,11 +1,11 @@
 // Labels, buttons, the switch and the image items.
 #include "art/cursors.h"
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/images/image_cache.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/bar_item.h"
 #include "ui/widgets/controls/button_item.h"
-#include "ui/widgets/controls/separator_item.h"
 #include "ui/widgets/controls/switch_item.h"
 #include "ui/widgets/controls/text_block_item.h"
 #include "ui/widgets/controls/toggle_item.h"
@@ -14,25 +14,25 @@
 namespace ui {
 namespace {
 
-class ControlTest : public WidgetTest {
+class ControlTest : public ItemTest {
  protected:
   static bool Shows(const Widget& view, ImageId image) {
     return view.looks().image() && view.looks().image() == GetUiImage(image).get();
   }
-  static bool CursorIs(ImageId image) { return Shows(*GetWindowManager().GetCursorView(), image); }
+  static bool CursorIs(ImageId image) { return Shows(*Windows().cursor_view(), image); }
 };
 
 TEST_F(ControlTest, ASwitchAsksForTheOtherPositionAndWaitsForItsOwner) {
   SwitchItem& item = Make<SwitchItem>(Content(), theme::kSwitchStyle);
   Update(item, {ValueType::Flag, true});
-  SetFocus(&item.GetView());
+  SetFocus(&item.view());
   Click({20, 10});
   EXPECT_TRUE(IsTextShown(u"On") && IsTextShown(u"Off"));
   EXPECT_TRUE(CursorIs(art::OverItemCursor));
   Click({90, 10});
   EXPECT_TRUE(item.IsOn());
   item.SetData(false);
-  EXPECT_TRUE(Shows(*item.GetContentElement(), art::SwitchRight));
+  EXPECT_TRUE(Shows(*item.ChildHost(), art::SwitchRight));
   Press(Key::Enter);
   MovePointer({700, 500});
   EXPECT_TRUE(CursorIs(art::ArrowCursor));
@@ -45,7 +45,7 @@ TEST_F(ControlTest, ASwitchAsksForTheOtherPositionAndWaitsForItsOwner) {
 
   item.SetItemState(ItemState::Normal);
   MovePointer({21, 10});
-  item.GetView().RemoveFromParent();
+  item.view().RemoveFromParent();
   MovePointer({22, 10});
   EXPECT_TRUE(CursorIs(art::ArrowCursor));
 }
@@ -59,15 +59,15 @@ TEST_F(ControlTest, AButtonReportsFocusHoverAndActivationInOrder) {
       {{Attribute::X, 200}, {Attribute::Width, 100}, {Attribute::ActivateOnFocus, true}});
   Update(tab, {ValueType::Text, u"Main"});
 
-  SetFocus(&button.GetView());
-  Click(button.GetView());
+  SetFocus(&button.view());
+  Click(button.view());
   EXPECT_EQ(TakeReports(),
             (Reports{"FocusGained 1", "PointerEntered 0", "PointerLeft 1", "Select"}));
-  SetFocus(&tab.GetView());
+  SetFocus(&tab.view());
   EXPECT_EQ(TakeReports(), (Reports{"PointerLeft 1", "FocusLost 0", "Select"}));
-  Hover(tab.GetView());
+  Hover(tab.view());
   TakeReports();
-  Click(tab.GetView());
+  Click(tab.view());
   EXPECT_EQ(TakeReports(), Reports{});
 }
 
@@ -80,9 +80,9 @@ TEST_F(ControlTest, AButtonFitsItselfAroundItsIconAndText) {
                                    {Attribute::Icon, art::ClockEdit}});
   for (TextView text : {u"Ok", u"A rather longer caption"}) {
     Update(button, {ValueType::Text, Text(text)});
-    const TextElement& caption = button.GetTextElement();
-    EXPECT_EQ(button.GetView().width(), 24 + caption.GetFont().Measure(text) + 9);
-    EXPECT_EQ(caption.GetTextBounds().left, 29);
+    const TextElement& caption = button.text_element();
+    EXPECT_EQ(button.view().width(), 24 + caption.font().Measure(text) + 9);
+    EXPECT_EQ(caption.TextBounds().left, 29);
     EXPECT_FALSE(caption.IsTruncated());
   }
 }
@@ -95,14 +95,14 @@ TEST_F(ControlTest, ALabelTakesTheHeightOfItsText) {
                                  {Attribute::MinimumHeight, 40}});
   const auto height_for = [&](ItemValue value) {
     Update(label, {ValueType::Text, std::move(value)});
-    return label.GetView().height();
+    return label.view().height();
   };
   EXPECT_EQ(height_for(u"One"), 40);
   EXPECT_EQ(height_for(u"One\nTwo\nThree"), 3 * 19 + 4);
   EXPECT_EQ(height_for(efi::Time{}), 3 * 19 + 4);  // No text: the old one stays.
   height_for(u"");
-  EXPECT_TRUE(label.GetTextElement().GetText().empty());
-  EXPECT_LE(label.GetView().height(), 2);
+  EXPECT_TRUE(label.text_element().text().empty());
+  EXPECT_LE(label.view().height(), 2);
 }
 
 TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears) {
@@ -111,36 +111,36 @@ TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears
                                    {Attribute::HoverBackground, 0xff112233},
                                    {Attribute::HoverTextColour, 0xff445566}});
   Update(link, {ValueType::Text, u"Link"});
-  Hover(link.GetView());
-  SetFocus(&link.GetView());
-  EXPECT_EQ(link.GetView().looks().background_color(), 0xff112233);
-  EXPECT_EQ(link.GetTextElement().GetView().looks().foreground_color(), 0xff445566);
+  Hover(link.view());
+  SetFocus(&link.view());
+  EXPECT_EQ(link.view().looks().background_color(), 0xff112233);
+  EXPECT_EQ(link.text_element().view().looks().foreground_color(), 0xff445566);
   EXPECT_FALSE(link.HandleAction(ActionKind::Tab));
   Press(Key::Enter);
   EXPECT_EQ(TakeReports(), Reports{"Select"});
 
   MovePointer({700, 500});
-  GetFocusDispatcher().ReleaseFocus(link.GetView());
-  EXPECT_EQ(link.GetView().looks().background_color(), gfx::kTransparent);
+  Focusing().ReleaseFocus(link.view());
+  EXPECT_EQ(link.view().looks().background_color(), gfx::kTransparent);
 }
 
 TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
   ToggleItem& toggle = Make<ToggleItem>(Content(), theme::kToggleStyle);
   Update(toggle, {});
-  Click(toggle.GetView());
+  Click(toggle.view());
   EXPECT_EQ(TakeReports(), Reports{"Select"});
-  EXPECT_TRUE(Shows(*toggle.GetContentElement(), art::ToggleOffHighlight));
+  EXPECT_TRUE(Shows(*toggle.ChildHost(), art::ToggleOffHighlight));
   toggle.SetOn(true);
-  EXPECT_TRUE(Shows(*toggle.GetContentElement(), art::ToggleOnHover));
+  EXPECT_TRUE(Shows(*toggle.ChildHost(), art::ToggleOnHover));
 }
 
 TEST_F(ControlTest, ABarShowsItsShareAndNeverMore) {
-  auto& bar = Make<SeparatorItem>(Content(), theme::kBarStyle, {{Attribute::Width, 202}});
+  auto& bar = Make<BarItem>(Content(), theme::kBarStyle, {{Attribute::Width, 202}});
   const std::array<int, 3> kCases[] = {{50, 0, 100}, {50, 200, 50}, {0, 0, 0}, {999, 0, 200}};
   for (const auto& [value, maximum, width] : kCases) {
     bar.SetMaximum(maximum);
     bar.SetData(value);
-    EXPECT_EQ(bar.GetBarView().width(), width);
+    EXPECT_EQ(bar.bar_view().width(), width);
   }
 }
 
@@ -148,8 +148,8 @@ TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
   auto& item = Make<TransitionImageItem>(
       Content(), {},
       {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
-  const Widget& image = *item.GetContentView().first_child();
-  const Widget& cover = *item.GetContentView().last_child();
+  const Widget& image = *item.content_view().first_child();
+  const Widget& cover = *item.content_view().last_child();
   item.SetImageId(art::ToggleOn);
   for (int run = 0; run < 2; ++run) {
     item.StartTransition();
@@ -163,7 +163,7 @@ TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
   RunFor(150);
   EXPECT_NEAR(image.width(), 100, 50);
   Settle();
-  EXPECT_EQ(image.bounds(), item.GetView().bounds());
+  EXPECT_EQ(image.bounds(), item.view().bounds());
   EXPECT_FALSE(cover.looks().DrawsImage());
 }
 

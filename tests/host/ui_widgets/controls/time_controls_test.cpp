@@ -1,5 +1,5 @@
 // The date and time pickers and the clock.
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/clock_item.h"
@@ -8,20 +8,20 @@
 namespace ui {
 namespace {
 
-class PickerTest : public WidgetTest {
+class PickerTest : public ItemTest {
  protected:
   template <typename Picker>
   void Open(ValueType type, const efi::Time& time) {
     picker_ = &Make<Picker>(Content(), theme::kPickerStyle);
     Update(*picker_, {type, time});
-    SetFocus(&picker_->GetView());
+    SetFocus(&picker_->view());
     Press(Key::Enter);
     EXPECT_EQ(TakeReports(), Reports{"PickerOpened"});
   }
 
   Text FieldAfter(Key key, size_t index) {
     Press(key);
-    return picker_->GetColumn(index).field->GetText();
+    return picker_->column(index).field->text();
   }
 
   SpinPickerItem* picker_ = nullptr;
@@ -29,7 +29,7 @@ class PickerTest : public WidgetTest {
 
 TEST_F(PickerTest, TheDateWrapsByTheCalendarAndLeavesTheTimeAlone) {
   Open<DatePickerItem>(ValueType::Date, {2000, 2, 28, 10, 20, 30});
-  EXPECT_EQ(picker_->GetColumn(0).field->GetText(), u" 02 ") << "month first, as the value reads";
+  EXPECT_EQ(picker_->column(0).field->text(), u" 02 ") << "month first, as the value reads";
   Press(Key::Right);
   EXPECT_EQ(FieldAfter(Key::Up, 1), u" 29 ");
   EXPECT_EQ(FieldAfter(Key::Up, 1), u" 01 ");
@@ -47,7 +47,7 @@ TEST_F(PickerTest, TheDateWrapsByTheCalendarAndLeavesTheTimeAlone) {
 
 TEST_F(PickerTest, AFieldBeyondItsLimitsComesBackWithOneStep) {
   Open<DatePickerItem>(ValueType::Date, {1970, 1, 31});
-  Click(picker_->GetColumn(0).up->GetView());
+  Click(picker_->column(0).up->view());
   Press(Key::Right);
   EXPECT_EQ(FieldAfter(Key::Up, 1), u" 01 ");
   Press(Key::Right);
@@ -58,11 +58,11 @@ TEST_F(PickerTest, TheTimeWrapsAndOnlySetReportsIt) {
   Open<TimePickerItem>(ValueType::Time, {2024, 3, 7, 23, 0, 59});
   Press(Key::Up, Key::Right, Key::Down, Key::Right);
   EXPECT_EQ(FieldAfter(Key::Up, 2), u"00");
-  Click(picker_->GetSetButton().GetView());
+  Click(picker_->set_button().view());
   EXPECT_EQ(TakeReports(), (Reports{"Select 03/07/2024 00:59:00", "PickerClosed"}));
 
   Press(Key::Enter);
-  Click(picker_->GetCancelButton().GetView());
+  Click(picker_->cancel_button().view());
   EXPECT_EQ(TakeReports(), (Reports{"PickerOpened", "Select", "PickerClosed"}));
 
   Press(Key::Enter, Key::Escape, Key::Enter);
@@ -73,18 +73,17 @@ TEST_F(PickerTest, TheTimeWrapsAndOnlySetReportsIt) {
 
 TEST_F(PickerTest, APinnedPickerAtTheFootOfItsPageOpensUpwards) {
   auto& page = Make<SetupItem>(Content(), {}, {{Attribute::Width, 400}, {Attribute::Height, 300}});
-  auto& row = Make<SetupItem>(page.GetView(), {}, {{Attribute::Y, 270}});
-  auto& picker =
-      Make<TimePickerItem>(row.GetView(), theme::kPickerStyle, {{Attribute::Pinned, true}});
+  auto& row = Make<SetupItem>(page.view(), {}, {{Attribute::Y, 270}});
+  auto& picker = Make<TimePickerItem>(row.view(), theme::kPickerStyle, {{Attribute::Pinned, true}});
   Update(picker, {ValueType::Time, efi::Time{}});
-  const gfx::Rect closed = picker.GetView().bounds();
-  Click(picker.GetView());
-  EXPECT_EQ(picker.GetView().bounds().bottom, 300);
-  Click(picker.GetCancelButton().GetView());
-  EXPECT_EQ(picker.GetView().bounds(), closed);
+  const gfx::Rect closed = picker.view().bounds();
+  Click(picker.view());
+  EXPECT_EQ(picker.view().bounds().bottom, 300);
+  Click(picker.cancel_button().view());
+  EXPECT_EQ(picker.view().bounds(), closed);
 }
 
-using ClockTest = WidgetTest;
+using ClockTest = ItemTest;
 
 TEST_F(ClockTest, ItFollowsTheRealTimeClockAndRepaintsOnlyForAChange) {
   const efi::Time new_years_eve{2012, 12, 31, 23, 59, 57};
@@ -101,7 +100,7 @@ TEST_F(ClockTest, ItFollowsTheRealTimeClockAndRepaintsOnlyForAChange) {
   EXPECT_TRUE(IsTextShown(u"01/01/2013") && IsTextShown(u"00:00") && IsTextShown(u"Tuesday"));
 
   Click({160, 8});  // The edit button.
-  Click(item.GetView());
+  Click(item.view());
   EXPECT_EQ(TakeReports(), (Reports{"Select", "Select"}));
 }
 

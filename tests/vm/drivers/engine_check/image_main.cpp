@@ -76,7 +76,7 @@ Status FollowVlanLink() {
   if (!link) return Status::NotFound;
   RETURN_IF_ERROR(CallControlCallback(*link, engine::CallbackRequest::Change));
   for (engine::PageIndex page : engine::ApplyPackageChanges().built)
-    ReportPage(*engine::GetPageRecord(page));
+    ReportPage(*engine::FindPage(page));
   return Status::Success;
 }
 

@@ -19,12 +19,11 @@ constexpr TextView kLanguages[] = {u"English", u"Français", u"繁體中文", u"
 class Tablet : public ui::PointerSource {
  public:
   Tablet() {
-    IgnoreStatus(
-        device_.SetRange(&device_, 0, 0, ui::GetScreen().GetWidth(), ui::GetScreen().GetHeight()),
-        "a pointer that refuses keeps its last settings");
+    IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::Screen().width(), ui::Screen().height()),
+                 "a pointer that refuses keeps its last settings");
   }
 
-  std::optional<ui::PointerState> GetState() override {
+  std::optional<ui::PointerState> ReadState() override {
     ui::PointerState state;
     IgnoreStatus(device_.GetPosition(&device_, &state.position.x, &state.position.y, nullptr),
                  "what is read stays as it was set before the call");
@@ -44,7 +43,8 @@ ui::Widget& Place(ui::Widget& view, int x, int y, int width, int height) {
 }
 
 void SelectDesignMode(efi::GraphicsOutputProtocol& display) {
-  for (uint32_t mode = 0; display.Mode->Info->HorizontalResolution != ui::CScreen::kDesignWidth;) {
+  for (uint32_t mode = 0;
+       display.Mode->Info->HorizontalResolution != ui::GraphicsScreen::kDesignWidth;) {
     IgnoreStatus(display.SetMode(&display, mode++),
                  "the test driver shows what it can; the journey judges the outcome");
   }
@@ -54,7 +54,7 @@ void AddLanguages(ui::Widget& page) {
   int y = 100;
   for (const TextView language : kLanguages) {
     ui::TextElement& text = ui::Create<ui::TextElement>(page);
-    Place(text.GetView(), 100, y, 200, 40).looks().SetForegroundColor(gfx::kWhite);
+    Place(text.view(), 100, y, 200, 40).looks().SetForegroundColor(gfx::kWhite);
     text.Style().size = 24;
     text.SetText(language);
     y += 40;
@@ -66,13 +66,13 @@ void AddLanguages(ui::Widget& page) {
 Status ImageMain(efi::Handle, efi::SystemTable*) {
   auto& display = *LocateProtocol<efi::GraphicsOutputProtocol>();
   SelectDesignMode(display);
-  ui::GetScreen().Attach(display);
+  ui::Screen().Attach(display);
   RETURN_IF_ERROR(ui::CreateDesktop());
   ui::LoadUiFonts();
   Tablet tablet;
-  ui::GetInputManager().SetPointerSource(&tablet);
+  ui::Inputs().SetPointerSource(&tablet);
 
-  ui::Widget& page = ui::GetDesktop().GetContentView();
+  ui::Widget& page = ui::ActiveDesktop().ChildHost();
   page.looks().SetBackgroundColor(0xFF203040);
   AddLanguages(page);
 

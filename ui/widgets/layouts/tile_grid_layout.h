@@ -5,7 +5,7 @@
 namespace ui {
 
 // Tiles in rows that wrap at the view's width. They trade places only by being dragged sideways.
-class FocusScrollLayout : public ReorderLayout {
+class TileGridLayout : public ReorderLayout {
  public:
   // A change takes effect with the next layout.
   gfx::Point margin;

@@ -6,26 +6,26 @@
 #include <vector>
 
 #include "tests/host/ui_runtime/ui_fixture.h"
+#include "ui/widgets/item_factory.h"
 #include "ui/widgets/setup_item.h"
 #include "ui/widgets/theme.h"
-#include "ui/widgets/widget_factory.h"
 
 namespace ui {
 
-// A desktop on which a test plays the owner of some widgets.
-class WidgetTest : public UiFixture {
+// A desktop on which a test plays the owner of some items.
+class ItemTest : public UiFixture {
  protected:
   using Attributes = std::initializer_list<AttributeRecord>;
   using Reports = std::vector<std::string>;
 
-  // What an owner hands to a widget with every update.
+  // What an owner hands to an item with every update.
   struct Payload {
     ValueType type = ValueType::None;
     ItemValue value;
     ItemFormat format;
   };
 
-  // Makes a widget and binds it to this test. Controls still need an Update.
+  // Makes an item and binds it to this test. Controls still need an Update.
   template <typename T>
   T& Make(Widget& parent, AttributeList style, Attributes attributes = {}) {
     T& item = Create<T>(parent);
@@ -34,7 +34,7 @@ class WidgetTest : public UiFixture {
   }
   void Bind(SetupItem& item, AttributeList style, Attributes attributes = {});
 
-  // Does what a screen's full update does, for a widget that takes the focus.
+  // Does what a screen's full update does, for an item that takes the focus.
   static void Update(SetupItem& item, Payload content, ItemState state = ItemState::Normal);
 
   // The reports since the last call, such as "Select 20", "Select 02/28/2000 10:20:30" or "Back".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/widget_type.h"
+#include "ui/widgets/item_type.h"
 
 namespace ui {
 
@@ -8,7 +8,7 @@ class SetupItem;
 class Widget;
 
 // Makes an item as the last child of `parent`, which owns it. Null for a type that has no item
-// class, WidgetType::PlainView among them.
-SetupItem* MakeWidget(WidgetType type, Widget& parent);
+// class, ItemType::PlainView among them.
+SetupItem* MakeItem(ItemType type, Widget& parent);
 
 }  // namespace ui

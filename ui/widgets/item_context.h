@@ -9,8 +9,8 @@ namespace ui {
 
 enum class KeyboardLayout { Numeric = 1, Text = 3 };
 
-// What the widgets share with each other and with the screens built from them.
-struct WidgetContext {
+// What the items share with each other and with the screens built from them.
+struct ItemContext {
   // Off while a page slides or a drop-down or picker is open: the periodic refresh then leaves
   // pages alone.
   bool page_idle = true;
@@ -25,6 +25,6 @@ struct WidgetContext {
   std::function<void(ItemOwner*)> show_invalid_range;
 };
 
-inline WidgetContext& GetWidgetContext() { return Singleton<WidgetContext>(); }
+inline ItemContext& Context() { return Singleton<ItemContext>(); }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/widgets/containers/focus_scroll_container.h"
+#include "ui/widgets/containers/tile_grid_container.h"
 
 #include <algorithm>
 
@@ -6,20 +6,20 @@
 
 namespace ui {
 
-FocusScrollContainer::FocusScrollContainer(Widget& parent)
+TileGridContainer::TileGridContainer(Widget& parent)
     : ContainerItem(parent),
-      grid_(GetContentView().CreateChild()),
-      layout_(AttachLayout<FocusScrollLayout>(grid_)) {}
+      grid_(content_view().CreateChild()),
+      layout_(AttachLayout<TileGridLayout>(grid_)) {}
 
-void FocusScrollContainer::ApplyAttributes(AttributeList attributes) {
+void TileGridContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
-  layout_.margin = GetLayoutStart();
-  layout_.gap = GetLayoutGap();
+  layout_.margin = LayoutStart();
+  layout_.gap = LayoutGap();
   grid_.LayoutChanged();
 }
 
-bool FocusScrollContainer::HandleAction(ActionKind action) {
-  const FocusDispatcher& focus = GetFocusDispatcher();
+bool TileGridContainer::HandleAction(ActionKind action) {
+  const FocusDispatcher& focus = Focusing();
   if (const std::optional<Direction> direction = DirectionOf(action)) {
     return FocusIfFound(
         focus.MoveFocus(direction == Direction::Forward ? FocusMove::Next : FocusMove::Previous));
@@ -29,7 +29,7 @@ bool FocusScrollContainer::HandleAction(ActionKind action) {
   return action == ActionKind::Home;
 }
 
-void FocusScrollContainer::HandleNotify(Notify code) {
+void TileGridContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkHotChild();
   const ActionKind action = ActionOf(code);
   if (action == ActionKind::None) return ContainerItem::HandleNotify(code);
@@ -37,14 +37,14 @@ void FocusScrollContainer::HandleNotify(Notify code) {
 }
 
 // After a drop the focus runs from left to right.
-void FocusScrollContainer::OnPointerUp(const PointerEvent&) {
+void TileGridContainer::OnPointerUp(const PointerEvent&) {
   std::vector<Widget*> tiles;
   for (Widget* tile : layout_.Children()) {
     if (!tile->IsVisible()) continue;
     const auto is_right_of_it = [&](const Widget* other) { return other->x() > tile->x(); };
     tiles.insert(std::find_if(tiles.begin(), tiles.end(), is_right_of_it), tile);
   }
-  GetFocusDispatcher().ReorderFocusItems(tiles);
+  Focusing().ReorderFocusItems(tiles);
 }
 
 }  // namespace ui

@@ -5,18 +5,18 @@
 namespace ui {
 
 // A coloured bar. Given a number, it shows that number's share of the maximum.
-class SeparatorItem : public SetupItem {
+class BarItem : public SetupItem {
  public:
-  explicit SeparatorItem(Widget& parent);
+  explicit BarItem(Widget& parent);
 
   // For the following SetData calls; 0 stands for 100.
   void SetMaximum(uint32_t maximum) { maximum_ = maximum; }
-  const Widget& GetBarView() const { return bar_; }
+  const Widget& bar_view() const { return bar_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* GetContentElement() override { return &GetView(); }
+  Widget* ChildHost() override { return &view(); }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/item_base.h"
+#include "ui/widgets/panel_element.h"
 
 #include "gfx/canvas.h"
 
@@ -10,25 +10,25 @@ constexpr int kShadowClearance = 2;  // Between the blur's radius and the view's
 
 }  // namespace
 
-ItemBase::ItemBase(Widget& parent) : ItemBase(parent, Panel{}, kDefaultPadding) {
-  parent.NotifyChildAdded(GetView());
+PanelElement::PanelElement(Widget& parent) : PanelElement(parent, Panel{}, kDefaultPadding) {
+  parent.NotifyChildAdded(view());
 }
 
-ItemBase::ItemBase(Widget& parent, const Panel& panel, gfx::Point padding)
-    : UiElement(parent),
+PanelElement::PanelElement(Widget& parent, const Panel& panel, gfx::Point padding)
+    : Element(parent),
       panel_(panel),
       padding_(padding),
-      content_(GetView().CreateChild()),
-      drag_mover_(GetView()),
-      drag_resizer_(GetView()),
-      kinetic_scroller_(GetView()) {
-  GetView().looks().SetDrawable(true);
+      content_(view().CreateChild()),
+      drag_mover_(view()),
+      drag_resizer_(view()),
+      kinetic_scroller_(view()) {
+  view().looks().SetDrawable(true);
   content_.SetPosition(padding.x, padding.y);
   content_.looks().SetClipChildren(true);
 }
 
-void ItemBase::Paint(gfx::Canvas& canvas) {
-  const Widget& view = GetView();
+void PanelElement::Paint(gfx::Canvas& canvas) {
+  const Widget& view = this->view();
   const gfx::Rect area = gfx::Rect{0, 0, view.width(), view.height()}.Grown(-panel_.inset);
   if (area.IsEmpty()) return;
 
@@ -45,36 +45,36 @@ void ItemBase::Paint(gfx::Canvas& canvas) {
   }
 }
 
-void ItemBase::OnPointerDown(const PointerEvent& event) {
+void PanelElement::OnPointerDown(const PointerEvent& event) {
   if (drag_move_) {
-    GetView().Raise();
+    view().Raise();
     drag_mover_.Press();
   } else if (drag_resize_) {
     drag_resizer_.Press();
   } else if (kinetic_scroll_) {
     kinetic_scroller_.Press();
   } else {
-    UiElement::OnPointerDown(event);
+    Element::OnPointerDown(event);
   }
 }
 
-void ItemBase::OnPointerUp(const PointerEvent& event) {
+void PanelElement::OnPointerUp(const PointerEvent& event) {
   if (drag_move_) {
     drag_mover_.Release();
-    UiElement::OnPointerUp(event);  // The container takes the drop.
+    Element::OnPointerUp(event);  // The container takes the drop.
   } else if (drag_resize_) {
     drag_resizer_.Release();
   } else if (kinetic_scroll_) {
     kinetic_scroller_.Release();
   } else {
-    UiElement::OnPointerUp(event);
+    Element::OnPointerUp(event);
   }
 }
 
 // A view that fits its children must end where its content ends, or each would keep resizing the
 // other.
-gfx::Point ItemBase::GetInnerSize() const {
-  const Widget& view = GetView();
+gfx::Point PanelElement::InnerSize() const {
+  const Widget& view = this->view();
   const bool fits_both = view.fitting().FitsToChildren();
   return {
       view.width() - (fits_both || view.fitting().FitsWidth() ? content_.x() : 2 * padding_.x),

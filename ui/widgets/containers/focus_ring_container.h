@@ -5,7 +5,7 @@
 namespace ui {
 
 // The page of a popup: the arrow keys and Tab go round its children and never leave it.
-class SlidePageContainer : public PageContainer {
+class FocusRingContainer : public PageContainer {
  public:
   using PageContainer::PageContainer;
 

@@ -2,8 +2,8 @@
 
 namespace ui {
 
-// The widget classes that a screen can ask for; see MakeWidget.
-enum class WidgetType {
+// The item classes that a screen can ask for; see MakeItem.
+enum class ItemType {
   None = 0,
 
   Label = 1001,
@@ -37,7 +37,7 @@ enum class WidgetType {
   Column,
   TreeNode,
   FanChart,
-  SlidePage,
+  FocusRing,
   SetupPage,
 };
 

@@ -1,10 +1,10 @@
-#include "ui/widgets/layouts/focus_scroll_layout.h"
+#include "ui/widgets/layouts/tile_grid_layout.h"
 
 #include <algorithm>
 
 namespace ui {
 
-void FocusScrollLayout::Arrange(Widget& view) {
+void TileGridLayout::Arrange(Widget& view) {
   gfx::Point slot = margin;
   int row_height = 0;
   for (Widget* tile : children_) {
@@ -20,7 +20,7 @@ void FocusScrollLayout::Arrange(Widget& view) {
   }
 }
 
-DragBounds FocusScrollLayout::BoundsFor(const Widget& view, const Widget& dragged) const {
+DragBounds TileGridLayout::BoundsFor(const Widget& view, const Widget& dragged) const {
   return {.x = {margin.x, view.width() - margin.x - dragged.width()},
           .y = {margin.y, view.height() - margin.y - dragged.height()}};
 }

@@ -24,13 +24,13 @@ struct ClassTag {
 // The behaviour of a view. The view owns its element and the parent view owns the view, so an
 // element lives until its view is removed from the tree:
 //
-//   TextElement& title = Create<TextElement>(page.GetView());
+//   TextElement& title = Create<TextElement>(page.view());
 //
 // An element may keep plain references to the elements below it. Anything else holds a Weak, never
 // a Ref. An element is destroyed before its view's children are.
-class UiElement : public RefCounted {
+class Element : public RefCounted {
  public:
-  Widget& GetView() const { return view_; }
+  Widget& view() const { return view_; }
 
   // In view coordinates, over the view's background colour and image.
   virtual void Paint(gfx::Canvas&) {}
@@ -64,11 +64,11 @@ class UiElement : public RefCounted {
   // Null unless the element shows a text. Lets a caller read the screen without knowing the
   // classes.
   virtual TextElement* AsTextElement() { return nullptr; }
-  // Null unless the element is a widget of the setup pages.
+  // Null unless the element is an item of the setup pages.
   virtual class SetupItem* AsSetupItem() { return nullptr; }
 
   bool IsKindOf(const ClassTag& tag) const { return class_tag_ == &tag; }
-  const ClassTag* GetClassTag() const { return class_tag_; }
+  const ClassTag* class_tag() const { return class_tag_; }
 
   // This element as a T, when it carries T's own tag.
   template <typename T>
@@ -78,7 +78,7 @@ class UiElement : public RefCounted {
 
  protected:
   // Makes a view as the last child of `parent` and hands this element to it.
-  explicit UiElement(Widget& parent);
+  explicit Element(Widget& parent);
 
   void SetClassTag(const ClassTag& tag) { class_tag_ = &tag; }
 

@@ -1,4 +1,4 @@
-#include "tests/host/ui_widgets/widget_fixture.h"
+#include "tests/host/ui_widgets/item_fixture.h"
 
 #include "platform/format.h"
 
@@ -54,7 +54,7 @@ std::string Describe(const ChangeEvent& event) {
 
 }  // namespace
 
-void WidgetTest::Bind(SetupItem& item, AttributeList style, Attributes attributes) {
+void ItemTest::Bind(SetupItem& item, AttributeList style, Attributes attributes) {
   std::vector<AttributeRecord> all(style.begin(), style.end());
   all.insert(all.end(), attributes);
   item.SetOwnerData(&owner_);
@@ -66,7 +66,7 @@ void WidgetTest::Bind(SetupItem& item, AttributeList style, Attributes attribute
   item.SetItemState(ItemState::Normal);
 }
 
-void WidgetTest::Update(SetupItem& item, Payload content, ItemState state) {
+void ItemTest::Update(SetupItem& item, Payload content, ItemState state) {
   item.SetAttachment(std::move(content.format));
   item.SetValueType(content.type);
   item.SetData(std::move(content.value));
@@ -75,14 +75,14 @@ void WidgetTest::Update(SetupItem& item, Payload content, ItemState state) {
   item.RegisterFocus();
 }
 
-void WidgetTest::ExpectPicture(const std::string& name, int width, int height) {
+void ItemTest::ExpectPicture(const std::string& name, int width, int height) {
   Content().looks().SetBackgroundColor(theme::kPanel);
-  GetDesktop().GetCursor().GetView().SetVisible(false);
+  ActiveDesktop().cursor().view().SetVisible(false);
   RunFor(200);
   EXPECT_TRUE(MatchesReference(*Crop(*Screenshot(), {0, 0, width, height}), name));
 }
 
-OptionList WidgetTest::NumberedOptions(int count) {
+OptionList ItemTest::NumberedOptions(int count) {
   OptionList options;
   for (int number = 1; number <= count; ++number) {
     options.entries.push_back(FormatWideString(u"Option %d", number));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gfx/color.h"
-#include "ui/runtime/view/ui_element.h"
+#include "ui/runtime/view/element.h"
 #include "ui/widgets/gestures/drag_mover.h"
 #include "ui/widgets/gestures/drag_resizer.h"
 #include "ui/widgets/gestures/kinetic_scroller.h"
@@ -18,11 +18,11 @@ struct Panel {
 };
 
 // An element with a panel, a padded content view for its children, and three pointer gestures.
-class ItemBase : public UiElement {
+class PanelElement : public Element {
  public:
-  explicit ItemBase(Widget& parent);
+  explicit PanelElement(Widget& parent);
 
-  Widget& GetContentView() const { return content_; }
+  Widget& content_view() const { return content_; }
 
   // A press starts the first of these gestures that is on; with none it goes to the parent.
   void SetDragMove(bool on) { drag_move_ = on; }
@@ -30,9 +30,9 @@ class ItemBase : public UiElement {
   void SetKineticScroll(bool on) { kinetic_scroll_ = on; }
   bool IsDragMoveOn() const { return drag_move_; }
   bool HasGesture() const { return drag_move_ || drag_resize_ || kinetic_scroll_; }
-  DragMover& GetDragMover() { return drag_mover_; }
-  DragResizer& GetDragResizer() { return drag_resizer_; }
-  KineticScroller& GetKineticScroller() { return kinetic_scroller_; }
+  DragMover& drag_mover() { return drag_mover_; }
+  DragResizer& drag_resizer() { return drag_resizer_; }
+  KineticScroller& kinetic_scroller() { return kinetic_scroller_; }
 
   void Paint(gfx::Canvas& canvas) override;
   void OnPointerDown(const PointerEvent& event) override;
@@ -41,12 +41,12 @@ class ItemBase : public UiElement {
   void OnHeightChanged() override { FitContentHeight(); }
 
  protected:
-  ItemBase(Widget& parent, const Panel& panel, gfx::Point padding);
+  PanelElement(Widget& parent, const Panel& panel, gfx::Point padding);
 
   // The content view takes the item's size less the padding.
-  gfx::Point GetInnerSize() const;
-  void FitContentWidth() { content_.SetWidth(GetInnerSize().x); }
-  void FitContentHeight() { content_.SetHeight(GetInnerSize().y); }
+  gfx::Point InnerSize() const;
+  void FitContentWidth() { content_.SetWidth(InnerSize().x); }
+  void FitContentHeight() { content_.SetHeight(InnerSize().y); }
 
   Panel panel_;
   const gfx::Point padding_;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "ui/widgets/containers/container_item.h"
-#include "ui/widgets/layouts/focus_scroll_layout.h"
+#include "ui/widgets/layouts/tile_grid_layout.h"
 
 namespace ui {
 
 // A grid of tiles that trade places when dragged sideways. The owner is not told.
-class FocusScrollContainer : public ContainerItem {
+class TileGridContainer : public ContainerItem {
  public:
-  explicit FocusScrollContainer(Widget& parent);
+  explicit TileGridContainer(Widget& parent);
 
-  Widget* GetContentElement() override { return &grid_; }
+  Widget* ChildHost() override { return &grid_; }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;
@@ -20,7 +20,7 @@ class FocusScrollContainer : public ContainerItem {
 
  private:
   Widget& grid_;
-  FocusScrollLayout& layout_;
+  TileGridLayout& layout_;
 };
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/widgets/controls/twin_text_item.h"
+#include "ui/widgets/controls/twin_image_item.h"
 
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/text_element.h"
@@ -11,14 +11,14 @@ constexpr int kTitleRightClearance = 3;
 
 }  // namespace
 
-void TwinTextItem::ApplyAttributes(AttributeList attributes) {
+void TwinImageItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
   if (backgrounds_.normal != gfx::kTransparent)
     image_.looks().SetBackgroundColor(backgrounds_.normal);
 }
 
-void TwinTextItem::UpdateAppearance() {
-  if (GetItemState() == ItemState::Disabled) {
+void TwinImageItem::UpdateAppearance() {
+  if (item_state() == ItemState::Disabled) {
     images_.disabled.ShowIn(image_);
   } else if (hovered_) {
     images_.hover.ShowIn(overlay_);
@@ -27,16 +27,16 @@ void TwinTextItem::UpdateAppearance() {
   }
 }
 
-TitledTwinTextItem::TitledTwinTextItem(Widget& parent)
-    : TwinTextItem(parent), title_(Create<TextElement>(image_)) {
+TitledImageItem::TitledImageItem(Widget& parent)
+    : TwinImageItem(parent), title_(Create<TextElement>(image_)) {
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
-  title_.GetView().fitting().SetFitToChildren(true);
-  title_.GetView().looks().SetForegroundColor(gfx::kWhite);
+  title_.view().fitting().SetFitToChildren(true);
+  title_.view().looks().SetForegroundColor(gfx::kWhite);
 }
 
-void TitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
-  TwinTextItem::ApplyAttributes(attributes);
+void TitledImageItem::ApplyAttributes(AttributeList attributes) {
+  TwinImageItem::ApplyAttributes(attributes);
   for (const auto& [id, value] : attributes) {
     if (id != Attribute::TitleX && id != Attribute::TitleY) continue;
     if (!title_position_) title_position_ = gfx::Point{};
@@ -44,18 +44,18 @@ void TitledTwinTextItem::ApplyAttributes(AttributeList attributes) {
   }
   ApplyFont(title_);
   if (backgrounds_.normal != gfx::kTransparent) {
-    title_.GetView().looks().SetBackgroundColor(backgrounds_.normal);
+    title_.view().looks().SetBackgroundColor(backgrounds_.normal);
   }
 }
 
-void TitledTwinTextItem::SetData(ItemValue value) {
-  TwinTextItem::SetData(std::move(value));
-  const Text* text = GetData().AsText();
+void TitledImageItem::SetData(ItemValue value) {
+  TwinImageItem::SetData(std::move(value));
+  const Text* text = data().AsText();
   if (!text) return;
   title_.SetText(*text);
 
-  const Widget& content = GetContentView();
-  Widget& title_view = title_.GetView();
+  const Widget& content = content_view();
+  Widget& title_view = title_.view();
   const gfx::Point position = title_position_.value_or(
       gfx::Point{(content.width() - kTitleRightClearance) / 2 - title_view.width() / 2,
                  content.height() / 2 - title_view.height() / 2});

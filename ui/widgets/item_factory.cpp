@@ -1,19 +1,20 @@
-#include "ui/widgets/widget_factory.h"
+#include "ui/widgets/item_factory.h"
 
 #include "ui/widgets/charts/fan_chart_item.h"
 #include "ui/widgets/charts/fan_icon_item.h"
 #include "ui/widgets/charts/gauge_item.h"
 #include "ui/widgets/charts/graph_item.h"
 #include "ui/widgets/containers/column_container.h"
-#include "ui/widgets/containers/focus_scroll_container.h"
+#include "ui/widgets/containers/focus_ring_container.h"
 #include "ui/widgets/containers/horizontal_list_container.h"
 #include "ui/widgets/containers/item_row_container.h"
 #include "ui/widgets/containers/page_container.h"
 #include "ui/widgets/containers/setup_page_container.h"
 #include "ui/widgets/containers/slide_container.h"
-#include "ui/widgets/containers/slide_page_container.h"
+#include "ui/widgets/containers/tile_grid_container.h"
 #include "ui/widgets/containers/tree_node_container.h"
 #include "ui/widgets/containers/vertical_list_container.h"
+#include "ui/widgets/controls/bar_item.h"
 #include "ui/widgets/controls/button_item.h"
 #include "ui/widgets/controls/clock_item.h"
 #include "ui/widgets/controls/divider_item.h"
@@ -22,79 +23,78 @@
 #include "ui/widgets/controls/icon_text_item.h"
 #include "ui/widgets/controls/label_item.h"
 #include "ui/widgets/controls/list_box_item.h"
-#include "ui/widgets/controls/separator_item.h"
 #include "ui/widgets/controls/spin_picker_item.h"
 #include "ui/widgets/controls/switch_item.h"
 #include "ui/widgets/controls/text_block_item.h"
 #include "ui/widgets/controls/toggle_item.h"
 #include "ui/widgets/controls/transition_image_item.h"
-#include "ui/widgets/controls/twin_text_item.h"
+#include "ui/widgets/controls/twin_image_item.h"
 
 namespace ui {
 
-SetupItem* MakeWidget(WidgetType type, Widget& parent) {
+SetupItem* MakeItem(ItemType type, Widget& parent) {
   switch (type) {
-    case WidgetType::Label:
+    case ItemType::Label:
       return &Create<LabelItem>(parent);
-    case WidgetType::Button:
+    case ItemType::Button:
       return &Create<ButtonItem>(parent);
-    case WidgetType::Switch:
+    case ItemType::Switch:
       return &Create<SwitchItem>(parent);
-    case WidgetType::ListBox:
+    case ItemType::ListBox:
       return &Create<ListBoxItem>(parent);
-    case WidgetType::TwinImage:
-      return &Create<TwinTextItem>(parent);
-    case WidgetType::Edit:
+    case ItemType::TwinImage:
+      return &Create<TwinImageItem>(parent);
+    case ItemType::Edit:
       return &Create<EditItem>(parent);
-    case WidgetType::DropDown:
+    case ItemType::DropDown:
       return &Create<DropDownItem>(parent);
-    case WidgetType::DatePicker:
+    case ItemType::DatePicker:
       return &Create<DatePickerItem>(parent);
-    case WidgetType::TimePicker:
+    case ItemType::TimePicker:
       return &Create<TimePickerItem>(parent);
-    case WidgetType::Bar:
-      return &Create<SeparatorItem>(parent);
-    case WidgetType::LinkText:
+    case ItemType::Bar:
+      return &Create<BarItem>(parent);
+    case ItemType::LinkText:
       return &Create<LinkTextItem>(parent);
-    case WidgetType::Clock:
+    case ItemType::Clock:
       return &Create<ClockItem>(parent);
-    case WidgetType::TitledImage:
-      return &Create<TitledTwinTextItem>(parent);
-    case WidgetType::Divider:
+    case ItemType::TitledImage:
+      return &Create<TitledImageItem>(parent);
+    case ItemType::Divider:
       return &Create<DividerItem>(parent);
-    case WidgetType::TransitionImage:
+    case ItemType::TransitionImage:
       return &Create<TransitionImageItem>(parent);
-    case WidgetType::Toggle:
+    case ItemType::Toggle:
       return &Create<ToggleItem>(parent);
-    case WidgetType::IconText:
+    case ItemType::IconText:
       return &Create<IconTextItem>(parent);
-    case WidgetType::Gauge:
+    case ItemType::Gauge:
       return &Create<GaugeItem>(parent);
-    case WidgetType::Graph:
+    case ItemType::Graph:
       return &Create<GraphItem>(parent);
-    case WidgetType::FanIcon:
+    case ItemType::FanIcon:
       return &Create<FanIconItem>(parent);
-    case WidgetType::FanChart:
+    case ItemType::FanChart:
       return &Create<FanChartItem>(parent);
-    case WidgetType::Page:
+    case ItemType::Page:
       return &Create<PageContainer>(parent);
-    case WidgetType::SlidePage:
-      return &Create<SlidePageContainer>(parent);
-    case WidgetType::SetupPage:
-      return &Create<OrvoSetupPageContainer>(parent);
-    case WidgetType::VerticalList:
+    case ItemType::FocusRing:
+      return &Create<FocusRingContainer>(parent);
+    case ItemType::SetupPage:
+      return &Create<SetupPageContainer>(parent);
+    case ItemType::VerticalList:
       return &Create<VerticalListContainer>(parent);
-    case WidgetType::HorizontalList:
+    case ItemType::HorizontalList:
       return &Create<HorizontalListContainer>(parent);
-    case WidgetType::ItemRow:
+    case ItemType::ItemRow:
       return &Create<ItemRowContainer>(parent);
-    case WidgetType::Slide:
+    case ItemType::Slide:
       return &Create<SlideContainer>(parent);
-    case WidgetType::TileGrid:
-      return &Create<FocusScrollContainer>(parent);
-    case WidgetType::Column:
+    case ItemType::TileGrid:
+      return &Create<TileGridContainer>(parent);
+    case ItemType::Column:
       return &Create<ColumnContainer>(parent);
-    case WidgetType::TreeNode:
+    case ItemType::TreeNode:
       return &Create<TreeNodeContainer>(parent);
     default:
       return nullptr;

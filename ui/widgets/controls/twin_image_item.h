@@ -6,20 +6,20 @@ namespace ui {
 
 // The two-image item: a picture (or a plain colour), and over it a hover picture that stays once
 // the pointer has called it up.
-class TwinTextItem : public LayeredItem {
+class TwinImageItem : public LayeredItem {
  public:
-  explicit TwinTextItem(Widget& parent) : LayeredItem(parent) {}
+  explicit TwinImageItem(Widget& parent) : LayeredItem(parent) {}
 
   void ApplyAttributes(AttributeList attributes) override;
   void UpdateAppearance() override;
 };
 
 // The same with a white title, centred unless TitleX or TitleY places it.
-class TitledTwinTextItem : public TwinTextItem {
+class TitledImageItem : public TwinImageItem {
  public:
-  explicit TitledTwinTextItem(Widget& parent);
+  explicit TitledImageItem(Widget& parent);
 
-  TextElement& GetTextElement() const { return title_; }
+  TextElement& text_element() const { return title_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
