@@ -8,7 +8,7 @@
 
 // A value, or the status that says why there is none.
 // Named in the error that an optimised build reports for a Result made from a constant success.
-[[gnu::error("a Result is made from a failure; return the value instead of success")]] void
+[[gnu::error("a Result is made from success: return its value, or a failure")]] void
 ResultMadeFromSuccess();
 
 template <typename T>

@@ -55,7 +55,7 @@ void DriveSecurity::Install() {
   // Drives are announced as ready only once their security protocol is there to be asked.
   if (IsError(InstallProtocol(controller_)) || IsError(InstallProtocol(disk_, protocol_))) return;
   IgnoreStatus(InstallProtocol(disk_, HddSecurityProtocol::kDrivesReady, nullptr),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+               "a drive that is not announced is left alone, as on a board without drive security");
 }
 
 bool DriveSecurity::FindDisk() {

@@ -26,7 +26,7 @@ void Authentication::SendRequest() {
 
 void Authentication::Receive(PppProtocol protocol, const PppPacket& packet) {
   if (protocol != protocol_) return;
-  NetDebugPrint("PPP_%a_Interpret\n", protocol_name());
+  NetDebugPrint("%a packet read\n", protocol_name());
   protocol == PppProtocol::Pap ? ReceivePap(packet) : ReceiveChap(packet);
 }
 

@@ -88,7 +88,7 @@ void Lcp::CheckAuthentication(const PppOption& option, Objections& objections) {
   if (protocol != PppProtocol::Pap && protocol != PppProtocol::Chap) {
     return AppendNumber(objections.naks, kAuthentication, static_cast<uint16_t>(PppProtocol::Pap));
   }
-  NetDebugPrint(protocol == PppProtocol::Pap ? "PPP_PAP_PROTOCOL\n" : "PPP_CHAP_PROTOCOL\n");
+  NetDebugPrint("Authentication protocol = %a\n", protocol == PppProtocol::Pap ? "PAP" : "CHAP");
   authentication_ = protocol;
 }
 

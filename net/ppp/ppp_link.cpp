@@ -94,11 +94,11 @@ void PppLink::Advance() {
   if (phase_ == Phase::Authenticate && authentication_.verdict() == Verdict::Accepted) {
     NetDebugPrint("!!PPP IPCP Configure Request!!\n");
     ipcp_.Begin();
-    NetDebugPrint("IPCP CurrentState set to REQ_SENT\n");
+    NetDebugPrint("IPCP state set to ReqSent\n");
     Enter(Phase::Network);
   }
   if (phase_ == Phase::Network && ipcp_.IsOpened()) {
-    NetDebugPrint("IPCP Current State = OPENED\n");
+    NetDebugPrint("IPCP state set to Opened\n");
     phase_ = Phase::Up;
   }
 }

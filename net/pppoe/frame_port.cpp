@@ -41,8 +41,8 @@ Status FramePort::Open(efi::Handle controller, uint16_t ether_type) {
   RETURN_IF_ERROR(LogFailure("Include Mnp Configuration Table Fail = %r\n",
                              mnp_.Call(&Mnp::Configure, &filter)));
   efi::SimpleNetworkMode mode{};
-  RETURN_IF_ERROR(LogFailure("Get Underlayer Mode(SnpMode) Fail = %r\n",
-                             mnp_.Call(&Mnp::GetModeData, nullptr, &mode)));
+  RETURN_IF_ERROR(
+      LogFailure("Mnp GetModeData Fail = %r\n", mnp_.Call(&Mnp::GetModeData, nullptr, &mode)));
   CopyBytes(address_, mode.CurrentAddress);
   return Status::Success;
 }

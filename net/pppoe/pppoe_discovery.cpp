@@ -109,7 +109,7 @@ void PppoeDiscovery::Tick() {
 void PppoeDiscovery::Terminate() {
   NetDebugPrint("PPPoE terminate\n");
   if (state_ == State::Idle) {
-    NetDebugPrint("PPPOE Current State is IDLE\n");
+    NetDebugPrint("PPPoE state is Idle already\n");
     return;
   }
   if (state_ == State::Session) PppoeSendPadt();

@@ -14,7 +14,7 @@ class FilteredPointer : public ui::PointerSource {
 
   std::optional<ui::PointerState> ReadState() override;
   void Service() override {
-    IgnoreStatus(device_.Service(&device_), "a pointer that refuses keeps its last settings");
+    IgnoreStatus(device_.Service(&device_), "it is called again in the next pass of the loop");
   }
 
  private:

@@ -39,8 +39,9 @@ Status PrepareSettings() {
 
   if (const auto marker = engine::FindVariableByKey(engine::kSavedSettingsMarkerKey)) {
     constexpr uint16_t kNotSaved = 0;
-    IgnoreStatus(engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    IgnoreStatus(
+        engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
   }
   Singleton<EntryState>() = {.prepared = true, .values = engine::CurrentValues()};
   InitBoardInfo();

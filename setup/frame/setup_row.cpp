@@ -291,8 +291,9 @@ void SetupRow::RefreshDynamicItem() {
                    "a driver that refuses keeps its value, and the form shows what it then holds");
     }
   } else if (!IsPolled(control())) {
-    IgnoreStatus(engine::ReloadControlValue(control()),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+    IgnoreStatus(
+        engine::ReloadControlValue(control()),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
   } else if (!IsPointerBusy()) {
     IgnoreStatus(CallBack(control()),
                  "a driver that refuses keeps its value, and the form shows what it then holds");
@@ -311,7 +312,8 @@ void SetupRow::Activate() {
   if (control().kind == ControlKind::ResetButton) {
     IgnoreStatus(
         engine::ApplyControlDefaultsById(control(), engine::GetResetDefaultId(control().opcode)),
-        "a driver that refuses keeps its value, and the form shows what it then holds");
+        "a default that cannot be worked out leaves its control as it was, and the page shows "
+        "that");
     return Frame().Refresh();
   }
   IgnoreStatus(engine::RouteActionConfig(control()),

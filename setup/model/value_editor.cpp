@@ -151,8 +151,9 @@ class OneOf final : public ValueEditor {
       return 0;
     }
     const size_t repaired = FindReplacement(control, options);
-    IgnoreStatus(engine::SetControlNumber(control, options[repaired].value),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+    IgnoreStatus(
+        engine::SetControlNumber(control, options[repaired].value),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
     return repaired;
   }
 

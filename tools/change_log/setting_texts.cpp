@@ -75,7 +75,7 @@ Text DescribePrompt(const Control& control) {
 ByteVector ValueIn(const engine::VariableCache& cache, const Control& control) {
   ByteVector value(control.width);
   IgnoreStatus(cache.Read(control.variable, control.offset, value),
-               "what is read stays as it was set before the call");
+               "a variable without a value reads as zeros");
   return value;
 }
 

@@ -85,7 +85,7 @@ void TouchMedium(efi::Handle volume) {
   if (!disk) return;
   if (Result<Buffer> block = Buffer::Allocate(disk->Media->BlockSize)) {
     IgnoreStatus(disk->ReadBlocks(disk, disk->Media->MediaId, 0, block->size(), block->data()),
-                 "what is read stays as it was set before the call");
+                 "the read only makes the drive look at its medium; what it brings is not needed");
   }
 }
 

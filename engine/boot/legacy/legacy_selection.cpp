@@ -38,7 +38,7 @@ void RefreshLegacySelection() {
   if (!option) return;
   const uint16_t rows = option->devices.size();
   IgnoreStatus(engine::SetVariableValue(engine::variable::kSelectedBootOption, 0, AsBytes(rows)),
-               "a refused write leaves the stored value as it was, as with a full store");
+               "the cache refuses only a variable it does not list, which has nowhere to be kept");
 }
 
 const BootOption* SelectedLegacyOption() {

@@ -71,11 +71,11 @@ void PublishSecureBootState(Bytes states) {
   const engine::CallbackScope as_a_driver;
   IgnoreStatus(
       engine::SetBrowserDataBlock(states, SecureVarPresent::kGuid, SecureVarPresent::kName),
-      "a refused write leaves the stored value as it was, as with a full store");
+      "forms that declare no such store have nowhere to show it");
   for (const char16_t* name : kModeVariables) {
     const uint8_t mode = ReadVariable<uint8_t>(GlobalVariable(name)).value_or(0);
     IgnoreStatus(engine::SetBrowserDataBlock(AsBytes(mode), efi::kGlobalVariableGuid, name),
-                 "a refused write leaves the stored value as it was, as with a full store");
+                 "forms that declare no such store have nowhere to show it");
   }
 }
 
@@ -124,7 +124,7 @@ void PublishTpmPcrItems() {
   items.pcr_bank_supported[kBanks - 1] >>= kBanks - 1;
   IgnoreStatus(engine::SetVariableValue(engine::variable::kSetup, offsetof(SetupVariable, tpm),
                                         AsBytes(items)),
-               "a refused write leaves the stored value as it was, as with a full store");
+               "the cache refuses only a variable it does not list, which has nowhere to be kept");
 }
 
 }  // namespace boot

@@ -111,8 +111,9 @@ Status CallForChange(const Control& control, ActionKind step_key) {
   CallbackValue value(control, saved.new_value.TakeFor(control));
   const std::optional<SecretBytes> old_value = saved.old_value.TakeFor(control);
   if (old_value && control.HasStorage()) {
-    IgnoreStatus(SetVariableValueCached(control.variable, control.offset, *old_value),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    IgnoreStatus(
+        SetVariableValueCached(control.variable, control.offset, *old_value),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
   }
   RETURN_IF_ERROR(CallWithValue(control, BrowserAction::Changing, value, step_key));
   if (control.kind != ControlKind::Reference) {

@@ -24,8 +24,7 @@ class LiveEvaluator final : private ExpressionHost, public ExpressionEvaluator {
 
  private:
   void ReadVariable(VariableIndex index, size_t offset, MutableBytes out) override {
-    IgnoreStatus(GetVariableValue(index, offset, out),
-                 "what is read stays as it was set before the call");
+    IgnoreStatus(GetVariableValue(index, offset, out), "a variable without a value reads as zeros");
   }
   Status WriteVariable(VariableIndex index, size_t offset, Bytes value) override {
     return SetVariableValue(index, offset, value);

@@ -37,8 +37,9 @@ bool BreaksFormRules() {
 void MarkSavedWithReset() {
   const auto marker = FindVariableByKey(kSavedSettingsMarkerKey);
   if (marker && State().reset_required)
-    IgnoreStatus(SetVariableValue(*marker, 0, AsBytes(uint16_t{1})),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    IgnoreStatus(
+        SetVariableValue(*marker, 0, AsBytes(uint16_t{1})),
+        "the cache refuses only a variable it does not list, which has nowhere to be kept");
 }
 
 // Whether the question's bytes were edited without its driver hearing of it through a callback.

@@ -34,7 +34,7 @@ SecretBytes ReadCachedValue(const Control& control) {
   SecretBytes value(control.width);
   if (control.HasStorage())
     IgnoreStatus(GetVariableValue(control.variable, control.offset, value),
-                 "what is read stays as it was set before the call");
+                 "a variable without a value reads as zeros");
   return value;
 }
 

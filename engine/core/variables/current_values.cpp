@@ -148,7 +148,7 @@ void RefreshHddSecurityVariable() {
   if (record.empty()) return;
   BootManager().GetHddSecurityState(record);
   IgnoreStatus(SetVariableValue(variable::kDriveSecurity, 0, record),
-               "a refused write leaves the stored value as it was, as with a full store");
+               "the cache refuses only a variable it does not list, which has nowhere to be kept");
   WipeBytes(record);
   TextUi().MarkPageChanged();
 }

@@ -49,7 +49,7 @@ size_t OptionControl::SyncOptionIndex(const QuestionOptions& options) const {
   const size_t index = FindOption(options, LoadUnsigned(record().standard_default))
                            .value_or(FindSmallest(options.options));
   IgnoreStatus(engine::SetControlNumber(record(), options.options[index].value),
-               "a driver that refuses keeps its value, and the form shows what it then holds");
+               "the cache refuses only a variable it does not list, which has nowhere to be kept");
   return index;
 }
 

@@ -64,7 +64,7 @@ bool ActionControl::Refresh() {
 void ResetControl::Activate() {
   IgnoreStatus(
       engine::ApplyControlDefaultsById(record(), engine::GetResetDefaultId(record().opcode)),
-      "a driver that refuses keeps its value, and the form shows what it then holds");
+      "a default that cannot be worked out leaves its control as it was, and the page shows that");
 }
 
 void SubmenuControl::DrawContent() {

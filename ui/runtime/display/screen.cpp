@@ -32,7 +32,8 @@ void GraphicsScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx:
     // Somebody may have changed the mode since the pixels were made.
     const gfx::Rect part = rect.Intersected(pixels.Bounds()).Intersected(ModeBounds());
     if (part.IsEmpty()) continue;
-    static_cast<void>(Blt(*output_, efi::BltOperation::BufferToVideo, pixels, part));
+    IgnoreStatus(Blt(*output_, efi::BltOperation::BufferToVideo, pixels, part),
+                 "a display that refuses keeps its old pixels there until that part changes again");
   }
 }
 
