@@ -167,14 +167,14 @@ bool PageContainer::MoveFocusInList(ActionKind action) {
       action == ActionKind::Tab ? Direction::Forward : DirectionOf(action);
   if (!direction) return false;
   const bool forward = direction == Direction::Forward;
-  const FocusDispatcher& focus = Focusing();
+  const FocusDispatcher& focus = FocusOrder();
   return FocusIfFound(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
          FocusIfFound(
              focus.MoveFocus(forward ? FocusMove::FirstFocusable : FocusMove::LastFocusable));
 }
 
 bool PageContainer::FocusLastItem() {
-  const Weak<Widget> item = Focusing().MoveFocus(FocusMove::LastFocusable);
+  const Weak<Widget> item = FocusOrder().MoveFocus(FocusMove::LastFocusable);
   if (!FocusIfFound(item)) return false;
   if (!Holds(item)) return true;
 
@@ -197,7 +197,7 @@ void PageContainer::Navigate(Notify code) {
   if (route == Route::Drop) return;
   if (route == Route::Leave) return PassUp(code);
   if (route == Route::NextInReadingOrder) {
-    FocusIfFound(NextInReadingOrder(view(), Focusing().focused_view()));
+    FocusIfFound(NextInReadingOrder(view(), FocusOrder().focused_view()));
     return;
   }
 
