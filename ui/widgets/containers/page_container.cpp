@@ -180,8 +180,10 @@ bool PageContainer::FocusLastItem() {
 
   // A list between the item and this page scrolls to its end.
   const KeepAlive keep_alive(*item.get());
-  Widget* view = item->parent();
-  while (view && view != &this->view() && !view->OnKey(ActionKind::End)) view = view->parent();
+  Widget* ancestor = item->parent();
+  while (ancestor && ancestor != &view() && !ancestor->OnKey(ActionKind::End)) {
+    ancestor = ancestor->parent();
+  }
   return true;
 }
 
