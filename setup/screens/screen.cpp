@@ -48,7 +48,7 @@ void Screen::Refresh() {
 }
 
 PageNode* Screen::FocusedNode() const {
-  PageNode* node = PageNode::Of(ui::Focusing().focused_view());
+  PageNode* node = PageNode::Of(ui::FocusOrder().focused_view());
   return root_->Contains(node) ? node : covered_focus_.get();
 }
 
@@ -91,7 +91,7 @@ void Screen::ComeToTop(PageNode* focus) {
 }
 
 void Screen::EnsureFocus() {
-  const ui::Widget* focused = ui::Focusing().focused_view();
+  const ui::Widget* focused = ui::FocusOrder().focused_view();
   if (!focused || !focused->focus().IsEnabled() || !focused->IsShown()) FocusByDefault();
 }
 

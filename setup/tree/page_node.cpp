@@ -241,7 +241,7 @@ void PageNode::ForgetItems() {
   item_->SetOwnerData(nullptr);
   item_->SetFocusable(false);
   ui::Widget* const listed[] = {view()};
-  if (focusable_) ui::Focusing().RemoveFocusItems(listed);
+  if (focusable_) ui::FocusOrder().RemoveFocusItems(listed);
   item_ = nullptr;
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/textui/application/page_history.h"
 #include "engine/textui/input/hot_keys.h"
-#include "engine/textui/objects/control.h"
+#include "engine/textui/objects/placed_object.h"
 #include "platform/result.h"
 
 namespace textui {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/model/page.h"
-#include "engine/textui/objects/control.h"
+#include "engine/textui/objects/placed_object.h"
 
 namespace textui {
 

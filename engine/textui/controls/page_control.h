@@ -2,7 +2,7 @@
 
 #include "engine/core/conditions/conditions.h"
 #include "engine/core/model/control.h"
-#include "engine/textui/objects/control.h"
+#include "engine/textui/objects/placed_object.h"
 #include "platform/text.h"
 
 namespace textui {

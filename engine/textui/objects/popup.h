@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/textui/objects/control.h"
+#include "engine/textui/objects/placed_object.h"
 #include "engine/textui/screen/text_screen.h"
 #include "platform/text.h"
 

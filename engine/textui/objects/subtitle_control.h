@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/textui/objects/control.h"
+#include "engine/textui/objects/placed_object.h"
 #include "platform/protocols/dialog_records.h"
 #include "platform/text.h"
 

@@ -104,7 +104,7 @@ Text SetupTest::ValueOf(TextView prompt) {
 
 Text SetupTest::FocusedText() {
   const std::vector<Text> texts =
-      TextsInside(RowOrSelf(setup::PageNode::Of(ui::Focusing().focused_view())));
+      TextsInside(RowOrSelf(setup::PageNode::Of(ui::FocusOrder().focused_view())));
   return texts.empty() ? Text() : texts.front();
 }
 

@@ -92,7 +92,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
         Choose(u"Overclock Tuner", u"Manual");
       }
       Click(size.x * 6 / 10, ui::FindText(prompt).value().bounds.Centre().y);
-      expect_clear_of(ui::Focusing().focused_view()->bounds(), Narrow(prompt));
+      expect_clear_of(ui::FocusOrder().focused_view()->bounds(), Narrow(prompt));
       expect_clear_of(ui::FindTextContaining(help).value().bounds, Narrow(help));
       Screenshot("keyboard_" + std::to_string(size.x) + "_" + Narrow(prompt));
       Press(Key::Enter);

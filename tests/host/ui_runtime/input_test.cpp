@@ -19,7 +19,7 @@ class Input : public UiFixture {
   Probe& page = Add(Content(), "page", {100, 100, 500, 200});
   Probe& a = Add(page.view(), "a", {0, 0, 100, 50});
   Probe& b = Add(page.view(), "b", {100, 0, 200, 50});
-  FocusDispatcher& focus = Focusing();
+  FocusDispatcher& focus = FocusOrder();
 };
 
 TEST_F(Input, OnlyAReleaseNearAnUnmovedPressClicks) {

@@ -141,6 +141,6 @@ void FocusDispatcher::OnKey(ActionKind action) {
   }
 }
 
-FocusDispatcher& Focusing() { return Singleton<FocusDispatcher>(); }
+FocusDispatcher& FocusOrder() { return Singleton<FocusDispatcher>(); }
 
 }  // namespace ui

@@ -60,11 +60,13 @@ class FocusDispatcher {
   Weak<Widget> losing_focus_;
 };
 
-FocusDispatcher& Focusing();
+FocusDispatcher& FocusOrder();
 
-inline void AddFocusItem(Widget& view, bool focusable) { Focusing().AddFocusItem(view, focusable); }
-inline void SetFocus(Widget* view) { Focusing().SetFocus(view); }
-inline void FocusFirstItem() { Focusing().FocusFirstItem(); }
-inline void ClearFocusLists() { Focusing().ClearFocusList(); }
+inline void AddFocusItem(Widget& view, bool focusable) {
+  FocusOrder().AddFocusItem(view, focusable);
+}
+inline void SetFocus(Widget* view) { FocusOrder().SetFocus(view); }
+inline void FocusFirstItem() { FocusOrder().FocusFirstItem(); }
+inline void ClearFocusLists() { FocusOrder().ClearFocusList(); }
 
 }  // namespace ui

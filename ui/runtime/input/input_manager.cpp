@@ -77,7 +77,7 @@ bool InputManager::PollKeyboard() {
 
 void InputManager::DispatchKeyCode(const KeyRecord& key) {
   last_key_ = key;
-  Focusing().OnKey(textui::RunKeyHook(key));
+  FocusOrder().OnKey(textui::RunKeyHook(key));
 }
 
 bool InputManager::PollPointer() {

@@ -55,7 +55,7 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
 
   const Ref<Widget> hit = HitTest(point);
   const PointerEvent event = EventAt(point, pressed, hit);
-  Widget* focused = Focusing().focused_view();
+  Widget* focused = FocusOrder().focused_view();
   const bool leaves_focus = focused != nullptr && focused != pressed;
   const auto is_on_page = [&] { return pressed && pressed->IsWithin(root_); };
 

@@ -97,7 +97,7 @@ void FanChartItem::RestorePoints() {
 // tooltip of a point that the keys moved goes with its focus.
 void FanChartItem::HandleNotify(Notify code) {
   if (code == Notify::HotOff) HideTooltip();
-  Widget* focused = Focusing().focused_view();
+  Widget* focused = FocusOrder().focused_view();
   const std::span<Widget* const> points = layout_.Children();
   const auto point = std::find(points.begin(), points.end(), focused);
   if (point == points.end()) return PassUp(code);

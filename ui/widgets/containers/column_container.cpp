@@ -58,7 +58,7 @@ void ColumnContainer::HandleNotify(Notify code) {
 
 // + takes the focused item one place towards the start, - towards the end, as a drag would.
 void ColumnContainer::MoveFocusedItem(Direction direction) {
-  Widget* item_view = ChildHolding(strip_, Focusing().focused_view());
+  Widget* item_view = ChildHolding(strip_, FocusOrder().focused_view());
   if (!item_view || !layout_.MoveChild(*item_view, direction)) return;
   FocusAndReveal(item_view);
   ReportOrder();
@@ -68,7 +68,7 @@ void ColumnContainer::OnPointerUp(const PointerEvent&) { ReportOrder(); }
 
 void ColumnContainer::ReportOrder() {
   if (layout_.Children().empty()) return;
-  Focusing().ReorderFocusItems(layout_.Children());
+  FocusOrder().ReorderFocusItems(layout_.Children());
 
   std::vector<uint16_t> order;
   for (const Widget* item_view : layout_.Children()) {

@@ -167,21 +167,23 @@ bool PageContainer::MoveFocusInList(ActionKind action) {
       action == ActionKind::Tab ? Direction::Forward : DirectionOf(action);
   if (!direction) return false;
   const bool forward = direction == Direction::Forward;
-  const FocusDispatcher& focus = Focusing();
+  const FocusDispatcher& focus = FocusOrder();
   return FocusIfFound(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
          FocusIfFound(
              focus.MoveFocus(forward ? FocusMove::FirstFocusable : FocusMove::LastFocusable));
 }
 
 bool PageContainer::FocusLastItem() {
-  const Weak<Widget> item = Focusing().MoveFocus(FocusMove::LastFocusable);
+  const Weak<Widget> item = FocusOrder().MoveFocus(FocusMove::LastFocusable);
   if (!FocusIfFound(item)) return false;
   if (!Holds(item)) return true;
 
   // A list between the item and this page scrolls to its end.
   const KeepAlive keep_alive(*item.get());
-  Widget* view = item->parent();
-  while (view && view != &this->view() && !view->OnKey(ActionKind::End)) view = view->parent();
+  Widget* ancestor = item->parent();
+  while (ancestor && ancestor != &view() && !ancestor->OnKey(ActionKind::End)) {
+    ancestor = ancestor->parent();
+  }
   return true;
 }
 
@@ -197,7 +199,7 @@ void PageContainer::Navigate(Notify code) {
   if (route == Route::Drop) return;
   if (route == Route::Leave) return PassUp(code);
   if (route == Route::NextInReadingOrder) {
-    FocusIfFound(NextInReadingOrder(view(), Focusing().focused_view()));
+    FocusIfFound(NextInReadingOrder(view(), FocusOrder().focused_view()));
     return;
   }
 

@@ -63,7 +63,7 @@ bool ScrollingContainer::FocusAndReveal(Widget* view) {
 bool ScrollingContainer::FocusOutermostItem(ActionKind action) {
   const bool home = action == ActionKind::Home;
   Widget* item_view =
-      Focusing().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
+      FocusOrder().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
   if (!home || !item_view) return FocusAndReveal(item_view);
 
   const Widget* first = strip_.first_child();

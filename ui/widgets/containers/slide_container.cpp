@@ -71,7 +71,7 @@ void SlideContainer::OnSlideEnded() {
   if (shown_) return;
   view().SetVisible(false);
   stack_.SetVisible(false);
-  Focusing().EnsureFocus();
+  FocusOrder().EnsureFocus();
 }
 
 }  // namespace ui

@@ -19,7 +19,7 @@ void TileGridContainer::ApplyAttributes(AttributeList attributes) {
 }
 
 bool TileGridContainer::HandleAction(ActionKind action) {
-  const FocusDispatcher& focus = Focusing();
+  const FocusDispatcher& focus = FocusOrder();
   if (const std::optional<Direction> direction = DirectionOf(action)) {
     return FocusIfFound(
         focus.MoveFocus(direction == Direction::Forward ? FocusMove::Next : FocusMove::Previous));
@@ -44,7 +44,7 @@ void TileGridContainer::OnPointerUp(const PointerEvent&) {
     const auto is_right_of_it = [&](const Widget* other) { return other->x() > tile->x(); };
     tiles.insert(std::find_if(tiles.begin(), tiles.end(), is_right_of_it), tile);
   }
-  Focusing().ReorderFocusItems(tiles);
+  FocusOrder().ReorderFocusItems(tiles);
 }
 
 }  // namespace ui

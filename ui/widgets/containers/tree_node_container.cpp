@@ -73,7 +73,7 @@ void TreeNodeContainer::ApplyAttributes(AttributeList attributes) {
 }
 
 void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
-  Widget& header = header_.view();
+  Widget& header_view = header_.view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -86,7 +86,7 @@ void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
       header_.Style().left_offset = value.AsInt();
       break;
     case Attribute::FitBoth:
-      header.fitting().SetFitToChildren(value.AsBool());
+      header_view.fitting().SetFitToChildren(value.AsBool());
       break;
     case Attribute::Collapsible:
       collapsible_ = value.AsBool();
@@ -120,9 +120,10 @@ void TreeNodeContainer::FitContent() {
   ResizeView(host_, size);
   ResizeView(bar_, {size.x, kHeaderHeight});
 
-  Widget& header = header_.view();
-  if (header.fitting().FitsToChildren()) return;
-  ResizeView(header, {std::max(size.x - header.x() - kEndMarkZoneWidth, 0), kHeaderHeight});
+  Widget& header_view = header_.view();
+  if (header_view.fitting().FitsToChildren()) return;
+  ResizeView(header_view,
+             {std::max(size.x - header_view.x() - kEndMarkZoneWidth, 0), kHeaderHeight});
 }
 
 void TreeNodeContainer::SetData(ItemValue value) {

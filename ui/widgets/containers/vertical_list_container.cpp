@@ -134,10 +134,10 @@ Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
 void VerticalListContainer::MakeCurrent(Widget* item_view) {
   if (!item_view) return;
   Widget* current = item_view;
-  for (Widget* view = item_view->parent(); current != &this->view(); view = view->parent()) {
-    if (!ItemOf(view)) continue;
-    view->focus().SetCurrentChild(current);
-    current = view;
+  for (Widget* ancestor = item_view->parent(); current != &view(); ancestor = ancestor->parent()) {
+    if (!ItemOf(ancestor)) continue;
+    ancestor->focus().SetCurrentChild(current);
+    current = ancestor;
   }
   view().UpdateMarking();
 }

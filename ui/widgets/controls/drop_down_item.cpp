@@ -123,11 +123,11 @@ void DropDownItem::OnHeightChanged() {
 void DropDownItem::PlaceParts() {
   const Widget& view = this->view();
   Widget& opener = opener_.view();
-  Widget& text = text_.view();
+  Widget& text_view = text_.view();
   const int margin = view.placement().horizontal_margin();
   const int room = view.width() - opener.width();
-  text.SetSize(std::max(room - kMarginsBesideText * margin - text.x(), 0),
-               std::max(view.height() - 2 * view.placement().vertical_margin(), 0));
+  text_view.SetSize(std::max(room - kMarginsBesideText * margin - text_view.x(), 0),
+                    std::max(view.height() - 2 * view.placement().vertical_margin(), 0));
   opener.SetPosition(room - kMarginsAfterOpener * margin,
                      (view.height() - opener.height()) / 2 - view.placement().vertical_margin());
   list_.view().SetWidth(view.width());

@@ -199,8 +199,8 @@ bool EditItem::Commit(ActionKind step_key) {
 
 bool EditItem::CommitPassword() {
   bool moved_on = false;
-  for (Widget* view = this->view().parent(); view && !moved_on; view = view->parent()) {
-    moved_on = view->OnKey(ActionKind::Down);
+  for (Widget* ancestor = view().parent(); ancestor && !moved_on; ancestor = ancestor->parent()) {
+    moved_on = ancestor->OnKey(ActionKind::Down);
   }
   if (reports_password_) {
     value_text_ = buffer_;

@@ -29,9 +29,10 @@ void IconTextItem::SetData(ItemValue value) {
   CaptionItem::SetData(std::move(value));
   if (!text_element().Style().squeeze) return;
   // A long text ends before the mark.
-  Widget& text = text_element().view();
-  const int room = content_view().bounds().right - kEndMarkZoneWidth - text.placement().screen_x();
-  if (0 < room && room < text.width()) text.SetWidth(room);
+  Widget& text_view = text_element().view();
+  const int room =
+      content_view().bounds().right - kEndMarkZoneWidth - text_view.placement().screen_x();
+  if (0 < room && room < text_view.width()) text_view.SetWidth(room);
 }
 
 CaptionItem::Look IconTextItem::CurrentLook() const {

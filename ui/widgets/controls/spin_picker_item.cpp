@@ -273,7 +273,7 @@ bool SpinPickerItem::Open() {
 
   Unfold();
   for (size_t index = 0; index < kFieldCount; ++index) ShowField(index);
-  Focusing().InsertFocusItems(view(), FieldViews());
+  FocusOrder().InsertFocusItems(view(), FieldViews());
   MarkField(0);
   return true;
 }
@@ -347,7 +347,7 @@ void SpinPickerItem::ClosePopup() {
   EndPopOver();
   Fold();
   SetFocus(&view());
-  Focusing().RemoveFocusItems(FieldViews());
+  FocusOrder().RemoveFocusItems(FieldViews());
   ReportAlways({ChangeKind::PickerClosed});
 }
 

@@ -130,7 +130,7 @@ class RandomContainerInputTest : public ContainerTest {
   }
 
   void DisturbFocusedItem() {
-    SetupItem* item = ItemOf(Focusing().focused_view());
+    SetupItem* item = ItemOf(FocusOrder().focused_view());
     if (!item) return FocusFirstItem();
     if (Below(2)) return item->view().RemoveFromParent();
     item->SetItemState(static_cast<ItemState>(Below(3)));

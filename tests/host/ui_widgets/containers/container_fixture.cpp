@@ -104,7 +104,7 @@ Widget& ContainerTest::Find(TextView text) {
 }
 
 std::string ContainerTest::Focused() {
-  const SetupItem* item = ItemOf(Focusing().focused_view());
+  const SetupItem* item = ItemOf(FocusOrder().focused_view());
   const Text* text = item ? item->data().AsText() : nullptr;
   return text ? std::string(text->begin(), text->end()) : "none";
 }

@@ -111,7 +111,7 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
     if (event.character == u'x') event.character = ChangeEvent::kRefusedCharacter;
   };
   Press(Key::Backspace, Key::Backspace);
-  Focusing().ReleaseFocus(field_->view());
+  FocusOrder().ReleaseFocus(field_->view());
   EXPECT_EQ(Shown(), u"**");
 
   SetFocus(&field_->view());

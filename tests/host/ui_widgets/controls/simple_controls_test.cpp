@@ -120,7 +120,7 @@ TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears
   EXPECT_EQ(TakeReports(), Reports{"Select"});
 
   MovePointer({700, 500});
-  Focusing().ReleaseFocus(link.view());
+  FocusOrder().ReleaseFocus(link.view());
   EXPECT_EQ(link.view().looks().background_color(), gfx::kTransparent);
 }
 

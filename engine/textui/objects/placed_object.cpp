@@ -1,4 +1,4 @@
-#include "engine/textui/objects/control.h"
+#include "engine/textui/objects/placed_object.h"
 
 #include "engine/core/hooks/hooks.h"
 #include "engine/textui/screen/text_screen.h"
