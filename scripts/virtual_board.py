@@ -9,8 +9,8 @@ BUILD = Path(__file__).resolve().parent.parent / "build"
 FIRMWARE = BUILD / "firmware"
 DEFAULT_LOADER = "EFI/BOOT/BOOTX64.EFI"
 DEBUG_CONSOLE_PORT = 0x402
-# A network card whose option ROM carries its own driver, with a settings page of its own.
-OPTION_ROM_CARD = "e1000,romfile=/usr/lib/ipxe/qemu/efi-e1000.rom"
+# Network cards whose option ROMs carry their own drivers, each with a settings page of its own.
+OPTION_ROM_CARDS = ("e1000", "rtl8139")
 
 # The size that the monitor prefers, as "WIDTHxHEIGHT"; QEMU's own choice is 1280 x 800.
 QEMU_DISPLAY = "qemu"
@@ -31,6 +31,13 @@ def graphics_card(display):
     """The card, with a monitor that prefers the size of `display`."""
     size = parse_display(display)
     return "VGA" if size is None else "VGA,xres={},yres={}".format(*size)
+
+
+def option_rom(card):
+    """The packaged UEFI option ROM of a card of OPTION_ROM_CARDS."""
+    if card not in OPTION_ROM_CARDS:
+        raise ValueError(f"not a card with an option ROM: {card!r}")
+    return f"/usr/lib/ipxe/qemu/efi-{card}.rom"
 
 
 def built_capsule():
@@ -61,8 +68,9 @@ class VirtualBoard:
         self.disk.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
         FatDrive.create(self.usb.path, "USB DRIVE")
 
-    def command(self, kvm=False, disk=True, usb=True, network=None, option_rom_card=False):
-        """QEMU's command line, less the display. `network` is a -netdev value that stays closed."""
+    def command(self, kvm=False, disk=True, usb=True, network=None, option_rom_card=None):
+        """QEMU's command line, less the display. `network` is a -netdev value that stays closed;
+        `option_rom_card` is one of OPTION_ROM_CARDS, plugged in with its option ROM."""
         options = [
             ("-M", "q35,accel=" + ("kvm" if kvm else "tcg")),
             ("-m", "1024"),
@@ -98,6 +106,6 @@ class VirtualBoard:
         if option_rom_card:
             options += [
                 ("-netdev", "user,id=card,restrict=on"),
-                ("-device", f"{OPTION_ROM_CARD},netdev=card"),
+                ("-device", f"{option_rom_card},netdev=card,romfile={option_rom(option_rom_card)}"),
             ]
         return ["qemu-system-x86_64", "-nodefaults", *(word for pair in options for word in pair)]
