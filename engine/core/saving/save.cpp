@@ -67,11 +67,29 @@ bool HasUnstoredEdits(VariableIndex index, Bytes value) {
   return false;
 }
 
+// The variables whose edits a driver refused since the machine started. A driver may take a value
+// into its store and still refuse it, keeping it only until the machine resets, so what it shows
+// for them afterwards proves nothing.
+struct RefusedEdits {
+  std::vector<VariableIndex> variables;
+};
+
+bool WasRefused(VariableIndex index) {
+  const auto& refused = Singleton<RefusedEdits>().variables;
+  return std::find(refused.begin(), refused.end(), index) != refused.end();
+}
+
+void NoteRefusal(VariableIndex index, bool loses_edits) {
+  auto& refused = Singleton<RefusedEdits>().variables;
+  std::erase(refused, index);
+  if (loses_edits) refused.push_back(index);
+}
+
 // Every variable is written, edited or not, and drivers refuse stores that they do not keep. That
-// loses nothing unless the value differs from what the store holds, whatever the refusal says: a
-// driver that has nowhere to keep its settings refuses them as unsupported.
-bool LosesEdits(VariableIndex index, Bytes value) {
-  const ByteVector stored = ReadVariableByIndex(index);
+// loses nothing unless the value differs from what the store held before the write, whatever the
+// refusal says: a driver that has nowhere to keep its settings refuses them as unsupported.
+bool LosesEdits(VariableIndex index, Bytes value, Bytes stored) {
+  if (WasRefused(index)) return true;
   if (!stored.empty()) return !SameBytes(stored, value);
   return IsNvramVariable(index) || HasUnstoredEdits(index, value);
 }
@@ -80,8 +98,12 @@ Status SaveVariable(VariableIndex index) {
   if (IsOrderVariable(index)) return BootManager().SaveOrder(index);
   const ByteVector value = ToVector(CurrentValues().Get(index));
   if (value.empty()) return Status::Success;
+  // Asked first: a driver that refuses a value may show it all the same until the machine resets.
+  const ByteVector stored = ReadVariableByIndex(index);
   const Status status = WriteVariableByIndex(index, value);
-  return IsError(status) && LosesEdits(index, value) ? status : Status::Success;
+  const bool loses_edits = IsError(status) && LosesEdits(index, value, stored);
+  NoteRefusal(index, loses_edits);
+  return loses_edits ? status : Status::Success;
 }
 
 Status WriteEveryVariable() {

@@ -81,7 +81,9 @@ Status EFIAPI FormsDriver::OnRoute(Self* self, const char16_t* configuration,
   driver.routed.push_back(configuration);
   if (IsError(driver.refusal)) return driver.refusal;
   size_t size = driver.store.size();
-  return Routing()->ConfigToBlock(Routing(), configuration, driver.store.data(), &size, progress);
+  const Status status =
+      Routing()->ConfigToBlock(Routing(), configuration, driver.store.data(), &size, progress);
+  return IsError(driver.refusal_after_taking) ? driver.refusal_after_taking : status;
 }
 
 Status EFIAPI FormsDriver::OnCallback(Self* self, efi::BrowserAction action, uint16_t question,

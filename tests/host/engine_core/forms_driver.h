@@ -33,6 +33,9 @@ class FormsDriver : private efi::HiiConfigAccessProtocol {
   // An error here is the answer to every read and write, as from a driver that has nowhere to keep
   // its settings.
   Status refusal = Status::Success;
+  // An error here is the answer to every write, which the driver takes into its store all the same,
+  // as one that keeps its settings only until the machine resets. Reads succeed.
+  Status refusal_after_taking = Status::Success;
   std::vector<Text> routed;  // Every configuration that it was sent.
   std::function<Status(const Call&)> on_callback = [](const Call&) { return Status::Unsupported; };
 

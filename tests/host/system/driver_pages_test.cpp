@@ -17,8 +17,24 @@ namespace card = forms::add_in_card;
 using efi::BrowserAction;
 using efi::BrowserActionRequest;
 
+// The ways in which a driver refuses what it is sent.
+struct Refusal {
+  Status status;
+  // It keeps the value until the machine resets, and shows it when asked; otherwise it refuses
+  // every read too, having nowhere to keep its settings.
+  bool taken;
+};
+constexpr Refusal kRefusals[] = {{Status::Unsupported, false},
+                                 {Status::NotFound, false},
+                                 {Status::DeviceError, false},
+                                 {Status::ProtocolError, true}};
+
 class DriverPagesTest : public SetupTest {
  protected:
+  void Refuse(const Refusal& refusal) {
+    (refusal.taken ? card_->refusal_after_taking : card_->refusal) = refusal.status;
+  }
+
   void PlugIn() {
     card_ = std::make_unique<FormsDriver>(
         card::kPackage, card::kStringPackage,
@@ -118,31 +134,38 @@ TEST_F(DriverPagesTest, ValuesAreRepairedReadFromTheirOwnStorageAndKeptFresh) {
 }
 
 TEST_F(DriverPagesTest, AnEditThatTheDriverDoesNotStoreIsReportedWhateverItsRefusal) {
-  for (const Status refusal : {Status::Unsupported, Status::NotFound, Status::DeviceError}) {
-    SCOPED_TRACE(testing::PrintToString(refusal));
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(testing::PrintToString(refusal.status));
     PlugIn();
-    card_->refusal = refusal;
+    Refuse(refusal);
     EnterSetup();
     OpenPage({u"Advanced", u"Add-in Card"});
     Choose(u"Lanes", u"Four");
-    Press(Key::F10, Key::Enter);
-    EXPECT_TRUE(Shows(u"Some settings could not be saved."));
-    Press(Key::Enter);
-    EXPECT_EQ(ValueOf(u"Lanes"), u"Four") << "the edit is kept";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      Press(Key::F10, Key::Enter);
+      EXPECT_TRUE(Shows(u"Some settings could not be saved.")) << "attempt " << attempt;
+      Press(Key::Enter);
+      EXPECT_EQ(ValueOf(u"Lanes"), u"Four") << "the edit is kept";
+    }
     card_.reset();
     Reboot();
   }
 }
 
-TEST_F(DriverPagesTest, ADriverWithoutAStoreLosesNothingUnedited) {
-  PlugIn();
-  card_->refusal = Status::Unsupported;
-  EnterSetup();
-  OpenPage({u"Tuning"});
-  Choose(u"Overclock Tuner", u"Manual");
-  Press(Key::F10, Key::Enter);
-  EXPECT_TRUE(RunToReset());
-  EXPECT_EQ(card_->routed.size(), 1u) << "it was asked all the same";
+TEST_F(DriverPagesTest, ADriverThatRefusesEveryWriteLosesNothingUnedited) {
+  for (const Refusal& refusal : {kRefusals[0], kRefusals[3]}) {
+    SCOPED_TRACE(testing::PrintToString(refusal.status));
+    PlugIn();
+    Refuse(refusal);
+    EnterSetup();
+    OpenPage({u"Tuning"});
+    Choose(u"Overclock Tuner", u"Manual");
+    Press(Key::F10, Key::Enter);
+    EXPECT_TRUE(RunToReset());
+    EXPECT_EQ(card_->routed.size(), 1u) << "it was asked all the same";
+    card_.reset();
+    Reboot();
+  }
 }
 
 TEST_F(DriverPagesTest, ActionRequestsApplyDropOrAsk) {
