@@ -99,11 +99,42 @@ function(add_flavoured_library name flavour)
   add_dependencies(${name} generated_headers)
 endfunction()
 
+# The component that a folder makes: engine/core makes engine_core.
+function(component_of result folder)
+  string(REPLACE / _ component ${folder})
+  set(${result} ${component} PARENT_SCOPE)
+endfunction()
+
+# LAYERS, the folders of layers.txt in its order, and for each component NAME_BUILDS_ON, the
+# components that it builds on.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/layers.txt)
+file(STRINGS ${CMAKE_SOURCE_DIR}/layers.txt layer_lines REGEX "^[a-z]")
+set(LAYERS)
+foreach(line ${layer_lines})
+  string(REGEX REPLACE ":.*" "" line "${line}")
+  string(REGEX MATCHALL "[^ \t]+" folders "${line}")
+  list(POP_FRONT folders folder)
+  list(APPEND LAYERS ${folder})
+  component_of(component ${folder})
+  list(TRANSFORM folders REPLACE / _)
+  set(${component}_BUILDS_ON ${folders})
+endforeach()
+
 # add_component(NAME [USES component...] [LIBRARIES packaged...] [EXCLUDE pattern...]
 #               [SOURCES generated...])
-# Takes every source below the current folder but an image's image_main.cpp.
+# Takes every source below the current folder but an image's image_main.cpp. The component of a
+# layer is named after its folder and uses what layers.txt says that it builds on.
 function(add_component name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LIBRARIES;EXCLUDE;SOURCES")
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder IN_LIST LAYERS)
+    component_of(component ${folder})
+    if(NOT name STREQUAL component OR arg_USES)
+      message(FATAL_ERROR "${folder}/ makes the component ${component}, "
+        "which uses what layers.txt says that it builds on")
+    endif()
+    set(arg_USES ${${component}_BUILDS_ON})
+  endif()
   glob_sources(sources "image_main\\.cpp$" ${arg_EXCLUDE})
   add_flavoured_library(${name} firmware_flavour ${sources} ${arg_SOURCES})
   target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LIBRARIES})

@@ -1,100 +1,139 @@
-"""Checks that includes point one way. Reads the names of the sources from standard input."""
+"""Checks that includes point one way, as layers.txt says, and that the Layers table of
+docs/architecture.md says the same. Reads the names of the sources from standard input."""
 
 import re
 import sys
-from fnmatch import fnmatch
 from pathlib import Path
+from typing import NamedTuple
 
 from build_support import BuildError, run_main
 
-# Each folder may include itself, the folders beside its name, and whatever those may.
-BUILDS_ON = {
-    "platform": [],
-    "gfx": ["platform"],
-    "net": ["platform"],
-    "board": ["platform"],
-    "engine/core": ["platform"],
-    "engine/textui": ["engine/core", "gfx"],
-    "engine/boot": ["engine/textui"],
-    "ui/runtime": ["engine/textui"],
-    "ui/widgets": ["ui/runtime"],
-    "setup": ["ui/widgets", "engine/boot"],
-    "tools": ["setup", "net"],
-    "driver": ["tools"],
-}
+LAYERS = Path("layers.txt")
+ARCHITECTURE = Path("docs/architecture.md")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
+LAYER_LINE = re.compile(r"[a-z]")
+TABLE_ROW = re.compile(r"^\| `([\w/]+)/` \|([^|]*)\|", re.MULTILINE)
+EMBED_FILE = re.compile(r"^\s*embed_file\((\w+) (\w+)", re.MULTILINE)
+STRING_PACKAGES = re.compile(
+    r"^\s*add_string_packages\((\w+) \$\{CMAKE_CURRENT_SOURCE_DIR\}/([\w/]+)\)", re.MULTILINE
+)
+# Headers that every folder may include, as it may the ids of every form: the build settings, and
+# the board's prompt, form and question ids, which setup's board pages name.
+SHARED = {"build_settings.h": "platform", "board_strings/forms.h": "platform"}
 
 
-# The headers that the build writes into its own folder, by the folder whose sources they serve. The
-# first pattern that matches a header holds. A forms header belongs to the folder of its source,
-# but for the header of its ids alone.
-GENERATED = [
-    ("build_settings.h", "platform"),
-    # The board's prompt, form and question ids, and nothing more: setup's board pages name them.
-    ("board_strings/forms.h", "platform"),
-    ("forms/*_ids.h", "platform"),
-    ("strings/engine.h", "engine/core"),
-    ("strings/textui.h", "engine/textui"),
-    ("strings/boot.h", "engine/boot"),
-    ("art/cursors.h", "ui/runtime"),
-    ("embedded/BuiltInFont.h", "ui/runtime"),
-    ("strings/fans.h", "ui/widgets"),
-    ("art/charts.h", "ui/widgets"),
-    ("art/controls.h", "ui/widgets"),
-    ("art/tree.h", "ui/widgets"),
-    ("strings/favourites.h", "setup"),
-    ("strings/front_page.h", "setup"),
-    ("strings/popups.h", "setup"),
-    ("strings/setup.h", "setup"),
-    ("strings/simple_page.h", "setup"),
-    ("art/favourites.h", "setup"),
-    ("art/front_page.h", "setup"),
-    ("art/setup.h", "setup"),
-    ("art/simple_page.h", "setup"),
-    ("strings/change_log.h", "tools"),
-    ("strings/files.h", "tools"),
-    ("strings/internet.h", "tools"),
-    ("strings/slots.h", "tools"),
-    ("strings/wizards.h", "tools"),
-    ("art/files.h", "tools"),
-    ("art/internet.h", "tools"),
-    ("art/slots.h", "tools"),
-    ("art/wizards.h", "tools"),
-    ("board_strings/*", "board"),
-    ("raid_strings/*", "board"),
-    ("embedded/*", "board"),
-]
-FORMS_HEADER = re.compile(r"forms/(\w+)\.h")
+class Layer(NamedTuple):
+    builds_on: list
+    topics: list
 
 
-def folder_of(path):
-    return next((name for name in [*BUILDS_ON, "tests"] if path.startswith(name + "/")), None)
+def read_layers(text):
+    """The folders of layers.txt in its order. Each builds only on folders listed above it."""
+    layers = {}
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        where = f"{LAYERS}:{number}"
+        if not LAYER_LINE.match(line):
+            raise BuildError(f"{where}: a line begins with its folder")
+        graph, _, topics = line.partition(":")
+        folder, *builds_on = graph.split()
+        if folder in layers:
+            raise BuildError(f"{where}: {folder} is listed twice")
+        if not Path(folder).is_dir():
+            raise BuildError(f"{where}: there is no folder {folder}")
+        if below := next((name for name in builds_on if name not in layers), None):
+            raise BuildError(f"{where}: {folder} builds on {below}, which is not listed above it")
+        layers[folder] = Layer(builds_on, topics.split())
+    return layers
 
 
-def owner_of(header):
-    """The folder that a header belongs to, or None for one that is not ours."""
-    if folder := folder_of(header):
-        return folder
-    if (forms := FORMS_HEADER.fullmatch(header)) and not header.endswith("_ids.h"):
-        for top in [*BUILDS_ON, "tests"]:
-            for source in Path(top).glob(f"**/{forms[1]}.forms"):
-                return folder_of(source.as_posix())
-        return None
-    return next((folder for pattern, folder in GENERATED if fnmatch(header, pattern)), None)
+def check_table(layers):
+    """The Layers table lists the same folders in the same order, each on the same folders."""
+    section = ARCHITECTURE.read_text().partition("\n## Layers\n")[2].partition("\n## ")[0]
+    table = f"the Layers table of {ARCHITECTURE}"
+    rows = {folder: re.findall(r"`([\w/]+)`", cell) for folder, cell in TABLE_ROW.findall(section)}
+    if list(rows) != list(layers):
+        raise BuildError(f"{table} lists {listing(rows)}; {LAYERS} lists {listing(layers)}")
+    for folder, layer in layers.items():
+        if rows[folder] != layer.builds_on:
+            raise BuildError(f"{table} says that {folder} builds on {listing(rows[folder])}; "
+                             f"{LAYERS} says {listing(layer.builds_on)}")
 
 
-def visible_from(folder):
-    return {folder}.union(*map(visible_from, BUILDS_ON[folder]))
+def listing(folders):
+    return ", ".join(folders) or "nothing"
+
+
+def folder_of(path, layers):
+    return next((name for name in [*layers, "tests"] if path.startswith(name + "/")), None)
+
+
+def topic_owners(layers, topics):
+    """The folder that each topic of data/ belongs to; every topic belongs to one."""
+    owners = {}
+    for folder, layer in layers.items():
+        for topic in layer.topics:
+            if topic in owners:
+                raise BuildError(f"{LAYERS} gives {topic} to {owners[topic]} and {folder}")
+            if topic not in topics:
+                raise BuildError(f"{LAYERS} gives {folder} the topic {topic}, which data/ lacks")
+            owners[topic] = folder
+    if orphan := next((topic for topic in sorted(topics) if topic not in owners), None):
+        raise BuildError(f"{LAYERS} gives the topic {orphan} of data/ to no folder")
+    return owners
+
+
+def generated_headers(layers):
+    """The headers that the build writes, each with the folder whose sources it serves. A header of
+    data/'s strings or artwork is its topic's; the others belong where they are made."""
+    components = {folder.replace("/", "_"): folder for folder in layers}
+    headers = dict(SHARED)
+    by_topic = {}
+    for topic in Path("data/art").glob("*/manifest.toml"):
+        by_topic.setdefault(topic.parent.name, []).append(f"art/{topic.parent.name}.h")
+    for folder in [*layers, "data"]:
+        for cmake in sorted(Path(folder).glob("**/CMakeLists.txt")):
+            text = cmake.read_text()
+            for component, function in EMBED_FILE.findall(text):
+                headers[f"embedded/{function}.h"] = components.get(component)
+            for name, strings in STRING_PACKAGES.findall(text):
+                maker = folder_of(cmake.as_posix(), layers)
+                for topic in (cmake.parent / strings / "en-US").glob("*.strings"):
+                    header = f"{name}/{topic.stem}.h"
+                    if maker:
+                        headers.setdefault(header, maker)
+                    else:
+                        by_topic.setdefault(topic.stem, []).append(header)
+    owners = topic_owners(layers, by_topic)
+    headers.update((header, owners[topic]) for topic, made in by_topic.items() for header in made)
+    for top in [*layers, "tests"]:
+        for forms in Path(top).glob("**/*.forms"):
+            headers[f"forms/{forms.stem}.h"] = folder_of(forms.as_posix(), layers)
+            headers[f"forms/{forms.stem}_ids.h"] = "platform"
+    return headers
+
+
+def check_includes(sources, layers):
+    visible = {}
+    for folder, layer in layers.items():
+        visible[folder] = {folder}.union(*(visible[below] for below in layer.builds_on))
+    generated = generated_headers(layers)
+    for source in sources:
+        if (folder := folder_of(source, layers)) not in layers:
+            continue
+        for header in INCLUDE.findall(Path(source).read_text()):
+            if (owner := folder_of(header, layers) or generated.get(header)) is None:
+                raise BuildError(f"{source} includes {header}, which is no folder's source and "
+                                 "which the build does not write")
+            if owner not in visible[folder]:
+                raise BuildError(f"{source} may not include {header}")
 
 
 def main():
-    for source in sys.stdin.read().split():
-        if (folder := folder_of(source)) not in BUILDS_ON:
-            continue
-        for header in re.findall(r'^#include "(.+)"', Path(source).read_text(), re.MULTILINE):
-            if (owner := owner_of(header)) is None:
-                raise BuildError(f"{source} includes {header}, which GENERATED places in no folder")
-            if owner not in visible_from(folder):
-                raise BuildError(f"{source} may not include {header}")
+    layers = read_layers(LAYERS.read_text())
+    check_table(layers)
+    check_includes(sys.stdin.read().split(), layers)
 
 
 if __name__ == "__main__":
