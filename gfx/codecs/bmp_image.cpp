@@ -1,5 +1,8 @@
 #include "gfx/codecs/bmp_image.h"
 
+#include <array>
+#include <bit>
+
 #include "platform/byte_reader.h"
 
 namespace gfx {
@@ -10,6 +13,8 @@ constexpr uint64_t kPixelLimit = 0x40000000;
 constexpr size_t kRowAlignment = 4;
 constexpr size_t kPaletteEntrySize = 4;
 constexpr unsigned kBitsPerByte = 8;
+
+enum Compression : uint32_t { kUncompressed = 0, kBitFields = 3 };
 
 #pragma pack(push, 1)
 struct Header {
@@ -33,16 +38,43 @@ constexpr size_t kFileHeaderSize = offsetof(Header, info_size);
 // The smaller, older info header has its fields in other places.
 constexpr uint32_t kSmallestInfoSize = sizeof(Header) - kFileHeaderSize;
 
+// Red, green and blue, in that order, right after the fields above: inside a longer info header,
+// or just behind the shortest one.
+using ChannelMasks = std::array<uint32_t, 3>;
+constexpr size_t kMasksOffset = sizeof(Header);
+
 bool IsSupported(const Header& header) {
   const unsigned depth = header.bits_per_pixel;
+  const bool direct = depth == 24 || depth == 32;
   return header.signature == kSignature && header.info_size >= kSmallestInfoSize &&
-         header.compression == 0 && header.width > 0 && header.height > 0 &&
+         (header.compression == kUncompressed || (header.compression == kBitFields && direct)) &&
+         header.width > 0 && header.height > 0 &&
          static_cast<uint64_t>(header.width) * header.height < kPixelLimit &&
-         (depth == 1 || depth == 4 || depth == 8 || depth == 24 || depth == 32);
+         (depth == 1 || depth == 4 || depth == 8 || direct);
 }
 
-uint32_t OpaquePixel(Bytes blue_green_red) {
-  return 0xFF000000 | blue_green_red[2] << 16 | blue_green_red[1] << 8 | blue_green_red[0];
+// Bit fields that are each one whole byte of the pixel store the same bytes as an uncompressed
+// file, only in their own order; any other fields would need scaling, which nothing here does.
+std::optional<BmpImage::ChannelBytes> ByteChannels(const ChannelMasks& masks,
+                                                   unsigned bytes_per_pixel) {
+  BmpImage::ChannelBytes channels;
+  uint32_t seen = 0;
+  for (size_t channel = 0; channel < masks.size(); ++channel) {
+    const uint32_t mask = masks[channel];
+    const unsigned shift = std::countr_zero(mask);
+    if (mask == 0 || shift % kBitsPerByte != 0 || mask >> shift != 0xFF ||
+        shift / kBitsPerByte >= bytes_per_pixel || (seen & mask) != 0) {
+      return std::nullopt;
+    }
+    seen |= mask;
+    channels[channel] = static_cast<uint8_t>(shift / kBitsPerByte);
+  }
+  return channels;
+}
+
+uint32_t OpaquePixel(Bytes pixel,
+                     const BmpImage::ChannelBytes& channels = BmpImage::kBlueGreenRed) {
+  return 0xFF000000 | pixel[channels[0]] << 16 | pixel[channels[1]] << 8 | pixel[channels[2]];
 }
 
 }  // namespace
@@ -55,6 +87,14 @@ Result<BmpImage> BmpImage::Parse(Bytes file) {
   image.width_ = header->width;
   image.height_ = header->height;
   image.bits_per_pixel_ = header->bits_per_pixel;
+  if (header->compression == kBitFields) {
+    const std::optional<ChannelMasks> masks = ReadAt<ChannelMasks>(file, kMasksOffset);
+    if (!masks) return Status::Unsupported;
+    const std::optional<ChannelBytes> channels =
+        ByteChannels(*masks, image.bits_per_pixel_ / kBitsPerByte);
+    if (!channels) return Status::Unsupported;
+    image.channels_ = *channels;
+  }
   const size_t row_bits = size_t{image.width_} * image.bits_per_pixel_;
   image.stride_ = AlignUp(row_bits, kRowAlignment * kBitsPerByte) / kBitsPerByte;
   const std::optional<Bytes> rows =
@@ -98,7 +138,7 @@ Status BmpImage::DecodeIndexedRow(Bytes row, std::span<uint32_t> pixels) const {
 
 void BmpImage::DecodeDirectRow(Bytes row, std::span<uint32_t> pixels) const {
   for (uint32_t& pixel : pixels) {
-    pixel = OpaquePixel(row);
+    pixel = OpaquePixel(row, channels_);
     row = row.subspan(bits_per_pixel_ / kBitsPerByte);
   }
 }

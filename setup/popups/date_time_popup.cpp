@@ -48,18 +48,29 @@ constexpr LayoutRow kLayout[] = {
     {kTime, kRoot, kRow, {kRowLeft, 126, kRowWidth, kRowHeight}},
 };
 
+// The month, the day and the clock's hands take any two digits: what lies past their range is
+// brought into it when stored. Only the year refuses what lies outside its range.
+constexpr engine::NumberRange kTwoDigits{0, 99, 1};
+
+enum class Past {
+  Last,  // A value past the range stores its last value, and one before it the first.
+  Zero,  // A value past the range stores 0, as a clock's hand goes round.
+};
+
 struct Field {
   StringId label;
-  engine::NumberRange range;
+  engine::NumberRange range;   // What '+' and '-' step through.
   uint8_t efi::Time::*member;  // Null for the year, which is wider.
+  Past past = Past::Last;
 };
 
 constexpr Field kDateFields[] = {{strings::ClockMonth, {1, 12, 1}, &efi::Time::Month},
                                  {strings::ClockDay, {1, 31, 1}, &efi::Time::Day},
                                  {strings::ClockYear, {1970, 2999, 1}, nullptr}};
-constexpr Field kTimeFields[] = {{strings::ClockHour, {0, 23, 1}, &efi::Time::Hour},
-                                 {strings::ClockMinute, {0, 59, 1}, &efi::Time::Minute},
-                                 {strings::ClockSecond, {0, 59, 1}, &efi::Time::Second}};
+constexpr Field kTimeFields[] = {
+    {strings::ClockHour, {0, 23, 1}, &efi::Time::Hour, Past::Zero},
+    {strings::ClockMinute, {0, 59, 1}, &efi::Time::Minute, Past::Zero},
+    {strings::ClockSecond, {0, 59, 1}, &efi::Time::Second, Past::Zero}};
 
 class DateTimePopup : public Popup {
  public:
@@ -83,7 +94,10 @@ class DateTimePopup : public Popup {
       }
       row.Append(theme::kCaption, {left, 0, kFieldWidth, kLabelHeight}).SetText(field.label);
       row.Append(kField, {left, kLabelHeight, kFieldWidth, kFieldHeight})
-          .SetFormat(ui::NumberFormat{field.range, engine::NumberDisplay::UnsignedDecimal})
+          .SetFormat(ui::NumberFormat{
+              .range = field.range,
+              .display = engine::NumberDisplay::UnsignedDecimal,
+              .typed_range = field.member ? std::optional(kTwoDigits) : std::nullopt})
           .SetValueSource(
               [this, &field] { return field.member ? time_.*field.member : time_.Year; })
           .On(ui::ChangeKind::AboutToEdit, [this](ui::ChangeEvent&) { live_ = false; })
@@ -94,7 +108,11 @@ class DateTimePopup : public Popup {
 
   void Store(const Field& field, uint64_t value) {
     if (field.member) {
-      time_.*field.member = static_cast<uint8_t>(value);
+      const bool is_day = field.member == &efi::Time::Day;
+      const uint64_t last =
+          is_day ? engine::DaysInMonth(time_.Year, time_.Month) : field.range.maximum;
+      if (value > last && field.past == Past::Zero) value = 0;
+      time_.*field.member = static_cast<uint8_t>(std::clamp(value, field.range.minimum, last));
     } else {
       time_.Year = std::clamp<uint64_t>(value, kFirstYear, kLastYear);
     }

@@ -56,6 +56,25 @@ def palette_bitmaps():
         yield f"{depth}-v4.bmp", bytes(older)
 
 
+def bit_field_bitmaps():
+    """32-bit files that name their channels by bit fields: as a common writer makes one from a
+    picture with transparency (its newest info header, alpha in the top byte), and one whose masks
+    follow the shortest info header, red in the top byte."""
+    picture = scene(9, 6).convert("RGBA")
+    picture.putalpha(Image.linear_gradient("L").resize((9, 6)))
+    newest = run("/usr/bin/convert png:- -compress None bmp:-", encoded(picture, "PNG"))
+    info_size, bits, compression = struct.unpack_from("<I10xHI", newest, 14)
+    assert (info_size, bits, compression) == (124, 32, 3), (info_size, bits, compression)
+    assert struct.unpack_from("<4I", newest, 54) == (0xFF0000, 0xFF00, 0xFF, 0xFF000000)
+    yield "32-fields-v5.bmp", newest
+
+    width, height = 5, 3
+    rows = random.Random(33).randbytes(width * 4 * height)
+    start = 54 + 12
+    header = struct.pack("<2sI4xIIiiHHI20x", b"BM", start + len(rows), start, 40, width, height, 1, 32, 3)
+    yield "32-fields.bmp", header + struct.pack("<3I", 0xFF000000, 0xFF0000, 0xFF00) + rows
+
+
 def run(command, data):
     return subprocess.run(command.split(), input=data, stdout=subprocess.PIPE, check=True).stdout
 
@@ -73,7 +92,7 @@ def main(out):
         write(f"seeds/bmp/{depth}.bmp", bitmap(depth))
         write_reference(f"{depth}.bmp", bitmap(depth))
     write("seeds/bmp/16.bmp", bitmap(16))
-    for name, file in palette_bitmaps():
+    for name, file in (*palette_bitmaps(), *bit_field_bitmaps()):
         write(f"seeds/bmp/{name}", file)
         write_reference(name, file)
 

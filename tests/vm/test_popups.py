@@ -42,10 +42,11 @@ def test_the_clock_is_set_and_the_language_outlasts_a_discard(machine):
     ui.enter_setup(machine, extra=["-rtc", "base=2013-01-31T09:05:00"])
     machine.click_text("Thursday", HEADER)
     machine.wait_for_text("System Date", ui.POPUP)
-    machine.press("4", "enter")
+    machine.press("4", "enter", "down", "2", "4", "enter")
     machine.screenshot("date_time")
-    machine.press("down", "down", "enter")
+    machine.press("down", "enter")
     machine.wait_for_text("04/30/2013", HEADER)
+    machine.wait_for_text("00:05", HEADER)
 
     machine.click_text("English", HEADER)
     machine.screenshot("languages")

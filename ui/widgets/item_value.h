@@ -89,6 +89,11 @@ struct NumberFormat {
 
   engine::NumberRange range;
   engine::NumberDisplay display = engine::NumberDisplay::SignedDecimal;
+  // Set when Enter takes more than '+' and '-' step through: the owner then brings a typed value
+  // into the range itself.
+  std::optional<engine::NumberRange> typed_range = std::nullopt;
+
+  const engine::NumberRange& TypedRange() const { return typed_range ? *typed_range : range; }
 };
 
 // The format of a list box or drop-down. See option_text.h for what an entry may hold.

@@ -5,6 +5,7 @@
 #include "gfx/codecs/bmp_image.h"
 #include "gfx/codecs/jpeg_image.h"
 #include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
 #include "tests/host/gfx/pictures.h"
 #include "tests/host/platform/printing.h"
 
@@ -34,9 +35,11 @@ size_t FindMarker(const ByteVector& file, uint8_t marker) {
 }
 
 TEST(Bmp, EveryDepthMatchesAnIndependentDecoderAndNoTruncationIsAccepted) {
-  // The -v4 and -v5 files have the longer info headers, before their palettes.
-  for (std::string name : {"1.bmp", "4.bmp", "8.bmp", "24.bmp", "32.bmp", "1-v4.bmp", "4-v4.bmp",
-                           "8-v4.bmp", "1-v5.bmp", "4-v5.bmp", "8-v5.bmp"}) {
+  // The -v4 and -v5 files have the longer info headers, before their palettes or among their bit
+  // fields; the -fields files name their channels by bit fields.
+  for (std::string name :
+       {"1.bmp", "4.bmp", "8.bmp", "24.bmp", "32.bmp", "1-v4.bmp", "4-v4.bmp", "8-v4.bmp",
+        "1-v5.bmp", "4-v5.bmp", "8-v5.bmp", "32-fields.bmp", "32-fields-v5.bmp"}) {
     SCOPED_TRACE(name);
     const ByteVector file = Generated("seeds/bmp/" + name);
     EXPECT_EQ(Decode<BmpImage>(file).value_or({}),
@@ -51,6 +54,10 @@ TEST(Bmp, RefusesWhatItCannotRead) {
   const ByteVector good = Generated("seeds/bmp/8.bmp");
   ByteVector short_palette = Patched(good, 10, {54, 0});
   short_palette.resize(54 + 24);
+  const ByteVector fields = Generated("seeds/bmp/32-fields-v5.bmp");
+  const auto masks = [&](uint32_t red, uint32_t green, uint32_t blue) {
+    return Patched(fields, 54, ByteWriter().U32(red).U32(green).U32(blue).Take());
+  };
   const std::pair<const char*, ByteVector> cases[] = {
       {"16 bits", Generated("seeds/bmp/16.bmp")},
       {"run-length", Patched(good, 30, {1})},
@@ -60,6 +67,13 @@ TEST(Bmp, RefusesWhatItCannotRead) {
       {"palette beyond the end", short_palette},
       {"info header beyond the end", Patched(good, 14, {0xF0, 0xFF, 0xFF, 0})},
       {"the oldest, shorter info header", Patched(good, 14, {12, 0, 0, 0})},
+      {"bit fields of 10 bits", masks(0x3FF00000, 0xFFC00, 0x3FF)},
+      {"bit fields of 5, 6 and 5 bits", Patched(masks(0xF800, 0x7E0, 0x1F), 28, {16})},
+      {"a bit field across two bytes", masks(0xFF0000, 0xFF0, 0xFF)},
+      {"two channels in one byte", masks(0xFF0000, 0xFF00, 0xFF00)},
+      {"a channel missing", masks(0xFF0000, 0, 0xFF)},
+      {"a bit field beyond the pixel", Patched(masks(0xFF000000, 0xFF00, 0xFF), 28, {24})},
+      {"bit fields for palette indexes", Patched(good, 30, {3})},
   };
   for (const auto& [name, file] : cases) {
     EXPECT_EQ(Decode<BmpImage>(file).status(), Status::Unsupported) << name;

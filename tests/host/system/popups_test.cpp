@@ -144,6 +144,11 @@ class ClockPopupTest : public SetupTest {
  protected:
   void OpenAt(efi::Time time) {
     EnterSetup();
+    Reopen(time);
+  }
+
+  // With setup entered.
+  void Reopen(efi::Time time) {
     ASSERT_EQ(clock().SetTime(&time), Status::Success);
     const std::optional<ui::VisibleText> header = ui::FindTextContaining(u"day");
     ASSERT_TRUE(header);
@@ -177,13 +182,49 @@ TEST_F(ClockPopupTest, RunsUntilAFieldIsTouchedAndCancelLeavesTheClock) {
   EXPECT_EQ(CurrentTime()->Month, 1);
 }
 
-TEST_F(ClockPopupTest, KeepsTheDateValidAndSaveSetsTheClock) {
+TEST_F(ClockPopupTest, BringsATypedValueIntoTheRangeOfItsField) {
+  enum Field { kMonth, kDay, kYear, kHour, kMinute, kSecond };
+  struct Case {
+    Field field;
+    TextView typed;
+    std::vector<TextView> shown;  // Up to the minute: the second runs on until the first key.
+  };
+  const Case kCases[] = {
+      {kHour, u"24", {u"4", u"30", u"2024", u"0", u"5"}},
+      {kHour, u"99", {u"4", u"30", u"2024", u"0", u"5"}},
+      {kMinute, u"60", {u"4", u"30", u"2024", u"9", u"0"}},
+      {kSecond, u"75", {u"4", u"30", u"2024", u"9", u"5", u"0"}},
+      {kDay, u"31", {u"4", u"30", u"2024", u"9", u"5"}},
+      {kDay, u"0", {u"4", u"1", u"2024", u"9", u"5"}},
+      {kMonth, u"0", {u"1", u"30", u"2024", u"9", u"5"}},
+      {kMonth, u"13", {u"12", u"30", u"2024", u"9", u"5"}},
+      {kMonth, u"2", {u"2", u"29", u"2024", u"9", u"5"}},
+      {kYear, u"1997", {u"4", u"30", u"1998", u"9", u"5"}},
+      {kYear, u"2098", {u"4", u"30", u"2097", u"9", u"5"}},
+  };
+  EnterSetup();
+  for (const auto& [field, typed, shown] : kCases) {
+    SCOPED_TRACE(testing::Message() << "field " << field << ", " << Narrow(typed));
+    Reopen({.Year = 2024, .Month = 4, .Day = 30, .Hour = 9, .Minute = 5, .Second = 10});
+    if (field >= kHour) Press(Key::Down);
+    for (int right = field % 3; right > 0; --right) Press(Key::Right);
+    Enter(typed, Key::Enter);
+    EXPECT_FALSE(Shows(u"Invalid Input Range"));
+    const std::vector<Text> fields = Fields();
+    EXPECT_EQ(std::vector<Text>(fields.begin(), fields.begin() + shown.size()),
+              std::vector<Text>(shown.begin(), shown.end()));
+    ClickText(u"Cancel");
+  }
+}
+
+TEST_F(ClockPopupTest, RefusesOnlyAYearOutsideItsFieldAndSaveSetsTheClock) {
   OpenAt({.Year = 2024, .Month = 2, .Day = 29, .Hour = 9});
   Press(Key::Right, Key::Right);
-  Enter(u"2098", Key::Down);
-  Enter(u"24", Key::Enter);
+  Enter(u"1969", Key::Enter);
   EXPECT_TRUE(Shows(u"Invalid Input Range"));
   Press(Key::Enter);
+  EXPECT_EQ(Fields()[2], u"2024");
+  Enter(u"2098", Key::Down);
   Enter(u"23", Key::Right);
   Type(u"17");
   ClickText(u"Save");

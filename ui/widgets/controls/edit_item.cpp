@@ -54,9 +54,13 @@ void EditItem::SetValueType(ValueType type) {
   const auto* text_limits = std::get_if<TextLimits>(&attachment());
   if (number_type_ && number_format) {
     number_format_ = *number_format;
-    const auto& [range, display] = number_format_;
-    limits_.maximum = std::max(engine::CountValueDigits(range.minimum, *number_type_, display),
-                               engine::CountValueDigits(range.maximum, *number_type_, display));
+    const engine::NumberDisplay display = number_format_.display;
+    for (const engine::NumberRange& range : {number_format_.range, number_format_.TypedRange()}) {
+      for (const uint64_t limit : {range.minimum, range.maximum}) {
+        limits_.maximum =
+            std::max(limits_.maximum, engine::CountValueDigits(limit, *number_type_, display));
+      }
+    }
   } else if (text_limits && (type == ValueType::Text || IsPassword())) {
     limits_ = *text_limits;
   }
@@ -176,7 +180,8 @@ void EditItem::StepNumber(bool up) {
   ReportAlways({ChangeKind::AboutToEdit});
   if (!number_type_) return;
   const engine::NumberType type = *number_type_;
-  const auto& [range, display] = number_format_;
+  const engine::NumberRange& range = number_format_.range;
+  const engine::NumberDisplay display = number_format_.display;
   const std::optional<uint64_t> value = TextToValue(value_text_, value_type(), display);
   if (!value) return;
   const std::optional<uint64_t> next =
@@ -217,7 +222,8 @@ void EditItem::CommitText(ActionKind step_key) {
 
 void EditItem::CommitNumber() {
   const engine::NumberType type = *number_type_;
-  const auto& [range, display] = number_format_;
+  const engine::NumberRange& range = number_format_.TypedRange();
+  const engine::NumberDisplay display = number_format_.display;
   const std::optional<uint64_t> typed = TextToValue(buffer_, value_type(), display);
   if (!typed || !range.Contains(*typed, type)) {
     RestoreBuffer();

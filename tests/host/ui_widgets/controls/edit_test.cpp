@@ -50,6 +50,16 @@ TEST_F(EditTest, ANumberIsSnappedSteppedOrRefused) {
   EXPECT_EQ(TakeOutcomes(), (Reports{"Select 195", "Select 200", "Select 200", "Select 195"}));
 }
 
+TEST_F(EditTest, EnterMayTakeMoreThanTheStepsReach) {
+  MakeField({ValueType::U8, 22, NumberFormat{.range = {0, 23, 1}, .typed_range = {{0, 99, 1}}}});
+  Type(u"++");
+  EXPECT_EQ(Shown(), u"23");
+  EXPECT_EQ(Enter(u"99"), u"99");
+  EXPECT_EQ(Enter(u"100"), u"10");  // Two digits, as the widest range has.
+  EXPECT_EQ(refusals_, 0);
+  EXPECT_EQ(TakeOutcomes(), (Reports{"Select 23", "Select 23", "Select 99", "Select 10"}));
+}
+
 TEST_F(EditTest, OnlyTheRangeLimitsASignedNumber) {
   MakeField({ValueType::I8, -100, NumberFormat{{static_cast<uint64_t>(-100), 100, 1}}});
   Type(u"+");
