@@ -189,6 +189,7 @@ TEST_F(UsbToolsTest, TheNameBoxShowsItsLimitAndANameCutAfterAWordLosesTheSpace) 
   OpenProfilePage();
   Press(Key::F2);
   WaitFor(u"At most 20 characters.");
+  Screenshot("profile_name");
   Type(u"peer profile with a space");
   Press(Key::Enter);
   Dismiss(u"BIOS settings saved: fs2:\\peer profile with a.CMO");
