@@ -114,7 +114,8 @@ StorageCard::StorageCard(Box box)
   const Result<SetupVariable> settings = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>());
   if (settings && settings->sata_mode == SataMode::Raid) {
     constexpr int kNoteHeight = 2 * kStorageLineHeight;
-    constexpr int kVolumesTop = kFirstLineTop + kNoteHeight + 6;
+    constexpr int kBelowNote = 6;
+    constexpr int kVolumesTop = kFirstLineTop + kNoteHeight + kBelowNote;
     AddLine(*this, theme::kHint, kFirstLineTop, kNoteHeight).SetText(strings::PortsInRaid);
     volumes_ = &AddLine(*this, theme::kGroup, kVolumesTop, box.height - kVolumesTop - kPadding);
     ListRaidVolumes();
