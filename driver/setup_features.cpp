@@ -13,6 +13,7 @@
 #include "tools/slots/slot_panels.h"
 #include "tools/update/internet/internet_update.h"
 #include "tools/update/update_utility.h"
+#include "tools/wizards/raid_driver.h"
 #include "tools/wizards/tuning_wizard.h"
 
 namespace driver {
@@ -55,6 +56,7 @@ void ConnectSetupFeatures() {
   features.add_slot_panels.Connect(tools::BuildVgaSlotInfo);
   features.open_tuning_wizard.Connect(tools::OpenTuningWizard);
   features.resume_raid_wizard.Connect(tools::ResumeRaidWizard);
+  features.list_raid_volumes.Connect(tools::ListRaidVolumeLines);
 }
 
 }  // namespace driver

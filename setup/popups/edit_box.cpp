@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/strings/hii_strings.h"
+#include "platform/format.h"
 #include "setup/popups/common_popups.h"
 #include "setup/screens/popup.h"
 #include "setup/theme.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kMostPromptHeight = 300;
 constexpr int kBelowPrompt = 14;
 constexpr int kFieldHeight = 32;
+constexpr int kBelowField = 6;
+constexpr int kLimitHeight = 18;
 
 class EditBox : public Popup {
  public:
@@ -20,12 +23,19 @@ class EditBox : public Popup {
     title().SetValue(std::move(heading));
     const int height =
         std::min(MeasureHeight(prompt, theme::kParagraph, kBodyWidth), kMostPromptHeight);
-    SetBodyHeight(height + kBelowPrompt + kFieldHeight);
+    const int field_top = height + kBelowPrompt;
+    const int limit_top = field_top + kFieldHeight + kBelowField;
+    const size_t longest = text.size() - 1;
+    SetBodyHeight(limit_top + kLimitHeight);
     AddToBody(theme::kParagraph, {0, 0, kBodyWidth, height}).SetValue(std::move(prompt));
+    // The field takes no more, and without this a name would seem cut for no reason.
+    AddToBody(theme::kCaption, {0, limit_top, kBodyWidth, kLimitHeight})
+        .SetValue(
+            FormatWideString(engine::GetText(strings::EditBoxLimit), static_cast<int>(longest)));
 
     PageNode& field =
-        AddToBody(theme::kEditField, {0, height + kBelowPrompt, kBodyWidth, kFieldHeight})
-            .SetFormat(ui::TextLimits{.maximum = text.size() - 1})
+        AddToBody(theme::kEditField, {0, field_top, kBodyWidth, kFieldHeight})
+            .SetFormat(ui::TextLimits{.maximum = longest})
             .SetValue(Text(text.begin(), std::find(text.begin(), text.end() - 1, u'\0')))
             .On(ui::ChangeKind::Select, [this](ui::ChangeEvent& event) { Accept(event.value); });
     AddButton(strings::Ok, [this, &field] {

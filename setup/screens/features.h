@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "gfx/geometry.h"
 #include "platform/singleton.h"
+#include "platform/text.h"
 
 namespace ui {
 struct CurveRecord;
@@ -13,6 +15,12 @@ namespace setup {
 
 class PageNode;
 class Screen;
+
+// A RAID volume as the dashboard lists it in place of the ports that it is made of.
+struct RaidVolumeLine {
+  Text name;
+  Text details;  // Its level and size.
+};
 
 // A call that does nothing until somebody is connected to it.
 template <typename... Arguments>
@@ -51,6 +59,9 @@ struct Features {
   // Each time their page of the advanced frame is opened, these append to its list of rows.
   Feature<PageNode&> add_favourite_rows;
   Feature<PageNode&> add_slot_panels;
+
+  // Appends the volumes of the RAID controller, when it runs in RAID mode.
+  Feature<std::vector<RaidVolumeLine>&> list_raid_volumes;
 
   // Reloads the fan records, and gives the processor fan's in the pixels of a plot of this size.
   Feature<gfx::Point, ui::CurveRecord&> read_cpu_fan_curves;

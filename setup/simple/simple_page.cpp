@@ -94,6 +94,7 @@ class SimplePage : public MainScreen {
   // Takes up what the advanced frame has made of the settings.
   void ReadSettings() {
     tuning_->ReadTuningProfile();
+    storage_->ListRaidVolumes();
     boot_order_->Load(boot::CachedOrder(boot::kBootKind));
   }
 
@@ -121,7 +122,7 @@ class SimplePage : public MainScreen {
   void AddCards() {
     PageNode& cards = Node(kCards);
     cards.AppendChildNode(MakeInformationCard(kInformationBox));
-    cards.AppendChildNode(MakeStorageCard(kStorageBox));
+    cards.AppendChildNode(storage_);
     live_.AddFanCard(cards, kFansBox);
     live_.AddVoltageCard(cards, kVoltageBox);
     live_.AddTemperatureCard(cards, kTemperatureBox);
@@ -193,6 +194,7 @@ class SimplePage : public MainScreen {
   void FocusByDefault() override { advanced_mode_->Focus(); }
 
   LiveCards live_;
+  Ref<StorageCard> storage_ = MakeRef<StorageCard>(kStorageBox);
   Ref<MemoryCard> memory_ = MakeRef<MemoryCard>(kMemoryBox);
   Ref<TuningCard> tuning_ = MakeRef<TuningCard>(kTuningBox);
   Ref<Card> priority_ =

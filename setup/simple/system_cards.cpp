@@ -10,6 +10,7 @@
 #include "platform/variables/setup_variable.h"
 #include "setup/board/board_info.h"
 #include "setup/board/text_colours.h"
+#include "setup/screens/features.h"
 #include "setup/theme.h"
 #include "strings/engine.h"
 #include "strings/simple_page.h"
@@ -24,6 +25,7 @@ enum Key : NodeKey { kBoard = 1, kProcessor, kSpeed, kMemory, kProfile, kProfile
 
 constexpr int kTitleWidth = 230;
 constexpr int kFirstLineTop = 38;
+constexpr int kStorageLineHeight = 17;
 
 constexpr Style kBoardName{.base = &theme::kFigure, .attributes = {{Attribute::TextSize, 14}}};
 constexpr Style kProcessorName{.base = &theme::kHint,
@@ -106,17 +108,40 @@ Ref<Card> MakeInformationCard(Box box) {
   return card;
 }
 
-Ref<Card> MakeStorageCard(Box box) {
-  constexpr int kLineHeight = 17;
-  const auto card = MakeRef<Card>(box, art::DrivesIcon, strings::SataInformationTitle, kTitleWidth);
+StorageCard::StorageCard(Box box)
+    : Card(box, art::DrivesIcon, strings::SataInformationTitle, kTitleWidth) {
   // The mode that the controller runs in, which an unsaved edit has not changed.
   const Result<SetupVariable> settings = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>());
-  if (settings && settings->sata_mode == SataMode::Raid) return card;
+  if (settings && settings->sata_mode == SataMode::Raid) {
+    constexpr int kNoteHeight = 2 * kStorageLineHeight;
+    constexpr int kBelowNote = 6;
+    constexpr int kVolumesTop = kFirstLineTop + kNoteHeight + kBelowNote;
+    AddLine(*this, theme::kHint, kFirstLineTop, kNoteHeight).SetText(strings::PortsInRaid);
+    volumes_ = &AddLine(*this, theme::kGroup, kVolumesTop, box.height - kVolumesTop - kPadding);
+    ListRaidVolumes();
+    return;
+  }
   for (int port = 0; port < int{kStoragePortCount}; ++port) {
-    AddLine(*card, kCardLine, kFirstLineTop + port * kLineHeight, kLineHeight)
+    AddLine(*this, kCardLine, kFirstLineTop + port * kStorageLineHeight, kStorageLineHeight)
         .SetValue(GetStoragePortText(port));
   }
-  return card;
+}
+
+void StorageCard::ListRaidVolumes() {
+  if (!volumes_) return;
+  std::vector<RaidVolumeLine> lines;
+  GetFeatures().list_raid_volumes(lines);
+  volumes_->RemoveChildren();
+  const int width = volumes_->box().width;
+  if (lines.empty()) {
+    volumes_->Append(kCardLine, {0, 0, width, kStorageLineHeight}).SetText(strings::NoRaidVolume);
+  }
+  int top = 0;
+  for (const RaidVolumeLine& line : lines) {
+    volumes_->Append(kCardLine, {0, top, width, kStorageLineHeight})
+        .SetValue(Labelled(line.name, line.details));
+    top += kStorageLineHeight;
+  }
 }
 
 MemoryCard::MemoryCard(Box box)

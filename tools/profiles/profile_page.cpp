@@ -47,10 +47,13 @@ void NoteSettingsReplaced() {
   setup::ReadOcModeSettings();
 }
 
-// Empty when the user gives none.
+// Empty when the user gives none. A name that the field's limit cut after a word ends in a space,
+// which would otherwise stand before the file's extension.
 Text AskForName(StringId prompt) {
-  char16_t name[kLongestName + 1] = {};
-  setup::ShowEditBox(engine::EngineHiiHandle(), strings::ProfileTitle, prompt, name);
+  char16_t entered[kLongestName + 1] = {};
+  setup::ShowEditBox(engine::EngineHiiHandle(), strings::ProfileTitle, prompt, entered);
+  Text name = entered;
+  name.erase(name.find_last_not_of(u' ') + 1);
   return name;
 }
 

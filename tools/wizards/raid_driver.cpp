@@ -177,4 +177,12 @@ Text RaidDriver::ReadString(StringId id) const {
   return package_ ? engine::GetText(package_, id) : Text();
 }
 
+void ListRaidVolumeLines(std::vector<setup::RaidVolumeLine>& lines) {
+  const Result<RaidDriver> driver = RaidDriver::Connect();
+  if (!driver) return;
+  for (const RaidVolume& volume : driver->ListVolumes()) {
+    lines.push_back({volume.name, FormatWideString(u"%s, %s", volume.level, volume.size)});
+  }
+}
+
 }  // namespace tools

@@ -9,6 +9,7 @@
 #include "platform/protocols/raid_form.h"
 #include "platform/result.h"
 #include "platform/text.h"
+#include "setup/screens/features.h"
 
 namespace tools {
 
@@ -66,5 +67,8 @@ class RaidDriver {
   const efi::HiiConfigAccessProtocol* access_;
   efi::HiiHandle package_;  // Null when the driver has no strings.
 };
+
+// Appends a line for each volume; none without the driver, as outside RAID mode.
+void ListRaidVolumeLines(std::vector<setup::RaidVolumeLine>& lines);
 
 }  // namespace tools

@@ -12,6 +12,8 @@
 #include "setup/model/value_editor.h"
 #include "setup/tree/page_node.h"
 #include "strings/fans.h"
+#include "strings/setup.h"
+#include "strings/simple_page.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/change_log/change_list.h"
 #include "tools/fans/fan_channel.h"
@@ -319,6 +321,20 @@ TEST_F(FanControlTest, NoTextIsCutShortInAnyLanguage) {
     EXPECT_THAT(ui::TruncatedTexts(), testing::IsEmpty());
     Screenshot("fans_" + engine::Languages()[language].code);
     Press(Key::Escape);
+  }
+}
+
+TEST_F(FanControlTest, EveryButtonToThePageSpellsItsNameAsTheTitleInEveryLanguage) {
+  EnterSetup();
+  const Text title = engine::GetText(strings::FanPageTitle);
+  const Text brand = title.substr(0, title.find(u' '));
+  for (const engine::Language& language : engine::Languages()) {
+    engine::SetCurrentLanguage(language.code);
+    for (const StringId text :
+         {strings::FanPageTitle, strings::FanControlButton, strings::OpenFanControlButton}) {
+      EXPECT_THAT(Narrow(engine::GetText(text)), testing::HasSubstr(Narrow(brand)))
+          << language.code;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/raid/raid_array.h"
 #include "engine/boot/options/order_variables.h"
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/default_caches.h"
@@ -166,6 +167,16 @@ TEST_F(SimplePageTest, TheDrivesStayListedUntilRaidModeIsSaved) {
   Press(Key::F7);
   WaitFor(u"SATA Information");
   EXPECT_FALSE(Shows(u"M.2: N/A"));
+  // The card says where the drives went.
+  EXPECT_TRUE(Shows(u"No RAID volume yet."));
+  IgnoreStatus(board::RaidArray::Read().Create({RaidLevel::Raid1, 0b110000}),
+               "the test judges the step by what follows");
+  Reboot();
+  EnterSetup();
+  Press(Key::F7);
+  Screenshot("raid_card");
+  EXPECT_TRUE(Shows(u"Volume1: RAID 1, 465 GB"));
+  EXPECT_FALSE(Shows(u"No RAID volume yet."));
 }
 
 TEST_F(SimplePageTest, ADragReachesTheFrameAndDoesNotOverrideALaterDiscard) {
@@ -300,7 +311,7 @@ TEST_F(SimplePageTest, TabReachesEveryCardsControlAndUpLeadsBackFromTheFooter) {
     stops.push_back(FocusedText());
   }
   for (const TextView control :
-       {u"English", u"OviFan Control", u"Disabled", u"Normal", u"Switch all", u"Option 1",
+       {u"English", u"Ovi-Fan Control", u"Disabled", u"Normal", u"Switch all", u"Option 1",
         u"Option 2", u"Boot Menu(F8)", u"Default(F5)", u"Save & Exit(F10)", u"Advanced Mode(F7)"}) {
     EXPECT_THAT(stops, testing::Contains(Text(control))) << Narrow(control);
   }

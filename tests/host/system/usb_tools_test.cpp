@@ -183,6 +183,20 @@ TEST_F(UsbToolsTest, ALoadedProfileAsksForAResetAndKeepsItsTuningProfile) {
   EXPECT_EQ(EditedSettings().tuning_profile, TuningProfile::Optimal);
 }
 
+TEST_F(UsbToolsTest, TheNameBoxShowsItsLimitAndANameCutAfterAWordLosesTheSpace) {
+  const fake::Drive& usb = AddUsbDrive();
+  EnterSetup();
+  OpenProfilePage();
+  Press(Key::F2);
+  WaitFor(u"At most 20 characters.");
+  Screenshot("profile_name");
+  Type(u"peer profile with a space");
+  Press(Key::Enter);
+  Dismiss(u"BIOS settings saved: fs2:\\peer profile with a.CMO");
+  SaveAs(u"   ");
+  EXPECT_THAT(usb.Files(), ElementsAre(u"\\peer profile with a.CMO"));
+}
+
 TEST_F(UsbToolsTest, ListingIsUtf16TextOfTheEditedSettings) {
   const fake::Drive& usb = AddUsbDrive();
   EnterSetup();
