@@ -155,10 +155,9 @@ Status NetworkClient::Resolve(DnsSession* session, std::string_view host,
   const auto transaction_id = static_cast<uint16_t>(NetRandom());
   NetDebugPrint("%a TransactionID = %X\n", log_name, transaction_id);
   ASSIGN_OR_RETURN(const DnsQuery query, DnsQuery::For(host, transaction_id));
-  ASSIGN_OR_RETURN(const Buffer answer, session->Exchange(query));
-  const std::optional<efi::Ipv4Address> address = query.ParseAnswer(answer);
-  if (!address) return kDnsAnswerRefused;
-  resolved_server_ = *address;
+  ASSIGN_OR_RETURN(const DnsReply reply, session->Exchange(query));
+  if (!reply.IsAccepted()) return kDnsAnswerRefused;
+  resolved_server_ = reply.address;
   return Status::Success;
 }
 

@@ -15,6 +15,7 @@ constexpr size_t kLongestName = 110;
 constexpr uint16_t kIsResponse = 0x8000;
 constexpr uint16_t kRecursionDesired = 0x0100;
 constexpr uint16_t kRecursionAvailable = 0x0080;
+constexpr uint16_t kErrorCode = 0x000F;
 
 struct Header {
   BigEndian16 id;
@@ -44,12 +45,13 @@ void SkipName(ByteReader& reader) {
   }
 }
 
-std::nullopt_t Refuse(std::string_view reason) {
-  NetDebugPrint(reason);
-  return std::nullopt;
+template <typename... Arguments>
+DnsReply Refuse(DnsRefusal refusal, std::string_view line, const Arguments&... arguments) {
+  NetDebugPrint(line, arguments...);
+  return {.refusal = refusal};
 }
 
-std::optional<efi::Ipv4Address> FindAddress(ByteReader& reader, uint16_t record_count) {
+DnsReply FindAddress(ByteReader& reader, uint16_t record_count) {
   for (uint16_t index = 0; index < record_count; ++index) {
     SkipName(reader);
     const auto kind = reader.Read<RecordKind>();
@@ -60,9 +62,9 @@ std::optional<efi::Ipv4Address> FindAddress(ByteReader& reader, uint16_t record_
     if (!IsInternetAddress(kind) || data.size() != sizeof(efi::Ipv4Address)) continue;
     const auto address = ReadAt<efi::Ipv4Address>(data);
     LogAddress("RemoteIP = %d.%d.%d.%d\n", *address);
-    return address;
+    return {.address = *address};
   }
-  return Refuse("no IP answer!\n");
+  return Refuse(DnsRefusal::NoAddress, "no IP answer!\n");
 }
 
 }  // namespace
@@ -79,21 +81,34 @@ Result<DnsQuery> DnsQuery::For(std::string_view host, uint16_t transaction_id) {
   return DnsQuery(writer.U8(0).Write(kInternetAddress).Take());
 }
 
-std::optional<efi::Ipv4Address> DnsQuery::ParseAnswer(Bytes answer) const {
+// Whether the datagram answers this question is settled before what it answers is looked at.
+DnsReply DnsQuery::Read(Bytes answer) const {
   ByteReader query(datagram_);
   const auto asked = query.Read<Header>();
   const Bytes name = query.Take(query.remaining() - sizeof(RecordKind));
 
   ByteReader reader(answer);
   const auto header = reader.Read<Header>();
-  if (header.id != asked.id) return Refuse("Transaction ID wrong!\n");
-  if (!(header.flags & (kIsResponse | kRecursionDesired)) ||
-      !(header.flags & kRecursionAvailable)) {
-    return Refuse("Query error: not standard query!\n");
+  if (header.id != asked.id) return Refuse(DnsRefusal::OtherTransaction, "Transaction ID wrong!\n");
+  if (!(header.flags & kIsResponse)) {
+    return Refuse(DnsRefusal::NotAResponse, "DNS message is not a response\n");
   }
-  if (header.questions != asked.questions) return Refuse("question count wrong!\n");
-  if (!SameBytes(reader.Take(name.size()), name)) return Refuse("question query wrong!\n");
-  if (!IsInternetAddress(reader.Read<RecordKind>())) return Refuse("Not Type A,Class IN!\n");
+  if (header.questions != asked.questions) {
+    return Refuse(DnsRefusal::OtherQuestionCount, "question count wrong!\n");
+  }
+  if (!SameBytes(reader.Take(name.size()), name)) {
+    return Refuse(DnsRefusal::OtherQuestion, "question query wrong!\n");
+  }
+  if (!IsInternetAddress(reader.Read<RecordKind>())) {
+    return Refuse(DnsRefusal::OtherQuestionKind, "Not Type A,Class IN!\n");
+  }
+
+  if (!(header.flags & kRecursionAvailable)) {
+    return Refuse(DnsRefusal::NoRecursion, "Query error: not standard query!\n");
+  }
+  if (const uint16_t code = header.flags & kErrorCode) {
+    return Refuse(DnsRefusal::ErrorCode, "DNS answer error code = %d\n", code);
+  }
   return FindAddress(reader, header.answers);
 }
 

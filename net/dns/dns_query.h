@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/bytes.h"
@@ -8,6 +7,34 @@
 #include "platform/result.h"
 
 namespace net {
+
+// Why a datagram does not give the address that a query asks for.
+enum class DnsRefusal : uint8_t {
+  None,
+  // Not the answer to the query at all, but someone else's datagram or a stale one.
+  OtherSender,
+  OtherTransaction,
+  NotAResponse,
+  OtherQuestionCount,
+  OtherQuestion,
+  OtherQuestionKind,
+  // The answer, and it gives no address.
+  NoRecursion,
+  ErrorCode,
+  NoAddress,
+};
+
+// What a datagram says to a query.
+struct DnsReply {
+  bool IsAccepted() const { return refusal == DnsRefusal::None; }
+  // A datagram so refused may still be followed by the answer, and whoever waits goes on.
+  bool AnswersAnotherQuery() const {
+    return refusal >= DnsRefusal::OtherSender && refusal <= DnsRefusal::OtherQuestionKind;
+  }
+
+  DnsRefusal refusal = DnsRefusal::None;
+  efi::Ipv4Address address{};  // When accepted: the first address among the answers.
+};
 
 // A question for a host's IPv4 address (RFC 1035), and the reader of its answer.
 class DnsQuery {
@@ -17,8 +44,9 @@ class DnsQuery {
 
   Bytes datagram() const { return datagram_; }
 
-  // The first address, if the datagram answers this question. Otherwise logs why not.
-  std::optional<efi::Ipv4Address> ParseAnswer(Bytes answer) const;
+  // Takes the first address of a response to this question that reports no error. Otherwise
+  // logs and names why not.
+  DnsReply Read(Bytes answer) const;
 
  private:
   explicit DnsQuery(ByteVector datagram) : datagram_(std::move(datagram)) {}

@@ -77,14 +77,17 @@ void DnsSession::LearnSourcePort() {
   NetDebugPrint("DNS station port = %d\n", config.StationPort);
 }
 
-Result<Buffer> DnsSession::Exchange(const DnsQuery& query) {
+Result<DnsReply> DnsSession::Exchange(const DnsQuery& query) {
   RETURN_IF_ERROR(LogFailure("DNS transmit fail\n", Transmit(query.datagram())));
   NetDebugPrint("DNS Receive\n");
-  Result<Buffer> answer = Receive();
-  RETURN_IF_ERROR(LogFailure("DNS Receive Fail: %r\n", answer.status()));
-  NetDebugPrint("DNS answer size = %d\n", answer->size());
-  NetDebugPrint("DNS answer = %s\n", FormatEachByte(u"%x ", *answer));
-  return answer;
+  Result<Event> deadline = Event::After(kTimeLimit);
+  RETURN_IF_ERROR(LogFailure("Create Time Event fail = %r\n", deadline.status()));
+  while (true) {
+    const Result<DnsReply> reply = Receive(query, *deadline);
+    RETURN_IF_ERROR(LogFailure("DNS Receive Fail: %r\n", reply.status()));
+    if (!reply->AnswersAnotherQuery()) return reply;
+    NetDebugPrint("DNS datagram passed over, waiting on\n");
+  }
 }
 
 Status DnsSession::Transmit(Bytes datagram) {
@@ -102,12 +105,13 @@ Status DnsSession::Transmit(Bytes datagram) {
   return status;
 }
 
-Result<Buffer> DnsSession::Receive() {
+// One datagram, as the query reads it. One that is not from the server answers another query.
+Result<DnsReply> DnsSession::Receive(const DnsQuery& query, Event& deadline) {
   NetDebugPrint("DNS receive\n");
   efi::IoToken<efi::Udp4ReceiveData> token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   RETURN_IF_ERROR(LogFailure("DNS receive failed: %r\n", udp_.Call(&Udp4::Receive, &token)));
-  const Status status = Await(token.Completion);
+  const Status status = Await(token.Completion, &deadline);
   NetDebugPrint("DNS receive status = %r\n", status);
   if (status == Status::Timeout) return status;
   NetDebugPrint("DNS receive completed\n");
@@ -118,15 +122,31 @@ Result<Buffer> DnsSession::Receive() {
     IgnoreStatus(BootServices().SignalEvent(token.Packet->RecycleSignal),
                  "what is let go of here is forgotten either way");
   });
-  if (token.Packet->FragmentCount == 0) return Buffer();
-  const efi::FragmentData& first = token.Packet->FragmentTable[0];
-  return Buffer::CopyOf(BytesAt(first.FragmentBuffer, first.FragmentLength));
+  const efi::Udp4ReceiveData& received = *token.Packet;
+  const Bytes answer = received.FragmentCount == 0
+                           ? Bytes()
+                           : BytesAt(received.FragmentTable[0].FragmentBuffer,
+                                     received.FragmentTable[0].FragmentLength);
+  NetDebugPrint("DNS answer size = %d\n", answer.size());
+  NetDebugPrint("DNS answer = %s\n", FormatEachByte(u"%x ", answer));
+  if (!IsFromServer(received.UdpSession)) return DnsReply{.refusal = DnsRefusal::OtherSender};
+  return query.Read(answer);
 }
 
-// The driver no longer holds the token when this returns.
-Status DnsSession::Await(efi::CompletionToken& token) {
-  const Status waited = completion_.Wait(kTimeLimit, [&] {
+bool DnsSession::IsFromServer(const efi::Udp4SessionData& ends) const {
+  if (ends.SourceAddress == endpoints_.remote && ends.SourcePort == kDnsPort) return true;
+  LogAddress("DNS datagram from another sender, %d.%d.%d.%d\n", ends.SourceAddress);
+  NetDebugPrint("DNS datagram from port %d\n", ends.SourcePort);
+  return false;
+}
+
+// The driver no longer holds the token when this returns. A deadline shared by several waits
+// ends this one as soon as it passes.
+Status DnsSession::Await(efi::CompletionToken& token, Event* deadline) {
+  const Status waited = completion_.WaitUnless(kTimeLimit, [&] {
+    if (deadline && deadline->Check()) return Status::Timeout;
     IgnoreStatus(udp_.Call(&Udp4::Poll), "the wait ends on its deadline whatever a poll says");
+    return Status::Success;
   });
   if (IsOk(waited)) return token.Status;
   IgnoreStatus(udp_.Call(&Udp4::Cancel, &token), "what is let go of here is forgotten either way");

@@ -3,7 +3,6 @@
 #include "net/dns/dns_query.h"
 #include "net/stack/completion.h"
 #include "net/stack/endpoints.h"
-#include "platform/buffer.h"
 #include "platform/efi/udp4.h"
 
 namespace net {
@@ -15,15 +14,17 @@ class DnsSession {
 
   Status Connect(efi::Handle controller, const efi::Ip4IpConfigData* routes);
 
-  // Sends the query once and returns the first datagram that comes back within ten seconds.
-  Result<Buffer> Exchange(const DnsQuery& query);
+  // Sends the query once and reads what comes back within ten seconds, until the name server
+  // answers it. Datagrams from elsewhere, and those that answer another query, are passed over.
+  Result<DnsReply> Exchange(const DnsQuery& query);
 
  private:
   Status Configure();
   void LearnSourcePort();
   Status Transmit(Bytes datagram);
-  Result<Buffer> Receive();
-  Status Await(efi::CompletionToken& token);
+  Result<DnsReply> Receive(const DnsQuery& query, Event& deadline);
+  bool IsFromServer(const efi::Udp4SessionData& ends) const;
+  Status Await(efi::CompletionToken& token, Event* deadline = nullptr);
 
   Endpoints endpoints_;
   efi::Udp4SessionData addresses_;

@@ -186,16 +186,19 @@ void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& re
   if (!Expects(header, State::PadrSent, "PADO")) return;
   NetDebugPrint("PPPOE Receive PADS\n");
   if (reply.service_count > 1) NetDebugPrint("more than one service name received\n");
-  // An error tag is read only from a confirmation without a session.
-  const bool refused = !reply.error.empty();
-  if (!reply.host_uniq || !reply.last_service || (refused && header.session_id != 0)) return;
+  // A confirmation without a session is the concentrator's refusal, which need not name the
+  // service; one with a session and an error tag means nothing.
+  const bool refused = header.session_id == 0;
+  if (!reply.host_uniq) return;
+  if (!refused && (!reply.last_service || !reply.error.empty())) return;
   if (reply.host_uniq != host_uniq_) {
     NetDebugPrint("wrong Host-Uniq: 0x%x\n", *reply.host_uniq);
     return;
   }
   if (refused) {
-    NetDebugPrint("ErrorType: %s\n", reply.error);
-    return;
+    if (!reply.error.empty()) NetDebugPrint("ErrorType: %s\n", reply.error);
+    NetDebugPrint("PADS without a session: refused by the concentrator\n");
+    return Terminate();
   }
   NetDebugPrint("ServiceName = %a\n", *reply.last_service);
   address_.session_id = header.session_id;

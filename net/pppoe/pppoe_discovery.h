@@ -16,6 +16,7 @@ class PppoeDiscovery {
   PppoeDiscovery(const EthernetAddress& client, FrameSender send);
 
   void Start();
+  // A confirmation without a session is the concentrator's refusal, and ends the search in Idle.
   void Receive(const PppoeFrame& frame);
 
   // Twice a second. Repeats the request five times, then falls back to Idle.

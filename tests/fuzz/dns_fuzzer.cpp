@@ -3,6 +3,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProvideNetworkLog();
-  net::DnsQuery::For("a.b", 0x1234)->ParseAnswer({data, size});
+  net::DnsQuery::For("a.b", 0x1234)->Read({data, size});
   return 0;
 }

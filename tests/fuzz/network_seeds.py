@@ -54,11 +54,27 @@ HAGGLING = session(
     "c021 02 03 0004",
 )
 
+def refused_session(tags):
+    """An offer, then a confirmation with session id 0 as a whole frame."""
+    service = "0101 0004 42494f53"
+    offer = bytes.fromhex(f"{service} 0102 0001 61 0103 0004 01000000")
+    payload = bytes.fromhex(f"{service} 0103 0004 02000000 {tags}")
+    header = bytes.fromhex("020000000001 020000000002 8863 11 65 0000")
+    frame = header + len(payload).to_bytes(2, "big")
+    steps = [(0x07, offer), (2, frame + payload), (1, b"")]
+    return b"".join(bytes([step]) + len(data).to_bytes(2, "big") + data for step, data in steps)
+
+
+DNS_QUESTION = "0000 0000 0161 0162 00 0001 0001"
+DNS_ADDRESS = "c00c 0001 0001 0000003c 0004 01020304"
+
 SEEDS = {
     "dns/alias": bytes.fromhex(
         "1234 8180 0001 0002 0000 0000 0161 0162 00 0001 0001"
         "c00c 0005 0001 0000003c 0003 017700  017700 0001 0001 0000003c 0004 01020304"
     ),
+    "dns/not_a_response": bytes.fromhex(f"1234 0180 0001 0001 {DNS_QUESTION} {DNS_ADDRESS}"),
+    "dns/no_such_name": bytes.fromhex(f"1234 8183 0001 0001 {DNS_QUESTION} {DNS_ADDRESS}"),
     "http/ok": b"HTTP/1.1 200 OK\r\nServer: lab\r\nContent-Length: 4\r\n\r\nbody",
     "update_index/two_groups": b"".join(
         b"<version>\t%d\r\n<release-date>\t1/2/2021\r\n<path>\t%s\r\n" % group
@@ -68,6 +84,8 @@ SEEDS = {
     "ppp/pap": dial_up("c023", "c023 02 02 0005 00"),
     "ppp/chap": dial_up("c223", "c223 01 07 0007 02 aabb", "c223 03 07 0004"),
     "ppp/haggling": HAGGLING,
+    "ppp/refused": refused_session(""),
+    "ppp/refused_for_a_reason": refused_session("0202 0004 66756c6c"),
     # A peer that answers before it asks, then refuses to give us an address, which ends the link.
     "ppp/no_address": session(
         "c021 02 01 0004",

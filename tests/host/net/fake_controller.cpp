@@ -111,6 +111,8 @@ struct DhcpChild : efi::Dhcp4Protocol, Child {
 };
 
 struct UdpChild : efi::Udp4Protocol, Child {
+  static constexpr uint16_t kStationPort = 1024;
+
   UdpChild()
       : Udp4Protocol{.GetModeData = Member<&UdpChild::DoGetModeData>::Call,
                      .Configure = Member<&UdpChild::DoConfigure>::Call,
@@ -122,7 +124,7 @@ struct UdpChild : efi::Udp4Protocol, Child {
   ~UdpChild() override { EXPECT_FALSE(lent) << "received data was not recycled"; }
 
   Status DoGetModeData(efi::Udp4ConfigData* config, void*, void*, void*) {
-    config->StationPort = 1024;
+    config->StationPort = kStationPort;
     return Status::Success;
   }
   Status DoConfigure(const efi::Udp4ConfigData* config) {
@@ -136,7 +138,10 @@ struct UdpChild : efi::Udp4Protocol, Child {
   Status DoTransmit(efi::IoToken<efi::Udp4TransmitData>* token) {
     const Address& server = token->Packet->UdpSessionData->DestinationAddress;
     if (!routing.Reaches(server)) return Status::NotFound;
-    answer = controller->internet.Ask(server, BytesOf(token->Packet->FragmentTable[0]));
+    for (Internet::Datagram& datagram :
+         controller->internet.Ask(server, BytesOf(token->Packet->FragmentTable[0]))) {
+      arriving.push_back(std::move(datagram));
+    }
     return Complete(token->Completion, Status::Success);
   }
   Status DoReceive(efi::IoToken<efi::Udp4ReceiveData>* token) { return pending.Hold(token); }
@@ -145,9 +150,15 @@ struct UdpChild : efi::Udp4Protocol, Child {
     return Status::Success;
   }
   Status DoPoll() {
-    if (!pending.get() || answer.empty()) return Status::NotReady;
-    const uint32_t size = answer.size();
-    data = {{}, recycle.handle(), {}, size, 1, {{size, answer.data()}}};
+    if (!pending.get() || arriving.empty()) return Status::NotReady;
+    EXPECT_FALSE(lent) << "received data was not recycled before the next receive";
+    Internet::Datagram& datagram = arriving.front();
+    lent_bytes = std::move(datagram.bytes);
+    const efi::Udp4SessionData ends{datagram.source, datagram.source_port, routing.station,
+                                    kStationPort};
+    arriving.pop_front();
+    const uint32_t size = lent_bytes.size();
+    data = {{}, recycle.handle(), ends, size, 1, {{size, lent_bytes.data()}}};
     lent = true;
     pending.get()->Packet = &data;
     pending.Finish(Status::Success);
@@ -155,7 +166,8 @@ struct UdpChild : efi::Udp4Protocol, Child {
   }
 
   Routing routing;
-  ByteVector answer;
+  std::deque<Internet::Datagram> arriving;
+  ByteVector lent_bytes;
   efi::Udp4ReceiveData data{};
   bool lent = false;
   Event recycle = *Event::Create([this] { lent = false; });

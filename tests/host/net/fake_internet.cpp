@@ -9,10 +9,16 @@
 
 namespace fake {
 
-ByteVector Internet::Ask(const efi::Ipv4Address& server, Bytes query) {
+std::vector<Internet::Datagram> Internet::Ask(const efi::Ipv4Address& server, Bytes query) {
   queries.push_back({server, ToVector(query), Scheduler::Get().now()});
-  if (std::count(name_servers.begin(), name_servers.end(), server) == 0) return {};
+  Datagram answer{.source = server};
+  if (std::count(name_servers.begin(), name_servers.end(), server)) answer.bytes = Answer(query);
+  if (tamper) return tamper(answer, query);
+  if (answer.bytes.empty()) return {};
+  return {answer};
+}
 
+ByteVector Internet::Answer(Bytes query) const {
   ByteWriter answer;
   answer.Append(query.first(2)).BigU16(0x8180).BigU16(1).BigU16(knows_names ? 2 : 0).U32(0);
   answer.Append(query.subspan(12));

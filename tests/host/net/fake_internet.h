@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,8 +31,19 @@ struct Internet {
     std::optional<Pace> pace;
   };
 
-  // Every name is an alias of the web server. Empty when nobody answers.
-  ByteVector Ask(const efi::Ipv4Address& server, Bytes query);
+  // A datagram on its way to the asker.
+  struct Datagram {
+    ByteVector bytes;
+    efi::Ipv4Address source;
+    uint16_t source_port = 53;
+  };
+  // What a server that lies, or a stranger who gets in first, sends instead of the name server's
+  // own answer, which is empty when the server is silent.
+  using Tamper = std::function<std::vector<Datagram>(const Datagram& answer, Bytes query)>;
+
+  // Every name is an alias of the web server. None when nobody answers.
+  std::vector<Datagram> Ask(const efi::Ipv4Address& server, Bytes query);
+  ByteVector Answer(Bytes query) const;
 
   // A 404 for a path that is not among the pages.
   Response Get(const std::string& request);
@@ -40,6 +52,7 @@ struct Internet {
 
   std::vector<efi::Ipv4Address> name_servers = {kFallbackDns};
   bool knows_names = true;
+  Tamper tamper;
   std::map<std::string, Response> pages;
 
   std::vector<Query> queries;

@@ -36,22 +36,31 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
   const std::string question = "0000 0000 01'a'01'b'00 0001 0001";
   const std::string start = "1234 8180 0001 0002" + question;
   const std::string address = "0001 0001 0000003c 0004 01020304";
-  const std::pair<std::string, std::string> cases[] = {
-      {start + "c00c 0005 0001 0000003c 0002 c00c  01'w'c00c" + address, "RemoteIP = 1.2.3.4"},
-      {"1235 8180 0001 0001" + question + "c00c" + address, "Transaction ID wrong!"},
-      {"1234 8100 0001 0001" + question + "c00c" + address, "not standard query!"},
-      {"1234 8180 0002 0001" + question + "c00c" + address, "question count wrong!"},
-      {"1234 8180 0001 0001 0000 0000 01'a'01'c'00 0001 0001", "question query wrong!"},
-      {"1234 8180 0001 0001 0000 0000 01'a'01'b'00 001c 0001", "Not Type A,Class IN!"},
-      {"1234 8183 0001 0000" + question + "c00c" + address, "no IP answer!"},
-      {start + "c00c 0001 0001 0000003c 0006 010203040506", "no IP answer!"},
-      {start + "c00c 0001 0001 0000003c 0004 0102", "no IP answer!"},
+  const std::string one = " 0001 0001" + question + "c00c" + address;
+  using enum DnsRefusal;
+  const std::pair<std::string, DnsRefusal> cases[] = {
+      {start + "c00c 0005 0001 0000003c 0002 c00c  01'w'c00c" + address, None},
+      {"1235 8180" + one, OtherTransaction},
+      {"2234 8180" + one, OtherTransaction},
+      {"1234 0180" + one, NotAResponse},
+      {"1234 0100" + one, NotAResponse},
+      {"1234 8180 0002 0001" + question + "c00c" + address, OtherQuestionCount},
+      {"1234 8180 0001 0001 0000 0000 01'a'01'c'00 0001 0001", OtherQuestion},
+      {"1234", OtherTransaction},
+      {"1234 8180 0001 0001 0000 0000 01'a'01'b'00 001c 0001", OtherQuestionKind},
+      {"1234 8100" + one, NoRecursion},
+      {"1234 8183" + one, ErrorCode},
+      {"1234 8182" + one, ErrorCode},
+      {"1234 8180 0001 0000" + question, NoAddress},
+      {start + "c00c 0001 0001 0000003c 0006 010203040506", NoAddress},
+      {start + "c00c 0001 0001 0000003c 0004 0102", NoAddress},
   };
-  for (const auto& [answer, logged] : cases) {
-    Log().clear();
-    EXPECT_EQ(query.ParseAnswer(Hex(answer)).has_value(), logged.starts_with("Remote")) << answer;
-    EXPECT_THAT(Log(), testing::HasSubstr(logged));
+  for (const auto& [answer, refusal] : cases) {
+    const DnsReply reply = query.Read(Hex(answer));
+    EXPECT_EQ(reply.refusal, refusal) << answer;
+    EXPECT_EQ(reply.AnswersAnotherQuery(), refusal >= OtherTransaction && refusal < NoRecursion);
   }
+  EXPECT_EQ(query.Read(Hex(cases[0].first)).address, (efi::Ipv4Address{1, 2, 3, 4}));
 }
 
 TEST_F(FormatsTest, NoPathCanAlterTheRequest) {

@@ -133,7 +133,7 @@ TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
       {PppoeCode::Padi, PppoeCode::Pado, 0, "0102 0001 'a' 0103 0004 01000001"},
       {PppoeCode::Padi, PppoeCode::Pado, 0, "0102 0001 'a' 0203 0000"},
       {PppoeCode::Padi, PppoeCode::Pado, 0, "0102 0009 'a'"},
-      {PppoeCode::Padr, PppoeCode::Pads, 0, "0202 0004 'full'", "ErrorType: AC-System-Error"},
+      {PppoeCode::Padr, PppoeCode::Pads, 0, "0103 0004 01000001", "wrong Host-Uniq"},
       {PppoeCode::Padr, PppoeCode::Pads, 9, "0202 0004 'full'", "", "ErrorType"},
       {PppoeCode::Padr, PppoeCode::Pads, 0, "0103 0010 00000000000000000000000000000000",
        "wrong length: 16\n"},
@@ -157,6 +157,32 @@ TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
     ASSERT_EQ(requests.size(), 6u);
     EXPECT_NEAR(requests[5].time.microseconds - requests[0].time.microseconds, 2'500'000, 10'000);
     EXPECT_EQ(controller_.child_count(), 0u);
+  }
+}
+
+// Session id 0 is how a concentrator says no, with or without a reason, and nothing is sent after
+// it, least of all on session 0.
+TEST_F(PppoeTest, ARefusedSessionEndsDiscoveryAtOnce) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"", "refused by the concentrator"},
+      {"0202 0004 'full'", "ErrorType: AC-System-Error"},
+      {"0101 0002 'tv' 0201 0000", "ErrorType: Service-Name-Error"},
+  };
+  for (const auto& [reason, logged] : refusals) {
+    SCOPED_TRACE(reason);
+    server_.intercept = [&](const Frame& frame) {
+      if (frame.code != PppoeCode::Padr) return false;
+      server_.Send(PppoeCode::Pads, 0,
+                   ByteWriter().Append(frame.payload).Append(Hex(reason)).bytes());
+      return true;
+    };
+    const Duration start = scheduler().now();
+    EXPECT_EQ(Discover(), Status::Unsupported);
+    EXPECT_LT(Since(start), Milliseconds(500));
+    EXPECT_EQ(server_.Received(PppoeCode::Padr).size(), 1u);
+    EXPECT_EQ(server_.received.size(), 2u) << "a frame followed the refusal";
+    EXPECT_THAT(Log(), HasSubstr(logged));
+    EXPECT_EQ(pppoe_.Session(&pppoe_, service_, &local_, &dns_), Status::NotReady);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/variables/page_variables.h"
 #include "strings/internet.h"
 #include "tests/host/net/fake_concentrator.h"
+#include "tests/host/net/hex.h"
 #include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
@@ -334,6 +335,123 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
     Settle();
     row.check_drive();
     EXPECT_EQ(usb_.open_files(), 0u);
+    EXPECT_EQ(FlashCount(), 0);
+    EXPECT_FALSE(HasReset());
+  }
+}
+
+// Peers met before the download, row by row: a stranger whose datagram gets in ahead of the name
+// server's answer, a server that lies about what it sends, a concentrator that refuses a session.
+// How long until the user is told, and that the drive is left as it was and nothing is flashed.
+TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
+  using Datagram = Internet::Datagram;
+  fake::Concentrator concentrator(controller_);
+  constexpr efi::Ipv4Address kStranger{203, 0, 113, 66};
+  constexpr TextView kFailed = u"Connection Failed.";
+  constexpr TextView kOffered = u"Latest BIOS file:";
+  using Forgery = std::function<void(Datagram&)>;
+  const auto forged = [](const Datagram& answer, const Forgery& forge) {
+    Datagram copy = answer;
+    forge(copy);
+    return copy;
+  };
+  const auto ahead_of_the_answer = [&](Forgery forge) {
+    return [=, this] {
+      internet_.tamper = [=](const Datagram& answer, Bytes) {
+        return std::vector{forged(answer, forge), answer};
+      };
+    };
+  };
+  const auto instead_of_the_answer = [&](Forgery forge) {
+    return [=, this] {
+      internet_.tamper = [=](const Datagram& answer, Bytes) {
+        return std::vector{forged(answer, forge)};
+      };
+    };
+  };
+  const Forgery other_id = [](Datagram& datagram) {
+    datagram.bytes[0] ^= 0xFF;
+    datagram.bytes[1] ^= 0xFF;
+  };
+  const Forgery naming_the_stranger = [=](Datagram& datagram) {
+    CopyBytes(MutableBytes(datagram.bytes).last(sizeof kStranger), AsBytes(kStranger));
+  };
+  const auto pads_with_session_0 = [&](const std::string& more_tags) {
+    return [&, more_tags] {
+      concentrator.intercept = [&, more_tags](const fake::Concentrator::Frame& frame) {
+        if (frame.code != PppoeCode::Padr) return false;
+        concentrator.Send(PppoeCode::Pads, 0,
+                          ByteWriter().Append(frame.payload).Append(Hex(more_tags)).bytes());
+        return true;
+      };
+    };
+  };
+  struct Row {
+    const char* peer;
+    bool dials;
+    std::function<void()> arrange;
+    TextView message;
+    Duration within;
+  };
+  const Row rows[] = {
+      {"a datagram with another id ahead of the answer", false, ahead_of_the_answer(other_id),
+       kOffered, Seconds(2)},
+      {"a datagram with another id, and a silent server", false, instead_of_the_answer(other_id),
+       kFailed, Seconds(32)},
+      {"a query naming a stranger, ahead of the answer", false,
+       ahead_of_the_answer([=](Datagram& datagram) {
+         naming_the_stranger(datagram);
+         datagram.bytes[2] &= 0x7F;
+       }),
+       kOffered, Seconds(2)},
+      {"an answer naming a stranger from another address", false,
+       ahead_of_the_answer([=](Datagram& datagram) {
+         naming_the_stranger(datagram);
+         datagram.source = kStranger;
+       }),
+       kOffered, Seconds(2)},
+      {"an answer naming a stranger from another port", false,
+       ahead_of_the_answer([=](Datagram& datagram) {
+         naming_the_stranger(datagram);
+         datagram.source_port = 5353;
+       }),
+       kOffered, Seconds(2)},
+      {"an address for a name that does not exist", false,
+       instead_of_the_answer([](Datagram& datagram) { datagram.bytes[3] |= 3; }), kFailed,
+       Seconds(2)},
+      {"a confirmation with session id 0", true, pads_with_session_0(""), kFailed, Seconds(2)},
+      {"a confirmation with session id 0 and an error", true,
+       pads_with_session_0("0202 0004 'full'"), kFailed, Seconds(2)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.peer);
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    concentrator.intercept = [](const fake::Concentrator::Frame&) { return false; };
+    internet_.tamper = {};
+    FlashCount() = 0;
+    TrustEveryCapsule();
+    OpenNetworkPage();
+    row.arrange();
+
+    if (row.dials) {
+      PressTwice(u"PPPoE");
+      Type(u"user");
+      Press(Key::Tab);
+      Type(u"sesame");
+    }
+    const Duration start = scheduler().now();
+    row.dials ? ClickText(u"OK") : PressTwice(u"DHCP");
+    const Text shown = AwaitAnyOf({kOffered, kFailed});
+    const Duration taken{scheduler().now().microseconds - start.microseconds};
+    RecordProperty(row.peer,
+                   std::to_string(taken.microseconds / 1e6) + " s to \"" + Narrow(shown) + "\"");
+    EXPECT_EQ(shown, row.message);
+    EXPECT_LE(taken.microseconds, row.within.microseconds);
+    Press(shown == kOffered ? Key::Escape : Key::Enter);
+    Settle();
+    EXPECT_TRUE(usb_.Files().empty());
     EXPECT_EQ(FlashCount(), 0);
     EXPECT_FALSE(HasReset());
   }
