@@ -22,6 +22,20 @@ class PasswordsTest : public BootTest {
     return std::count(codes.begin(), codes.end(), StatusCode{0x80000002, error});
   }
 
+  // The box's white on blue, on the display.
+  fake::Display::Area BoxOnPicture() {
+    size_t left = SIZE_MAX, top = SIZE_MAX, right = 0, bottom = 0;
+    for (size_t row = 0; row < console().rows(); ++row) {
+      for (size_t column = 0; column < console().columns(); ++column) {
+        if (console().At(column, row).attribute != 0x1F) continue;
+        left = std::min(left, column), right = std::max(right, column + 1);
+        top = std::min(top, row), bottom = std::max(bottom, row + 1);
+      }
+    }
+    EXPECT_LT(left, right) << console().Dump();
+    return console().PixelsOf(left, top, right - left, bottom - top);
+  }
+
   void AnswerWrongly() {
     Answer(u"x");
     EXPECT_TRUE(console().Shows(u"Invalid Password")) << console().Dump();
@@ -82,26 +96,28 @@ TEST_F(PasswordsTest, ThreeWrongAnswersStopTheMachine) {
   EXPECT_EQ(started, Order{});
 }
 
-TEST_F(PasswordsTest, ThePromptStandsInTheMiddleOfTheConsole) {
-  StorePasswords(u"user", {});
-  // The driver's own geometry, and a console without it.
-  for (const fake::TextConsole::Size other : {fake::TextConsole::Size{100, 31}, {90, 30}}) {
-    other_drivers = [&] { console().modes = {{80, 25}, {0, 0}, other}; };
+// The logo chooses a mode of its own, and the console knows nothing of it: whatever the monitor
+// prefers, the box stands whole in the middle of what the display shows.
+TEST_F(PasswordsTest, ThePromptStandsInTheMiddleOfThePicture) {
+  StorePasswords({}, u"admin");
+  const struct {
+    fake::Display::Size monitor;
+    fake::TextConsole::Size console;
+  } cases[] = {{{1024, 768}, {100, 31}}, {{1280, 800}, {90, 30}}, {{1920, 1080}, {100, 31}}};
+  for (const auto& c : cases) {
+    other_drivers = [&] {
+      display().SetModes({{1024, 768}, c.monitor}, 1);
+      console().modes = {{80, 25}, {0, 0}, c.console};
+    };
     Reboot();
-    const size_t columns = console().columns(), rows = console().rows();
-    size_t top = 0;
-    while (top < rows && console().Row(top).find(u"Enter Password") == Text::npos) ++top;
-    ASSERT_LT(top, rows) << console().Dump();
-    const Text row = console().Row(top);
-    const size_t left = row.find_first_not_of(u' ');
-    const size_t right = columns - 1 - row.find_last_not_of(u' ');
-    EXPECT_LE(std::max(left, right) - std::min(left, right), 1u) << console().Dump();
-    size_t bottom = top;
-    while (bottom + 1 < rows && console().Row(bottom + 1).find_first_not_of(u' ') == left) {
-      ++bottom;
-    }
-    const size_t below = rows - 1 - bottom;
-    EXPECT_LE(std::max(top, below) - std::min(top, below), 1u) << console().Dump();
+    InSetup([] {});
+    ASSERT_TRUE(console().Shows(u"Enter Password")) << c.monitor.width;
+    const fake::Display::Area box = BoxOnPicture();
+    const size_t width = display().width(), height = display().height();
+    EXPECT_LE(box.x + box.width, width) << c.monitor.width;
+    EXPECT_LE(box.y + box.height, height) << c.monitor.width;
+    EXPECT_NEAR(box.x + box.width / 2.0, width / 2.0, efi::kGlyphWidth) << c.monitor.width;
+    EXPECT_NEAR(box.y + box.height / 2.0, height / 2.0, efi::kGlyphHeight) << c.monitor.width;
   }
 }
 
