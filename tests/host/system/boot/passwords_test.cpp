@@ -1,3 +1,4 @@
+#include "engine/boot/flow/setup_entry.h"
 #include "engine/boot/passwords/drive_passwords.h"
 #include "engine/boot/passwords/system_password.h"
 #include "engine/core/model/control.h"
@@ -97,27 +98,38 @@ TEST_F(PasswordsTest, ThreeWrongAnswersStopTheMachine) {
 }
 
 // The logo chooses a mode of its own, and the console knows nothing of it: whatever the monitor
-// prefers, the box stands whole in the middle of what the display shows.
+// prefers, the box stands whole in the middle of what the display shows. Setup and its boot menu
+// then draw in their own mode again.
 TEST_F(PasswordsTest, ThePromptStandsInTheMiddleOfThePicture) {
   StorePasswords({}, u"admin");
   const struct {
     fake::Display::Size monitor;
     fake::TextConsole::Size console;
-  } cases[] = {{{1024, 768}, {100, 31}}, {{1280, 800}, {90, 30}}, {{1920, 1080}, {100, 31}}};
+    Key opens;
+  } cases[] = {{{1024, 768}, {100, 31}, Key::Delete},
+               {{1280, 800}, {90, 30}, Key::F8},
+               {{1920, 1080}, {100, 31}, Key::Delete},
+               {{1920, 1080}, {100, 31}, Key::F8}};
   for (const auto& c : cases) {
     other_drivers = [&] {
       display().SetModes({{1024, 768}, c.monitor}, 1);
       console().modes = {{80, 25}, {0, 0}, c.console};
     };
     Reboot();
-    InSetup([] {});
-    ASSERT_TRUE(console().Shows(u"Enter Password")) << c.monitor.width;
+    in_setup = []() -> Status {
+      boot::SignalReadyToBoot();
+      for (;;) Stall(Seconds(1));
+    };
+    Press(c.opens);
+    ASSERT_TRUE(RunUntilShown(u"Enter Password")) << c.monitor.width;
     const fake::Display::Area box = BoxOnPicture();
     const size_t width = display().width(), height = display().height();
     EXPECT_LE(box.x + box.width, width) << c.monitor.width;
     EXPECT_LE(box.y + box.height, height) << c.monitor.width;
     EXPECT_NEAR(box.x + box.width / 2.0, width / 2.0, efi::kGlyphWidth) << c.monitor.width;
     EXPECT_NEAR(box.y + box.height / 2.0, height / 2.0, efi::kGlyphHeight) << c.monitor.width;
+    Answer(u"admin");
+    EXPECT_EQ(display().width(), 1024u) << c.monitor.width;
   }
 }
 
