@@ -1,5 +1,6 @@
-"""Monitors that prefer other sizes: setup keeps to its own mode while it shows, and the shell,
-GRUB and Linux get the console in the mode that the firmware gave it."""
+"""Monitors that prefer other sizes: setup keeps to its own mode while it shows, the boxes of POST
+stand in the middle of what the monitor shows, and the shell, GRUB and Linux get the console in
+the mode that the firmware gave it."""
 
 import struct
 import time
