@@ -1,12 +1,14 @@
-"""Monitors that prefer other sizes: setup keeps to its own mode while it shows, and the shell,
-GRUB and Linux get the console in the mode that the firmware gave it."""
+"""Monitors that prefer other sizes: setup keeps to its own mode while it shows, the boxes of POST
+stand in the middle of what the monitor shows, and the shell, GRUB and Linux get the console in
+the mode that the firmware gave it."""
 
 import struct
 import time
 
 import pytest
-from PIL import ImageChops
+from PIL import Image, ImageChops
 from rig import setup_ui as ui
+from rig.console_boxes import CELL_HEIGHT, CELL_WIDTH, stands_in_the_middle, wait_for_box
 from rig.grub import grub_image
 from rig.linux import linux_kernel
 from virtual_board import DEFAULT_LOADER, DISPLAYS, QEMU_DISPLAY, parse_display
@@ -18,6 +20,10 @@ FRONT_PAGE_TITLE = (0, 100, 600, 260)
 FRONT_PAGE_SHELL = (128 + 192 * 2, 408)
 # The boot menu lists the disk, then the USB drive, then the shell.
 MENU_PLACES = {"disk": 0, "usb": 1, "shell": 2}
+PASSWORDS = "C811FA38-42C8-4579-A9BB-60E94EDDFB34"
+# A logo in the mode that the monitor prefers, which without its timings is 1024 x 768.
+LOGO_FITS_THE_MONITOR = b"\x02"
+PASSWORD_BOX = (24, 5)
 
 
 def preferred_size(machine):
@@ -120,3 +126,59 @@ def test_grub_shows_its_menu_in_the_consoles_mode_and_starts_linux(machine, driv
     machine.press("enter", wait=False)
     line = "journey=grub"
     machine.wait_until(lambda: line in machine.serial_log.read_text(errors="replace"), line)
+
+
+def ink(picture):
+    """The bounds of what differs from the ground, which the top left corner shows."""
+    ground = Image.new(picture.mode, picture.size, picture.getpixel((0, 0)))
+    difference = ImageChops.difference(picture, ground).convert("L")
+    return difference.point(lambda level: 255 * (level > 8)).getbbox()
+
+
+def text_screen_fits(screen):
+    """The small logo at the top of the console's cells and the prompt on their last row: the
+    whole stands as far from the top as from the bottom, and the prompt in the middle of its row,
+    to a cell, since a text of odd width stands half a cell aside."""
+    _, top, _, bottom = ink(screen)
+    left, _, right, _ = ink(screen.crop((0, bottom - CELL_HEIGHT, screen.width, bottom)))
+    return (
+        abs(top - (screen.height - bottom)) <= CELL_HEIGHT
+        and abs(left - (screen.width - right)) <= 2 * CELL_WIDTH
+    )
+
+
+@pytest.mark.parametrize("machine", DISPLAYS, indirect=True)
+def test_the_boxes_of_post_stand_whole_in_the_middle_of_the_screen(machine):
+    """The logo shows in a mode of its own, of which the console is never told: the password box,
+    the boot menu and the text screen still stand whole in the middle of what the monitor shows."""
+    administrator = "SESAME".encode("utf-16-le").ljust(40, b"\0")
+    machine.variables.set(
+        "ZELKVOSetup", bytes(40) + administrator + LOGO_FITS_THE_MONITOR, PASSWORDS, attributes=3
+    )
+    machine.variables.set("Timeout", struct.pack("<H", 0xFFFF))
+    machine.power_on()
+    machine.wait_for_post()
+    assert machine.screenshot("logo").size == SETUP_SCREEN
+
+    machine.press("f8")
+    screen, box = wait_for_box(machine, "password", PASSWORD_BOX)
+    assert screen.size == preferred_size(machine)
+    assert stands_in_the_middle(screen, box), box
+    machine.type("sesame")
+    machine.press("enter")
+    machine.wait_for_text("Enter Setup")
+    # Where the pointer cannot widen the popup.
+    machine.move(*(length // 2 for length in SETUP_SCREEN))
+    menu = machine.screenshot("boot_menu")
+    assert menu.size == SETUP_SCREEN
+    assert stands_in_the_middle(menu, ink(menu)), ink(menu)
+    machine.press("esc", wait=False)
+    machine.wait_for_log("Booted from the disk.")
+
+    machine.reset()
+    machine.wait_for_post()
+    machine.press("tab")
+    machine.wait_for_text("Please press DEL")
+    text_screen = machine.screenshot("text_screen")
+    assert text_screen.size == preferred_size(machine)
+    assert text_screen_fits(text_screen)

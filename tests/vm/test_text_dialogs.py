@@ -1,22 +1,6 @@
 """The boot-screen dialogs on the real console."""
 
-from PIL import ImageChops
-
-CELL_WIDTH, CELL_HEIGHT = 8, 19
-
-
-def blue_box(picture):
-    """The picture cut down to the dialog's blue body."""
-    red, _, blue = picture.split()
-    return picture.crop(ImageChops.subtract(blue, red).point(lambda level: level > 100).getbbox())
-
-
-def size_in_cells(box):
-    return (round(box.width / CELL_WIDTH), round(box.height / CELL_HEIGHT))
-
-
-def wait_for_box(machine, name, size):
-    machine.wait_until(lambda: size_in_cells(blue_box(machine.screenshot(name))) == size, name)
+from rig.console_boxes import CELL_HEIGHT, wait_for_box
 
 
 def test_another_driver_uses_every_dialog(machine):

@@ -7,6 +7,7 @@
 #include "engine/boot/legacy/legacy_groups.h"
 #include "engine/boot/options/order_variables.h"
 #include "engine/boot/post/console.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/boot/post/logo.h"
 #include "engine/boot/post/post_keys.h"
 #include "engine/core/builder/setup_builder.h"
@@ -117,7 +118,7 @@ std::optional<Status> BootPass::TryOptions(const Order& order, size_t active_cou
 void WaitAtNoBootOption() {
   efi::SystemTable& system = SystemTable();
   if (IsScreenInGraphicsMode()) {
-    SetScreenMode(ScreenMode::Text);
+    ShowTextConsole();
     EraseLogo();
     ClearConsole(textui::kDefaultAttribute);
   }

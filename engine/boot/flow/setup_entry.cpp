@@ -34,8 +34,12 @@ void SignalReadyToBoot() {
   if (std::exchange(State().setup_entry_announced, true)) return;
   NotifyProtocolListeners(boot_signal::kSetupEntry);
   engine::Hooks().before_setup_or_boot_menu.RunOr(CheckSetupPassword);
+  // The prompt shows in the console's own mode; setup and its boot menu draw in theirs.
   const BootPhase phase = engine::State().boot_phase;
-  if (phase == BootPhase::SetupEntered || phase == BootPhase::GraphicalSetup) SetGraphicsMode1024();
+  if (phase == BootPhase::SetupEntered || phase == BootPhase::GraphicalSetup ||
+      phase == BootPhase::BootMenu) {
+    SetGraphicsMode1024();
+  }
   NotifyProtocolListeners(boot_signal::kSetupEntry);
   ReportProgress(boot_code::kSetupEntry);
 }

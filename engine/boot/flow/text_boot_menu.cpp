@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/boot/post/console.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/textui/screen/console_mode.h"
 #include "engine/textui/screen/text_layout.h"
 #include "engine/textui/screen/text_screen.h"
@@ -34,7 +35,7 @@ TextBootMenu::TextBootMenu(std::vector<Text> names)
     : names_(std::move(names)), visible_rows_(std::min(names_.size(), kMaxVisibleRows)) {}
 
 std::optional<size_t> TextBootMenu::Run() {
-  SetScreenMode(ScreenMode::Text);
+  ShowTextConsole();
   IgnoreStatus(textui::SetBestTextMode(),
                "a console that refuses shows what it can, and there is nowhere better to say so");
   textui::ClearGraphicsScreen();

@@ -45,7 +45,7 @@ constexpr Guid kOldShellInterface{"47C7B223-C42A-11D2-8E57-00A0C969723B"};
 constexpr size_t kShellTextMode = 3;
 
 void ShowSecurityViolation() {
-  SetScreenMode(ScreenMode::Text);
+  ShowTextConsole();
   IgnoreStatus(textui::SetBestTextMode(),
                "a console that refuses shows what it can, and there is nowhere better to say so");
   EraseLogo();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/boot/post/console.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/boot/post/setup_launcher.h"
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/strings/hii_strings.h"
@@ -63,7 +64,7 @@ PasswordBox::PasswordBox(StringId title, size_t width) : width_(width) {
     launcher->DrawPasswordBox(static_cast<uint16_t>(title), width, &column_, &row_);
     return;
   }
-  SetScreenMode(ScreenMode::Text);
+  ShowTextConsole();
   const std::optional<ConsoleSize> console = QueryConsoleSize();
   if (console && *console != TextScreenSize())
     IgnoreStatus(textui::SetBestTextMode(),

@@ -5,6 +5,7 @@
 #include "engine/boot/boot_state.h"
 #include "engine/boot/flow/boot_flow.h"
 #include "engine/boot/post/console.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/boot/post/logo.h"
 #include "engine/boot/post/logo_table.h"
 #include "engine/boot/post/progress_bar.h"
@@ -66,11 +67,10 @@ Status EFIAPI ShowPostMessageBox(const char16_t* title, const char16_t* message,
     return launcher->ShowPostMessageBox(title, message, type, choice);
   }
   // The text screen can put back its cells, but not the small logo.
-  ScreenCopy screen;
-  if (engine::State().boot_phase == BootPhase::TextPost) screen = ScreenCopy::Take();
-  const Result<uint8_t> answer =
-      textui::ShowChoiceBox(TextAt(title), TextAt(message), MessageBoxType::FromByte(type));
-  screen.PutBack();
+  const Result<uint8_t> answer = [&] {
+    const ConsoleBoxScreen screen(engine::State().boot_phase == BootPhase::TextPost);
+    return textui::ShowChoiceBox(TextAt(title), TextAt(message), MessageBoxType::FromByte(type));
+  }();
   if (answer) Answer(choice, *answer);
   return answer.status();
 }
@@ -117,6 +117,7 @@ Status EFIAPI ShowTimedInfoBox(const char16_t* title, const char16_t* message, s
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->ShowTimedInfoBox(title, message, seconds, timer);
   }
+  Singleton<ConsoleModes>().RestoreDisplay();
   ASSIGN_OR_RETURN(const efi::Event event,
                    textui::RunTimedInfoBox(TextAt(title), TextAt(message), seconds));
   Answer(timer, event);
@@ -140,6 +141,7 @@ Status EFIAPI ShowSelectionPopup(efi::HiiHandle package, uint16_t title_id, uint
     return launcher->ShowSelectionPopup(package, title_id, help_id, items, count, selection);
   }
   if (!items || !selection) return Status::InvalidParameter;
+  const ConsoleBoxScreen screen;
   return textui::RunSelectionPopup(package, title_id, help_id, {items, count}, *selection);
 }
 
@@ -163,6 +165,7 @@ Status EFIAPI ShowCustomMessageBox(const char16_t* title, const char16_t* messag
                                              .type = MessageBoxType::FromByte(type),
                                              .button_ids = {button_ids, button_count},
                                              .closing_keys = {keys, key_count}};
+  const ConsoleBoxScreen screen;
   ASSIGN_OR_RETURN(const textui::MessageBoxAnswer answer, textui::RunMessageBox(request));
   if (answer.choice) Answer(choice, *answer.choice);
   if (answer.closing_key) Answer(pressed_key, *answer.closing_key);
@@ -176,6 +179,8 @@ Status EFIAPI ShowProgressBox(ProgressBoxAction action, const char16_t* title,
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->ShowProgressBox(action, title, message, legend, percent, box, pressed_key);
   }
+  // The box stays up between the calls, so nothing is put back after it.
+  if (action != ProgressBoxAction::Close) Singleton<ConsoleModes>().RestoreDisplay();
   return textui::RunProgressBox(action, title, message, legend, percent, box, pressed_key);
 }
 
@@ -186,6 +191,7 @@ Status EFIAPI ShowPostMenu(efi::HiiHandle package, uint16_t title_id, const Post
     return launcher->ShowPostMenu(package, title_id, items, count, filter);
   }
   if (!items) return Status::InvalidParameter;
+  const ConsoleBoxScreen screen;
   return textui::RunPostMenu(package, title_id, {items, count}, filter);
 }
 

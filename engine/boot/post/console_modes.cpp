@@ -2,11 +2,24 @@
 
 #include <utility>
 
-#include "engine/boot/post/graphics.h"
+#include "engine/boot/post/console.h"
+#include "engine/textui/screen/text_screen.h"
 #include "platform/efi/text_output.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace boot {
+namespace {
+
+void SetTextMode(int32_t mode) {
+  efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
+  if (mode < 0 || !out) return;
+  IgnoreStatus(out->SetMode(out, mode),
+               "a mode that is refused leaves the screen in the one it had");
+  textui::Screen().InvalidateConsoleImage();
+}
+
+}  // namespace
 
 void ConsoleModes::Remember() {
   if (std::exchange(remembered_, true)) return;
@@ -19,15 +32,34 @@ void ConsoleModes::Remember() {
 }
 
 void ConsoleModes::Restore() const {
-  const efi::GraphicsOutputProtocol* gop = LocateGop();
-  if (display_mode_ && gop && gop->Mode && gop->Mode->Mode != *display_mode_) {
-    SetGraphicsMode(*display_mode_);
-  }
+  if (!IsDisplayInConsoleMode()) SetGraphicsMode(*display_mode_);
   // Also when the number is the same, so that the console clears and takes the mode up again.
-  efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
-  if (text_mode_ && *text_mode_ >= 0 && out)
-    IgnoreStatus(out->SetMode(out, *text_mode_),
-                 "a mode that is refused leaves the screen in the one it had");
+  if (text_mode_) SetTextMode(*text_mode_);
+}
+
+bool ConsoleModes::IsDisplayInConsoleMode() const {
+  const efi::GraphicsOutputProtocol* gop = LocateGop();
+  return !display_mode_ || !gop || !gop->Mode || gop->Mode->Mode == *display_mode_;
+}
+
+void ConsoleModes::RestoreDisplay() const {
+  if (IsDisplayInConsoleMode()) return;
+  SetGraphicsMode(*display_mode_);
+  if (const efi::SimpleTextOutputProtocol* out = SystemTable().ConOut; out && out->Mode) {
+    SetTextMode(out->Mode->Mode);
+  }
+}
+
+void ShowTextConsole() {
+  SetScreenMode(ScreenMode::Text);
+  Singleton<ConsoleModes>().RestoreDisplay();
+}
+
+ConsoleBoxScreen::ConsoleBoxScreen(bool keep_picture) {
+  const ConsoleModes& modes = Singleton<ConsoleModes>();
+  if (!keep_picture && modes.IsDisplayInConsoleMode()) return;
+  picture_ = ScreenCopy::Take();
+  modes.RestoreDisplay();
 }
 
 }  // namespace boot

@@ -6,6 +6,7 @@
 #include "engine/boot/passwords/password_record.h"
 #include "engine/boot/post/boot_screen_services.h"
 #include "engine/boot/post/console.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/boot/post/logo_table.h"
 #include "engine/boot/post/pictures.h"
 #include "engine/core/engine_state.h"
@@ -209,7 +210,7 @@ void ShowBootLogo() {
   BootPhase& phase = engine::State().boot_phase;
   if (phase < BootPhase::BootMenu) phase = BootPhase::TextPost;
 
-  SetScreenMode(ScreenMode::Text);
+  ShowTextConsole();
   const std::optional<ConsoleSize> console = QueryConsoleSize();
   if (console && console->Exceeds(TextScreenSize()))
     IgnoreStatus(textui::SetBestTextMode(),

@@ -59,7 +59,14 @@ void Display::Install() {
 void Display::SetModes(std::vector<Size> modes, uint32_t current) {
   modes_ = std::move(modes);
   mode_.MaxMode = modes_.size();
+  console_mode_ = current;
   IgnoreStatus(SetMode(current), "the fake goes on whatever this returns, as the firmware does");
+}
+
+void Display::ReturnToConsoleMode() {
+  if (mode_.Mode != console_mode_)
+    IgnoreStatus(SetMode(console_mode_),
+                 "the fake goes on whatever this returns, as the firmware does");
 }
 
 void Display::SavePng(const std::string& path) const {

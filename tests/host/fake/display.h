@@ -26,8 +26,12 @@ class Display : public Service<Display> {
 
   void Install();
 
-  // Replaces the list of modes and switches to one of them.
+  // Replaces the list of modes and switches to one of them, as the firmware found the monitor:
+  // the console lays out its text for that one.
   void SetModes(std::vector<Size> modes, uint32_t current);
+  Size console_layout() const { return modes_[console_mode_]; }
+  // What the console does when it is given a mode: it shows the one that it laid out for.
+  void ReturnToConsoleMode();
 
   efi::Handle handle() const { return handle_; }
   uint32_t width() const { return information_.HorizontalResolution; }
@@ -60,6 +64,7 @@ class Display : public Service<Display> {
                   size_t* baseline);
 
   std::vector<Size> modes_;
+  uint32_t console_mode_ = 0;
   mutable std::vector<efi::BltPixel> pixels_;
   efi::Handle handle_ = nullptr;
   efi::GraphicsModeInformation information_{};

@@ -1,5 +1,7 @@
 #include "tests/host/fake/text_console.h"
 
+#include <algorithm>
+
 #include "platform/services.h"
 #include "tests/host/fake/display.h"
 
@@ -41,6 +43,17 @@ std::string TextConsole::Dump() const {
     screen += ToUtf8(TextView(text).substr(0, text.find_last_not_of(u' ') + 1)) + '\n';
   }
   return screen;
+}
+
+Display::Area TextConsole::PixelsOf(size_t column, size_t row, size_t columns, size_t rows) const {
+  const Display::Size layout = Display::Get().console_layout();
+  const auto margin = [](size_t outer, size_t inner) {
+    return (outer - std::min(outer, inner)) / 2;
+  };
+  const size_t left = margin(layout.width, this->columns() * efi::kGlyphWidth);
+  const size_t top = margin(layout.height, this->rows() * efi::kGlyphHeight);
+  return {left + column * efi::kGlyphWidth, top + row * efi::kGlyphHeight,
+          columns * efi::kGlyphWidth, rows * efi::kGlyphHeight};
 }
 
 void TextConsole::Put(char16_t character) {
@@ -94,6 +107,7 @@ Status TextConsole::SetMode(size_t mode) {
   if (mode >= modes.size() || modes[mode].columns == 0) return Status::Unsupported;
   mode_.MaxMode = modes.size();
   mode_.Mode = mode;
+  Display::Get().ReturnToConsoleMode();
   return ClearScreen();
 }
 

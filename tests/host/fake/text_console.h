@@ -3,12 +3,15 @@
 #include "platform/efi/system_table.h"
 #include "platform/efi/text_output.h"
 #include "platform/text.h"
+#include "tests/host/fake/display.h"
 #include "tests/host/fake/service.h"
 
 namespace fake {
 
 // The console output as a grid of cells, apart from the Display. Mode 0 is 80 x 25, mode 1 is
-// refused, mode 2 is 100 x 31. It wraps and scrolls as a real one does.
+// refused, mode 2 is 100 x 31. It wraps and scrolls as a real one does, and as a real one it
+// centres its grid on the display mode that the firmware started in: setting a mode of its own
+// puts the display back in that one.
 class TextConsole : public Service<TextConsole> {
  public:
   struct Cell {
@@ -36,6 +39,10 @@ class TextConsole : public Service<TextConsole> {
 
   // The whole screen in UTF-8, without blanks at the ends of rows.
   std::string Dump() const;
+
+  // Where the cells stand on the picture, in whatever mode the display is now: cells of 8 x 19
+  // pixels in a grid centred on the mode that the console laid out for.
+  Display::Area PixelsOf(size_t column, size_t row, size_t columns, size_t rows) const;
 
   // A test may change the modes before one is set, and clear the writes.
   std::vector<Size> modes = {{80, 25}, {0, 0}, {100, 31}};

@@ -1,3 +1,4 @@
+#include "engine/boot/flow/setup_entry.h"
 #include "engine/boot/passwords/drive_passwords.h"
 #include "engine/boot/passwords/system_password.h"
 #include "engine/core/model/control.h"
@@ -20,6 +21,20 @@ class PasswordsTest : public BootTest {
   bool Reported(uint32_t error) {
     const std::vector<StatusCode> codes = Codes();
     return std::count(codes.begin(), codes.end(), StatusCode{0x80000002, error});
+  }
+
+  // The box's white on blue, on the display.
+  fake::Display::Area BoxOnPicture() {
+    size_t left = SIZE_MAX, top = SIZE_MAX, right = 0, bottom = 0;
+    for (size_t row = 0; row < console().rows(); ++row) {
+      for (size_t column = 0; column < console().columns(); ++column) {
+        if (console().At(column, row).attribute != 0x1F) continue;
+        left = std::min(left, column), right = std::max(right, column + 1);
+        top = std::min(top, row), bottom = std::max(bottom, row + 1);
+      }
+    }
+    EXPECT_LT(left, right) << console().Dump();
+    return console().PixelsOf(left, top, right - left, bottom - top);
   }
 
   void AnswerWrongly() {
@@ -82,26 +97,39 @@ TEST_F(PasswordsTest, ThreeWrongAnswersStopTheMachine) {
   EXPECT_EQ(started, Order{});
 }
 
-TEST_F(PasswordsTest, ThePromptStandsInTheMiddleOfTheConsole) {
-  StorePasswords(u"user", {});
-  // The driver's own geometry, and a console without it.
-  for (const fake::TextConsole::Size other : {fake::TextConsole::Size{100, 31}, {90, 30}}) {
-    other_drivers = [&] { console().modes = {{80, 25}, {0, 0}, other}; };
+// The logo chooses a mode of its own, and the console knows nothing of it: whatever the monitor
+// prefers, the box stands whole in the middle of what the display shows. Setup and its boot menu
+// then draw in their own mode again.
+TEST_F(PasswordsTest, ThePromptStandsInTheMiddleOfThePicture) {
+  StorePasswords({}, u"admin");
+  const struct {
+    fake::Display::Size monitor;
+    fake::TextConsole::Size console;
+    Key opens;
+  } cases[] = {{{1024, 768}, {100, 31}, Key::Delete},
+               {{1280, 800}, {90, 30}, Key::F8},
+               {{1920, 1080}, {100, 31}, Key::Delete},
+               {{1920, 1080}, {100, 31}, Key::F8}};
+  for (const auto& c : cases) {
+    other_drivers = [&] {
+      display().SetModes({{1024, 768}, c.monitor}, 1);
+      console().modes = {{80, 25}, {0, 0}, c.console};
+    };
     Reboot();
-    const size_t columns = console().columns(), rows = console().rows();
-    size_t top = 0;
-    while (top < rows && console().Row(top).find(u"Enter Password") == Text::npos) ++top;
-    ASSERT_LT(top, rows) << console().Dump();
-    const Text row = console().Row(top);
-    const size_t left = row.find_first_not_of(u' ');
-    const size_t right = columns - 1 - row.find_last_not_of(u' ');
-    EXPECT_LE(std::max(left, right) - std::min(left, right), 1u) << console().Dump();
-    size_t bottom = top;
-    while (bottom + 1 < rows && console().Row(bottom + 1).find_first_not_of(u' ') == left) {
-      ++bottom;
-    }
-    const size_t below = rows - 1 - bottom;
-    EXPECT_LE(std::max(top, below) - std::min(top, below), 1u) << console().Dump();
+    in_setup = []() -> Status {
+      boot::SignalReadyToBoot();
+      for (;;) Stall(Seconds(1));
+    };
+    Press(c.opens);
+    ASSERT_TRUE(RunUntilShown(u"Enter Password")) << c.monitor.width;
+    const fake::Display::Area box = BoxOnPicture();
+    const size_t width = display().width(), height = display().height();
+    EXPECT_LE(box.x + box.width, width) << c.monitor.width;
+    EXPECT_LE(box.y + box.height, height) << c.monitor.width;
+    EXPECT_NEAR(box.x + box.width / 2.0, width / 2.0, efi::kGlyphWidth) << c.monitor.width;
+    EXPECT_NEAR(box.y + box.height / 2.0, height / 2.0, efi::kGlyphHeight) << c.monitor.width;
+    Answer(u"admin");
+    EXPECT_EQ(display().width(), 1024u) << c.monitor.width;
   }
 }
 
