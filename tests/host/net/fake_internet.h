@@ -28,6 +28,8 @@ struct Internet {
     std::vector<std::string> segments;
     bool then_closes = false;
     std::optional<Pace> pace;
+    // Sent again and again after the segments, for as long as anyone reads.
+    std::string then_repeats;
   };
 
   // Every name is an alias of the web server. Empty when nobody answers.

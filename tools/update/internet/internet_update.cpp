@@ -1,5 +1,6 @@
 #include "tools/update/internet/internet_update.h"
 
+#include "net/http/http_message.h"
 #include "platform/formats/firmware_stamp.h"
 #include "platform/singleton.h"
 #include "setup/screens/screen_stack.h"
@@ -27,8 +28,17 @@ enum class NetworkState {
   FileNotFound,
   DownloadCancelled,
   DownloadTimedOut,
+  AnswerNotRead,
+  DownloadTooLarge,
   UpToDate
 };
+
+// What a failed index or download is told as, unless the caller knows better.
+NetworkState FailureState(Status status) {
+  if (status == net::kHttpBodyTooLarge) return NetworkState::DownloadTooLarge;
+  if (net::IsUnreadableAnswer(status)) return NetworkState::AnswerNotRead;
+  return NetworkState::FileNotFound;
+}
 
 void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
   switch (state) {
@@ -48,6 +58,14 @@ void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
       Link().Stop();
       return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadTimedOut,
                                              strings::ServerTooSlow);
+    case NetworkState::AnswerNotRead:
+      Link().Stop();
+      return SwitchNetworkPanel<ResultPanel>(utility, strings::AnswerNotRead,
+                                             strings::NothingChanged);
+    case NetworkState::DownloadTooLarge:
+      Link().Stop();
+      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadTooLarge,
+                                             strings::LargerThanAnyBios);
     case NetworkState::UpToDate:
       return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
   }
@@ -69,7 +87,7 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IndexRecord& record) {
   if (image.status() == Status::Timeout) {
     return ShowNetworkState(utility, NetworkState::DownloadTimedOut);
   }
-  if (!image) return ShowNetworkState(utility, NetworkState::FileNotFound);
+  if (!image) return ShowNetworkState(utility, FailureState(image.status()));
   // Only an image that has passed the checks is kept on the drives, under the product's name.
   utility.InstallImage(*image, UpdateUtility::ImageSource::Download, {},
                        [](const Text& file_name) { Link().KeepCopy(file_name); });
@@ -77,7 +95,7 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IndexRecord& record) {
 
 void FetchUpdateIndex(UpdateUtility& utility) {
   const Result<net::IndexRecord> newest = Link().FetchNewestRecord();
-  if (!newest) return ShowNetworkState(utility, NetworkState::FileNotFound);
+  if (!newest) return ShowNetworkState(utility, FailureState(newest.status()));
   if (newest->version <= FirmwareVersion()) {
     return ShowNetworkState(utility, NetworkState::UpToDate);
   }
