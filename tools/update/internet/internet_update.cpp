@@ -1,5 +1,7 @@
 #include "tools/update/internet/internet_update.h"
 
+#include <algorithm>
+
 #include "net/http/http_message.h"
 #include "platform/formats/firmware_stamp.h"
 #include "platform/singleton.h"
@@ -33,6 +35,25 @@ enum class NetworkState {
   UpToDate
 };
 
+struct ResultLines {
+  NetworkState state;
+  StringId first_line;
+  StringId second_line;
+  // After a failure past the connection: a transfer cut off in the middle leaves the connection
+  // of no further use.
+  bool stops_link;
+};
+
+constexpr ResultLines kResults[] = {
+    {NetworkState::ConnectionFailed, strings::ConnectionFailed, strings::CheckConnection, false},
+    {NetworkState::FileNotFound, strings::FileNotFound, strings::ServerConnectionFailed, true},
+    {NetworkState::DownloadCancelled, strings::DownloadCancelled, strings::NothingChanged, true},
+    {NetworkState::DownloadTimedOut, strings::DownloadTimedOut, strings::ServerTooSlow, true},
+    {NetworkState::AnswerNotRead, strings::AnswerNotRead, strings::NothingChanged, true},
+    {NetworkState::DownloadTooLarge, strings::DownloadTooLarge, strings::LargerThanAnyBios, true},
+    {NetworkState::UpToDate, strings::Smile, strings::AlreadyUpToDate, false},
+};
+
 // What a failed index or download is told as, unless the caller knows better.
 NetworkState FailureState(Status status) {
   if (status == net::kHttpBodyTooLarge) return NetworkState::DownloadTooLarge;
@@ -41,34 +62,9 @@ NetworkState FailureState(Status status) {
 }
 
 void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
-  switch (state) {
-    case NetworkState::ConnectionFailed:
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::ConnectionFailed,
-                                             strings::CheckConnection);
-    case NetworkState::FileNotFound:
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::FileNotFound,
-                                             strings::ServerConnectionFailed);
-    case NetworkState::DownloadCancelled:
-      // The transfer was cut off in the middle, which leaves the connection of no further use.
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadCancelled,
-                                             strings::NothingChanged);
-    case NetworkState::DownloadTimedOut:
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadTimedOut,
-                                             strings::ServerTooSlow);
-    case NetworkState::AnswerNotRead:
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::AnswerNotRead,
-                                             strings::NothingChanged);
-    case NetworkState::DownloadTooLarge:
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadTooLarge,
-                                             strings::LargerThanAnyBios);
-    case NetworkState::UpToDate:
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
-  }
+  const ResultLines& result = *std::ranges::find(kResults, state, &ResultLines::state);
+  if (result.stops_link) Link().Stop();
+  SwitchNetworkPanel<ResultPanel>(utility, result.first_line, result.second_line);
 }
 
 Result<Bytes> DownloadWithWaitBox(const net::IndexRecord& record) {
