@@ -3,6 +3,8 @@
 build_setting(TEXT BoardModel "VELLUM KA9-ONE" "The board's name, as the user sees it.")
 build_setting(NUMBER FirmwareVersion 1000 "The firmware's version, shown as four digits.")
 build_setting(TEXT FirmwareDate "12/26/2026" "The firmware's release date, month first.")
+build_setting(NUMBER FirmwareImageSize 0x37C000
+  "The bytes of the board's code flash: the firmware image that an update file carries.")
 
 build_setting(GUID DriverFile "3F8D6A52-91C4-4E7B-A0D3-6C25E87B14F9"
   "The firmware file that holds setup.efi and its setup data.")

@@ -4,6 +4,7 @@
 #include "net/ascii.h"
 #include "net/cable/dhcp_lease.h"
 #include "net/dns/dns_session.h"
+#include "net/download/largest_archive.h"
 #include "net/download/usb_copy.h"
 #include "net/http/http_session.h"
 #include "net/pppoe/pppoe_service.h"
@@ -166,7 +167,7 @@ Status NetworkClient::InitHttp(HttpSession** session, const efi::Ipv4Address* st
   NetDebugPrint("HTTP Init Start\n");
   if (!session || !station || !subnet_mask) return Status::InvalidParameter;
   http_.Session = download_.Session = nullptr;
-  http_session_ = std::make_unique<HttpSession>(*station, *subnet_mask, [this] {
+  http_session_ = std::make_unique<HttpSession>(*station, *subnet_mask, kLargestArchive, [this] {
     if (on_receiving) on_receiving();
     return cancelled && cancelled() ? Status::Aborted : Status::Success;
   });

@@ -25,7 +25,7 @@ STOCK_USER_INTERFACE = {
 # A build that keeps its variables behind SMM lacks the second, and would not start on this board.
 STOCK_NEEDED = {"Shell", "FvbServicesRuntimeDxe"}
 
-# As in board/flash/code_flash.h.
+# As FirmwareImageSize in driver/settings.cmake.
 FLASH_SIZE = 0x37C000
 
 # Where the driver looks for the shell.

@@ -1,12 +1,13 @@
 // The flash part that holds the firmware's code. The variables are in another.
 #pragma once
 
+#include "build_settings.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 
 namespace board::code_flash {
 
-inline constexpr size_t kSize = 0x37C000;
+inline constexpr size_t kSize = build_settings::kFirmwareImageSize;
 inline constexpr size_t kBlockSize = 0x1000;
 inline constexpr size_t kBlockCount = kSize / kBlockSize;
 

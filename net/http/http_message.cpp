@@ -4,6 +4,7 @@
 
 #include "net/ascii.h"
 #include "net/debug_print.h"
+#include "platform/text.h"
 
 namespace net {
 namespace {
@@ -18,27 +19,83 @@ bool HasControlCharacter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](uint8_t c) { return c < ' ' || c == '\x7F'; });
 }
 
-// "HTTP/1.1 200 OK"
-std::optional<uint64_t> GetResponseCode(std::string_view header) {
-  if (!TakeUntil(header, ' ').starts_with("HTTP/")) return std::nullopt;
-  for (size_t place = 0; place < std::min(header.size(), kStatusDigits); ++place) {
-    NetDebugPrint("code[%d] = %c\n", place, header[place]);
-  }
-  const std::optional<uint64_t> code = TakeDecimal(header);
-  NetDebugPrint("Response code = %d\n", code.value_or(0));
-  return code;
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view TrimBlanks(std::string_view text) {
+  SkipAny(text, kBlanks);
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-std::optional<uint64_t> GetContentLength(std::string_view header) {
-  constexpr std::string_view kField = "\r\nContent-Length:";
-  constexpr std::string_view kBlanks = " \t";
-  const size_t start = header.find(kField);
-  if (start == header.npos) return std::nullopt;
-  header.remove_prefix(start + kField.size());
-  SkipAny(header, kBlanks);
-  const std::optional<uint64_t> length = TakeDecimal(header);
-  SkipAny(header, kBlanks);
-  return header.starts_with('\r') ? length : std::nullopt;
+bool SameName(std::string_view a, std::string_view b) {
+  return EqualsIgnoringCase(Widen(a), Widen(b));
+}
+
+// "HTTP/1.1 200 OK": the version, a blank and three digits, then a blank or the line's end.
+Result<uint64_t> GetResponseCode(std::string_view status_line) {
+  if (!TakeUntil(status_line, ' ').starts_with("HTTP/")) return kHttpBadStatusLine;
+  for (size_t place = 0; place < std::min(status_line.size(), kStatusDigits); ++place) {
+    NetDebugPrint("code[%d] = %c\n", place, status_line[place]);
+  }
+  std::string_view digits = status_line.substr(0, kStatusDigits);
+  const std::optional<uint64_t> code = TakeDecimal(digits);
+  const std::string_view after = status_line.substr(std::min(status_line.size(), kStatusDigits));
+  if (!code || !digits.empty() || status_line.size() < kStatusDigits ||
+      !(after.empty() || after.starts_with(' '))) {
+    return kHttpBadStatusLine;
+  }
+  NetDebugPrint("Response code = %d\n", *code);
+  return *code;
+}
+
+// What the fields say of the body's end.
+struct BodyEnd {
+  std::optional<uint64_t> length;
+  Status length_status = Status::Success;
+  bool chunked = false;
+  Status coding_status = Status::Success;
+
+  void AddLength(std::string_view value) {
+    const std::optional<uint64_t> number = ParseUnsigned(Widen(value));
+    if (!number) {
+      length_status = kHttpBadLength;
+    } else if (length && *length != *number) {
+      length_status = kHttpConflictingLengths;
+    }
+    if (number && !length) length = number;
+  }
+
+  // Chunked is the only coding that is understood, and it may be applied once.
+  void AddCodings(std::string_view value) {
+    while (!value.empty()) {
+      const std::string_view coding = TrimBlanks(TakeUntil(value, ','));
+      if (SameName(coding, "chunked") && !chunked) {
+        chunked = true;
+      } else {
+        coding_status = kHttpUnknownCoding;
+      }
+    }
+    if (!chunked) coding_status = kHttpUnknownCoding;
+  }
+};
+
+// The lines between the status line and the blank one, each "name: value".
+Result<BodyEnd> ReadBodyEnd(std::string_view fields) {
+  BodyEnd framing;
+  while (!fields.empty()) {
+    std::string_view line = fields.substr(0, fields.find(kLineEnd));
+    fields.remove_prefix(std::min(fields.size(), line.size() + kLineEnd.size()));
+    const size_t colon = line.find(':');
+    const std::string_view name = line.substr(0, colon);
+    // A line without a name, or one that continues the line before it, is not allowed.
+    if (colon == line.npos || name.empty() || name.find_first_of(kBlanks) != name.npos) {
+      return kHttpBadField;
+    }
+    const std::string_view value = TrimBlanks(line.substr(colon + 1));
+    if (SameName(name, "Content-Length")) framing.AddLength(value);
+    if (SameName(name, "Transfer-Encoding")) framing.AddCodings(value);
+  }
+  return framing;
 }
 
 }  // namespace
@@ -62,16 +119,28 @@ Result<std::string> BuildGetRequest(std::string_view host, std::string_view path
 Result<HttpResponseHeader> HttpResponseHeader::Parse(std::string_view received) {
   constexpr std::string_view kEnd = "\r\n\r\n";
   const size_t end = received.substr(0, kLargest).find(kEnd);
-  if (end == received.npos) return received.size() < kLargest ? Status::NotReady : kHttpFailure;
+  if (end == received.npos)
+    return received.size() < kLargest ? Status::NotReady : kHttpHeaderTooLong;
   const std::string_view header = received.substr(0, end + kEnd.size());
 
   const std::string rule(kLogRuleLength, '~');
   NetDebugPrint("%a\n%a\n%a\n", rule, header, rule);
-  if (GetResponseCode(header) != kStatusOk) return kHttpFailure;
-  const std::optional<uint64_t> length = GetContentLength(header);
-  if (!length) return kHttpFailure;
-  NetDebugPrint("Content length = %d\n", *length);
-  return HttpResponseHeader{header.size(), *length};
+  std::string_view fields = header.substr(0, end + kLineEnd.size());
+  const std::string_view status_line = fields.substr(0, fields.find(kLineEnd));
+  fields.remove_prefix(status_line.size() + kLineEnd.size());
+  ASSIGN_OR_RETURN(const uint64_t code, GetResponseCode(status_line));
+  if (code != kStatusOk) return kHttpFailure;
+
+  ASSIGN_OR_RETURN(const BodyEnd framing, ReadBodyEnd(fields));
+  if (framing.chunked || IsError(framing.coding_status)) {
+    RETURN_IF_ERROR(framing.coding_status);
+    NetDebugPrint("Chunked body\n");
+    return HttpResponseHeader{header.size(), Framing::Chunked, 0};
+  }
+  RETURN_IF_ERROR(framing.length_status);
+  if (!framing.length) return kHttpNoLength;
+  NetDebugPrint("Content length = %d\n", *framing.length);
+  return HttpResponseHeader{header.size(), Framing::Length, *framing.length};
 }
 
 }  // namespace net

@@ -7,8 +7,27 @@
 
 namespace net {
 
-// What every failed request or response reports.
+// What a request that could not be sent, or a response whose status is not 200, reports.
 inline constexpr Status kHttpFailure{UINT64_MAX};
+
+// Each way in which a response cannot be read has a status of its own, so that the reason is seen.
+inline constexpr uint64_t kHttpRefusals = kStatusErrorBit | uint64_t{1} << 62 | 0x48'5400;
+inline constexpr Status kHttpHeaderTooLong{kHttpRefusals | 1};
+inline constexpr Status kHttpBadStatusLine{kHttpRefusals | 2};
+inline constexpr Status kHttpBadField{kHttpRefusals | 3};
+inline constexpr Status kHttpNoLength{kHttpRefusals | 4};
+inline constexpr Status kHttpBadLength{kHttpRefusals | 5};
+inline constexpr Status kHttpConflictingLengths{kHttpRefusals | 6};
+inline constexpr Status kHttpUnknownCoding{kHttpRefusals | 7};
+inline constexpr Status kHttpBadChunk{kHttpRefusals | 8};
+// A body, declared or sent, that is longer than the caller can use. Readable, but of no use.
+inline constexpr Status kHttpBodyTooLarge{kHttpRefusals | 9};
+
+// True for the refusals above but the last: the server's answer could not be read.
+constexpr bool IsUnreadableAnswer(Status status) {
+  const auto value = static_cast<uint64_t>(status);
+  return value > kHttpRefusals && value < static_cast<uint64_t>(kHttpBodyTooLarge);
+}
 
 // Fails for a path of more than 127 characters, and for control characters in either text.
 Result<std::string> BuildGetRequest(std::string_view host, std::string_view path);
@@ -17,12 +36,18 @@ Result<std::string> BuildGetRequest(std::string_view host, std::string_view path
 struct HttpResponseHeader {
   static constexpr size_t kLargest = 4096;
 
-  // From the bytes received so far. NotReady while the header's end may yet come; kHttpFailure
-  // unless it is well-formed, has status 200 and states the body's length.
+  // How the body's end is found.
+  enum class Framing { Length, Chunked };
+
+  // From the bytes received so far. NotReady while the header's end may yet come; kHttpFailure for
+  // a status other than 200, and one of the refusals above unless the header is well-formed and
+  // says where its body ends. Field names are matched in any case. A chunked body may also state
+  // a length, which it overrides; lengths that differ are refused.
   static Result<HttpResponseHeader> Parse(std::string_view received);
 
   size_t size;  // With the blank line.
-  uint64_t content_length;
+  Framing framing;
+  uint64_t content_length;  // Of a Framing::Length body.
 };
 
 }  // namespace net

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/ascii.h"
+#include "net/http/chunked_body.h"
 #include "net/http/http_message.h"
 
 namespace net {
@@ -18,8 +19,8 @@ void LogFirstBytes(Bytes body) {
 }  // namespace
 
 HttpSession::HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask,
-                         std::function<Status()> watch)
-    : endpoints_{station, subnet_mask}, watch_(std::move(watch)) {}
+                         uint64_t largest_body, std::function<Status()> watch)
+    : endpoints_{station, subnet_mask}, largest_body_(largest_body), watch_(std::move(watch)) {}
 
 Status HttpSession::Connect(efi::Handle controller, efi::Ipv4Address server,
                             const efi::Ip4IpConfigData* routes) {
@@ -49,6 +50,10 @@ Result<Buffer> HttpSession::ReceiveFile() {
   Result<Buffer> body = ReceiveResponse();
   NetDebugPrint("HTTP receive end, status = %r\n", body.status());
   progress_ = {};
+  if (IsUnreadableAnswer(body.status()) || body.status() == kHttpBodyTooLarge) {
+    IgnoreStatus(connection_.Close(), "what is let go of here is forgotten either way");
+    return body;
+  }
   // A server that sent too little for too long is told apart from one that sent something wrong.
   constexpr Status kPassedOn[] = {Status::Success, efi::kConnectionFin, Status::Aborted,
                                   Status::Timeout};
@@ -70,6 +75,10 @@ Result<Buffer> HttpSession::ReceiveResponse() {
   RETURN_IF_ERROR(header);
 
   const Bytes early_bytes = Bytes(start).first(filled).subspan(header->size);
+  if (header->framing == HttpResponseHeader::Framing::Chunked) {
+    return ReceiveChunkedBody(early_bytes, deadline);
+  }
+  if (header->content_length > largest_body_) return kHttpBodyTooLarge;
   if (header->content_length > 0) LogFirstBytes(early_bytes);
   ASSIGN_OR_RETURN(Buffer body, Buffer::Allocate(header->content_length));
   const size_t early = CopyBytes(body, early_bytes);
@@ -81,13 +90,47 @@ Status HttpSession::ReceiveBody(MutableBytes body, size_t received, TransferDead
   for (progress_ = {body.size(), received}; progress_.received < body.size();) {
     ASSIGN_OR_RETURN(const size_t count, ReceiveSome(body.subspan(progress_.received), deadline));
     progress_.received += count;
-    // The rest of the response would be taken for the next one's.
-    if (const Status watched = watch_(); IsError(watched)) {
-      IgnoreStatus(connection_.Close(), "what is let go of here is forgotten either way");
-      return watched;
-    }
+    RETURN_IF_ERROR(Watch());
   }
   return Status::Success;
+}
+
+// Its length is not known until the last chunk: the body grows as it comes, to one segment more
+// than the largest that is taken, so that a longer one is seen.
+Result<Buffer> HttpSession::ReceiveChunkedBody(Bytes early, TransferDeadline& deadline) {
+  constexpr size_t kRoom = HttpResponseHeader::kLargest;
+  ChunkedBody chunks;
+  Buffer body;
+  size_t filled = 0;
+  progress_ = {};
+  while (!chunks.complete()) {
+    if (body.size() - filled < kRoom) {
+      const uint64_t wanted = std::max<uint64_t>(body.size() * 2, filled + kRoom);
+      RETURN_IF_ERROR(body.Resize(std::min<uint64_t>(wanted, largest_body_ + kRoom)));
+    }
+    const MutableBytes space = body.bytes().subspan(filled);
+    size_t count = CopyBytes(space, early);
+    early = early.subspan(count);
+    if (count == 0) {
+      ASSIGN_OR_RETURN(count, ReceiveSome(space, deadline));
+      RETURN_IF_ERROR(Watch());
+    }
+    ASSIGN_OR_RETURN(const size_t data, chunks.Decode(space.first(count)));
+    filled += data;
+    progress_.received = filled;
+    if (filled > largest_body_) return kHttpBodyTooLarge;
+  }
+  IgnoreStatus(body.Resize(filled), "shrinking cannot fail");
+  return body;
+}
+
+// The rest of the response would be taken for the next one's.
+Status HttpSession::Watch() {
+  const Status watched = watch_();
+  if (IsError(watched)) {
+    IgnoreStatus(connection_.Close(), "what is let go of here is forgotten either way");
+  }
+  return watched;
 }
 
 Result<size_t> HttpSession::ReceiveSome(MutableBytes space, TransferDeadline& deadline) {

@@ -18,7 +18,9 @@ class HttpSession {
  public:
   // `watch` is called again and again while a response is awaited or arrives; an error from it
   // ends the transfer with that error.
-  HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask,
+  // A body longer than `largest_body` is refused, as soon as its header says so or as soon as
+  // that much has come.
+  HttpSession(efi::Ipv4Address station, efi::Ipv4Address subnet_mask, uint64_t largest_body,
               std::function<Status()> watch);
 
   Status Connect(efi::Handle controller, efi::Ipv4Address server,
@@ -27,8 +29,9 @@ class HttpSession {
 
   // Both fail with kHttpFailure, or with efi::kConnectionFin when the server closes too early; a
   // response that takes longer than TransferDeadline allows, or that stays silent for longer than
-  // one receive may wait, fails with Timeout, and one that the watch ends, with the watch's error.
-  // Either drops the connection.
+  // one receive may wait, fails with Timeout, one that the watch ends, with the watch's error, and
+  // one that cannot be read or is too long, with its refusal (http_message.h). All but the first
+  // two drop the connection, whose rest would be taken for the next response.
   Status Get(std::string_view host, std::string_view path);
   Result<Buffer> ReceiveFile();
 
@@ -41,9 +44,12 @@ class HttpSession {
  private:
   Result<Buffer> ReceiveResponse();
   Status ReceiveBody(MutableBytes body, size_t received, TransferDeadline& deadline);
+  Result<Buffer> ReceiveChunkedBody(Bytes early, TransferDeadline& deadline);
+  Status Watch();
   Result<size_t> ReceiveSome(MutableBytes space, TransferDeadline& deadline);
 
   Endpoints endpoints_;
+  uint64_t largest_body_;
   std::function<Status()> watch_;
   TcpConnection connection_;
   TransferProgress progress_;

@@ -76,6 +76,10 @@ SEEDS = {
     "dns/not_a_response": bytes.fromhex(f"1234 0180 0001 0001 {DNS_QUESTION} {DNS_ADDRESS}"),
     "dns/no_such_name": bytes.fromhex(f"1234 8183 0001 0001 {DNS_QUESTION} {DNS_ADDRESS}"),
     "http/ok": b"HTTP/1.1 200 OK\r\nServer: lab\r\nContent-Length: 4\r\n\r\nbody",
+    "http/lower_case": b"HTTP/1.1 200 OK\r\ncontent-length:4 \r\nCONTENT-LENGTH: 4\r\n\r\nbody",
+    "http/two_lengths": b"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 5\r\n\r\nbody",
+    "http/chunked": b"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n"
+    b"4\r\nbody\r\n10;name=value\r\n0123456789abcdef\r\n0\r\nExpires: 0\r\n\r\n",
     "update_index/two_groups": b"".join(
         b"<version>\t%d\r\n<release-date>\t1/2/2021\r\n<path>\t%s\r\n" % group
         for group in [(1001, b"\\pub\\a.zip"), (1002, b"/pub/b.zip")]

@@ -73,33 +73,59 @@ TEST_F(ClientTest, LookUpsRecoverFromSilenceAndRefusal) {
   EXPECT_EQ(controller_.child_count(), 1u);
 }
 
+// Every way of framing the body that the protocol allows, and each refusal by its own reason. A
+// response that is refused drops the connection, whose rest would be read as the next response.
 TEST_F(ClientTest, ResponsesInEveryShape) {
   const std::string ok = "HTTP/1.1 200 OK\r\n";
   const std::string header = ok + "Content-Length: 10\r\n\r\n";
+  const std::string chunked = ok + "Transfer-Encoding: chunked\r\n";
+  const std::string chunks = "\r\n4\r\n0123\r\n6;name=\"value\"\r\n456789\r\n0\r\n";
   const std::pair<fake::Internet::Response, Status> cases[] = {
       {{{header + "0123456789"}}, Status::Success},
       {{{header, "01234", "56789 and more"}}, Status::Success},
       {{{"HT", "TP/1.1 200 OK\r\nContent-Le", "ngth: 10\r\n\r", "\n0123456789"}}, Status::Success},
+      {{{ok + "content-LENGTH:10 \r\nContent-Length: 10\r\n\r\n0123456789"}}, Status::Success},
+      {{{chunked + chunks + "\r\n"}}, Status::Success},
+      {{{chunked + "\r\n4\r", "\n01", "23\r\n00", "6\r\n456789\r\n0\r\nExpires: 0\r\n\r", "\n"}},
+       Status::Success},
+      {{{ok + "Content-Length: 3\r\ntransfer-encoding:  Chunked\r\n" + chunks + "\r\n"}},
+       Status::Success},
       {{{"HTTP/1.1 301 Moved\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpFailure},
-      {{{ok + "\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpFailure},
-      {{{ok + "Content-Length: ten\r\n\r\n"}}, kHttpFailure},
-      {{{ok + "Content-Length: 18446744073709551626\r\n\r\n0123456789"}}, kHttpFailure},
-      {{{ok + "Content-Length: 18446744073709551615\r\n\r\n"}}, kHttpFailure},
-      {{{ok + std::string(5000, 'x')}}, kHttpFailure},
-      {{{"\r\n\r\n"}}, kHttpFailure},
+      {{{"HTTP/1.1 2OO OK\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpBadStatusLine},
+      {{{"\r\n\r\n"}}, kHttpBadStatusLine},
+      {{{ok + std::string(5000, 'x')}}, kHttpHeaderTooLong},
+      {{{ok + "\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpNoLength},
+      {{{ok + "Server lab\r\n" + header.substr(ok.size()) + "0123456789"}}, kHttpBadField},
+      {{{ok + "Server: lab\r\n more\r\n" + header.substr(ok.size()) + "0123456789"}},
+       kHttpBadField},
+      {{{ok + "Content-Length: ten\r\n\r\n"}}, kHttpBadLength},
+      {{{ok + "Content-Length: 18446744073709551626\r\n\r\n0123456789"}}, kHttpBadLength},
+      {{{ok + "Content-Length: 10\r\nContent-Length: 11\r\n\r\n0123456789"}},
+       kHttpConflictingLengths},
+      {{{ok + "Content-Length: 18446744073709551615\r\n\r\n"}}, kHttpBodyTooLarge},
+      {{{ok + "Transfer-Encoding: gzip, chunked\r\n" + chunks + "\r\n"}}, kHttpUnknownCoding},
+      {{{ok + "Transfer-Encoding: chunked, chunked\r\n" + chunks + "\r\n"}}, kHttpUnknownCoding},
+      {{{chunked + "\r\n4\r\n0123456789\r\n"}}, kHttpBadChunk},
+      {{{chunked + "\r\nA\n0123456789\r\n"}}, kHttpBadChunk},
+      {{{chunked + "\r\n" + std::string(5000, '0')}}, kHttpBadChunk},
       {{{header + "01234"}, true}, efi::kConnectionFin},
+      {{{chunked + "\r\n4\r\n0123\r\n"}, true}, efi::kConnectionFin},
   };
   for (const auto& [response, status] : cases) {
     SCOPED_TRACE(response.segments[0].substr(0, 60));
     Connect();
     internet_.pages["/file"] = response;
+    const size_t children = controller_.child_count();
     const Duration start = scheduler().now();
     ASSERT_OK(download_.Session->Get("host", "/file"));
     const Result<Buffer> body = download_.Session->ReceiveFile();
     EXPECT_EQ(body.status(), status);
     EXPECT_TRUE(!body || SameBytes(*body, Hex("'0123456789'")));
     EXPECT_LT(Since(start), Seconds(1));
-    EXPECT_OK(http_.Disconnect(&http_, download_.Session));
+    const bool dropped = IsUnreadableAnswer(status) || status == kHttpBodyTooLarge;
+    EXPECT_EQ(controller_.child_count(), children - dropped);
+    IgnoreStatus(http_.Disconnect(&http_, download_.Session),
+                 "the test judges the step by what follows");
   }
 }
 

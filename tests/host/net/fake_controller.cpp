@@ -212,13 +212,14 @@ struct TcpChild : efi::Tcp4Protocol, Child {
   }
   Status DoPoll() {
     if (!pending.get()) return Status::NotReady;
-    if (segment == response.segments.size()) {
+    const bool repeating = segment == response.segments.size() && !response.then_repeats.empty();
+    if (segment == response.segments.size() && !repeating) {
       if (response.then_closes) pending.Finish(efi::kConnectionFin);
       return Status::NotReady;
     }
     const Duration now = Scheduler::Get().now();
     if (now < next_bytes_due) return Status::NotReady;
-    const std::string& current = response.segments[segment];
+    const std::string& current = repeating ? response.then_repeats : response.segments[segment];
     Bytes rest = ElementBytes(current).subspan(offset);
     if (response.pace) {
       rest = rest.first(std::min(rest.size(), response.pace->bytes));
@@ -228,7 +229,7 @@ struct TcpChild : efi::Tcp4Protocol, Child {
     const auto& [room, buffer] = data.FragmentTable[0];
     data.DataLength = CopyBytes(MutableBytesAt(buffer, room), rest);
     offset += data.DataLength;
-    if (offset == current.size()) ++segment, offset = 0;
+    if (offset == current.size()) segment += !repeating, offset = 0;
     pending.Finish(Status::Success);
     return Status::Success;
   }

@@ -29,6 +29,8 @@ struct Internet {
     std::vector<std::string> segments;
     bool then_closes = false;
     std::optional<Pace> pace;
+    // Sent again and again after the segments, for as long as anyone reads.
+    std::string then_repeats;
   };
 
   // A datagram on its way to the asker.

@@ -2,6 +2,7 @@
 #include "net/debug_print.h"
 #include "net/dns/dns_query.h"
 #include "net/download/update_index.h"
+#include "net/http/chunked_body.h"
 #include "net/http/http_message.h"
 #include "platform/byte_writer.h"
 #include "tests/host/net/network_fixture.h"
@@ -67,6 +68,26 @@ TEST_F(FormatsTest, NoPathCanAlterTheRequest) {
   EXPECT_TRUE(BuildGetRequest("host", std::string(127, '/')));
   EXPECT_FALSE(BuildGetRequest("host", std::string(128, '/')));
   EXPECT_FALSE(BuildGetRequest("host", "/a\rCookie: x"));
+}
+
+// However the pieces are cut, the data comes out whole and nothing after the trailer is taken.
+TEST_F(FormatsTest, ChunksDecodeInPlaceFromPiecesOfAnySize) {
+  const std::string text = "3\r\nabc\r\n10;x=1\r\n0123456789abcdef\r\n0\r\nA: b\r\n\r\nnext";
+  for (size_t piece = 1; piece <= text.size(); ++piece) {
+    SCOPED_TRACE(piece);
+    ByteVector bytes(text.begin(), text.end());
+    ChunkedBody chunks;
+    std::string data;
+    for (size_t start = 0; start < bytes.size() && !chunks.complete(); start += piece) {
+      const MutableBytes part =
+          MutableBytes(bytes).subspan(start).first(std::min(piece, bytes.size() - start));
+      const Result<size_t> count = chunks.Decode(part);
+      ASSERT_OK(count.status());
+      data += AsText(part.first(*count));
+    }
+    EXPECT_TRUE(chunks.complete());
+    EXPECT_EQ(data, "abc0123456789abcdef");
+  }
 }
 
 TEST_F(FormatsTest, TheIndexNamesItsEarliestHighestCompleteGroup) {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "board/forms/factory_settings.h"
+#include "build_settings.h"
 #include "engine/core/strings/hii_strings.h"
 #include "platform/formats/update_capsule.h"
 #include "platform/services.h"
@@ -27,6 +28,9 @@ constexpr char kIndex[] = "/firmware/index/public/VELLUM-KA9-ONE.idx";
 constexpr char kArchive[] = "/pub/ka9/1002.zip";
 constexpr TextView kMember = u"VELLUM-KA9-ONE-ORVO-1002.CAP";
 constexpr TextView kQuestion = u"Do you really want to update BIOS?";
+constexpr TextView kNotFound = u"File not found!";
+constexpr TextView kNotRead = u"The server's answer could not be read.";
+constexpr TextView kTooLarge = u"Download too large.";
 
 uint64_t EFIAPI Accept(const void*, FlashProtocol::Progress, size_t) { return 0; }
 
@@ -37,6 +41,19 @@ uint64_t EFIAPI Flash(const void*, FlashProtocol::Progress, size_t) {
 }
 
 auto To(const efi::Ipv4Address& server) { return Field(&Internet::Query::server, server); }
+
+// The body in chunks of at most 4000 bytes, with the last chunk and no trailer.
+std::string Chunked(const std::string& body) {
+  constexpr size_t kChunk = 4000;
+  std::string chunked;
+  for (size_t start = 0; start < body.size(); start += kChunk) {
+    const std::string piece = body.substr(start, kChunk);
+    char size[20];
+    snprintf(size, sizeof size, "%zx\r\n", piece.size());
+    chunked += size + piece + "\r\n";
+  }
+  return chunked + "0\r\n\r\n";
+}
 
 class InternetUpdateTest : public SetupTest {
  protected:
@@ -142,7 +159,8 @@ TEST_F(InternetUpdateTest, EnablesTheStackByAResetAndComesBack) {
 
 TEST_F(InternetUpdateTest, DownloadsTheNewestImageOverOneConnectionAndFlashesIt) {
   fake::Drive& second_usb = AddDrive(fake::Drive::Bus::Usb);
-  Publish(4 << 20);
+  // As large as the board's flash: no smaller bound on downloads may refuse it.
+  Publish(build_settings::kFirmwareImageSize);
   TrustEveryCapsule();
   OpenNetworkPage();
   ClickText(u"PPPoE");
@@ -195,21 +213,24 @@ TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
   Dismiss(u"BIOS version is already up to date!");
 
   const auto response = [&]() -> std::string& { return internet_.pages[kArchive].segments[0]; };
-  const std::function<void()> faults[] = {
-      [&] { internet_.Publish(kIndex, "<version>2000\r\n"); },
-      [&] { internet_.Publish(kIndex, IndexGroup("2000", "/" + std::string(300, 'x'))); },
-      [&] { internet_.pages.erase(kArchive); },
-      [&] { response().pop_back(), internet_.pages[kArchive].then_closes = true; },
-      [&] { response()[response().find("PK") + 14] ^= 1; },
+  const std::pair<std::function<void()>, TextView> faults[] = {
+      {[&] { internet_.Publish(kIndex, "<version>2000\r\n"); }, kNotFound},
+      {[&] { internet_.Publish(kIndex, IndexGroup("2000", "/" + std::string(300, 'x'))); },
+       kNotFound},
+      {[&] { internet_.pages[kIndex] = {{"HTTP/1.1 200 OK\r\n\r\n<version>2000"}}; }, kNotRead},
+      {[&] { internet_.pages.erase(kArchive); }, kNotFound},
+      {[&] { response().pop_back(), internet_.pages[kArchive].then_closes = true; }, kNotFound},
+      {[&] { response()[response().find("PK") + 14] ^= 1; }, kNotFound},
   };
-  for (const auto& fault : faults) {
+  for (const auto& [fault, message] : faults) {
+    const bool first = &fault == &faults[0].first;
     internet_.pages = good_pages;
     fault();
-    ClickText(&fault == faults ? u"Internet (Online)" : u"Internet (Offline)");
-    if (&fault != faults) PressTwice(u"DHCP");
+    ClickText(first ? u"Internet (Online)" : u"Internet (Offline)");
+    if (!first) PressTwice(u"DHCP");
     Settle();
     if (Shows(u"Latest BIOS file:")) Press(Key::Enter);
-    Dismiss(u"File not found!");
+    Dismiss(message);
     EXPECT_TRUE(usb_.Files().empty());
   }
   internet_.pages = good_pages;
@@ -260,6 +281,29 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
   const auto paced = [&](size_t bytes, Duration pause) {
     return [=, this] { internet_.pages[kArchive].pace = Internet::Pace{bytes, pause}; };
   };
+  // An answer to the archive's request: its header fields, body, what follows the body forever,
+  // and its status line.
+  struct Answer {
+    std::string fields;
+    std::string body;
+    std::string then_repeats;
+    bool trusted = false;
+    std::string status_line = "HTTP/1.1 200 OK\r\n";
+  };
+  const std::string archive = fake::Zip(Narrow(kMember), image_);
+  const auto answer = [&](Answer answer) {
+    return [answer, this] {
+      if (answer.trusted) TrustEveryCapsule();
+      internet_.pages[kArchive] = {
+          .segments = {answer.status_line + answer.fields + "\r\n" + answer.body},
+          .then_repeats = answer.then_repeats};
+    };
+  };
+  const auto drive_untouched = [&] { EXPECT_TRUE(usb_.Files().empty()); };
+  const auto drive_has_copy = [&] {
+    EXPECT_THAT(usb_.Files(), testing::ElementsAre(product_name));
+    EXPECT_EQ(usb_.File(product_name), image_);
+  };
   struct Row {
     const char* server;
     std::function<void()> arrange;
@@ -303,6 +347,51 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
          EXPECT_THAT(usb_.Files(), testing::ElementsAre(product_name));
          EXPECT_EQ(usb_.File(product_name), old_capsule);
        }},
+
+      // Servers that frame their answers in ways of their own.
+      {"a declared length of 64 MiB",
+       answer(
+           {.fields = "Content-Length: 67108864\r\n", .then_repeats = std::string(0x10000, 'z')}),
+       false, kTooLarge, drive_untouched},
+      {"an endless chunked body",
+       answer({.fields = "Transfer-Encoding: chunked\r\n",
+               .then_repeats = "1000\r\n" + std::string(0x1000, 'z') + "\r\n"}),
+       false, kTooLarge, drive_untouched},
+      {"an endless body without a length",
+       answer({.fields = "Connection: close\r\n", .then_repeats = std::string(0x10000, 'z')}),
+       false, kNotRead, drive_untouched},
+      {"a header that never ends",
+       [&] {
+         internet_.pages[kArchive] = {
+             .segments = {"HTTP/1.1 200 OK\r\n"},
+             .then_repeats = "X-Filler: " + std::string(100, 'f') + "\r\n"};
+       },
+       false, kNotRead, drive_untouched},
+      {"a status line that is not HTTP's",
+       answer({.fields = "Content-Length: " + std::to_string(archive.size()) + "\r\n",
+               .body = archive,
+               .status_line = "HTTP/1.1 2OO OK\r\n"}),
+       false, kNotRead, drive_untouched},
+      {"two different lengths",
+       answer({.fields = "Content-Length: " + std::to_string(archive.size()) +
+                         "\r\nContent-Length: " + std::to_string(archive.size() + 1) + "\r\n",
+               .body = archive,
+               .trusted = true}),
+       false, kNotRead, drive_untouched},
+      {"a broken chunk",
+       answer({.fields = "Transfer-Encoding: chunked\r\n", .body = "zz\r\n" + archive}), false,
+       kNotRead, drive_untouched},
+      {"header names in lower case",
+       answer({.fields = "content-length: " + std::to_string(archive.size()) + "\r\n",
+               .body = archive,
+               .trusted = true}),
+       false, kQuestion, drive_has_copy},
+      {"chunked, with a length as well",
+       answer({.fields = "Content-Length: " + std::to_string(archive.size()) +
+                         "\r\nTransfer-Encoding: chunked\r\n",
+               .body = Chunked(archive),
+               .trusted = true}),
+       false, kQuestion, drive_has_copy},
   };
   const auto good_pages = internet_.pages;
   for (const Row& row : rows) {
@@ -327,11 +416,21 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
       asked = scheduler().now();
       Press(Key::Escape);
     }
-    ASSERT_TRUE(RunUntil([&] { return Shows(row.message); }, Seconds(300)));
+    // Any answer ends the wait, so that a wrong one is seen as soon as it is shown.
+    Text shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          for (const TextView text : {row.message, kNotFound, kNotRead, kTooLarge, kQuestion}) {
+            if (Shows(text)) shown = text;
+          }
+          return !shown.empty();
+        },
+        Seconds(300)));
     const double seconds = (scheduler().now().microseconds - asked.microseconds) / 1e6;
-    RecordProperty(row.server, std::to_string(seconds) + " s to \"" + Narrow(row.message) + "\"");
+    RecordProperty(row.server, std::to_string(seconds) + " s to \"" + Narrow(shown) + "\"");
+    EXPECT_EQ(shown, row.message);
     EXPECT_LT(seconds, 120);
-    if (row.message == kQuestion) Press(Key::Escape);
+    if (shown == kQuestion) Press(Key::Escape);
     Settle();
     row.check_drive();
     EXPECT_EQ(usb_.open_files(), 0u);
@@ -527,11 +626,17 @@ TEST_F(InternetUpdateTest, PanelsFitInEveryLanguage) {
   std::string& archive = internet_.pages[kArchive].segments[0];
   archive.resize(archive.size() / 2);
   const auto stalling = internet_.pages;
+  internet_.pages[kArchive] = {{"HTTP/1.1 200 OK\r\n\r\n"}};
+  const auto unreadable = internet_.pages;
+  internet_.pages[kArchive] = {{"HTTP/1.1 200 OK\r\nContent-Length: 67108864\r\n\r\n"}};
+  const auto too_large = internet_.pages;
   internet_.pages.erase(kArchive);
   const auto without_file = internet_.pages;
   const std::tuple<const char*, decltype(stalling), StringId> servers[] = {
       {"no file", without_file, strings::FileNotFound},
-      {"stall", stalling, strings::DownloadTimedOut}};
+      {"stall", stalling, strings::DownloadTimedOut},
+      {"unreadable", unreadable, strings::AnswerNotRead},
+      {"too large", too_large, strings::DownloadTooLarge}};
   for (const auto& [server, pages, result] : servers) {
     internet_.pages = pages;
     for (const std::string language : board::kPlatformLanguages) {
@@ -558,9 +663,13 @@ TEST_F(InternetUpdateTest, PanelsFitInEveryLanguage) {
       Press(Key::Enter);
       ASSERT_TRUE(RunUntil([&] { return Shows(engine::GetText(result)); }, Seconds(60)));
       look(std::string("result after ") + server);
+      std::string name = "internet_result_" + std::string(server) + "_" + language;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      Screenshot(name);
     }
   }
-  EXPECT_EQ(internet_.requests.size(), 2 * 2 * std::size(board::kPlatformLanguages));
+  EXPECT_EQ(internet_.requests.size(),
+            2 * std::size(servers) * std::size(board::kPlatformLanguages));
 }
 
 }  // namespace

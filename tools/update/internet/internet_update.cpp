@@ -1,5 +1,8 @@
 #include "tools/update/internet/internet_update.h"
 
+#include <algorithm>
+
+#include "net/http/http_message.h"
 #include "platform/formats/firmware_stamp.h"
 #include "platform/singleton.h"
 #include "setup/screens/screen_stack.h"
@@ -27,30 +30,41 @@ enum class NetworkState {
   FileNotFound,
   DownloadCancelled,
   DownloadTimedOut,
+  AnswerNotRead,
+  DownloadTooLarge,
   UpToDate
 };
 
+struct ResultLines {
+  NetworkState state;
+  StringId first_line;
+  StringId second_line;
+  // After a failure past the connection: a transfer cut off in the middle leaves the connection
+  // of no further use.
+  bool stops_link;
+};
+
+constexpr ResultLines kResults[] = {
+    {NetworkState::ConnectionFailed, strings::ConnectionFailed, strings::CheckConnection, false},
+    {NetworkState::FileNotFound, strings::FileNotFound, strings::ServerConnectionFailed, true},
+    {NetworkState::DownloadCancelled, strings::DownloadCancelled, strings::NothingChanged, true},
+    {NetworkState::DownloadTimedOut, strings::DownloadTimedOut, strings::ServerTooSlow, true},
+    {NetworkState::AnswerNotRead, strings::AnswerNotRead, strings::NothingChanged, true},
+    {NetworkState::DownloadTooLarge, strings::DownloadTooLarge, strings::LargerThanAnyBios, true},
+    {NetworkState::UpToDate, strings::Smile, strings::AlreadyUpToDate, false},
+};
+
+// What a failed index or download is told as, unless the caller knows better.
+NetworkState FailureState(Status status) {
+  if (status == net::kHttpBodyTooLarge) return NetworkState::DownloadTooLarge;
+  if (net::IsUnreadableAnswer(status)) return NetworkState::AnswerNotRead;
+  return NetworkState::FileNotFound;
+}
+
 void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
-  switch (state) {
-    case NetworkState::ConnectionFailed:
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::ConnectionFailed,
-                                             strings::CheckConnection);
-    case NetworkState::FileNotFound:
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::FileNotFound,
-                                             strings::ServerConnectionFailed);
-    case NetworkState::DownloadCancelled:
-      // The transfer was cut off in the middle, which leaves the connection of no further use.
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadCancelled,
-                                             strings::NothingChanged);
-    case NetworkState::DownloadTimedOut:
-      Link().Stop();
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::DownloadTimedOut,
-                                             strings::ServerTooSlow);
-    case NetworkState::UpToDate:
-      return SwitchNetworkPanel<ResultPanel>(utility, strings::Smile, strings::AlreadyUpToDate);
-  }
+  const ResultLines& result = *std::ranges::find(kResults, state, &ResultLines::state);
+  if (result.stops_link) Link().Stop();
+  SwitchNetworkPanel<ResultPanel>(utility, result.first_line, result.second_line);
 }
 
 Result<Bytes> DownloadWithWaitBox(const net::IndexRecord& record) {
@@ -69,7 +83,7 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IndexRecord& record) {
   if (image.status() == Status::Timeout) {
     return ShowNetworkState(utility, NetworkState::DownloadTimedOut);
   }
-  if (!image) return ShowNetworkState(utility, NetworkState::FileNotFound);
+  if (!image) return ShowNetworkState(utility, FailureState(image.status()));
   // Only an image that has passed the checks is kept on the drives, under the product's name.
   utility.InstallImage(*image, UpdateUtility::ImageSource::Download, {},
                        [](const Text& file_name) { Link().KeepCopy(file_name); });
@@ -77,7 +91,7 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IndexRecord& record) {
 
 void FetchUpdateIndex(UpdateUtility& utility) {
   const Result<net::IndexRecord> newest = Link().FetchNewestRecord();
-  if (!newest) return ShowNetworkState(utility, NetworkState::FileNotFound);
+  if (!newest) return ShowNetworkState(utility, FailureState(newest.status()));
   if (newest->version <= FirmwareVersion()) {
     return ShowNetworkState(utility, NetworkState::UpToDate);
   }
