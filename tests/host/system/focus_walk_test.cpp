@@ -1,0 +1,95 @@
+// The keyboard focus across the screens: Shift+Tab walks back the way Tab came, and a click that
+// marks something takes the keys with it.
+#include "platform/services.h"
+#include "platform/variables/tool_requests.h"
+#include "setup/screens/screen_stack.h"
+#include "tests/host/system/setup_fixture.h"
+#include "ui/runtime/input/focus_dispatcher.h"
+
+namespace {
+
+class FocusWalkTest : public SetupTest {
+ protected:
+  // The items that Tab reaches from the first focus, at most `steps` of them, and those that
+  // Shift+Tab reaches on the way back.
+  struct Walk {
+    std::vector<const ui::Widget*> forward;
+    std::vector<const ui::Widget*> back;
+  };
+  Walk WalkThere(int steps) {
+    const Key shift_tab = Key::Tab.With(efi::kLeftShift);
+    Walk walk;
+    for (int step = 0; step < steps; ++step) {
+      walk.forward.push_back(ui::FocusOrder().focused_view());
+      Press(Key::Tab);
+    }
+    for (int step = 0; step < steps; ++step) {
+      Press(shift_tab);
+      walk.back.push_back(ui::FocusOrder().focused_view());
+    }
+    std::reverse(walk.back.begin(), walk.back.end());
+    return walk;
+  }
+};
+
+TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
+  AddDrive(fake::Drive::Bus::Usb);
+  struct Case {
+    const char* screen;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"advanced frame", [this] { EnterSetup(); }},
+      {"dashboard",
+       [this] {
+         EnterSetup();
+         Press(Key::F7);
+       }},
+      {"tree map",
+       [this] {
+         EnterSetup();
+         Press(Key::F3);
+       }},
+      {"tuning wizard",
+       [this] {
+         EnterSetup();
+         Press(Key::F11);
+       }},
+      {"RAID wizard",
+       [this] {
+         IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
+                      "the walk shows whether the wizard opened");
+         PowerOn();
+         WaitFor(u"SATA mode");
+       }},
+      {"profiles",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"Settings Profile"});
+       }},
+      {"update method",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"BIOS Update Utility"});
+       }},
+      {"update utility",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"BIOS Update Utility"});
+         ClickText(u"via Storage Device(s)");
+         ClickText(u"Next");
+         WaitFor(u"File Path: fs0:\\");
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.screen);
+    test.open();
+    Settle();
+    const Walk walk = WalkThere(4);
+    EXPECT_EQ(walk.back, walk.forward);
+    EXPECT_NE(walk.forward[0], walk.forward[1]) << "Tab moves";
+    Reboot();
+  }
+}
+
+}  // namespace
