@@ -93,3 +93,31 @@ TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
 }
 
 }  // namespace
+
+// Enter acts on what a click marked, as a second click would, and not on the item that had the
+// keys before the click.
+TEST_F(FocusWalkTest, AClickThatMarksSomethingTakesTheKeysWithIt) {
+  AddDrive(fake::Drive::Bus::Usb);
+  EnterSetup();
+  OpenPage({u"Tool", u"BIOS Update Utility"});
+  ClickText(u"via Storage Device(s)");
+  Press(Key::Enter);
+  WaitFor(u"File Path: fs0:\\");
+  const std::optional<ui::VisibleText> folder = ui::FindTextContaining(u"<DIR>");
+  ASSERT_TRUE(folder);
+  Click(folder->bounds.Centre().x, folder->bounds.Centre().y);
+  EXPECT_FALSE(Shows(u"File Path: fs0:\\EFI\\")) << "a click only marks";
+  Press(Key::Enter);
+  EXPECT_TRUE(Shows(u"File Path: fs0:\\EFI\\"));
+  Reboot();
+
+  EnterSetup();
+  Press(Key::F3);
+  ClickText(u"Tuning");
+  ClickText(u"Spread Spectrum");
+  EXPECT_EQ(FocusedText(), u"Spread Spectrum");
+  EXPECT_TRUE(ui::FindTextContaining(u"radio interference"));
+  Press(Key::Tab);
+  EXPECT_NE(FocusedText(), u"Spread Spectrum");
+  EXPECT_FALSE(ui::FindTextContaining(u"radio interference")) << "the help follows the focus";
+}

@@ -285,6 +285,7 @@ void TreeNodeContainer::SetHotOn() {
 void TreeNodeContainer::SetHotOff() {
   ContainerItem::SetHotOff();
   UpdateAppearance();
+  Report({ChangeKind::Help, kFocusLeft});
 }
 
 void TreeNodeContainer::OnClick(const PointerEvent& event) {
