@@ -5,6 +5,7 @@
 #include "setup/screens/screen_stack.h"
 #include "tests/host/system/setup_fixture.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/theme.h"
 
 namespace {
 
@@ -120,4 +121,39 @@ TEST_F(FocusWalkTest, AClickThatMarksSomethingTakesTheKeysWithIt) {
   Press(Key::Tab);
   EXPECT_NE(FocusedText(), u"Spread Spectrum");
   EXPECT_FALSE(ui::FindTextContaining(u"radio interference")) << "the help follows the focus";
+}
+
+// The header's and the footer's buttons are flat, but the focus outlines them in the accent as it
+// does every other control.
+TEST_F(FocusWalkTest, TheFocusIsOutlinedInTheHeaderAndTheFooterToo) {
+  EnterSetup();
+  // Along the top of the outline, which lies a little inside the item.
+  const auto is_outlined = [this] {
+    const ui::Widget& view = *ui::FocusOrder().focused_view();
+    const int left = view.placement().screen_x();
+    const int top = view.placement().screen_y();
+    int most = 0;
+    for (int y = top; y < top + view.height() / 2; ++y) {
+      int accent = 0;
+      for (int x = left + 6; x < left + view.width() - 6; ++x) {
+        accent += (display().Pixel(x, y) & 0xFFFFFF) == (ui::theme::kAccent & 0xFFFFFF);
+      }
+      most = std::max(most, accent);
+    }
+    return most > view.width() / 2;
+  };
+  for (const TextView button : {u"Keyboard", u"Search on FAQ", u"English"}) {
+    SCOPED_TRACE(Narrow(button));
+    for (int step = 0; step < 60 && FocusedText() != button; ++step) Press(Key::Tab);
+    ASSERT_EQ(FocusedText(), button);
+    Settle();
+    EXPECT_TRUE(is_outlined());
+  }
+}
+
+// Where the user acts first, and not on the footer's mode button.
+TEST_F(FocusWalkTest, TheDashboardStartsOnTheFirstControlOfItsCards) {
+  EnterSetup();
+  Press(Key::F7);
+  EXPECT_EQ(FocusedText(), u"OviFan Control");
 }
