@@ -75,23 +75,17 @@ constexpr bool MarksFocusedItem(NavigationMode mode) {
   return mode <= NavigationMode::ClosedRow && mode != NavigationMode::TabCycle;
 }
 
-// The first item from `start` on, its own descendants before its later siblings. The link to a
-// group's last focused item is not followed: Tab visits a group's items from its first.
-Widget* FirstInReadingOrder(Widget* start) {
-  for (Widget* view = start; view != nullptr; view = view->next_sibling()) {
+// The first item from `start` on in that direction, its own descendants before its further
+// siblings, so that Shift+Tab stops where Tab does. The link to a group's last focused item is not
+// followed: Tab visits a group's items from its first.
+Widget* FindInReadingOrder(Widget* start, Direction direction) {
+  const bool forward = direction == Direction::Forward;
+  for (Widget* view = start; view != nullptr;
+       view = forward ? view->next_sibling() : view->previous_sibling()) {
     if (!view->IsVisible()) continue;
     if (view->element() && view->focus().IsFocusable() && view->focus().IsEnabled()) return view;
-    if (Widget* found = FirstInReadingOrder(view->first_child())) return found;
-  }
-  return nullptr;
-}
-
-// The same walk backwards from `start`, so that Shift+Tab stops where Tab does.
-Widget* LastInReadingOrder(Widget* start) {
-  for (Widget* view = start; view != nullptr; view = view->previous_sibling()) {
-    if (!view->IsVisible()) continue;
-    if (view->element() && view->focus().IsFocusable() && view->focus().IsEnabled()) return view;
-    if (Widget* found = LastInReadingOrder(view->last_child())) return found;
+    Widget* inner = forward ? view->first_child() : view->last_child();
+    if (Widget* found = FindInReadingOrder(inner, direction)) return found;
   }
   return nullptr;
 }
@@ -101,12 +95,11 @@ Widget* StepInReadingOrder(const Widget& page, Widget* focused, Direction direct
   const bool forward = direction == Direction::Forward;
   if (ChildHolding(page, focused) != nullptr) {
     for (Widget* view = focused; view != &page; view = view->parent()) {
-      Widget* found = forward ? FirstInReadingOrder(view->next_sibling())
-                              : LastInReadingOrder(view->previous_sibling());
-      if (found) return found;
+      Widget* beside = forward ? view->next_sibling() : view->previous_sibling();
+      if (Widget* found = FindInReadingOrder(beside, direction)) return found;
     }
   }
-  return forward ? FirstInReadingOrder(page.first_child()) : LastInReadingOrder(page.last_child());
+  return FindInReadingOrder(forward ? page.first_child() : page.last_child(), direction);
 }
 
 }  // namespace
