@@ -229,8 +229,10 @@ class TreeMap : public Screen {
     tree_items_.push_back({&item, favourite});
     return item.SetValueSource([favourite] { return TextOf(favourite, &Control::prompt); })
         .OnActivate([this, favourite] { AddFavorite(favourite); })
-        .On(ChangeKind::Help, [this, favourite](ChangeEvent&) {
-          Node(kItemHelp).SetValue(TextOf(favourite, &Control::help));
+        .On(ChangeKind::Help, [this, favourite](ChangeEvent& event) {
+          // Without a value the focus came in; with one it went on to something else.
+          Node(kItemHelp).SetValue(event.value.IsEmpty() ? TextOf(favourite, &Control::help)
+                                                         : Text());
         });
   }
 

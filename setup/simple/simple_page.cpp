@@ -191,7 +191,10 @@ class SimplePage : public MainScreen {
     MainScreen::OnHotKey(key);
   }
 
-  void FocusByDefault() override { advanced_mode_->Focus(); }
+  // The first control of the cards, where the user acts first.
+  void FocusByDefault() override {
+    if (!Node(kCards).Focus()) advanced_mode_->Focus();
+  }
 
   LiveCards live_;
   Ref<StorageCard> storage_ = MakeRef<StorageCard>(kStorageBox);

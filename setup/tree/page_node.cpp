@@ -149,8 +149,12 @@ PageNode& PageNode::SetFocusable(bool focusable) {
   focusable_ = focusable;
   if (!item_) return *this;
   item_->SetFocusable(focusable);
-  // A node that becomes focusable on a screen that is shown must be listed to take the focus.
+  // A node that becomes focusable on a screen that is shown must be listed to take the focus, and
+  // one that stops being focusable must not take it from a click on one of its parts.
   if (focusable && IsOnTop()) RegisterFocus(IsParentReachable());
+  if (!focusable && ui::FocusOrder().ItemHolding(view()) == view()) {
+    ui::AddFocusItem(*view(), false);
+  }
   return *this;
 }
 

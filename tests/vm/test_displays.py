@@ -182,3 +182,24 @@ def test_the_boxes_of_post_stand_whole_in_the_middle_of_the_screen(machine):
     text_screen = machine.screenshot("text_screen")
     assert text_screen.size == preferred_size(machine)
     assert text_screen_fits(text_screen)
+
+
+ACCENTS = ((0xF2, 0xB7, 0x00), (0xFF, 0xD0, 0x4D))  # The second under the pointer.
+FOOTER = (0, 704, 1024, 742)
+
+
+def accent_pixels(screenshot, area):
+    return sum(1 for colour in screenshot.crop(area).getdata() if colour[:3] in ACCENTS)
+
+
+@pytest.mark.parametrize("machine", [QEMU_DISPLAY, "1920x1080"], indirect=True)
+def test_a_focused_footer_button_is_outlined_after_a_click_and_after_tab(machine):
+    ui.enter_setup(machine)
+    ui.wait_until_still(machine)
+    unfocused = accent_pixels(machine.screenshot("footer_unfocused"), FOOTER)
+    machine.click_text("Search on FAQ", FOOTER)
+    clicked = accent_pixels(machine.screenshot("footer_clicked"), FOOTER)
+    machine.press("tab")
+    tabbed = accent_pixels(machine.screenshot("footer_tabbed"), FOOTER)
+    # An outline is some 250 pixels of the accent, far more than a text that turns to it.
+    assert clicked > unfocused + 150 and tabbed > unfocused + 150

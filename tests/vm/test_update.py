@@ -103,6 +103,17 @@ def read_file(machine, answer):
     machine.wait_for_text(answer, POPUP)
 
 
+def test_a_clicked_file_opens_with_enter(machine):
+    machine.usb.write("UPDATE.CAP", built_capsule())
+    start_setup(machine)
+    open_page(machine, "Tool", "BIOS Update Utility")
+    machine.wait_for_text("File Path", PATH_LINE)
+    machine.click_text("UPDATE.CAP", PAGE)  # The drive list had the keys until now.
+    machine.press("enter")
+    machine.wait_for_text("read this file", POPUP)
+    machine.screenshot("clicked_file")
+
+
 def test_update_brings_the_next_version_and_keeps_the_settings(machine):
     machine.usb.write("UPDATE.CAP", built_capsule())
     start_setup(machine)

@@ -59,3 +59,12 @@ def test_raid_is_enabled_and_a_new_volume_shows_in_the_viewer(machine):
     machine.press("right", "right", "enter", "left", "left", "enter")
     machine.wait_for_text("Level: RAID 1", PAGE)
     machine.screenshot("viewer")
+
+
+def test_shift_tab_walks_back_from_next_to_the_last_tab(machine):
+    ui.enter_setup(machine)
+    machine.press("f11")
+    machine.wait_for_text("BCLK", PAGE)
+    machine.press("shift-tab", "enter")  # The focus starts on Next; before it lies the RAID tab.
+    machine.wait_for_text("From AHCI to RAID", PAGE)
+    machine.screenshot("raid_tab")

@@ -15,7 +15,7 @@ inline constexpr Navigation kNavigations[] = {
     {ActionKind::Up, Notify::Up},         {ActionKind::Down, Notify::Down},
     {ActionKind::PageUp, Notify::PageUp}, {ActionKind::PageDown, Notify::PageDown},
     {ActionKind::Home, Notify::Home},     {ActionKind::End, Notify::End},
-    {ActionKind::Tab, Notify::Tab},
+    {ActionKind::Tab, Notify::Tab},       {ActionKind::ShiftTab, Notify::ShiftTab},
 };
 
 }  // namespace ui

@@ -316,6 +316,7 @@ TEST_F(SimplePageTest, TabReachesEveryCardsControlAndUpLeadsBackFromTheFooter) {
     EXPECT_THAT(stops, testing::Contains(Text(control))) << Narrow(control);
   }
 
+  for (int step = 0; step < 40 && FocusedText() != u"Boot Menu(F8)"; ++step) Press(Key::Tab);
   ClickText(u"Save & Exit(F10)");
   Press(Key::Escape, Key::Up);
   EXPECT_EQ(FocusedText(), u"Boot Menu(F8)");

@@ -67,6 +67,17 @@ TEST_F(Input, AClickMovesTheFocusOnlyWhenSomethingHasIt) {
   EXPECT_EQ(log.Take(), "b.over b.down a.away b.up a.lost b.gained b.click b.over");
   SetFocus(&b.view());
   EXPECT_EQ(log.Take(), "b.lost b.gained");
+
+  // A click on a part of an item, as on a row of a list, focuses the item that holds it.
+  Widget& part = AddView(b.view(), {0, 0, 20, 20});
+  part.focus().SetTakesPointerInput(true);
+  SetFocus(&a.view());
+  log.Take();
+  Click(part);
+  EXPECT_EQ(log.Take(), "b.leave b.over b.down a.away b.up a.lost b.gained b.over");
+  Click(part);
+  EXPECT_THAT(log.Take(), testing::Not(testing::HasSubstr("gained")));
+  EXPECT_EQ(focus.focused_view(), &b.view());
 }
 
 TEST_F(Input, ACancelledPressIsReleasedWithoutAClickAndEndsDrags) {

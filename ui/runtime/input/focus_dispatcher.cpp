@@ -91,6 +91,13 @@ void FocusDispatcher::ReleaseFocus(const Widget& view) {
   if (focused_ == &view) LoseFocus();
 }
 
+Widget* FocusDispatcher::ItemHolding(Widget* view) const {
+  for (; view != nullptr; view = view->parent()) {
+    if (IndexOf(view) != kNotListed) return view;
+  }
+  return nullptr;
+}
+
 void FocusDispatcher::FocusFirstItem() { SetFocus(MoveFocus(FocusMove::FirstFocusable)); }
 
 void FocusDispatcher::EnsureFocus() {

@@ -37,6 +37,8 @@ class FocusDispatcher {
   void FocusFirstItem();
   void EnsureFocus();
   Widget* focused_view() const { return focused_.get(); }
+  // The listed item that is `view` or holds it, nearest first; null when none is.
+  Widget* ItemHolding(Widget* view) const;
 
   // Finds the item, or null. The focus stays where it is.
   Widget* MoveFocus(FocusMove move) const;

@@ -64,7 +64,11 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
   if (!press || !gfx::Rect::FromSize(press->x, press->y, 1, 1).Grown(kClickReach).Contains(point)) {
     return;
   }
-  if (leaves_focus && is_on_page()) SetFocus(pressed);
+  // A click on a part of an item, such as a row of a list, focuses the item, so that the keys go
+  // where the click went.
+  Widget* item = FocusOrder().ItemHolding(pressed);
+  const bool moves_focus = focused != nullptr && item != FocusOrder().focused_view();
+  if (item != nullptr && moves_focus && is_on_page()) SetFocus(item);
   if (is_on_page()) pressed->OnClick(event);
 }
 

@@ -32,6 +32,7 @@ enum class Notify : uint32_t {
   PageDown = 0x9011,
   Home = 0x9012,
   End = 0x9013,
+  ShiftTab = 0x9014,
   HotOn = 0x10001,
   HotOff = 0x10002,
   HoverOn = 0x10003,

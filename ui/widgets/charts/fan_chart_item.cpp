@@ -93,8 +93,8 @@ void FanChartItem::RestorePoints() {
   changed_ = false;
 }
 
-// The arrows move a point that has the focus, and Tab goes on to the next point, then out. The
-// tooltip of a point that the keys moved goes with its focus.
+// The arrows move a point that has the focus, and Tab goes on to the next point, then out;
+// Shift+Tab goes back the same way. The tooltip of a point that the keys moved goes with its focus.
 void FanChartItem::HandleNotify(Notify code) {
   if (code == Notify::HotOff) HideTooltip();
   Widget* focused = FocusOrder().focused_view();
@@ -103,11 +103,18 @@ void FanChartItem::HandleNotify(Notify code) {
   if (point == points.end()) return PassUp(code);
   // The chart stands for its points above it, so that what comes back in is the chart.
   if (code == Notify::HotOn) return LinkHotChild();
-  if (code == Notify::Tab) {
-    const auto next = std::find_if(point + 1, points.end(), [](const Widget* other) {
+  if (code == Notify::Tab || code == Notify::ShiftTab) {
+    const auto can_focus = [](const Widget* other) {
       return other->IsVisible() && other->focus().IsFocusable();
-    });
-    if (next != points.end()) return SetFocus(*next);
+    };
+    if (code == Notify::Tab) {
+      const auto next = std::find_if(point + 1, points.end(), can_focus);
+      if (next != points.end()) return SetFocus(*next);
+    } else {
+      const auto before = std::make_reverse_iterator(point);
+      const auto previous = std::find_if(before, points.rend(), can_focus);
+      if (previous != points.rend()) return SetFocus(*previous);
+    }
     view().focus().SetCurrentChild(nullptr);  // So that Tab comes back in at the first point.
     return PassUp(code);
   }

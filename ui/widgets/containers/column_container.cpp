@@ -48,7 +48,7 @@ void ColumnContainer::HandleNotify(Notify code) {
 
   const ActionKind action = ActionOf(code);
   const bool sideways = action == ActionKind::Left || action == ActionKind::Right;
-  const bool lengthways = !sideways && action != ActionKind::None && action != ActionKind::Tab;
+  const bool lengthways = !sideways && action != ActionKind::None && !IsTabStep(action);
   if (axis_ == Axis::Vertical ? lengthways : sideways) {
     HandleAction(action);
   } else {

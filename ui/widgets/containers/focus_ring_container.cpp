@@ -4,8 +4,9 @@ namespace ui {
 
 void FocusRingContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkAndMarkHotChild();
+  const ActionKind action = ActionOf(code);
   const std::optional<Direction> direction =
-      code == Notify::Tab ? Direction::Forward : DirectionOf(ActionOf(code));
+      IsTabStep(action) ? TabDirectionOf(action) : DirectionOf(action);
   if (direction && view().focus().current_child()) {
     FocusIfFound(FindFocusableAround(view(), *direction));
   }

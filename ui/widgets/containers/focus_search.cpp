@@ -11,6 +11,12 @@ std::optional<Direction> DirectionOf(ActionKind action) {
   return std::nullopt;
 }
 
+std::optional<Direction> TabDirectionOf(ActionKind action) {
+  if (action == ActionKind::Tab) return Direction::Forward;
+  if (action == ActionKind::ShiftTab) return Direction::Backward;
+  return std::nullopt;
+}
+
 ActionKind ActionOf(Notify code) {
   for (const Navigation& navigation : kNavigations) {
     if (navigation.code == code) return navigation.action;

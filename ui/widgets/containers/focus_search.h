@@ -11,8 +11,12 @@ enum class Direction { Backward, Forward };
 
 // Left and Up go backward, Right and Down forward; other actions have no direction.
 std::optional<Direction> DirectionOf(ActionKind action);
+// Tab goes forward and Shift+Tab backward; other actions are no tab steps.
+std::optional<Direction> TabDirectionOf(ActionKind action);
+inline bool IsTabStep(ActionKind action) { return TabDirectionOf(action).has_value(); }
 // The action that a child handed up as `code`; None when it is no navigation code.
 ActionKind ActionOf(Notify code);
+inline bool IsTabStep(Notify code) { return IsTabStep(ActionOf(code)); }
 
 // The first view that can take the focus when `parent` is entered in that direction.
 Widget* FindFocusableIn(const Widget& parent, Direction direction);

@@ -42,6 +42,7 @@ void ItemRowContainer::HandleNotify(Notify code) {
     case Notify::Left:
     case Notify::Right:
     case Notify::Tab:
+    case Notify::ShiftTab:
       return Navigate(code);
     case Notify::HotOn:
       LinkHotChild();
@@ -66,8 +67,9 @@ void ItemRowContainer::HandleNotify(Notify code) {
 }
 
 void ItemRowContainer::Navigate(Notify code) {
-  const bool stays = code == Notify::Tab ? mode_ == RowMode::TabCycle : mode_ != RowMode::Open;
-  const Direction direction = code == Notify::Left ? Direction::Backward : Direction::Forward;
+  const bool stays = IsTabStep(code) ? mode_ == RowMode::TabCycle : mode_ != RowMode::Open;
+  const bool backward = code == Notify::Left || code == Notify::ShiftTab;
+  const Direction direction = backward ? Direction::Backward : Direction::Forward;
   if (!stays || !FocusIfFound(FindFocusableAround(view(), direction))) PassUp(code);
 }
 

@@ -16,7 +16,7 @@ enum class Route {
   MoveOrLeave,
   MoveOrWrap,
   MoveOrLeaveUnlessOutermost,  // A page on the desktop has nowhere to leave to, and wraps.
-  NextInReadingOrder,          // Every item of the page in turn, not one stop per group.
+  InReadingOrder,              // Every item of the page in turn, not one stop per group.
 };
 
 struct Routes {
@@ -43,7 +43,7 @@ constexpr Routes RoutesOf(NavigationMode mode) {
     case NavigationMode::ClosedRow:
       return {Drop, Drop, MoveOrDrop, Leave};
     case NavigationMode::EveryItem:
-      return {MoveOrWrap, MoveOrWrap, MoveOrLeave, NextInReadingOrder};
+      return {MoveOrWrap, MoveOrWrap, MoveOrLeave, InReadingOrder};
     default:
       return {Drop, Drop, MoveOrLeave, MoveOrWrap};
   }
@@ -60,6 +60,7 @@ constexpr Route RouteOf(NavigationMode mode, Notify code) {
     case Notify::Right:
       return routes.sideways;
     case Notify::Tab:
+    case Notify::ShiftTab:
       return routes.tab;
     case Notify::DropDownClosed:
       return Route::Leave;
@@ -74,25 +75,31 @@ constexpr bool MarksFocusedItem(NavigationMode mode) {
   return mode <= NavigationMode::ClosedRow && mode != NavigationMode::TabCycle;
 }
 
-// The first item from `start` on, its own descendants before its later siblings. The link to a
-// group's last focused item is not followed: Tab visits a group's items from its first.
-Widget* FirstInReadingOrder(Widget* start) {
-  for (Widget* view = start; view != nullptr; view = view->next_sibling()) {
+// The first item from `start` on in that direction, its own descendants before its further
+// siblings, so that Shift+Tab stops where Tab does. The link to a group's last focused item is not
+// followed: Tab visits a group's items from its first.
+Widget* FindInReadingOrder(Widget* start, Direction direction) {
+  const bool forward = direction == Direction::Forward;
+  for (Widget* view = start; view != nullptr;
+       view = forward ? view->next_sibling() : view->previous_sibling()) {
     if (!view->IsVisible()) continue;
     if (view->element() && view->focus().IsFocusable() && view->focus().IsEnabled()) return view;
-    if (Widget* found = FirstInReadingOrder(view->first_child())) return found;
+    Widget* inner = forward ? view->first_child() : view->last_child();
+    if (Widget* found = FindInReadingOrder(inner, direction)) return found;
   }
   return nullptr;
 }
 
-// The item after `focused` inside `page`, going round at the end.
-Widget* NextInReadingOrder(const Widget& page, Widget* focused) {
+// The item after `focused` inside `page`, or before it, going round at the ends.
+Widget* StepInReadingOrder(const Widget& page, Widget* focused, Direction direction) {
+  const bool forward = direction == Direction::Forward;
   if (ChildHolding(page, focused) != nullptr) {
     for (Widget* view = focused; view != &page; view = view->parent()) {
-      if (Widget* found = FirstInReadingOrder(view->next_sibling())) return found;
+      Widget* beside = forward ? view->next_sibling() : view->previous_sibling();
+      if (Widget* found = FindInReadingOrder(beside, direction)) return found;
     }
   }
-  return FirstInReadingOrder(page.first_child());
+  return FindInReadingOrder(forward ? page.first_child() : page.last_child(), direction);
 }
 
 }  // namespace
@@ -164,7 +171,7 @@ bool PageContainer::MoveFocusInList(ActionKind action) {
   if (action == ActionKind::End) return FocusLastItem();
 
   const std::optional<Direction> direction =
-      action == ActionKind::Tab ? Direction::Forward : DirectionOf(action);
+      IsTabStep(action) ? TabDirectionOf(action) : DirectionOf(action);
   if (!direction) return false;
   const bool forward = direction == Direction::Forward;
   const FocusDispatcher& focus = FocusOrder();
@@ -198,12 +205,14 @@ void PageContainer::Navigate(Notify code) {
   const Route route = RouteOf(navigation_mode_, code);
   if (route == Route::Drop) return;
   if (route == Route::Leave) return PassUp(code);
-  if (route == Route::NextInReadingOrder) {
-    FocusIfFound(NextInReadingOrder(view(), FocusOrder().focused_view()));
+  const ActionKind action = ActionOf(code);
+  const Direction direction =
+      TabDirectionOf(action).value_or(DirectionOf(action).value_or(Direction::Forward));
+  if (route == Route::InReadingOrder) {
+    FocusIfFound(StepInReadingOrder(view(), FocusOrder().focused_view(), direction));
     return;
   }
 
-  const Direction direction = DirectionOf(ActionOf(code)).value_or(Direction::Forward);
   const bool wraps = route == Route::MoveOrWrap || (route != Route::MoveOrLeave && IsOnDesktop());
   if (wraps) {
     FocusIfFound(FindFocusableAround(view(), direction));

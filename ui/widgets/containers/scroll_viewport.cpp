@@ -65,6 +65,7 @@ void ScrollViewport::HandleNotify(Notify code) {
     case Notify::Down:
     case Notify::ScrollIntoView:
     case Notify::Tab:
+    case Notify::ShiftTab:
     case Notify::PageUp:
     case Notify::PageDown:
     case Notify::Home:

@@ -10,7 +10,7 @@ SetupPageContainer::SetupPageContainer(Widget& parent) : PageContainer(parent) {
 
 void SetupPageContainer::HandleNotify(Notify code) {
   if (code == Notify::Left || code == Notify::Right) return SteerToMenuStrip(ActionOf(code));
-  if (code == Notify::Tab) return PassUp(code);
+  if (IsTabStep(code)) return PassUp(code);
   if (code != Notify::HotOn) return;
   LinkAndMarkHotChild();
   ReportCurrentItem();

@@ -182,6 +182,7 @@ bool TreeNodeContainer::HandleAction(ActionKind action) {
       Page(action == ActionKind::PageUp ? Direction::Backward : Direction::Forward);
       return true;
     case ActionKind::Tab:
+    case ActionKind::ShiftTab:
       return PostNotification(action);
     case ActionKind::Select:
       Report({ChangeKind::Select, 0});
@@ -201,6 +202,7 @@ void TreeNodeContainer::HandleNotify(Notify code) {
       return;
     case Notify::ScrollIntoView:
     case Notify::Tab:
+    case Notify::ShiftTab:
       return PassUp(code);
     case Notify::Collapse:
     case Notify::Expand:
@@ -283,6 +285,7 @@ void TreeNodeContainer::SetHotOn() {
 void TreeNodeContainer::SetHotOff() {
   ContainerItem::SetHotOff();
   UpdateAppearance();
+  Report({ChangeKind::Help, kFocusLeft});
 }
 
 void TreeNodeContainer::OnClick(const PointerEvent& event) {

@@ -7,11 +7,14 @@ namespace ui {
 
 // One node of a tree in a vertical list: a header row and, below it, its child nodes. Up and Down
 // walk the open part of the tree, Left and Right close and open a node, and Enter or a click on the
-// mark at the header's right end reports Select with 0. Gaining the focus reports Help.
+// mark at the header's right end reports Select with 0. Gaining the focus reports Help, and losing
+// it Help with kFocusLeft.
 class TreeNodeContainer : public ContainerItem {
  public:
   static constexpr ClassTag kClassTag{"TreeNodeContainer"};
   static constexpr int kHeaderHeight = 23;
+  // The value of the Help report when the focus leaves the node; without one it came in.
+  static constexpr int kFocusLeft = 3;
 
   explicit TreeNodeContainer(Widget& parent);
 

@@ -103,6 +103,7 @@ bool EditItem::Edit(ActionKind action) {
     case ActionKind::Up:
     case ActionKind::Down:
     case ActionKind::Tab:
+    case ActionKind::ShiftTab:
       return false;
     case ActionKind::Space:
       return TypeSpace();

@@ -239,6 +239,7 @@ bool ListBoxItem::HandleAction(ActionKind action) {
       Cancel();
       return true;
     case ActionKind::Tab:
+    case ActionKind::ShiftTab:
       return PostNotification(action);
     default:
       return false;

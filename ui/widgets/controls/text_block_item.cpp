@@ -46,7 +46,7 @@ LinkTextItem::LinkTextItem(Widget& parent) : TextBlockItem(parent, parent.width(
 }
 
 bool LinkTextItem::HandleAction(ActionKind action) {
-  return action != ActionKind::Tab && ActivateOrNavigate(action);
+  return action != ActionKind::Tab && action != ActionKind::ShiftTab && ActivateOrNavigate(action);
 }
 
 }  // namespace ui

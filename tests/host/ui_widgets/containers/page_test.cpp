@@ -18,21 +18,22 @@ using PageTest = ContainerTest;
 TEST_F(PageTest, NavigationModes) {
   struct Case {
     NavigationMode mode;
-    // Where Left and Up lead from the first item, then Right, Down and Tab from the last.
+    // Where Left and Up lead from the first item, then Right, Down and Tab from the last, then
+    // Shift+Tab from the first, which mirrors Tab.
     const char* targets;
     bool marks_focused_item = true;
   };
   for (const Case& test : std::initializer_list<Case>{
-           {NavigationMode::Wrap, "z z a a z"},
-           {NavigationMode::Linear, "before before after after z"},
-           {NavigationMode::TabCycle, "before a after z a", false},
-           {NavigationMode::RowDownLeaves, "z a a after z"},
-           {NavigationMode::RowUpLeaves, "z before a z z"},
-           {NavigationMode::RowBothLeave, "z before a after z"},
-           {NavigationMode::ClosedRow, "a a z z z"},
-           {NavigationMode::PassThrough, "after after before before z", false},
-           {NavigationMode::EveryItem, "before z after a a", false},
-           {NavigationMode{9}, "before a after z a", false}}) {
+           {NavigationMode::Wrap, "z z a a z a"},
+           {NavigationMode::Linear, "before before after after z a"},
+           {NavigationMode::TabCycle, "before a after z a z", false},
+           {NavigationMode::RowDownLeaves, "z a a after z a"},
+           {NavigationMode::RowUpLeaves, "z before a z z a"},
+           {NavigationMode::RowBothLeave, "z before a after z a"},
+           {NavigationMode::ClosedRow, "a a z z z a"},
+           {NavigationMode::PassThrough, "after after before before z a", false},
+           {NavigationMode::EveryItem, "before z after a a z", false},
+           {NavigationMode{9}, "before a after z a z", false}}) {
     auto& outer = Add<PageContainer>(Content(), kScreen);
     AddButton(outer, u"before", kButton);
     auto& page = Add<PageContainer>(
@@ -46,7 +47,8 @@ TEST_F(PageTest, NavigationModes) {
                                      {u"a", Key::Up},
                                      {u"z", Key::Right},
                                      {u"z", Key::Down},
-                                     {u"z", Key::Tab}}) {
+                                     {u"z", Key::Tab},
+                                     {u"a", Key::Tab.With(efi::kLeftShift)}}) {
       SetFocus(&Find(start));
       targets += (targets.empty() ? "" : " ") + Walk({key});
     }
@@ -59,7 +61,7 @@ TEST_F(PageTest, NavigationModes) {
 }
 
 // Tab on a screen of groups visits each item from a group's first, whichever of them was focused
-// last, and skips what is hidden or disabled.
+// last, and skips what is hidden or disabled; Shift+Tab visits them backwards.
 TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
   auto& screen = Add<PageContainer>(Content(), kScreen,
                                     {{Attribute::NavigationMode, NavigationMode::EveryItem}});
@@ -77,6 +79,8 @@ TEST_F(PageTest, TabOnAScreenOfGroupsReachesEveryItemInReadingOrder) {
   EXPECT_EQ(Walk({Key::Tab, Key::Tab, Key::Tab, Key::Tab}), "a b c footer");
   // From the footer, Up goes back into the cards, where the focus was last.
   EXPECT_EQ(Walk({Key::Up, Key::Down, Key::Down}), "c footer c");
+  const Key shift_tab = Key::Tab.With(efi::kLeftShift);
+  EXPECT_EQ(Walk({shift_tab, shift_tab, shift_tab, shift_tab}), "b a footer c");
 }
 
 TEST_F(PageTest, ActionsSkipDisabledEndsAndTheRestGoToTheOwner) {

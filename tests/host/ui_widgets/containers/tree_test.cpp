@@ -57,7 +57,7 @@ TEST_F(TreeTest, BarsAndClickZones) {
   EXPECT_TRUE(Node(u"A").IsExpanded());
 
   Click({280 - 23, kHeader + 10});
-  EXPECT_EQ(TakeReports(), (Reports{"Help", "Help"}));
+  EXPECT_EQ(TakeReports(), (Reports{"Help", "Help 3", "Help"})) << "in, out of A, into A1";
   Click({280 - 22, kHeader + 10});
   Press(Key::Enter);
   EXPECT_EQ(TakeReports(), (Reports{"Select 0", "Select 0"}));
