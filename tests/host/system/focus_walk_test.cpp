@@ -155,5 +155,5 @@ TEST_F(FocusWalkTest, TheFocusIsOutlinedInTheHeaderAndTheFooterToo) {
 TEST_F(FocusWalkTest, TheDashboardStartsOnTheFirstControlOfItsCards) {
   EnterSetup();
   Press(Key::F7);
-  EXPECT_EQ(FocusedText(), u"OviFan Control");
+  EXPECT_EQ(FocusedText(), u"Ovi-Fan Control");
 }
