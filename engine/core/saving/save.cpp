@@ -36,7 +36,7 @@ bool BreaksFormRules() {
 
 void MarkSavedWithReset() {
   const auto marker = FindVariableByKey(kSavedSettingsMarkerKey);
-  if (marker && State().reset_required)
+  if (marker && State().ResetRequested())
     IgnoreStatus(
         SetVariableValue(*marker, 0, AsBytes(uint16_t{1})),
         "the cache refuses only a variable it does not list, which has nowhere to be kept");
@@ -190,7 +190,7 @@ bool SaveChanges(const Query* query) { return IsConfirmed(query) && IsOk(SaveAll
 bool SaveAndRequestReset() {
   if (!SaveChanges(&kSaveAndResetQuery)) return false;
   State().saved = true;
-  State().reset_required = true;
+  State().RequestReset();
   return true;
 }
 
@@ -203,7 +203,7 @@ void DiscardChanges(const Query* query) {
   RestoreRememberedLanguage();
   Hooks().after_discard.Run();
   BootManager().ReselectBootOverride();
-  if (!State().saved) State().reset_required = false;
+  State().WithdrawUnsavedReset();
 
   SendFormCallbackToAll(CallbackRequest::Retrieve);
   TextUi().OnValuesReplaced();
@@ -222,7 +222,7 @@ void LoadDefaultValues(const VariableCache& defaults, const Query* query) {
 
   CopyDefaults(defaults);
   BootManager().ReselectBootOverride();
-  State().reset_required = true;
+  State().RequestReset();
   Hooks().after_load_defaults.Run();
   TextUi().OnValuesReplaced();
 }

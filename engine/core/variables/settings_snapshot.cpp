@@ -94,7 +94,7 @@ void ApplySettingsSnapshot() {
     if (const auto index = FindPlace(entry)) CurrentValues().Set(*index, entry.value);
   }
   Hooks().snapshot_applied.Run();
-  State().reset_required = true;
+  State().RequestReset();
 }
 
 }  // namespace engine

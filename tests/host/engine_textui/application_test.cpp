@@ -318,7 +318,7 @@ TEST_F(TextApplicationTest, TheBootOrderIsEditedByMoves) {
 
   Press(u'-');
   EXPECT_EQ(cached(), (Order{2, 1, 3}));
-  EXPECT_TRUE(engine::State().reset_required);
+  EXPECT_TRUE(engine::State().ResetRequested());
   Focus("Order");
   Press(Key::Enter, Key::Down, u'-', Key::Enter);
   EXPECT_EQ(cached(), (Order{2, 3, 1}));
