@@ -91,7 +91,7 @@ const Layout* FindCachedOrDefault() {
   const std::optional<Bytes> value = NvarFindVariable(store->bytes(), Layout::kName, Layout::kGuid);
   if (!value) return nullptr;
 
-  const auto& variables = Singleton<engine::SetupData>().variables();
+  const auto& variables = engine::Model().variables();
   for (engine::VariableIndex index = 0; index < variables.size(); ++index) {
     if (variables[index].guid != Layout::kGuid || variables[index].name != Layout::kName) continue;
     engine::CurrentValues().Set(index, *value);

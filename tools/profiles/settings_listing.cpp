@@ -27,7 +27,7 @@ bool IsListed(const engine::Page& page) {
 
 Text WriteSettingsText() {
   Text lines;
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     if (!IsListed(page)) continue;
     for (const engine::Control* control : page.controls) {
       if (!MayDescribe(*control)) continue;

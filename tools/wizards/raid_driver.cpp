@@ -55,7 +55,7 @@ Result<RaidDriver> RaidDriver::Connect() {
 }
 
 Text RaidDriver::FormTitle() const {
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     if (page.handle == package_) return ReadString(page.title);
   }
   return {};

@@ -141,7 +141,7 @@ Status CallControlCallback(const Control& control, CallbackRequest request, Acti
 void SendFormCallbackToAll(CallbackRequest request) {
   const CallbackScope scope;
   Singleton<SavedValues>() = {};
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : Model().pages()) {
     for (const Control* control : page.controls) {
       if (control->has_callback)
         IgnoreStatus(

@@ -19,7 +19,7 @@ IfrOpcode FindFirstTest(IfrOpcode condition) {
 }  // namespace
 
 std::optional<SpecialTest> GetConditionQuestionId(const Control& control) {
-  const SetupData& data = Singleton<SetupData>();
+  const SetupData& data = Model();
   for (IfrOpcode condition : ListEnclosingConditions(control.opcode)) {
     const IfrOpcode test = FindFirstTest(condition);
     if (!test) continue;

@@ -27,9 +27,9 @@ namespace {
 bool IsConfirmed(const Query* query) { return !query || TextUi().Confirm(*query); }
 
 // Shows the message of the first rule that is broken.
-bool BreaksFormRules() {
-  const auto& pages = Singleton<SetupData>().pages();
-  return CheckNoSubmitErrors() || std::any_of(pages.begin(), pages.end(), [](const Page& page) {
+bool BreaksFormRules(const SetupData& data) {
+  const auto& pages = data.pages();
+  return CheckNoSubmitErrors(data) || std::any_of(pages.begin(), pages.end(), [](const Page& page) {
            return page.IsPresent() && CheckPageInconsistency(page);
          });
 }
@@ -52,10 +52,10 @@ bool IsEditedUnheard(const Control& control, Bytes value, Bytes unedited) {
 
 // A store that cannot be read was cached with its defaults, so what differs from them was edited.
 // Only what went to the driver's callbacks has reached it some other way.
-bool HasUnstoredEdits(VariableIndex index, Bytes value) {
+bool HasUnstoredEdits(const SetupData& data, VariableIndex index, Bytes value) {
   const Bytes unedited = StandardDefaults().Get(index);
   if (SameBytes(unedited, value)) return false;
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : data.pages()) {
     if (!page.IsPresent()) continue;
     for (const Control* control : page.controls) {
       if (control->variable == index && control->HasStorage() &&
@@ -74,13 +74,15 @@ struct RefusedEdits {
   std::vector<VariableIndex> variables;
 };
 
+std::vector<VariableIndex>& RefusedVariables() { return Singleton<RefusedEdits>().variables; }
+
 bool WasRefused(VariableIndex index) {
-  const auto& refused = Singleton<RefusedEdits>().variables;
+  const auto& refused = RefusedVariables();
   return std::find(refused.begin(), refused.end(), index) != refused.end();
 }
 
 void NoteRefusal(VariableIndex index, bool loses_edits) {
-  auto& refused = Singleton<RefusedEdits>().variables;
+  auto& refused = RefusedVariables();
   std::erase(refused, index);
   if (loses_edits) refused.push_back(index);
 }
@@ -88,28 +90,28 @@ void NoteRefusal(VariableIndex index, bool loses_edits) {
 // Every variable is written, edited or not, and drivers refuse stores that they do not keep. That
 // loses nothing unless the value differs from what the store held before the write, whatever the
 // refusal says: a driver that has nowhere to keep its settings refuses them as unsupported.
-bool LosesEdits(VariableIndex index, Bytes value, Bytes stored) {
+bool LosesEdits(const SetupData& data, VariableIndex index, Bytes value, Bytes stored) {
   if (WasRefused(index)) return true;
   if (!stored.empty()) return !SameBytes(stored, value);
-  return IsNvramVariable(index) || HasUnstoredEdits(index, value);
+  return IsNvramVariable(index) || HasUnstoredEdits(data, index, value);
 }
 
-Status SaveVariable(VariableIndex index) {
+Status SaveVariable(const SetupData& data, VariableIndex index) {
   if (IsOrderVariable(index)) return BootManager().SaveOrder(index);
   const ByteVector value = ToVector(CurrentValues().Get(index));
   if (value.empty()) return Status::Success;
   // Asked first: a driver that refuses a value may show it all the same until the machine resets.
   const ByteVector stored = ReadVariableByIndex(index);
   const Status status = WriteVariableByIndex(index, value);
-  const bool loses_edits = IsError(status) && LosesEdits(index, value, stored);
+  const bool loses_edits = IsError(status) && LosesEdits(data, index, value, stored);
   NoteRefusal(index, loses_edits);
   return loses_edits ? status : Status::Success;
 }
 
-Status WriteEveryVariable() {
+Status WriteEveryVariable(const SetupData& data) {
   Status first_failure = Status::Success;
   for (VariableIndex index = 0; index < CurrentValues().size(); ++index) {
-    const Status status = SaveVariable(index);
+    const Status status = SaveVariable(data, index);
     if (IsOk(first_failure)) first_failure = status;
   }
   return first_failure;
@@ -160,9 +162,9 @@ void LoadControlDefault(const Control& control, const VariableCache& defaults) {
   }
 }
 
-void CopyDefaults(const VariableCache& defaults) {
+void CopyDefaults(const SetupData& data, const VariableCache& defaults) {
   const ScopedValue loading(State().loading_defaults, true);
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : data.pages()) {
     if (!page.IsPresent()) continue;
     for (const Control* control : page.controls) LoadControlDefault(*control, defaults);
   }
@@ -172,11 +174,12 @@ void CopyDefaults(const VariableCache& defaults) {
 }  // namespace
 
 Status SaveAllVariables() {
-  if (BreaksFormRules()) return Status::Aborted;
+  const SetupData& data = Model();
+  if (BreaksFormRules(data)) return Status::Aborted;
 
   NotifyProtocolListeners(setup_signal::kBeforeSave);
   MarkSavedWithReset();
-  const Status status = WriteEveryVariable();
+  const Status status = WriteEveryVariable(data);
   RememberLanguage();
   Hooks().after_save.Run();
   NotifyProtocolListeners(setup_signal::kAfterSave);
@@ -220,7 +223,7 @@ bool DiscardAndExit() {
 void LoadDefaultValues(const VariableCache& defaults, const Query* query) {
   if (!IsConfirmed(query)) return;
 
-  CopyDefaults(defaults);
+  CopyDefaults(Model(), defaults);
   BootManager().ReselectBootOverride();
   State().RequestReset();
   Hooks().after_load_defaults.Run();

@@ -53,7 +53,7 @@ VariableListRecord Describe(const VariableRecord& variable) {
 }
 
 ByteVector DescribeVariableList() {
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   const size_t first_record =
       AlignUp((1 + variables.size()) * sizeof(uint32_t), alignof(VariableListRecord));
   ByteWriter list;

@@ -24,7 +24,7 @@ bool IsAppliedByPage(const Control& control) {
 
 // The controls of the page and of every page that it leads to, by variable index.
 std::vector<ControlGroup> CollectControls(const Page& first) {
-  const SetupData& data = Singleton<SetupData>();
+  const SetupData& data = Model();
   std::vector<ControlGroup> groups(data.variables().size());
   std::vector<bool> visited(data.pages().size());
   // A reference that leads nowhere names the root page, which leads everywhere.

@@ -22,7 +22,7 @@ struct CurrentCache {
   bool loaded = false;
 };
 
-size_t VariableCount() { return Singleton<SetupData>().variables().size(); }
+size_t VariableCount() { return Model().variables().size(); }
 
 // The others are counters and selections that the engine keeps for its own pages.
 bool CountsAsSetting(VariableIndex index) {
@@ -136,7 +136,7 @@ Status SetVariableValue(VariableIndex index, size_t offset, Bytes value) {
 
 MutableBytes FindCachedVariable(TextView name, const Guid& guid) {
   if (!IsVariableCacheLoaded()) return {};
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   const auto found = std::find_if(variables.begin(), variables.end(), [&](const auto& record) {
     return record.guid == guid && record.name == name;
   });

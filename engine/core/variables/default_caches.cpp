@@ -90,7 +90,7 @@ void LoadDefaultOrders() {
 
 // Answers with the number of variables.
 size_t FitDefaultCaches() {
-  const size_t count = Singleton<SetupData>().variables().size();
+  const size_t count = Model().variables().size();
   StandardDefaults().Resize(count);
   ManufacturingDefaults().Resize(count);
   return count;
@@ -101,7 +101,7 @@ void BuildDefaultCaches() {
   for (VariableIndex index = 0; index < count; ++index) {
     SeedDefaults(index, ReadVariableByIndex(index));
   }
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : Model().pages()) {
     if (page.IsPresent()) ApplyControlDefaults(page);
   }
   ApplyStoreImage(kStandardStore, StandardDefaults());
@@ -142,7 +142,7 @@ void ResizeVariableCache(efi::HiiHandle formset, size_t previous_count) {
     CurrentValues().Set(index, stored);
     SeedDefaults(index, stored);
   }
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : Model().pages()) {
     if (page.index != kRootPage && page.handle == formset) ApplyControlDefaults(page);
   }
   // Only a variable of which nothing could be read starts out with its defaults.

@@ -32,7 +32,7 @@ bool BelongsInSnapshot(VariableIndex index) {
 }
 
 ByteVector TakeSnapshot() {
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   ByteWriter snapshot;
   uint32_t count = 0;
   snapshot.U32(count);

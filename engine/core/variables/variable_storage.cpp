@@ -82,7 +82,7 @@ Status WriteVariableByIndex(VariableIndex index, Bytes value) {
 }
 
 std::optional<VariableIndex> FindVariableByKey(uint32_t key) {
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   for (VariableIndex index = 0; index < variables.size(); ++index) {
     if (variables[index].key == key) return index;
   }

@@ -54,7 +54,7 @@ class TextApplicationTest : public TextUiTest {
   // become the top-level pages. The test's formset gets the last tab.
   static void MakeTabs() {
     const engine::PageIndex hub = TopLevelPages().front();
-    for (engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (engine::Page& page : engine::Model().pages()) {
       if (page.parent == hub) page.parent = engine::kRootPage;
     }
     engine::FindPage(hub)->hidden = true;
@@ -80,8 +80,7 @@ class TextApplicationTest : public TextUiTest {
   }
 
   static engine::Page& BenchPage(efi::FormId form) {
-    return *engine::FindPage(
-        Singleton<engine::SetupData>().FindPageInFormset(bench::kGuid, form)->index);
+    return *engine::FindPage(engine::Model().FindPageInFormset(bench::kGuid, form)->index);
   }
 
   static engine::Control& BenchControl(engine::ControlKind kind) {

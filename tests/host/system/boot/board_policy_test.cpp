@@ -80,7 +80,7 @@ TEST_F(BoardPolicyTest, AControllerCanAskForItsFormAReconnectOrAReboot) {
   int reconnects = 0;
   handles().on_disconnect = [&](efi::Handle) { ++reconnects; };
   InSetup([&] {
-    health.form = Singleton<engine::SetupData>().FindPageOfFormset(kBoardFormsetGuid)->handle;
+    health.form = engine::Model().FindPageOfFormset(kBoardFormsetGuid)->handle;
     for (const HealthStatus status :
          {HealthStatus::ConfigurationRequired, HealthStatus::ReconnectRequired,
           HealthStatus::ReconnectRequired, HealthStatus::RebootRequired}) {
