@@ -28,8 +28,8 @@ uint64_t ReadConfig(uint64_t at, size_t width) {
 }  // namespace
 
 void InstallConfigWindow() {
-  Singleton<Registers>().Map(RegisterSpace::Memory, kPciConfigWindow,
-                             pci::kDevicesPerBus * kDeviceSize, ReadConfig);
+  ChipsetRegisters().Map(RegisterSpace::Memory, kPciConfigWindow, pci::kDevicesPerBus * kDeviceSize,
+                         ReadConfig);
 }
 
 }  // namespace board

@@ -24,7 +24,7 @@ constexpr PlatformRegisterProtocol kEmbeddedController{nullptr, ReadRegister};
 }  // namespace
 
 void InstallProcessorIdentity() {
-  Registers& registers = Singleton<Registers>();
+  Registers& registers = ChipsetRegisters();
   CpuidResult identity{};
   registers.machine().Cpuid(kSignatureLeaf, 0, &identity);
   identity.eax = kFamily17hModel71h;

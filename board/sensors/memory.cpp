@@ -58,7 +58,7 @@ constexpr DimmDataProtocol kModules{GetDimm};
 void Memory::Install() {
   IgnoreStatus(InstallProtocol(kModules),
                "a fixed interface on a handle of its own fails only when memory is gone");
-  Registers& registers = Singleton<Registers>();
+  Registers& registers = ChipsetRegisters();
   registers.Map(
       RegisterSpace::Memory, kManagementIndex, sizeof(uint32_t),
       [this](uint64_t, size_t) { return selected_register_; },

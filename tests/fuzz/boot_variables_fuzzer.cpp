@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   IgnoreStatus(WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable,
                              AsBytes(board::OptionalStandIns{.legacy_bios = true})),
                "any outcome is fine, as long as nothing breaks");
-  Singleton<board::LegacyBios>().Install();
+  board::CompatibilityModule().Install();
   StoreVariables(input);
 
   boot::BuildBootOptionTables();

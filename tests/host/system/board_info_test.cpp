@@ -208,7 +208,7 @@ TEST_F(BoardInfoTest, AProfileSetsTheModeAndAnotherModeEndsTheProfile) {
 
 TEST_F(BoardInfoTest, TimingsComeFromEachKindOfMemoryController) {
   using enum Readout;
-  auto& registers = Singleton<board::Registers>();
+  auto& registers = board::ChipsetRegisters();
   // Only the first block has memory.
   registers.Map(RegisterSpace::Memory, kManagementData, 4, [](uint64_t, size_t) {
     return Hardware::ReadMemory<uint32_t>(kManagementIndex) >> 16 == 5 ? 0x10 : 0;
