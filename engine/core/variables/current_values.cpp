@@ -22,6 +22,8 @@ struct CurrentCache {
   bool loaded = false;
 };
 
+CurrentCache& Cache() { return Singleton<CurrentCache>(); }
+
 size_t VariableCount() { return Model().variables().size(); }
 
 // The others are counters and selections that the engine keeps for its own pages.
@@ -79,24 +81,24 @@ Result<std::optional<ByteVector>> BuildSpecialValue(VariableIndex index, size_t 
 }  // namespace
 
 VariableCache& CurrentValues() {
-  CurrentCache& cache = Singleton<CurrentCache>();
+  CurrentCache& cache = Cache();
   if (!cache.loaded)
     IgnoreStatus(LoadVariableCache(), "a cache that cannot be read reads as empty");
   cache.values.Resize(VariableCount());
   return cache.values;
 }
 
-bool IsVariableCacheLoaded() { return Singleton<CurrentCache>().loaded; }
+bool IsVariableCacheLoaded() { return Cache().loaded; }
 
 Status LoadVariableCache(const VariableCache* fallback) {
   if (VariableCount() == 0) return Status::NotFound;
   // Set first: a driver that is asked for its store may look into the cache.
-  Singleton<CurrentCache>().loaded = true;
+  Cache().loaded = true;
   for (VariableIndex index = 0; index < VariableCount(); ++index) LoadEntry(index, fallback);
   return Status::Success;
 }
 
-void FreeVariableCache() { Singleton<CurrentCache>() = {}; }
+void FreeVariableCache() { Cache() = {}; }
 
 void ReloadCachedVariable(VariableIndex index) {
   ByteVector stored = ReadVariableByIndex(index);

@@ -23,6 +23,8 @@ struct DefaultCaches {
   std::optional<ByteVector> language;
 };
 
+DefaultCaches& Defaults() { return Singleton<DefaultCaches>(); }
+
 // Their controls edit something other than the stored bytes, so they have no default of their own.
 bool HasSpecialForm(VariableIndex index) {
   return index == variable::kPlatformLang || IsOrderVariable(index);
@@ -110,9 +112,9 @@ void BuildDefaultCaches() {
 
 }  // namespace
 
-VariableCache& StandardDefaults() { return Singleton<DefaultCaches>().standard; }
+VariableCache& StandardDefaults() { return Defaults().standard; }
 
-VariableCache& ManufacturingDefaults() { return Singleton<DefaultCaches>().manufacturing; }
+VariableCache& ManufacturingDefaults() { return Defaults().manufacturing; }
 
 Status LoadDefaultCaches() {
   BuildDefaultCaches();
@@ -122,14 +124,12 @@ Status LoadDefaultCaches() {
   return Status::Success;
 }
 
-void FreeDefaultCaches() { Singleton<DefaultCaches>() = {}; }
+void FreeDefaultCaches() { Defaults() = {}; }
 
-void RememberLanguage() {
-  Singleton<DefaultCaches>().language = ReadVariableByIndex(variable::kPlatformLang);
-}
+void RememberLanguage() { Defaults().language = ReadVariableByIndex(variable::kPlatformLang); }
 
 void RestoreRememberedLanguage() {
-  const std::optional<ByteVector>& language = Singleton<DefaultCaches>().language;
+  const std::optional<ByteVector>& language = Defaults().language;
   if (!language || IsError(StoreVariable(variable::kPlatformLang, *language))) return;
   CurrentValues().Set(variable::kPlatformLang, *language);
   SetCurrentLanguage(AsciiFromField(*language));
