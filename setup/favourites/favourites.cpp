@@ -132,4 +132,6 @@ bool Favourites::Append(Favourite favourite) {
   return true;
 }
 
+Favourites& FavouriteList() { return Singleton<Favourites>(); }
+
 }  // namespace setup

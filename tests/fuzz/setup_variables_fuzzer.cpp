@@ -95,7 +95,7 @@ void ReadEveryControl() {
 }
 
 void ExerciseLists() {
-  setup::Favourites& favourites = Singleton<setup::Favourites>();
+  setup::Favourites& favourites = setup::FavouriteList();
   favourites.LoadFavorites();
   favourites.ListPresent();
   IgnoreStatus(favourites.Save(), "any outcome is fine, as long as nothing breaks");

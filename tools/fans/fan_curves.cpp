@@ -72,12 +72,14 @@ struct FanRecords {
   FanCurveTable table{};
 };
 
+FanRecords& Records() { return Singleton<FanRecords>(); }
+
 FanCurveRecord& RecordOf(const Header& header, FanDrive drive) {
-  return For(drive, Singleton<FanRecords>().of_header[header.index]);
+  return For(drive, Records().of_header[header.index]);
 }
 
 FanCurveRecord& RecordInUse(FanType type) {
-  return Singleton<FanRecords>().table.slot[FanCurveTable::SlotOf(type)];
+  return Records().table.slot[FanCurveTable::SlotOf(type)];
 }
 
 // ---- From the variables to the records
@@ -229,7 +231,7 @@ bool LoadFanCalibration() {
   if (!settings || !presets) return false;
   for (const Header& header : kHeaders)
     LoadHeader(header, settings->header[header.index], *presets);
-  IgnoreStatus(InstallProtocol(Singleton<FanRecords>().table),
+  IgnoreStatus(InstallProtocol(Records().table),
                "a fixed interface fails only when memory is gone");
   return true;
 }

@@ -70,7 +70,7 @@ void StoreLoginText(std::span<char> field, TextView text) {
 
 }  // namespace
 
-InternetLink::InternetLink() : client_(Singleton<net::NetworkClient>()) {}
+InternetLink::InternetLink() : client_(net::Client()) {}
 
 Status InternetLink::ConnectInternet() {
   Begin(Type::Dhcp);
