@@ -328,18 +328,19 @@ TEST_F(TextApplicationTest, AReferenceIsCarriedOutUnlessItsDriverWithdrawsIt) {
     bool BootOverride(engine::Control&) override { return ++count; }
     int count = 0;
   };
-  engine::ConnectPort<engine::BootManagerPort>(Singleton<Overrides>());
+  Overrides& overrides = Singleton<Overrides>();
+  engine::ConnectPort<engine::BootManagerPort>(overrides);
   BenchControl(engine::ControlKind::Reference).has_callback = true;
   application_->OpenRebuiltPage(application_->current_page());
   Settle();
   Focus("Long");
   Press(Key::Enter, Key::Escape);
-  EXPECT_EQ(Singleton<Overrides>().count, 1);
+  EXPECT_EQ(overrides.count, 1);
 
   WithdrawFormsOnCallback();
   Focus("Long");
   Press(Key::Enter);
-  EXPECT_EQ(Singleton<Overrides>().count, 1);
+  EXPECT_EQ(overrides.count, 1);
 }
 
 TEST_F(TextApplicationTest, ALongPageScrollsAndShrinks) {

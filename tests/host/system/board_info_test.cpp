@@ -251,7 +251,7 @@ class StoragePortsTest : public BoardInfoTest {
   StoragePortsTest() {
     bridge_.ReadConfig = [](efi::PciRootBridgeIoProtocol*, efi::PciWidth, uint64_t, size_t,
                             void* data) EFIAPI {
-      *static_cast<uint8_t*>(data) = Singleton<Subclass>().value;
+      *static_cast<uint8_t*>(data) = SubclassCode();
       return Status::Success;
     };
     IgnoreStatus(board::ReplaceProtocol(bridge_), "the test judges the step by what follows");
@@ -294,6 +294,7 @@ class StoragePortsTest : public BoardInfoTest {
   struct Subclass {
     uint8_t value = 6;
   };
+  static uint8_t& SubclassCode() { return Singleton<Subclass>().value; }
   efi::PciRootBridgeIoProtocol bridge_{};
   ChipsetPortRecord link_{.link_bridge = 7};
   ChipsetPortProtocol chipset_{.record = &link_};
@@ -315,7 +316,7 @@ TEST_F(StoragePortsTest, DrivesAreNamedByTheirConnectors) {
               ElementsAre(u"SATA6G_1: HD ATAPI", u"SATA6G_5: HD (8.5GB)", u"M.2: HD (2199.0GB)"));
 
   link_.link_bridge = 20;
-  Singleton<Subclass>().value = 1;
+  SubclassCode() = 1;
   AddDisk(kIntegrated, 1);
   EXPECT_THAT(OccupiedPorts(), ElementsAre(u"SATA6G_1: HD ATAPI", u"SATA6G_2: HD (8.5GB)"));
 }
