@@ -9,7 +9,6 @@
 #include "engine/core/model/setup_data.h"
 #include "platform/formats/ifr_assembler.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "scripts/setup_data/images.h"
 #include "tests/host/fake/machine.h"
 

@@ -17,7 +17,6 @@
 #include "platform/efi/hii.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace driver {
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/boot/post/post_keys.h"
 #include "platform/protocols/engine_status.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace driver {
 namespace {

@@ -7,7 +7,6 @@
 #include "platform/protocols/hash.h"
 #include "platform/protocols/tpm_data.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {

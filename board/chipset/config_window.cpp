@@ -4,7 +4,6 @@
 #include "platform/efi/pci_io.h"
 #include "platform/pci_registers.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {

@@ -3,7 +3,6 @@
 #include "board/chipset/registers.h"
 #include "platform/protocols/platform_register.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {

@@ -4,7 +4,6 @@
 #include "platform/pci_config_window.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/core/model/control.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/strings/hii_strings.h"
-#include "platform/singleton.h"
 #include "platform/variables/secure_boot_setup.h"
 
 namespace setup {

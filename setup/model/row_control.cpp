@@ -15,7 +15,6 @@
 #include "engine/core/variables/variable_storage.h"
 #include "platform/byte_reader.h"
 #include "platform/format.h"
-#include "platform/singleton.h"
 #include "setup/model/value_editor.h"
 #include "strings/setup.h"
 

@@ -13,7 +13,6 @@
 #include "engine/boot/options/order_variables.h"
 #include "engine/boot/policy/signature_list.h"
 #include "platform/byte_reader.h"
-#include "platform/singleton.h"
 #include "tests/host/fake/machine.h"
 
 namespace {

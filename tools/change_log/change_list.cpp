@@ -6,7 +6,6 @@
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/variable_index.h"
 #include "platform/format.h"
-#include "platform/singleton.h"
 #include "platform/variables/secure_boot_setup.h"
 #include "setup/entry/setup_ui.h"
 #include "tools/change_log/setting_texts.h"

@@ -6,7 +6,6 @@
 #include "engine/core/variables/current_values.h"
 #include "platform/format.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "platform/variables/secure_boot_setup.h"
 #include "tools/change_log/setting_texts.h"
 

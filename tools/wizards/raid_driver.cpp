@@ -10,7 +10,6 @@
 #include "platform/device_path.h"
 #include "platform/format.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace tools {
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/variable_storage.h"
-#include "platform/singleton.h"
 
 namespace engine {
 namespace {

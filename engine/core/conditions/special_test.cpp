@@ -2,7 +2,6 @@
 
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/model/setup_data.h"
-#include "platform/singleton.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/variable_storage.h"
 #include "platform/byte_reader.h"
-#include "platform/singleton.h"
 
 namespace engine {
 namespace {

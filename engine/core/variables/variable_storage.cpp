@@ -7,7 +7,6 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
-#include "platform/singleton.h"
 #include "platform/variables.h"
 
 namespace engine {

@@ -10,7 +10,6 @@
 #include "engine/textui/screen/glyphs.h"
 #include "engine/textui/screen/text_layout.h"
 #include "engine/textui/screen/text_screen.h"
-#include "platform/singleton.h"
 
 namespace textui {
 namespace {

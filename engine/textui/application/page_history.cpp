@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/model/setup_data.h"
-#include "platform/singleton.h"
 
 namespace textui {
 

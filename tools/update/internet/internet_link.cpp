@@ -9,7 +9,6 @@
 #include "platform/pool.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "platform/variables/factory_test_mode.h"
 
 namespace tools {

@@ -24,7 +24,6 @@
 #include "platform/protocols/screen_size.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "platform/variables/setup_variable.h"
 
 namespace {
