@@ -106,8 +106,9 @@ bool IsOptionSuppressed(const SetupData& data, const Control& control, IfrOpcode
 
 ConditionState EvaluateCondition(const SetupData& data, const Control& control) {
   if (control.has_value_expressions) RunValueExpressions(data, control);
-  if (IsCheck(control.condition))
+  if (IsCheck(control.condition)) {
     return EvaluateConditionAt(data, control, {&control.condition, 1});
+  }
   return EvaluateConditionAt(data, control, ListEnclosingConditions(control.opcode));
 }
 
@@ -136,8 +137,9 @@ bool CheckPageInconsistency(const Page& page) {
 
 bool CheckNoSubmitErrors(const SetupData& data) {
   for (const Page& page : data.pages()) {
-    if (ShowFirstFailedCheck(data, page, ControlKind::NoSubmitIf, strings::SubmitError))
+    if (ShowFirstFailedCheck(data, page, ControlKind::NoSubmitIf, strings::SubmitError)) {
       return true;
+    }
   }
   return false;
 }
