@@ -9,7 +9,6 @@
 #include "engine/core/model/setup_data.h"
 #include "platform/formats/ifr_assembler.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "scripts/setup_data/images.h"
 #include "tests/host/fake/machine.h"
 
@@ -63,7 +62,7 @@ void EnterSetupAndEvaluateEveryRow(benchmark::State& state) {
   int64_t rows = 0;
   for (auto _ : state) {
     IgnoreStatus(engine::PrepareSetupData(), "only the time is measured");
-    for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (const engine::Page& page : engine::Model().pages()) {
       for (const engine::Control* control : page.controls) {
         rows += EvaluateControlCondition(*control) == engine::ConditionState::Normal;
       }

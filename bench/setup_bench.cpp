@@ -74,7 +74,7 @@ class RunningSetup : public fake::Machine {
     Settle();
   }
   void ShowPage(TextView title) {
-    for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (const engine::Page& page : engine::Model().pages()) {
       if (setup::GetPageTitle(page.index) == title) return ShowPage(page.index);
     }
     GiveUp("no page " + Narrow(title));
@@ -173,7 +173,7 @@ void PointerAlongARow(benchmark::State& state) {
 void VisitPagesInEveryLanguage(RunningSetup& machine) {
   for (size_t language = engine::Languages().size(); language-- > 0;) {
     IgnoreStatus(setup::ChooseLanguage(language), "only the time is measured");
-    for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (const engine::Page& page : engine::Model().pages()) {
       machine.ShowPage(page.index);
     }
   }

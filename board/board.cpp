@@ -44,7 +44,7 @@ namespace {
 
 void FindBootDevices() {
   std::vector<LoadOption> found = FindBootableVolumes();
-  for (LoadOption& option : Singleton<LegacyBios>().Install()) found.push_back(std::move(option));
+  for (LoadOption& option : CompatibilityModule().Install()) found.push_back(std::move(option));
   UpdateBootOptions(std::move(found));
   Singleton<FastBoot>().Install();
 }
@@ -52,28 +52,28 @@ void FindBootDevices() {
 }  // namespace
 
 void InstallStandIns() {
-  Singleton<Registers>().Install();
+  ChipsetRegisters().Install();
   Singleton<DebugPort>().Install();
-  Singleton<LegacyRegion>().Install();
+  UpperMemory().Install();
   InstallProcessorIdentity();
   InstallConfigWindow();
   Singleton<ProcessorData>().Install();
   Singleton<Memory>().Install();
   InstallMemoryProfiles();
-  Singleton<Sensors>().Install();
-  Singleton<FanController>().Install();
+  BoardSensors().Install();
+  Fans().Install();
   InstallSecurityDevices();
-  Singleton<AilingDriver>().Install();
+  Ailing().Install();
   Singleton<DisplayModes>().Install();
   Singleton<Tablet>().Install();
   Singleton<PppoeDataPath>().Install();
-  Singleton<SoftKeyboard>().Install();
+  OnScreenKeyboard().Install();
   InstallConsoleFont();
   IgnoreStatus(InstallImageResource(),
                "a part of the board that fails to install is missing, as on a board without it");
   InstallUpdateSupport();
   InstallFactorySettings();
-  IgnoreStatus(Singleton<SetupForms>().Install(),
+  IgnoreStatus(BoardForms().Install(),
                "a part of the board that fails to install is missing, as on a board without it");
   InstallTuningDriver();
   IgnoreStatus(Singleton<RaidForms>().Install(),
@@ -85,11 +85,11 @@ void RunPost() {
                "switching the watchdog off fails only where there is none");
   Singleton<StockStoreName>().Install();
   ConnectDevices();
-  Singleton<GraphicsSlots>().Install();
+  GraphicsCards().Install();
   Singleton<DriveSecurity>().Install();
   ConnectConsoles();
   LimitTextMode();
-  Singleton<Keyboard>().Install();
+  KeyboardDevice().Install();
   Singleton<ConsoleControl>().Install();
   // Only now, since the sign-on may have unlocked a drive.
   FindBootDevices();

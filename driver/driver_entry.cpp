@@ -17,13 +17,12 @@
 #include "platform/efi/hii.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace driver {
 namespace {
 
 void KeepFirstSystemTable(efi::Handle image, efi::SystemTable* system_table) {
-  efi::SystemTable*& first = Singleton<DriverState>().first_system_table;
+  efi::SystemTable*& first = DriverData().first_system_table;
   if (!first) first = system_table;
   AttachToFirmware(image, first);
 }
@@ -94,7 +93,7 @@ Status SetupEngineEntry(efi::Handle image, efi::SystemTable* system_table) {
 
 Status DriverEntry(efi::Handle image, efi::SystemTable* system_table) {
   InstallHookTable();
-  ConnectPorts(Singleton<DriverState>().ports);
+  ConnectPorts(DriverData().ports);
   ConnectSetupFeatures();
   return SetupEngineEntry(image, system_table);
 }

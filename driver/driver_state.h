@@ -3,12 +3,13 @@
 #include "engine/boot/boot_manager.h"
 #include "engine/textui/engine_port.h"
 #include "platform/efi/system_table.h"
+#include "platform/singleton.h"
 #include "setup/entry/graphical_setup.h"
 #include "tools/profiles/profile_page.h"
 
 namespace driver {
 
-// What the driver keeps from its entry until it is unloaded. Singleton<DriverState>().
+// What the driver keeps from its entry until it is unloaded.
 struct DriverState {
   // How the layers above the engine answer its ports. They hold no state of their own; they are
   // made here so that they outlive the engine.
@@ -26,5 +27,7 @@ struct DriverState {
   efi::Handle status_handle = nullptr;
   Ports ports;
 };
+
+inline DriverState& DriverData() { return Singleton<DriverState>(); }
 
 }  // namespace driver

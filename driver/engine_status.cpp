@@ -6,7 +6,6 @@
 #include "engine/boot/post/post_keys.h"
 #include "platform/protocols/engine_status.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace driver {
 namespace {
@@ -32,12 +31,12 @@ constexpr EngineStatusProtocol kEngineStatus{GetEngineStatus, CloseEngineKeyEven
 }  // namespace
 
 void InstallEngineStatus() {
-  IgnoreStatus(InstallProtocol(Singleton<DriverState>().status_handle, kEngineStatus),
+  IgnoreStatus(InstallProtocol(DriverData().status_handle, kEngineStatus),
                "a fixed interface fails only when memory is gone");
 }
 
 void UninstallEngineStatus() {
-  IgnoreStatus(UninstallProtocol(Singleton<DriverState>().status_handle, kEngineStatus),
+  IgnoreStatus(UninstallProtocol(DriverData().status_handle, kEngineStatus),
                "what is let go of here is forgotten either way");
 }
 

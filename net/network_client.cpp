@@ -12,6 +12,7 @@
 #include "platform/efi/dhcp4.h"
 #include "platform/entry.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace net {
 namespace {
@@ -228,5 +229,7 @@ Status NetworkClient::GetDownloadProgress(uint64_t* content_length, uint64_t* re
   if (received) *received = progress.received;
   return Status::Success;
 }
+
+NetworkClient& Client() { return Singleton<NetworkClient>(); }
 
 }  // namespace net

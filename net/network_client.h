@@ -75,4 +75,7 @@ class NetworkClient {
   std::unique_ptr<HttpSession> http_session_;
 };
 
+// The machine's one client, which the internet update drives.
+NetworkClient& Client();
+
 }  // namespace net

@@ -65,23 +65,25 @@ class ChosenAccess {
   const HardwareAccessProtocol* board_ = LocateProtocol<HardwareAccessProtocol>();
 };
 
+ChosenAccess& Access() { return Singleton<ChosenAccess>(); }
+
 }  // namespace
 
 const HardwareAccessProtocol Hardware::kInstructions{ReadRegister, WriteRegister, ExecuteCpuid,
                                                      ReadTimeStampCounter};
 
 uint64_t Hardware::Read(RegisterSpace space, uint64_t address, size_t width) {
-  return Singleton<ChosenAccess>()->Read(space, address, width);
+  return Access()->Read(space, address, width);
 }
 
 void Hardware::Write(RegisterSpace space, uint64_t address, size_t width, uint64_t value) {
-  Singleton<ChosenAccess>()->Write(space, address, width, value);
+  Access()->Write(space, address, width, value);
 }
 
 CpuidResult Hardware::Cpuid(uint32_t leaf, uint32_t subleaf) {
   CpuidResult result{};
-  Singleton<ChosenAccess>()->Cpuid(leaf, subleaf, &result);
+  Access()->Cpuid(leaf, subleaf, &result);
   return result;
 }
 
-uint64_t Hardware::TimeStampCounter() { return Singleton<ChosenAccess>()->TimeStampCounter(); }
+uint64_t Hardware::TimeStampCounter() { return Access()->TimeStampCounter(); }

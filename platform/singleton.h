@@ -11,7 +11,8 @@ void AtTearDown(void (*destroy)());
 
 }  // namespace singleton_detail
 
-// The one T, made on first use. A constructor must not ask for its own singleton.
+// The one T, made on first use. A constructor must not ask for its own singleton. Each T is asked
+// for in one place, the accessor declared beside it, and reached through that.
 template <typename T>
 T& Singleton() {
   using singleton_detail::instance;

@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/formats/legacy_dev_order.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/setup_variable.h"
 
@@ -108,8 +109,8 @@ void LegacyBios::AddDevices() {
 
     LegacyRegionProtocol::Block text{};
     if (!device.description.empty()) {
-      IgnoreStatus(Singleton<LegacyRegion>().Copy(device.description.data(), kParagraphSize,
-                                                  device.description.size() + 1, &text),
+      IgnoreStatus(UpperMemory().Copy(device.description.data(), kParagraphSize,
+                                      device.description.size() + 1, &text),
                    "a description that does not fit is shown as none");
     }
     table_[device.index] = {
@@ -139,5 +140,7 @@ Status LegacyBios::GetBbsInfo(uint16_t* hdd_count, LegacyHddInfo** hdd_info, uin
   *bbs_table = table_.data();
   return Status::Success;
 }
+
+LegacyBios& CompatibilityModule() { return Singleton<LegacyBios>(); }
 
 }  // namespace board

@@ -29,4 +29,6 @@ class LegacyBios {
   std::deque<DevicePath> paths_;
 };
 
+LegacyBios& CompatibilityModule();
+
 }  // namespace board

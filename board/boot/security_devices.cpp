@@ -7,7 +7,6 @@
 #include "platform/protocols/hash.h"
 #include "platform/protocols/tpm_data.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -56,8 +55,8 @@ ByteVector SignatureListOf(Bytes certificate) {
 }  // namespace
 
 void InstallSecurityDevices() {
-  Singleton<Registers>().Map(RegisterSpace::Memory, kTpmAccessRegister, 1,
-                             [](uint64_t, size_t) { return kTpmRegistersValid; });
+  ChipsetRegisters().Map(RegisterSpace::Memory, kTpmAccessRegister, 1,
+                         [](uint64_t, size_t) { return kTpmRegistersValid; });
   IgnoreStatus(WriteVariable(kPcrBitmapVariable, kVolatileBootVariable, AsBytes(kSha256Bank)),
                "the board then runs as one whose variable store is full");
   IgnoreStatus(InstallProtocol(kTpm),

@@ -4,7 +4,6 @@
 #include "platform/efi/pci_io.h"
 #include "platform/pci_registers.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -28,8 +27,8 @@ uint64_t ReadConfig(uint64_t at, size_t width) {
 }  // namespace
 
 void InstallConfigWindow() {
-  Singleton<Registers>().Map(RegisterSpace::Memory, kPciConfigWindow,
-                             pci::kDevicesPerBus * kDeviceSize, ReadConfig);
+  ChipsetRegisters().Map(RegisterSpace::Memory, kPciConfigWindow, pci::kDevicesPerBus * kDeviceSize,
+                         ReadConfig);
 }
 
 }  // namespace board

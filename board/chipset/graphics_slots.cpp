@@ -42,10 +42,10 @@ void StoreWord(MutableBytes space, size_t offset, uint16_t value) {
 }
 
 void MapFunction(pci::Location location, Bytes space) {
-  Singleton<Registers>().Map(RegisterSpace::Memory, location.AddressOf(0), space.size(),
-                             [space](uint64_t offset, size_t width) {
-                               return LoadUnsigned(Slice(space, offset, width).value_or(Bytes()));
-                             });
+  ChipsetRegisters().Map(RegisterSpace::Memory, location.AddressOf(0), space.size(),
+                         [space](uint64_t offset, size_t width) {
+                           return LoadUnsigned(Slice(space, offset, width).value_or(Bytes()));
+                         });
 }
 
 void InstallBridge(pci::Location location, MutableBytes space, uint8_t first, uint8_t last) {
@@ -60,7 +60,7 @@ void InstallBridge(pci::Location location, MutableBytes space, uint8_t first, ui
 }
 
 void MapPresencePin(const Wiring& wiring, const efi::Handle& card) {
-  Registers& registers = Singleton<Registers>();
+  Registers& registers = ChipsetRegisters();
   const uint8_t pin = wiring.presence_pin;
   if (!wiring.is_chipset_pin) {
     return registers.Map(
@@ -93,8 +93,8 @@ void RefuseAllButReading(efi::PciIoProtocol& io) {
 void GraphicsSlots::Install() {
   const uint64_t start = pci::Location{kFirstBus, 0, 0}.AddressOf(0);
   const uint64_t end = pci::Location{kLastBus + 1, 0, 0}.AddressOf(0);
-  Singleton<Registers>().Map(RegisterSpace::Memory, start, end - start,
-                             [](uint64_t, size_t) { return kNobodyAnswers; });
+  ChipsetRegisters().Map(RegisterSpace::Memory, start, end - start,
+                         [](uint64_t, size_t) { return kNobodyAnswers; });
   InstallBridge(kChipsetLink, chipset_link_, kChipsetBus, kLastBus);
   InstallBridge(kChipsetSwitch, chipset_switch_, kSwitchBus, kLastBus);
   for (size_t index = 0; index < kSlotCount; ++index) InstallSlot(index);
@@ -152,5 +152,7 @@ Status GraphicsSlots::GetCardLocation(efi::PciIoProtocol* io, size_t* segment, s
   *function = location.function;
   return Status::Success;
 }
+
+GraphicsSlots& GraphicsCards() { return Singleton<GraphicsSlots>(); }
 
 }  // namespace board

@@ -42,4 +42,6 @@ class GraphicsSlots {
   ConfigSpace chipset_switch_{};
 };
 
+GraphicsSlots& GraphicsCards();
+
 }  // namespace board

@@ -6,6 +6,7 @@
 #include "platform/bytes.h"
 #include "platform/entry.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -19,7 +20,7 @@ constexpr uint8_t kWritesReachDram = 0x08;
 }  // namespace
 
 void LegacyRegion::Install() {
-  Registers& registers = Singleton<Registers>();
+  Registers& registers = ChipsetRegisters();
   registers.MapStorage(RegisterSpace::Msr, kSystemConfigurationMsr, 1);
   registers.Map(
       RegisterSpace::Msr, kMemoryTypeMsrs, memory_types_.size(),
@@ -51,5 +52,7 @@ Status LegacyRegion::Copy(const void* source, uint32_t alignment, uint32_t size,
   if (copy) *copy = {kAddress + offset, size};
   return Status::Success;
 }
+
+LegacyRegion& UpperMemory() { return Singleton<LegacyRegion>(); }
 
 }  // namespace board

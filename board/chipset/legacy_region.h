@@ -27,4 +27,7 @@ class LegacyRegion {
   std::array<uint64_t, 4> memory_types_{};
 };
 
+// The board's one legacy region.
+LegacyRegion& UpperMemory();
+
 }  // namespace board

@@ -3,7 +3,6 @@
 #include "board/chipset/registers.h"
 #include "platform/protocols/platform_register.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -24,7 +23,7 @@ constexpr PlatformRegisterProtocol kEmbeddedController{nullptr, ReadRegister};
 }  // namespace
 
 void InstallProcessorIdentity() {
-  Registers& registers = Singleton<Registers>();
+  Registers& registers = ChipsetRegisters();
   CpuidResult identity{};
   registers.machine().Cpuid(kSignatureLeaf, 0, &identity);
   identity.eax = kFamily17hModel71h;

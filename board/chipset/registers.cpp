@@ -4,6 +4,7 @@
 #include "platform/byte_reader.h"
 #include "platform/entry.h"
 #include "platform/hardware.h"
+#include "platform/singleton.h"
 
 namespace board {
 
@@ -63,5 +64,7 @@ void Registers::Cpuid(uint32_t leaf, uint32_t subleaf, CpuidResult* result) {
     if (emulated.number == leaf) *result = emulated.result;
   }
 }
+
+Registers& ChipsetRegisters() { return Singleton<Registers>(); }
 
 }  // namespace board

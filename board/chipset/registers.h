@@ -54,4 +54,7 @@ class Registers {
   HardwareAccessProtocol protocol_{};
 };
 
+// The board's one register file, which the board installs first.
+Registers& ChipsetRegisters();
+
 }  // namespace board

@@ -2,6 +2,7 @@
 
 #include "platform/entry.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -58,5 +59,7 @@ void Keyboard::SignalIfWaiting() {
   waiting_.push_front(key);
   key_waiting_.Signal();
 }
+
+Keyboard& KeyboardDevice() { return Singleton<Keyboard>(); }
 
 }  // namespace board

@@ -29,4 +29,6 @@ class Keyboard {
   KeyCodeInputProtocol protocol_{};
 };
 
+Keyboard& KeyboardDevice();
+
 }  // namespace board

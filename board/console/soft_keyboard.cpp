@@ -5,6 +5,7 @@
 #include "board/console/keyboard.h"
 #include "platform/entry.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -129,7 +130,7 @@ void SoftKeyboard::FollowPointer(std::optional<size_t> over, bool down) {
 }
 
 void SoftKeyboard::Strike(const KeyCap& key) {
-  if (!key.IsShift()) Singleton<Keyboard>().Inject({key.stroke.ScanCode, key.stroke.UnicodeChar});
+  if (!key.IsShift()) KeyboardDevice().Inject({key.stroke.ScanCode, key.stroke.UnicodeChar});
   if (!key.IsShift() && !shifted_) return;
   shifted_ = !shifted_;
   Replan();
@@ -197,5 +198,7 @@ void SoftKeyboard::PaintWindow(std::span<BltPixel> pixels) const {
     }
   }
 }
+
+SoftKeyboard& OnScreenKeyboard() { return Singleton<SoftKeyboard>(); }
 
 }  // namespace board

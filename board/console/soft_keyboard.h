@@ -51,4 +51,6 @@ class SoftKeyboard {
   std::optional<size_t> pressed_;
 };
 
+SoftKeyboard& OnScreenKeyboard();
+
 }  // namespace board

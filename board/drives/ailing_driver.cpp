@@ -4,6 +4,7 @@
 #include "platform/efi/component_name.h"
 #include "platform/entry.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -59,5 +60,7 @@ Status AilingDriver::Repair(efi::Handle controller, efi::Handle child, void*) {
   status_ = efi::HealthStatus::Healthy;
   return Status::Success;
 }
+
+AilingDriver& Ailing() { return Singleton<AilingDriver>(); }
 
 }  // namespace board

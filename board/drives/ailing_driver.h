@@ -24,4 +24,6 @@ class AilingDriver {
   efi::HealthStatus status_ = efi::HealthStatus::RepairRequired;
 };
 
+AilingDriver& Ailing();
+
 }  // namespace board

@@ -6,6 +6,7 @@
 #include "platform/entry.h"
 #include "platform/rescale.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 #include "platform/variables.h"
 #include "platform/variables/fan_calibration.h"
 #include "platform/variables/fan_settings.h"
@@ -77,7 +78,7 @@ void FanController::Install() {
   IgnoreStatus(InstallProtocol(protocol_),
                "a fixed interface on a handle of its own fails only when memory is gone");
   for (const uint64_t address : {kFanPinOutputEnable, kFanPinSelectsDc}) {
-    Singleton<Registers>().MapStorage(RegisterSpace::Memory, address, sizeof(uint32_t));
+    ChipsetRegisters().MapStorage(RegisterSpace::Memory, address, sizeof(uint32_t));
   }
   IgnoreStatus(WriteVariable(IdOf<DetectedFans>(), kVolatileBootVariable, AsBytes(kDetectedFans)),
                "the board then runs as one whose variable store is full");
@@ -125,5 +126,7 @@ int FanController::ProgrammedDuty(uint8_t channel, int degrees) const {
   }
   return std::clamp<int>(Register(kStartDuty, channel) + rise / kSlopeUnitsPerStep, 0, kFullDuty);
 }
+
+FanController& Fans() { return Singleton<FanController>(); }
 
 }  // namespace board

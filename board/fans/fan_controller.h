@@ -32,4 +32,6 @@ class FanController {
   Event on_optimisation_request_;
 };
 
+FanController& Fans();
+
 }  // namespace board

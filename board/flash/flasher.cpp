@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/formats/firmware_stamp.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -70,5 +71,7 @@ uint64_t Flasher::Fail(const char* reason) {
   blocks_left_ = code_flash::kBlockCount;
   return 1;
 }
+
+Flasher& CodeFlasher() { return Singleton<Flasher>(); }
 
 }  // namespace board

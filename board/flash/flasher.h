@@ -30,4 +30,6 @@ class Flasher {
   efi::Handle handle_ = nullptr;
 };
 
+Flasher& CodeFlasher();
+
 }  // namespace board

@@ -9,7 +9,7 @@
 namespace {
 
 Status EFIAPI Unload(efi::Handle) {
-  Singleton<board::Flasher>().Uninstall();
+  board::CodeFlasher().Uninstall();
   DestroySingletons();
   heap::ReleaseAll();
   return Status::Success;
@@ -19,5 +19,5 @@ Status EFIAPI Unload(efi::Handle) {
 
 Status ImageMain(efi::Handle image, efi::SystemTable*) {
   if (auto* loaded = HandleProtocol<efi::LoadedImageProtocol>(image)) loaded->Unload = Unload;
-  return Singleton<board::Flasher>().Install();
+  return board::CodeFlasher().Install();
 }

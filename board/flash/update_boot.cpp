@@ -35,7 +35,7 @@ bool IsUpdateBootMode(efi::BootMode mode) {
 void TellRefused() {
   const auto* services = LocateProtocol<BootScreenServicesProtocol>();
   if (!services) return;
-  const efi::HiiHandle strings = Singleton<SetupForms>().package();
+  const efi::HiiHandle strings = BoardForms().package();
   const Text title = GetText(strings, board_strings::UpdateBootRefusedTitle);
   const Text message = GetText(strings, board_strings::UpdateBootRefused);
   uint8_t choice = 0;

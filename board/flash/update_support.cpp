@@ -67,7 +67,7 @@ void InstallUpdateSupport() {
   IgnoreStatus(InstallProtocol(handle, policy), kMissing);
   IgnoreStatus(InstallProtocol(handle, kVersion), kMissing);
   IgnoreStatus(InstallProtocol(handle, efi::kCrc32SectionGuid, &kCrc32Extraction), kMissing);
-  IgnoreStatus(Singleton<Flasher>().Install(), kMissing);
+  IgnoreStatus(CodeFlasher().Install(), kMissing);
 }
 
 }  // namespace board

@@ -10,6 +10,7 @@
 #include "platform/entry.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 #include "platform/variables/key_databases.h"
 
 namespace board {
@@ -133,5 +134,7 @@ Status SetupForms::Callback(efi::BrowserAction action, uint16_t question_id, uin
       return Status::Unsupported;
   }
 }
+
+SetupForms& BoardForms() { return Singleton<SetupForms>(); }
 
 }  // namespace board

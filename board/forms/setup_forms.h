@@ -23,4 +23,6 @@ class SetupForms {
   efi::HiiHandle package_ = nullptr;
 };
 
+SetupForms& BoardForms();
+
 }  // namespace board

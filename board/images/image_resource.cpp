@@ -43,6 +43,8 @@ class ImageFiles {
   std::vector<File> open_;
 };
 
+ImageFiles& Files() { return Singleton<ImageFiles>(); }
+
 std::optional<Bytes> FindPicture(Bytes file, uint16_t id) {
   ByteReader reader(file);
   for (uint32_t left = reader.U32(); left > 0 && reader.ok(); --left) {
@@ -52,17 +54,15 @@ std::optional<Bytes> FindPicture(Bytes file, uint16_t id) {
   return std::nullopt;
 }
 
-Status EFIAPI OpenImageFile(const Guid* file) {
-  return Singleton<ImageFiles>().Open(*file).status();
-}
+Status EFIAPI OpenImageFile(const Guid* file) { return Files().Open(*file).status(); }
 
 Status EFIAPI CloseImageFile(const Guid* file) {
-  Singleton<ImageFiles>().Close(*file);
+  Files().Close(*file);
   return Status::Success;
 }
 
 Status EFIAPI GetImage(const Guid* file, uint16_t id, const void** data, size_t* size) {
-  ASSIGN_OR_RETURN(const Bytes contents, Singleton<ImageFiles>().Open(*file));
+  ASSIGN_OR_RETURN(const Bytes contents, Files().Open(*file));
   const std::optional<Bytes> picture = FindPicture(contents, id);
   if (!picture) return Status::NotFound;
   *data = picture->data();

@@ -4,7 +4,6 @@
 #include "platform/pci_config_window.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -58,7 +57,7 @@ constexpr DimmDataProtocol kModules{GetDimm};
 void Memory::Install() {
   IgnoreStatus(InstallProtocol(kModules),
                "a fixed interface on a handle of its own fails only when memory is gone");
-  Registers& registers = Singleton<Registers>();
+  Registers& registers = ChipsetRegisters();
   registers.Map(
       RegisterSpace::Memory, kManagementIndex, sizeof(uint32_t),
       [this](uint64_t, size_t) { return selected_register_; },

@@ -6,6 +6,7 @@
 #include "platform/entry.h"
 #include "platform/protocols/voltage_rail.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace board {
 namespace {
@@ -36,7 +37,7 @@ constexpr SensorProtocol kMonitorChip{PROTOCOL_FUNCTION(Sensors::ReadTemperature
                                       PROTOCOL_FUNCTION(Sensors::ReadFanSpeed)};
 
 Status EFIAPI GetCoreVoltage(uint64_t* millivolts) {
-  *millivolts = Singleton<Sensors>().ReadVoltage(Sensor::CoreVoltage);
+  *millivolts = BoardSensors().ReadVoltage(Sensor::CoreVoltage);
   return Status::Success;
 }
 
@@ -75,7 +76,7 @@ int32_t Sensors::ReadVoltage(Sensor sensor) { return Read(Find(kVoltages, sensor
 
 int32_t Sensors::ReadFanSpeed(Sensor sensor) {
   const int degrees = ReadTemperature(Sensor::CpuTemperature) / kTenthsPerDegree;
-  const int32_t speed = Singleton<FanController>().FanSpeed(sensor, degrees);
+  const int32_t speed = Fans().FanSpeed(sensor, degrees);
   const Channel fan{sensor, speed, speed / kFanStepsPerSpeed, kFanReach};
   return speed ? Read(&fan) : 0;
 }
@@ -97,5 +98,7 @@ int32_t Sensors::RandomStep() {
   noise_ ^= noise_ << 5;
   return static_cast<int32_t>(noise_ % 3) - 1;
 }
+
+Sensors& BoardSensors() { return Singleton<Sensors>(); }
 
 }  // namespace board

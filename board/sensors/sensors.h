@@ -35,4 +35,6 @@ class Sensors {
   uint32_t noise_ = 1;
 };
 
+Sensors& BoardSensors();
+
 }  // namespace board

@@ -46,8 +46,6 @@ struct EngineState {
   bool settings_changed = false;
   // The user saved and asked for a reset, so that no discard takes the reset back.
   bool saved = false;
-  // Leaving setup resets the machine instead of booting.
-  bool reset_required = false;
   // Defaults are being copied into the current values.
   bool loading_defaults = false;
   // A stored settings record had the wrong size and the cache holds it at its own; the user is
@@ -56,6 +54,18 @@ struct EngineState {
   bool repair_told = false;
   // A driver's action request reloaded the page, so its callback's value is not written back.
   bool values_reloaded = false;
+
+  // Makes leaving setup reset the machine instead of booting.
+  void RequestReset() { reset_required_ = true; }
+  bool ResetRequested() const { return reset_required_; }
+  // A discard takes back the reset that the discarded edits asked for, but not one that a save
+  // asked for.
+  void WithdrawUnsavedReset() {
+    if (!saved) reset_required_ = false;
+  }
+
+ private:
+  bool reset_required_ = false;
 };
 
 inline EngineState& State() { return Singleton<EngineState>(); }

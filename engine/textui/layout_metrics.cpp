@@ -6,14 +6,20 @@
 
 namespace textui {
 
-const LayoutMetrics& Metrics() { return Singleton<LayoutMetrics>(); }
+namespace {
+
+LayoutMetrics& Kept() { return Singleton<LayoutMetrics>(); }
+
+}  // namespace
+
+const LayoutMetrics& Metrics() { return Kept(); }
 
 void SetLayoutMetrics() {
   constexpr int kLargeValueColumn = 37;
 
   IgnoreStatus(SetBestTextMode(),
                "a console that refuses shows what it can, and there is nowhere better to say so");
-  LayoutMetrics& metrics = Singleton<LayoutMetrics>();
+  LayoutMetrics& metrics = Kept();
   const bool large = Screen().columns() == kMaxColumns;
   metrics.value_column = large ? kLargeValueColumn : LayoutMetrics{}.value_column;
   metrics.large_screen |= large;

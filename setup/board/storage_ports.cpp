@@ -59,6 +59,8 @@ struct StoragePortTexts {
   std::array<Text, kStoragePortCount> of_port;
 };
 
+StoragePortTexts& PortTexts() { return Singleton<StoragePortTexts>(); }
+
 class PortFinder {
  public:
   PortFinder(const IntegratedController& integrated, Location chipset_link,
@@ -172,10 +174,10 @@ StoragePortTexts BuildStoragePortTexts() {
 
 }  // namespace
 
-void InitBoardInfo() { Singleton<StoragePortTexts>() = BuildStoragePortTexts(); }
+void InitBoardInfo() { PortTexts() = BuildStoragePortTexts(); }
 
 Text GetStoragePortText(size_t port) {
-  return port < kStoragePortCount ? Singleton<StoragePortTexts>().of_port[port] : Text();
+  return port < kStoragePortCount ? PortTexts().of_port[port] : Text();
 }
 
 }  // namespace setup

@@ -126,7 +126,7 @@ Status StartGraphicalSetup() {
                  "what is let go of here is forgotten either way");
   textui::ClearGraphicsScreen();
   ReleaseSetupUi();
-  if (engine::State().reset_required) ResetMachine();
+  if (engine::State().ResetRequested()) ResetMachine();
   return status;
 }
 

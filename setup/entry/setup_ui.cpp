@@ -26,6 +26,8 @@ struct EntryState {
   engine::VariableCache values;
 };
 
+EntryState& Entry() { return Singleton<EntryState>(); }
+
 Status PrepareSettings() {
   boot::State().enter_setup = false;
   boot::SignalReadyToBoot();
@@ -43,7 +45,7 @@ Status PrepareSettings() {
         engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)),
         "the cache refuses only a variable it does not list, which has nowhere to be kept");
   }
-  Singleton<EntryState>() = {.prepared = true, .values = engine::CurrentValues()};
+  Entry() = {.prepared = true, .values = engine::CurrentValues()};
   InitBoardInfo();
   GetFeatures().on_settings_prepared();
   return Status::Success;
@@ -61,7 +63,7 @@ bool TakeRaidWizardRequest() {
 }  // namespace
 
 Status EnterSetupUi() {
-  if (!Singleton<EntryState>().prepared) RETURN_IF_ERROR(PrepareSettings());
+  if (!Entry().prepared) RETURN_IF_ERROR(PrepareSettings());
   Frame().ShowStartPage();
   engine::TellOfRepairedSettings();
   const SetupVariable* settings = engine::FindCached<SetupVariable>();
@@ -71,10 +73,10 @@ Status EnterSetupUi() {
 }
 
 void ReleaseSetupUi() {
-  if (std::exchange(Singleton<EntryState>(), {}).prepared) engine::ShutdownSetupEngine();
+  if (std::exchange(Entry(), {}).prepared) engine::ShutdownSetupEngine();
 }
 
-const engine::VariableCache& EntryValues() { return Singleton<EntryState>().values; }
+const engine::VariableCache& EntryValues() { return Entry().values; }
 
 BoardItemControl ReadBoardItemControl() {
   return ReadVariable<BoardItemControl>(IdOf<BoardItemControl>()).value_or({});

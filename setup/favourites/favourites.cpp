@@ -119,7 +119,7 @@ void Favourites::RecoverDefaultFavorites() {
 }
 
 void Favourites::AddDefaults() {
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     for (const Control* control : page.controls) {
       if (IsDefault(page, *control)) Append(Favourite::Of(*control));
     }
@@ -131,5 +131,7 @@ bool Favourites::Append(Favourite favourite) {
   records_.push_back(favourite);
   return true;
 }
+
+Favourites& FavouriteList() { return Singleton<Favourites>(); }
 
 }  // namespace setup

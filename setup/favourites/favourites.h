@@ -56,4 +56,7 @@ class Favourites {
   std::vector<Favourite> records_;
 };
 
+// The one list, which outlasts the screens that show it.
+Favourites& FavouriteList();
+
 }  // namespace setup

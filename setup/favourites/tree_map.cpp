@@ -116,8 +116,6 @@ constexpr LayoutRow kLayout[] = {
 };
 // clang-format on
 
-Favourites& List() { return Singleton<Favourites>(); }
-
 Text TextOf(Favourite favourite, StringId Control::*which) {
   const Control* control = favourite.FindControl();
   return control ? textui::StripEscapes(engine::GetText(control->handle, control->*which)) : Text();
@@ -144,11 +142,11 @@ class TreeMap : public Screen {
     Node(kPageDown).OnActivate([this] { TurnTreePage(ActionKind::PageDown); });
     Node(kExpandAll).OnActivate([this] { ToggleExpandAll(); });
     Node(kRecover).OnActivate([this] {
-      List().RecoverDefaultFavorites();
+      FavouriteList().RecoverDefaultFavorites();
       RebuildFavoritesList();
     });
     Node(kDeleteAll).OnActivate([this] {
-      List().DeleteAllFavorites();
+      FavouriteList().DeleteAllFavorites();
       RebuildFavoritesList();
     });
     Node(kExit).OnActivate([this] { Close(); });
@@ -162,7 +160,7 @@ class TreeMap : public Screen {
   }
 
   void OnSettingsEvent(SettingsEvent event) override {
-    if (event == SettingsEvent::SavedFromChangeList && IsError(List().Save())) {
+    if (event == SettingsEvent::SavedFromChangeList && IsError(FavouriteList().Save())) {
       ShowError(strings::SaveFailedMessage);
     }
   }
@@ -254,7 +252,7 @@ class TreeMap : public Screen {
   }
 
   void AddFavorite(Favourite favourite) {
-    if (!List().AddFavorite(favourite)) return;
+    if (!FavouriteList().AddFavorite(favourite)) return;
     AddEntry(favourite).RefreshPageNode();
     ui::FlushUpdateQueue();
     Node(kFavourites).view()->OnKey(ActionKind::ScrollToEnd);
@@ -263,7 +261,7 @@ class TreeMap : public Screen {
   void RebuildFavoritesList() {
     PageNode& list = Node(kFavourites);
     list.RemoveChildren();
-    for (const Favourite favourite : List().ListPresent()) AddEntry(favourite);
+    for (const Favourite favourite : FavouriteList().ListPresent()) AddEntry(favourite);
     list.RefreshPageNode();
     if (list.item()) list.ItemAs<ui::VerticalListContainer>()->ResetScroll();
   }
@@ -280,7 +278,7 @@ class TreeMap : public Screen {
   }
 
   void RemoveSelectedFavorite(PageNode& entry, Favourite favourite) {
-    if (!List().RemoveFavoriteByControl(favourite)) return;
+    if (!FavouriteList().RemoveFavoriteByControl(favourite)) return;
     PageNode& list = Node(kFavourites);
     const size_t position =
         std::find(list.children().begin(), list.children().end(), &entry) - list.children().begin();
@@ -318,7 +316,7 @@ class TreeMap : public Screen {
 }  // namespace
 
 void PrepareFavourites() {
-  List().LoadFavorites();
+  FavouriteList().LoadFavorites();
   // It has to hear of a save even if it is never opened.
   Screens().Shared<TreeMap>();
 }
@@ -326,7 +324,7 @@ void PrepareFavourites() {
 void OpenTreeMap() { Screens().Shared<TreeMap>().Open(); }
 
 void BuildFavoritesPageRows(PageNode& list) {
-  for (const Favourite favourite : List().ListPresent()) {
+  for (const Favourite favourite : FavouriteList().ListPresent()) {
     AppendSetupRow(list, *favourite.FindControl());
   }
 }

@@ -124,7 +124,7 @@ AdvancedFrame::AdvancedFrame()
   BuildMonitorPanel(Node(kMonitor));
   BuildTabs();
 
-  engine::PageViews& views = Singleton<engine::PageViews>();
+  engine::PageViews& views = engine::Views();
   views.on_pages_changed = [this](const engine::PageChanges& changes) { OnPagesChanged(changes); };
   views.on_control_refreshed = [this](const engine::Control&) { control_refreshed_ = true; };
 }

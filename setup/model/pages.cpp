@@ -6,7 +6,6 @@
 #include "engine/core/model/control.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/strings/hii_strings.h"
-#include "platform/singleton.h"
 #include "platform/variables/secure_boot_setup.h"
 
 namespace setup {
@@ -38,7 +37,7 @@ bool IsOnBoardForm(const engine::Control& control, efi::FormId form_id) {
 }
 
 const Page* FindPageByFormId(efi::FormId form_id) {
-  const Page* page = Singleton<engine::SetupData>().FindPageInFormset(kBoardFormsetGuid, form_id);
+  const Page* page = engine::Model().FindPageInFormset(kBoardFormsetGuid, form_id);
   return page && IsShown(*page) ? page : nullptr;
 }
 
@@ -54,7 +53,7 @@ bool IsTopLevel(const Page& page) {
 
 std::vector<PageIndex> ListTabPages() {
   std::vector<PageIndex> tabs;
-  for (const Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const Page& page : engine::Model().pages()) {
     if (IsShown(page) && IsTopLevel(page) && !page.hidden) tabs.push_back(page.index);
   }
   return tabs;

@@ -15,7 +15,6 @@
 #include "engine/core/variables/variable_storage.h"
 #include "platform/byte_reader.h"
 #include "platform/format.h"
-#include "platform/singleton.h"
 #include "setup/model/value_editor.h"
 #include "strings/setup.h"
 
@@ -91,8 +90,8 @@ std::optional<Text> DrivePrompt(size_t drive) {
 
 // Makes the reference lead to a driver's formset, which so becomes a sub-page of its page.
 void AdoptDynamicPage(Control& control, size_t entry) {
-  Singleton<engine::PageViews>().host_page = control.page;
-  engine::Page* page = Singleton<engine::SetupData>().FindDynamicPage(entry);
+  engine::Views().host_page = control.page;
+  engine::Page* page = engine::Model().FindDynamicPage(entry);
   control.destination = page ? page->index : engine::kNoPage;
   if (!page) return;
   page->parent = control.page;

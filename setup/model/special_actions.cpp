@@ -19,7 +19,7 @@ namespace {
 using engine::SpecialKind;
 
 bool MayBootNow() {
-  if (engine::State().reset_required) {
+  if (engine::State().ResetRequested()) {
     ConfirmSaveAndReset();
     return false;
   }

@@ -254,7 +254,7 @@ Status ValueEditor::Edit(const Control& control, const ItemValue& value,
     // A driver that does not know the question has not refused the value.
     if (IsError(answer) && answer != Status::NotFound) return answer;
   }
-  if (control.reset_required) engine::State().reset_required = true;
+  if (control.reset_required) engine::State().RequestReset();
   return Status::Success;
 }
 

@@ -131,7 +131,7 @@ bool SaveAndReset() {
 }
 
 void LeaveAndReset() {
-  engine::State().reset_required = true;
+  engine::State().RequestReset();
   ui::StopMainLoop();
 }
 

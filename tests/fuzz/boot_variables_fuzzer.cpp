@@ -13,7 +13,6 @@
 #include "engine/boot/options/order_variables.h"
 #include "engine/boot/policy/signature_list.h"
 #include "platform/byte_reader.h"
-#include "platform/singleton.h"
 #include "tests/host/fake/machine.h"
 
 namespace {
@@ -44,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   IgnoreStatus(WriteVariable(IdOf<board::OptionalStandIns>(), kStoredBootVariable,
                              AsBytes(board::OptionalStandIns{.legacy_bios = true})),
                "any outcome is fine, as long as nothing breaks");
-  Singleton<board::LegacyBios>().Install();
+  board::CompatibilityModule().Install();
   StoreVariables(input);
 
   boot::BuildBootOptionTables();

@@ -59,7 +59,7 @@ VariableId IdAt(VariableIndex index) {
 }
 
 void StoreVariables(Bytes input) {
-  const size_t count = Singleton<SetupData>().variables().size();
+  const size_t count = Model().variables().size();
   for (ByteReader reader(input); !reader.AtEnd();) {
     const uint8_t which = reader.U8();
     const uint16_t size = reader.U16();
@@ -84,7 +84,7 @@ void ExpectDeclaredSizes(bool stored) {
 }
 
 void ReadEveryControl() {
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : Model().pages()) {
     for (const Control* control : page.controls) {
       if (!control->opcode) continue;
       if (const setup::ValueEditor* editor = setup::ValueEditor::For(control->kind)) {
@@ -95,7 +95,7 @@ void ReadEveryControl() {
 }
 
 void ExerciseLists() {
-  setup::Favourites& favourites = Singleton<setup::Favourites>();
+  setup::Favourites& favourites = setup::FavouriteList();
   favourites.LoadFavorites();
   favourites.ListPresent();
   IgnoreStatus(favourites.Save(), "any outcome is fine, as long as nothing breaks");

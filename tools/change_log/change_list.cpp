@@ -6,7 +6,6 @@
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/variable_index.h"
 #include "platform/format.h"
-#include "platform/singleton.h"
 #include "platform/variables/secure_boot_setup.h"
 #include "setup/entry/setup_ui.h"
 #include "tools/change_log/setting_texts.h"
@@ -52,7 +51,7 @@ bool IsDuplicateChange(const std::vector<Text>& lines, const Text& line) {
 
 std::vector<Text> BuildChangeList() {
   std::vector<Text> lines;
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     if (!IsLogged(page)) continue;
     for (const Control* control : page.controls) {
       std::optional<Text> line = DescribeChange(*control);
@@ -63,7 +62,7 @@ std::vector<Text> BuildChangeList() {
 }
 
 bool HasUnlistedChanges() {
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     if (!page.IsPresent()) continue;
     for (const Control* control : page.controls) {
       if (HasChanged(*control) && !(IsLogged(page) && MayDescribe(*control))) return true;

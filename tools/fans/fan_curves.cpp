@@ -72,12 +72,14 @@ struct FanRecords {
   FanCurveTable table{};
 };
 
+FanRecords& Records() { return Singleton<FanRecords>(); }
+
 FanCurveRecord& RecordOf(const Header& header, FanDrive drive) {
-  return For(drive, Singleton<FanRecords>().of_header[header.index]);
+  return For(drive, Records().of_header[header.index]);
 }
 
 FanCurveRecord& RecordInUse(FanType type) {
-  return Singleton<FanRecords>().table.slot[FanCurveTable::SlotOf(type)];
+  return Records().table.slot[FanCurveTable::SlotOf(type)];
 }
 
 // ---- From the variables to the records
@@ -91,7 +93,7 @@ const Layout* FindCachedOrDefault() {
   const std::optional<Bytes> value = NvarFindVariable(store->bytes(), Layout::kName, Layout::kGuid);
   if (!value) return nullptr;
 
-  const auto& variables = Singleton<engine::SetupData>().variables();
+  const auto& variables = engine::Model().variables();
   for (engine::VariableIndex index = 0; index < variables.size(); ++index) {
     if (variables[index].guid != Layout::kGuid || variables[index].name != Layout::kName) continue;
     engine::CurrentValues().Set(index, *value);
@@ -229,7 +231,7 @@ bool LoadFanCalibration() {
   if (!settings || !presets) return false;
   for (const Header& header : kHeaders)
     LoadHeader(header, settings->header[header.index], *presets);
-  IgnoreStatus(InstallProtocol(Singleton<FanRecords>().table),
+  IgnoreStatus(InstallProtocol(Records().table),
                "a fixed interface fails only when memory is gone");
   return true;
 }

@@ -6,7 +6,6 @@
 #include "engine/core/variables/current_values.h"
 #include "platform/format.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "platform/variables/secure_boot_setup.h"
 #include "tools/change_log/setting_texts.h"
 
@@ -27,7 +26,7 @@ bool IsListed(const engine::Page& page) {
 
 Text WriteSettingsText() {
   Text lines;
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     if (!IsListed(page)) continue;
     for (const engine::Control* control : page.controls) {
       if (!MayDescribe(*control)) continue;

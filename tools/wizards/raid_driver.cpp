@@ -10,7 +10,6 @@
 #include "platform/device_path.h"
 #include "platform/format.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 
 namespace tools {
 namespace {
@@ -55,7 +54,7 @@ Result<RaidDriver> RaidDriver::Connect() {
 }
 
 Text RaidDriver::FormTitle() const {
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     if (page.handle == package_) return ReadString(page.title);
   }
   return {};

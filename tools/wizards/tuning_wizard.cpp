@@ -19,6 +19,8 @@ struct WizardMemory {
   bool raid_resumed = false;
 };
 
+WizardMemory& Memory() { return Singleton<WizardMemory>(); }
+
 class TuningWizard : public WizardFrame {
  public:
   explicit TuningWizard(WizardMemory& memory) : memory_(memory) {
@@ -53,10 +55,10 @@ class TuningWizard : public WizardFrame {
 
 }  // namespace
 
-void OpenTuningWizard() { MakeRef<TuningWizard>(Singleton<WizardMemory>())->Start(); }
+void OpenTuningWizard() { MakeRef<TuningWizard>(Memory())->Start(); }
 
 void ResumeRaidWizard() {
-  Singleton<WizardMemory>().raid_resumed = true;
+  Memory().raid_resumed = true;
   OpenTuningWizard();
 }
 

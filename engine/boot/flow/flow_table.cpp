@@ -114,7 +114,7 @@ FlowEntry CurrentEntry() {
 }
 
 void SelectBootFlowSetupPage(const PageSelector& wanted) {
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     if (page.id.formset_class != wanted.formset_class || page.id.subclass != wanted.subclass ||
         page.form_id != wanted.form_id) {
       continue;

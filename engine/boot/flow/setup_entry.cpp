@@ -45,7 +45,7 @@ void SignalReadyToBoot() {
 }
 
 void HideSetupPagesByFormSet() {
-  for (engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (engine::Page& page : engine::Model().pages()) {
     const bool of_board = page.id.formset == kBoardFormsetGuid;
     if (of_board && Contains(kTopLevelForms, page.form_id)) page.parent = engine::kRootPage;
     if (of_board ? Contains(kHiddenForms, page.form_id)

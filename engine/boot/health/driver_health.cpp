@@ -132,7 +132,7 @@ bool Confirm(StringId question) {
 }
 
 void LinkToForm(engine::Control& control, efi::HiiHandle form) {
-  for (engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (engine::Page& page : engine::Model().pages()) {
     if (!form || page.handle != form) continue;
     control.destination = page.index;
     page.hidden = false;

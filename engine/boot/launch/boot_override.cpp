@@ -25,7 +25,7 @@ using engine::SpecialKind;
 
 // Settings that need a reset must have it before anything boots.
 bool MayBootNow() {
-  if (!engine::State().reset_required) return !State().stay_in_setup;
+  if (!engine::State().ResetRequested()) return !State().stay_in_setup;
   const bool saved = engine::SaveAndRequestReset();
   if (auto* application = textui::Application::Instance()) application->set_exit_requested(saved);
   return false;

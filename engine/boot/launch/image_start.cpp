@@ -136,7 +136,7 @@ class ShellWatch {
 
 // The modes first: a function of the hook may start a loader of its own.
 void PrepareForImage() {
-  Singleton<ConsoleModes>().Restore();
+  RememberedModes().Restore();
   engine::Hooks().before_boot_image.Run();
   NotifyProtocolListeners(boot_signal::kBeforeImageStart);
 }

@@ -16,6 +16,8 @@ struct OptionTables {
   std::vector<KeyOption> hot_keys;
 };
 
+OptionTables& Tables() { return Singleton<OptionTables>(); }
+
 }  // namespace
 
 BootOption* OptionTable::Find(uint16_t number) {
@@ -52,9 +54,9 @@ void OptionTable::UndoDeletions() {
   }
 }
 
-OptionTable& BootOptions() { return Singleton<OptionTables>().boot; }
-OptionTable& DriverOptions() { return Singleton<OptionTables>().driver; }
-std::vector<KeyOption>& HotKeys() { return Singleton<OptionTables>().hot_keys; }
+OptionTable& BootOptions() { return Tables().boot; }
+OptionTable& DriverOptions() { return Tables().driver; }
+std::vector<KeyOption>& HotKeys() { return Tables().hot_keys; }
 
 Text GetBootOptionName(const BootOption& option) {
   return option.IsLegacy() ? GetLegacyDeviceName(option).value_or(option.description)

@@ -35,6 +35,8 @@ struct DrivePasswords {
   bool boot_step_done = false;
 };
 
+DrivePasswords& PasswordSteps() { return Singleton<DrivePasswords>(); }
+
 SecureDrives& Drives() { return Singleton<SecureDrives>(); }
 
 void StoreRecord(const DriveSecurityRecord& record) {
@@ -53,7 +55,7 @@ DriveSecurityRecord StateOf(size_t index) {
 
 void UnlockLockedDrives(std::vector<SecureDrive>& drives) {
   const auto needs_prompt = [](const SecureDrive& drive) { return drive.NeedsPrompt(); };
-  if (Singleton<DrivePasswords>().boot_step_done) return;
+  if (PasswordSteps().boot_step_done) return;
   if (std::none_of(drives.begin(), drives.end(), needs_prompt)) return;
 
   ScreenCopy screen = CaptureScreen();
@@ -71,7 +73,7 @@ void AnnounceVerified(const std::vector<efi::Handle>& handles) {
         InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr),
         "a marker that is not installed leaves the others to wait as on a board without it");
   const Guid& verified = boot_signal::kDrivePasswordsVerified;
-  efi::Handle& marker = Singleton<DrivePasswords>().verified_marker;
+  efi::Handle& marker = PasswordSteps().verified_marker;
   if (marker) {
     IgnoreStatus(
         BootServices().ReinstallProtocolInterface(marker, &verified, nullptr, nullptr),
@@ -114,14 +116,14 @@ bool StaysUnlockedAcrossReset(const AtaIdentifyData& identify) {
 }  // namespace
 
 bool RegisterHddSecurityNotify() {
-  Event& event = Singleton<DrivePasswords>().notification;
+  Event& event = PasswordSteps().notification;
   event = Event::OnProtocol(HddSecurityProtocol::kDrivesReady, OnHddSecurityProtocol).value_or({});
   if (event) event.Signal();
   return false;
 }
 
 void RunHddSecurityBootStep() {
-  bool& done = Singleton<DrivePasswords>().boot_step_done;
+  bool& done = PasswordSteps().boot_step_done;
   if (done) return;
   for (const efi::Handle handle : LocateHandles<HddSecurityProtocol>()) {
     auto* drive = HandleProtocol<HddSecurityProtocol>(handle);

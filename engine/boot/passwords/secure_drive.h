@@ -53,7 +53,7 @@ class SecureDrive {
   SecretBytes last_password_;
 };
 
-// All of them, in the order of their handles. Singleton<SecureDrives>().
+// All of them, in the order of their handles.
 class SecureDrives {
  public:
   // Lists the drives afresh; one that was listed before keeps its state.

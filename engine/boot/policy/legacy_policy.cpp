@@ -35,6 +35,8 @@ struct LegacyPolicy {
   LegacyRegionProtocol::Block rsdp_copy{};
 };
 
+LegacyPolicy& Policy() { return Singleton<LegacyPolicy>(); }
+
 // Lets the processor write to the segments E000 and F000 while it lives.
 class LegacyRegionAccess {
  public:
@@ -76,7 +78,7 @@ void ChooseAutomaticMode(SetupVariable& setup, bool csm_forced) {
 }
 
 void OnBootPolicyNotify() {
-  LegacyPolicy& policy = Singleton<LegacyPolicy>();
+  LegacyPolicy& policy = Policy();
   policy.before_save.Close();
   SetupVariable* setup = engine::FindCached<SetupVariable>();
   if (!setup) return;
@@ -98,7 +100,7 @@ void OnBootPolicyNotify() {
 }  // namespace
 
 void InitCsmVgaPolicy() {
-  LegacyPolicy& policy = Singleton<LegacyPolicy>();
+  LegacyPolicy& policy = Policy();
   IgnoreStatus(DeleteVariable(kVgaNotFound),
                "a refused write leaves the stored value as it was, as with a full store");
   policy.mode_before_setup = StoredBootMode(BootMode::Compatibility);
@@ -115,7 +117,7 @@ void CopyTablesToLegacyRegion() {
 
   IgnoreStatus(
       region->Copy(rsdp, kScanAlignment, newer_rsdp ? kAcpi20RsdpSize : kAcpi10RsdpSize,
-                   &Singleton<LegacyPolicy>().rsdp_copy),
+                   &Policy().rsdp_copy),
       "a table that does not fit is missing for the legacy system, as on a board without it");
   IgnoreStatus(
       region->Copy(kUefiMarker, kScanAlignment, sizeof kUefiMarker, nullptr),
@@ -128,7 +130,7 @@ void CopyTablesToLegacyRegion() {
 }
 
 void ClearLegacyRsdpCopy() {
-  const LegacyRegionProtocol::Block& copy = Singleton<LegacyPolicy>().rsdp_copy;
+  const LegacyRegionProtocol::Block& copy = Policy().rsdp_copy;
   if (!copy.address || StoredBootMode(BootMode::UefiOnly) != BootMode::Compatibility) return;
   const LegacyRegionAccess writable;
   for (uint64_t i = 0; i < copy.length; ++i) Hardware::WriteMemory<uint8_t>(copy.address + i, 0);

@@ -101,12 +101,12 @@ Status EFIAPI StartProgressBar(size_t x, size_t y, size_t width, size_t height, 
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->StartProgressBar(x, y, width, height, steps);
   }
-  return Singleton<ProgressBar>().Start({x, y, width, height}, steps);
+  return LogoProgress().Start({x, y, width, height}, steps);
 }
 
 Status EFIAPI StepProgressBar() {
   if (auto* launcher = InitSetupLauncher()) return launcher->StepProgressBar();
-  return Singleton<ProgressBar>().Step();
+  return LogoProgress().Step();
 }
 
 uint32_t EFIAPI GetBootPhase() { return static_cast<uint32_t>(engine::State().boot_phase); }
@@ -117,7 +117,7 @@ Status EFIAPI ShowTimedInfoBox(const char16_t* title, const char16_t* message, s
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->ShowTimedInfoBox(title, message, seconds, timer);
   }
-  Singleton<ConsoleModes>().RestoreDisplay();
+  RememberedModes().RestoreDisplay();
   ASSIGN_OR_RETURN(const efi::Event event,
                    textui::RunTimedInfoBox(TextAt(title), TextAt(message), seconds));
   Answer(timer, event);
@@ -180,7 +180,7 @@ Status EFIAPI ShowProgressBox(ProgressBoxAction action, const char16_t* title,
     return launcher->ShowProgressBox(action, title, message, legend, percent, box, pressed_key);
   }
   // The box stays up between the calls, so nothing is put back after it.
-  if (action != ProgressBoxAction::Close) Singleton<ConsoleModes>().RestoreDisplay();
+  if (action != ProgressBoxAction::Close) RememberedModes().RestoreDisplay();
   return textui::RunProgressBox(action, title, message, legend, percent, box, pressed_key);
 }
 

@@ -52,14 +52,16 @@ void ConsoleModes::RestoreDisplay() const {
 
 void ShowTextConsole() {
   SetScreenMode(ScreenMode::Text);
-  Singleton<ConsoleModes>().RestoreDisplay();
+  RememberedModes().RestoreDisplay();
 }
 
 ConsoleBoxScreen::ConsoleBoxScreen(bool keep_picture) {
-  const ConsoleModes& modes = Singleton<ConsoleModes>();
+  const ConsoleModes& modes = RememberedModes();
   if (!keep_picture && modes.IsDisplayInConsoleMode()) return;
   picture_ = ScreenCopy::Take();
   modes.RestoreDisplay();
 }
+
+ConsoleModes& RememberedModes() { return Singleton<ConsoleModes>(); }
 
 }  // namespace boot

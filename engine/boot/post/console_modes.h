@@ -34,6 +34,8 @@ class ConsoleModes {
   std::optional<int32_t> text_mode_;
 };
 
+ConsoleModes& RememberedModes();
+
 // The text screen of POST: the console control in text mode, on the console's own display mode.
 void ShowTextConsole();
 

@@ -79,7 +79,7 @@ efi::AcpiTableProtocol* Withdraw(LogoTable& logo) {
 void InstallBgrtTable(const Rect& area) {
   auto* acpi = LocateProtocol<efi::AcpiTableProtocol>();
   if (!acpi) return;
-  LogoTable& logo = Singleton<LogoTable>();
+  LogoTable& logo = Logos();
   logo.image = CaptureScreenToBmp(area);
   if (!logo.image) return;
   logo.storage = BuildBgrtTable(logo.image.get(), area);
@@ -87,7 +87,7 @@ void InstallBgrtTable(const Rect& area) {
 }
 
 void InvalidateBootLogoTable() {
-  LogoTable& logo = Singleton<LogoTable>();
+  LogoTable& logo = Logos();
   if (efi::AcpiTableProtocol* acpi = Withdraw(logo)) {
     logo.storage.Status &= ~efi::BootGraphicsTable::kDisplayed;
     Publish(logo, *acpi);
@@ -95,8 +95,10 @@ void InvalidateBootLogoTable() {
 }
 
 void RemoveBootLogoTable() {
-  LogoTable& logo = Singleton<LogoTable>();
+  LogoTable& logo = Logos();
   if (Withdraw(logo)) logo.image.reset();
 }
+
+LogoTable& Logos() { return Singleton<LogoTable>(); }
 
 }  // namespace boot

@@ -16,6 +16,8 @@ struct LogoTable {
   PoolPtr<uint8_t> image;
 };
 
+LogoTable& Logos();
+
 // Publishes this part of the screen to the operating system as the boot logo.
 void InstallBgrtTable(const Rect& area);
 

@@ -31,6 +31,8 @@ struct PostKeys {
   bool boot_menu_announced = false;
 };
 
+PostKeys& Keys() { return Singleton<PostKeys>(); }
+
 bool Is(const KeyRecord& key, ScanCode scan_code, char16_t character = 0) {
   return key.scan_code == scan_code && key.character == character;
 }
@@ -42,7 +44,7 @@ bool TakeSetupKey(const KeyRecord& key) {
     return true;
   }
   if (!Is(key, ScanCode::F8)) return false;
-  if (!std::exchange(Singleton<PostKeys>().boot_menu_announced, true)) {
+  if (!std::exchange(Keys().boot_menu_announced, true)) {
     IgnoreStatus(
         BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str()),
         "a console that refuses shows what it can, and there is nowhere better to say so");
@@ -105,7 +107,7 @@ Status UpdateOsIndications() {
 
 }  // namespace
 
-std::vector<KeyHandler>& KeyHandlers() { return Singleton<PostKeys>().handlers; }
+std::vector<KeyHandler>& KeyHandlers() { return Keys().handlers; }
 
 void PollPostHotKeys() {
   if (!SystemTable().ConIn || State().enter_setup || State().flow != BootFlow::Normal) return;
@@ -119,13 +121,13 @@ void PollPostHotKeys() {
 void RunPostKeyHook() { engine::Hooks().poll_post_keys.RunOr(PollPostHotKeys); }
 
 void StartPostKeyTimer() {
-  Event& timer = Singleton<PostKeys>().timer;
+  Event& timer = Keys().timer;
   if (timer) return;
   timer = Event::Every(kPollPeriod, RunPostKeyHook).value_or({});
   if (timer) timer.Signal();
 }
 
-void StopPostKeyTimer() { Singleton<PostKeys>().timer.Close(); }
+void StopPostKeyTimer() { Keys().timer.Close(); }
 
 void ProcessOsIndications() {
   textui::PostText().Reset();

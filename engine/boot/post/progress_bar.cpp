@@ -5,6 +5,7 @@
 #include "engine/boot/boot_state.h"
 #include "engine/boot/post/boot_screen_services.h"
 #include "engine/boot/post/graphics.h"
+#include "platform/singleton.h"
 
 namespace boot {
 namespace {
@@ -46,5 +47,7 @@ void ProgressBar::Draw() const {
               area_.height - 2 * kFrame},
              kBlack);
 }
+
+ProgressBar& LogoProgress() { return Singleton<ProgressBar>(); }
 
 }  // namespace boot

@@ -7,7 +7,7 @@
 
 namespace boot {
 
-// The bar that other drivers advance below the logo. Singleton<ProgressBar>().
+// The bar that other drivers advance below the logo.
 class ProgressBar {
  public:
   // Draws nothing yet. The width is rounded down to a multiple of `steps`.
@@ -26,5 +26,7 @@ class ProgressBar {
   bool started_ = false;
   bool screen_ready_ = false;
 };
+
+ProgressBar& LogoProgress();
 
 }  // namespace boot

@@ -48,7 +48,7 @@ SetupLauncherProtocol* InitSetupLauncher() {
   if (!launcher) return nullptr;
   SharedState& shared = Singleton<SharedState>();
   shared.Refresh();
-  LogoTable& logo = Singleton<LogoTable>();
+  LogoTable& logo = Logos();
 
   const struct {
     Item item;

@@ -34,8 +34,10 @@ struct SignOn {
   bool done = false;
 };
 
+SignOn& SignOnSteps() { return Singleton<SignOn>(); }
+
 void OnConsoleProtocol() {
-  if (Singleton<SignOn>().done || engine::State().boot_phase >= BootPhase::SetupEntered) return;
+  if (SignOnSteps().done || engine::State().boot_phase >= BootPhase::SetupEntered) return;
   for (const Guid& protocol : kConsoleProtocols) {
     if (!IsProtocolInstalled(protocol)) return;
   }
@@ -70,7 +72,7 @@ void ShowQuietScreen() {
   engine::State().boot_phase = BootPhase::QuietPost;
   SetScreenMode(ScreenMode::Graphics);
   engine::Hooks().consoles_ready.RunOr(ShowPostLogoAndPrompt);
-  Singleton<ProgressBar>().OnScreenReady();
+  LogoProgress().OnScreenReady();
 }
 
 }  // namespace
@@ -81,14 +83,14 @@ Status RegisterConsoleNotifications() {
     ASSIGN_OR_RETURN(Event event, Event::OnProtocol(protocol, OnConsoleProtocol));
     notifications.push_back(std::move(event));
   }
-  Singleton<SignOn>().notifications = std::move(notifications);
-  Singleton<SignOn>().notifications.back().Signal();
+  SignOnSteps().notifications = std::move(notifications);
+  SignOnSteps().notifications.back().Signal();
   return Status::Success;
 }
 
 void ShowSignOn() {
-  if (std::exchange(Singleton<SignOn>().done, true)) return;
-  Singleton<ConsoleModes>().Remember();
+  if (std::exchange(SignOnSteps().done, true)) return;
+  RememberedModes().Remember();
   FindKeyboard();
   engine::InitPlatformLanguage();
   State().quiet_boot = LogoMode() != BootLogoMode::Off;

@@ -6,14 +6,13 @@
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
 #include "engine/core/variables/variable_storage.h"
-#include "platform/singleton.h"
 
 namespace engine {
 namespace {
 
 // Several instances of a driver declare the same store; the one being called back is preferred.
 Result<VariableIndex> FindBufferStore(const Guid& guid, TextView name) {
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   Result<VariableIndex> found = Status::NotFound;
   for (VariableIndex index = 0; index < variables.size(); ++index) {
     const VariableRecord& record = variables[index];

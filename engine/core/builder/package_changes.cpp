@@ -33,6 +33,8 @@ std::vector<PackageChange> ProcessPackageChanges(
   return changes;
 }
 
+PackageWatcher& PackageNotifications() { return Singleton<PackageWatcher>(); }
+
 Status PackageWatcher::Start() {
   const auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   if (!database) return Status::NotFound;
@@ -64,7 +66,7 @@ Status EFIAPI PackageWatcher::PackageNotify(efi::HiiPackageType, const Guid*,
                                             const efi::HiiPackageHeader*, efi::HiiHandle handle,
                                             HiiNotifyType type) {
   const TplGuard guard(std::max(CurrentTpl(), efi::Tpl::Notify));
-  Singleton<PackageWatcher>().notifications_.push_back({handle, type});
+  PackageNotifications().notifications_.push_back({handle, type});
   return Status::Success;
 }
 

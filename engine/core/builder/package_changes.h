@@ -40,4 +40,7 @@ class PackageWatcher {
   std::vector<PackageChange> notifications_;
 };
 
+// The engine's one watcher, which the builder starts and stops.
+PackageWatcher& PackageNotifications();
+
 }  // namespace engine

@@ -15,7 +15,7 @@ void Refresh(const Control& control) {
     if (IsError(CallControlCallback(control, CallbackRequest::Change))) return;
   }
   if (TextUi().CurrentPage() == control.page) TextUi().MarkPageChanged();
-  if (const auto& notify = Singleton<PageViews>().on_control_refreshed) notify(control);
+  if (const auto& notify = Views().on_control_refreshed) notify(control);
 }
 
 }  // namespace

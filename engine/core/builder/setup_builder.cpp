@@ -37,9 +37,11 @@ void ShowFatalSetupError(TextView message) {
                  "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
-// Keeps Singleton<SetupData>() in step with the installed formsets.
+// Keeps the setup data that it is given in step with the installed formsets.
 class SetupBuilder {
  public:
+  explicit SetupBuilder(SetupData& data) : data_(data) {}
+
   void SetStaticData(StaticSetupData prebuilt) {
     prebuilt_ = std::move(prebuilt);
     Free();
@@ -50,7 +52,7 @@ class SetupBuilder {
   Status Build() {
     if (prebuilt_.pages.empty()) return Status::NotReady;
     Free();
-    RETURN_IF_ERROR(Singleton<PackageWatcher>().Start());
+    RETURN_IF_ERROR(PackageNotifications().Start());
     CollectFormsets();
     const ParseContext context = MakeContext();
     BindStaticPages(prebuilt_, formsets_, context, data_);
@@ -65,16 +67,16 @@ class SetupBuilder {
 
   void Free() {
     refresh_groups_.CloseAll();
-    Singleton<PackageWatcher>().Stop();
+    PackageNotifications().Stop();
     for (const Formset& formset : formsets_) ForgetTemporaryStrings(formset.handle);
     formsets_.clear();
     data_ = MakeUnboundSetupData(prebuilt_);
-    Singleton<PageViews>().host_page = kRootPage;
+    Views().host_page = kRootPage;
   }
 
   PageChanges ApplyChanges() {
     const auto is_known = [this](efi::HiiHandle handle) { return FindFormset(handle) != nullptr; };
-    const std::vector<PackageChange> notifications = Singleton<PackageWatcher>().TakeChanges();
+    const std::vector<PackageChange> notifications = PackageNotifications().TakeChanges();
     PageChanges pages;
     for (const PackageChange& change : ProcessPackageChanges(notifications, is_known)) {
       Apply(change, pages);
@@ -110,7 +112,7 @@ class SetupBuilder {
     context.get_device_path = DevicePathText;
     context.warn = ShowFatalSetupError;
     context.is_static = [this](const Guid& formset) { return prebuilt_.HoldsFormset(formset); };
-    context.host_page = Singleton<PageViews>().host_page;
+    context.host_page = Views().host_page;
     if (const SendFormRequest* request = CurrentSendForm()) {
       context.in_send_form = true;
       context.send_form_formset = request->formset;
@@ -191,13 +193,18 @@ class SetupBuilder {
     }
   }
 
-  SetupData& data_ = Singleton<SetupData>();
+  SetupData& data_;
   StaticSetupData prebuilt_;
   std::vector<Formset> formsets_;
   RefreshGroups refresh_groups_;
 };
 
-SetupBuilder& Builder() { return Singleton<SetupBuilder>(); }
+// The engine's builder fills the engine's setup data.
+struct EngineBuilder : SetupBuilder {
+  EngineBuilder() : SetupBuilder(Model()) {}
+};
+
+SetupBuilder& Builder() { return Singleton<EngineBuilder>(); }
 
 }  // namespace
 
@@ -215,17 +222,19 @@ void CloseRefreshEvents() { Builder().refresh_groups().CloseAll(); }
 
 bool IsPrebuiltVariable(VariableIndex index) { return index < Builder().prebuilt_variable_count(); }
 
-bool HasPackageChanges() { return Singleton<PackageWatcher>().HasChanges(); }
+bool HasPackageChanges() { return PackageNotifications().HasChanges(); }
 
 PageChanges ApplyPackageChanges() {
   if (!HasPackageChanges() || IsInCallback()) return {};
   const PageChanges pages = Builder().ApplyChanges();
-  const auto& notify = Singleton<PageViews>().on_pages_changed;
+  const auto& notify = Views().on_pages_changed;
   if (notify && !pages.empty()) notify(pages);
   return pages;
 }
 
-void DropPackageChanges() { Singleton<PackageWatcher>().TakeChanges(); }
+void DropPackageChanges() { PackageNotifications().TakeChanges(); }
+
+PageViews& Views() { return Singleton<PageViews>(); }
 
 StringId GetFormsetHelp(efi::HiiHandle handle) {
   const Formset* formset = Builder().FindFormset(handle);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Fills Singleton<SetupData>() from the firmware's prebuilt tables and from the HII database, and
-// keeps it in step with the drivers' formsets while setup runs.
+// Fills the engine's setup data, Model(), from the firmware's prebuilt tables and from the HII
+// database, and keeps it in step with the drivers' formsets while setup runs.
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +51,7 @@ bool HasPackageChanges();
 PageChanges ApplyPackageChanges();
 void DropPackageChanges();
 
-// How the views take part. Singleton<PageViews>().
+// How the views take part.
 struct PageViews {
   // The parent of drivers' root pages that are parsed from now on.
   PageIndex host_page = kRootPage;
@@ -60,6 +60,8 @@ struct PageViews {
   // At TPL_CALLBACK, after a refresh group reloaded the control's value.
   std::function<void(const Control&)> on_control_refreshed;
 };
+
+PageViews& Views();
 
 // The help string of the formset that a handle published.
 StringId GetFormsetHelp(efi::HiiHandle handle);

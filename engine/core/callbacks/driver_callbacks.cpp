@@ -45,6 +45,8 @@ struct SavedValues {
   SavedValue new_value;
 };
 
+SavedValues& Saved() { return Singleton<SavedValues>(); }
+
 BrowserAction ActionOf(CallbackRequest request) {
   switch (request) {
     case CallbackRequest::Change:
@@ -107,7 +109,7 @@ Status CallWithValue(const Control& control, BrowserAction action, CallbackValue
 
 // While the driver decides, the cache holds the old value and the argument the new one.
 Status CallForChange(const Control& control, ActionKind step_key) {
-  SavedValues& saved = Singleton<SavedValues>();
+  SavedValues& saved = Saved();
   CallbackValue value(control, saved.new_value.TakeFor(control));
   const std::optional<SecretBytes> old_value = saved.old_value.TakeFor(control);
   if (old_value && control.HasStorage()) {
@@ -140,8 +142,8 @@ Status CallControlCallback(const Control& control, CallbackRequest request, Acti
 
 void SendFormCallbackToAll(CallbackRequest request) {
   const CallbackScope scope;
-  Singleton<SavedValues>() = {};
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  Saved() = {};
+  for (const Page& page : Model().pages()) {
     for (const Control* control : page.controls) {
       if (control->has_callback)
         IgnoreStatus(
@@ -152,13 +154,13 @@ void SendFormCallbackToAll(CallbackRequest request) {
 }
 
 void SaveControlOldValue(const Control* control) {
-  SavedValue& saved = Singleton<SavedValues>().old_value;
+  SavedValue& saved = Saved().old_value;
   saved = {};
   if (control && control->has_callback) saved.Keep(*control, ReadCachedValue(*control));
 }
 
 void SaveControlNewValue(const Control* control, Bytes value) {
-  SavedValue& saved = Singleton<SavedValues>().new_value;
+  SavedValue& saved = Saved().new_value;
   saved = {};
   if (!control || !control->has_callback) return;
   SecretBytes field(control->width);

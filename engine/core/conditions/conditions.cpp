@@ -19,8 +19,8 @@ using efi::IfrOp;
 // Evaluates against the engine's pages, its variable cache and the HII database.
 class LiveEvaluator final : private ExpressionHost, public ExpressionEvaluator {
  public:
-  explicit LiveEvaluator(const Control& control)
-      : ExpressionEvaluator(Singleton<SetupData>(), *this, control) {}
+  LiveEvaluator(const SetupData& data, const Control& control)
+      : ExpressionEvaluator(data, *this, control) {}
 
  private:
   void ReadVariable(VariableIndex index, size_t offset, MutableBytes out) override {
@@ -47,8 +47,8 @@ class LiveEvaluator final : private ExpressionHost, public ExpressionEvaluator {
   }
 };
 
-void RunValueExpressions(const Control& control) {
-  LiveEvaluator evaluator(control);
+void RunValueExpressions(const SetupData& data, const Control& control) {
+  LiveEvaluator evaluator(data, control);
   for (IfrOpcode opcode : control.opcode.Descendants()) {
     if (opcode.Is(IfrOp::Read)) {
       IgnoreStatus(evaluator.SetQuestionValue(evaluator.EvaluateValueExpression(opcode)),
@@ -81,11 +81,13 @@ ConditionState StateByAccess(ControlAccess access) {
 
 // `conditions` run from the outermost in. One that cannot be evaluated counts as false, and so do
 // all inside it.
-ConditionState EvaluateConditionAt(const Control& control, std::span<const IfrOpcode> conditions) {
+ConditionState EvaluateConditionAt(const SetupData& data, const Control& control,
+                                   std::span<const IfrOpcode> conditions) {
   if (control.access != ControlAccess::Conditional) return StateByAccess(control.access);
   ConditionState state = ConditionState::Normal;
   for (IfrOpcode condition : conditions) {
-    const Result<ExpressionValue> value = LiveEvaluator(control).EvaluateExpression(condition);
+    const Result<ExpressionValue> value =
+        LiveEvaluator(data, control).EvaluateExpression(condition);
     if (!value) break;
     if (value->IsTrue()) state = StateWhenTrue(condition);
     if (state == ConditionState::Suppressed) break;
@@ -93,19 +95,28 @@ ConditionState EvaluateConditionAt(const Control& control, std::span<const IfrOp
   return state;
 }
 
-bool IsOptionSuppressed(const Control& control, IfrOpcode option) {
+bool IsOptionSuppressed(const SetupData& data, const Control& control, IfrOpcode option) {
   std::vector<IfrOpcode> conditions = ListEnclosingConditions(option);
   std::erase_if(conditions, [&](IfrOpcode condition) {
     return condition.position() < control.opcode.position();
   });
   return !conditions.empty() &&
-         EvaluateConditionAt(control, conditions) == ConditionState::Suppressed;
+         EvaluateConditionAt(data, control, conditions) == ConditionState::Suppressed;
 }
 
-bool ShowFirstFailedCheck(const Page& page, ControlKind kind, StringId title) {
+ConditionState EvaluateCondition(const SetupData& data, const Control& control) {
+  if (control.has_value_expressions) RunValueExpressions(data, control);
+  if (IsCheck(control.condition)) {
+    return EvaluateConditionAt(data, control, {&control.condition, 1});
+  }
+  return EvaluateConditionAt(data, control, ListEnclosingConditions(control.opcode));
+}
+
+bool ShowFirstFailedCheck(const SetupData& data, const Page& page, ControlKind kind,
+                          StringId title) {
   for (const Control* control : page.controls) {
     if (control->kind != kind) continue;
-    if (EvaluateControlCondition(*control) != StateWhenTrue(control->condition)) continue;
+    if (EvaluateCondition(data, *control) != StateWhenTrue(control->condition)) continue;
     const StringId message = control->condition.As<efi::IfrWithString>().string;
     ShowMessage(GetText(title), GetText(control->handle, message));
     return true;
@@ -116,18 +127,19 @@ bool ShowFirstFailedCheck(const Page& page, ControlKind kind, StringId title) {
 }  // namespace
 
 ConditionState EvaluateControlCondition(const Control& control) {
-  if (control.has_value_expressions) RunValueExpressions(control);
-  if (IsCheck(control.condition)) return EvaluateConditionAt(control, {&control.condition, 1});
-  return EvaluateConditionAt(control, ListEnclosingConditions(control.opcode));
+  return EvaluateCondition(Model(), control);
 }
 
 bool CheckPageInconsistency(const Page& page) {
-  return ShowFirstFailedCheck(page, ControlKind::InconsistentIf, strings::InconsistencyError);
+  return ShowFirstFailedCheck(Model(), page, ControlKind::InconsistentIf,
+                              strings::InconsistencyError);
 }
 
-bool CheckNoSubmitErrors() {
-  for (const Page& page : Singleton<SetupData>().pages()) {
-    if (ShowFirstFailedCheck(page, ControlKind::NoSubmitIf, strings::SubmitError)) return true;
+bool CheckNoSubmitErrors(const SetupData& data) {
+  for (const Page& page : data.pages()) {
+    if (ShowFirstFailedCheck(data, page, ControlKind::NoSubmitIf, strings::SubmitError)) {
+      return true;
+    }
   }
   return false;
 }
@@ -136,7 +148,7 @@ Result<ByteVector> EvaluateDefaultExpression(const Control& control) {
   for (IfrOpcode opcode : control.opcode.Descendants()) {
     if (!opcode.Is(IfrOp::Value) || !opcode.Parent().Is(IfrOp::Default)) continue;
     ASSIGN_OR_RETURN(const ExpressionValue value,
-                     LiveEvaluator(control).EvaluateExpression(opcode));
+                     LiveEvaluator(Model(), control).EvaluateExpression(opcode));
     if (!value.IsDefined()) return Status::Unsupported;
     ByteVector bytes(control.width);
     CopyBytes(bytes, value.IsString() ? ElementBytes(value.text) : AsBytes(value.number));
@@ -150,9 +162,10 @@ QuestionOptions GetQuestionOptions(const Control& control) {
   if (control.opcode.Is(IfrOp::Checkbox)) {
     return {State().hii_handle, {{strings::Disabled, 0}, {strings::Enabled, 1}}};
   }
+  const SetupData& data = Model();
   QuestionOptions list{control.handle};
   for (IfrOpcode option : control.opcode.Descendants()) {
-    if (!option.Is(IfrOp::OneOfOption) || IsOptionSuppressed(control, option)) continue;
+    if (!option.Is(IfrOp::OneOfOption) || IsOptionSuppressed(data, control, option)) continue;
     list.options.push_back({option.As<efi::IfrOneOfOption>().text, GetOptionValue(option)});
   }
   return list;

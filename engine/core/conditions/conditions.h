@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/model/control.h"
+#include "engine/core/model/setup_data.h"
 #include "platform/result.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ ConditionState EvaluateControlCondition(const Control& control);
 
 // Both show the message of the first check that holds, and then return true.
 bool CheckPageInconsistency(const Page& page);
-bool CheckNoSubmitErrors();
+bool CheckNoSubmitErrors(const SetupData& data);
 
 // The value, in the control's width, of the expression that gives its default.
 Result<ByteVector> EvaluateDefaultExpression(const Control& control);

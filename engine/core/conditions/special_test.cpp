@@ -2,7 +2,6 @@
 
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/model/setup_data.h"
-#include "platform/singleton.h"
 
 namespace engine {
 namespace {
@@ -19,7 +18,7 @@ IfrOpcode FindFirstTest(IfrOpcode condition) {
 }  // namespace
 
 std::optional<SpecialTest> GetConditionQuestionId(const Control& control) {
-  const SetupData& data = Singleton<SetupData>();
+  const SetupData& data = Model();
   for (IfrOpcode condition : ListEnclosingConditions(control.opcode)) {
     const IfrOpcode test = FindFirstTest(condition);
     if (!test) continue;

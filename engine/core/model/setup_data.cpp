@@ -175,10 +175,10 @@ void SetupData::IndexQuestions() {
   std::sort(questions_.begin(), questions_.end());
 }
 
-Page* FindPage(size_t index) { return Singleton<SetupData>().FindPage(index); }
+SetupData& Model() { return Singleton<SetupData>(); }
 
-VariableRecord* FindVariable(VariableIndex index) {
-  return Singleton<SetupData>().FindVariable(index);
-}
+Page* FindPage(size_t index) { return Model().FindPage(index); }
+
+VariableRecord* FindVariable(VariableIndex index) { return Model().FindVariable(index); }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// The pages, controls and variables that setup works on. The engine's is Singleton<SetupData>().
+// The pages, controls and variables that setup works on. The engine's is Model().
 //
 // Outside setup it holds the variables and the bare pages (absent, without controls) that the
 // firmware was built with; BuildDynamicPages fills it in. Pages, controls and variables keep their
@@ -82,6 +82,9 @@ class SetupData {
   std::vector<SpecialControl> special_controls_;
   std::vector<QuestionKey> questions_;  // Sorted.
 };
+
+// The engine's setup data: the one that the builder fills and setup shows.
+SetupData& Model();
 
 // The same on the engine's setup data.
 Page* FindPage(size_t index);

@@ -27,16 +27,16 @@ namespace {
 bool IsConfirmed(const Query* query) { return !query || TextUi().Confirm(*query); }
 
 // Shows the message of the first rule that is broken.
-bool BreaksFormRules() {
-  const auto& pages = Singleton<SetupData>().pages();
-  return CheckNoSubmitErrors() || std::any_of(pages.begin(), pages.end(), [](const Page& page) {
+bool BreaksFormRules(const SetupData& data) {
+  const auto& pages = data.pages();
+  return CheckNoSubmitErrors(data) || std::any_of(pages.begin(), pages.end(), [](const Page& page) {
            return page.IsPresent() && CheckPageInconsistency(page);
          });
 }
 
 void MarkSavedWithReset() {
   const auto marker = FindVariableByKey(kSavedSettingsMarkerKey);
-  if (marker && State().reset_required)
+  if (marker && State().ResetRequested())
     IgnoreStatus(
         SetVariableValue(*marker, 0, AsBytes(uint16_t{1})),
         "the cache refuses only a variable it does not list, which has nowhere to be kept");
@@ -52,10 +52,10 @@ bool IsEditedUnheard(const Control& control, Bytes value, Bytes unedited) {
 
 // A store that cannot be read was cached with its defaults, so what differs from them was edited.
 // Only what went to the driver's callbacks has reached it some other way.
-bool HasUnstoredEdits(VariableIndex index, Bytes value) {
+bool HasUnstoredEdits(const SetupData& data, VariableIndex index, Bytes value) {
   const Bytes unedited = StandardDefaults().Get(index);
   if (SameBytes(unedited, value)) return false;
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : data.pages()) {
     if (!page.IsPresent()) continue;
     for (const Control* control : page.controls) {
       if (control->variable == index && control->HasStorage() &&
@@ -97,36 +97,37 @@ RefusedStore* FindRefused(const VariableRecord& variable) {
 // Every variable is written, edited or not, and drivers refuse stores that they do not keep. That
 // loses nothing unless the value differs from what the store keeps, whatever the refusal says: a
 // driver that has nowhere to keep its settings refuses them as unsupported.
-bool LosesEdits(VariableIndex index, Bytes value, Bytes kept) {
+bool LosesEdits(const SetupData& data, VariableIndex index, Bytes value, Bytes kept) {
   if (!kept.empty()) return !SameBytes(kept, value);
-  return IsNvramVariable(index) || HasUnstoredEdits(index, value);
+  return IsNvramVariable(index) || HasUnstoredEdits(data, index, value);
 }
 
-Status SaveVariable(VariableIndex index) {
+Status SaveVariable(const SetupData& data, VariableIndex index) {
   if (IsOrderVariable(index)) return BootManager().SaveOrder(index);
   const ByteVector value = ToVector(CurrentValues().Get(index));
   if (value.empty()) return Status::Success;
-  const VariableRecord* variable = Singleton<SetupData>().FindVariable(index);
+  const VariableRecord* variable = data.FindVariable(index);
   RefusedStore* refused = variable ? FindRefused(*variable) : nullptr;
   // Asked first: a driver that refuses a value may show it all the same until the machine resets.
   ByteVector kept = refused ? refused->kept : ReadVariableByIndex(index);
   const Status status = WriteVariableByIndex(index, value);
   if (IsOk(status)) {
-    if (refused)
+    if (refused) {
       std::erase_if(RefusedStores(), [&](const RefusedStore& s) { return &s == refused; });
+    }
     return status;
   }
-  const bool loses_edits = LosesEdits(index, value, kept);
+  const bool loses_edits = LosesEdits(data, index, value, kept);
   if (variable && !refused) {
     RefusedStores().push_back({variable->guid, variable->name, variable->handle, std::move(kept)});
   }
   return loses_edits ? status : Status::Success;
 }
 
-Status WriteEveryVariable() {
+Status WriteEveryVariable(const SetupData& data) {
   Status first_failure = Status::Success;
   for (VariableIndex index = 0; index < CurrentValues().size(); ++index) {
-    const Status status = SaveVariable(index);
+    const Status status = SaveVariable(data, index);
     if (IsOk(first_failure)) first_failure = status;
   }
   return first_failure;
@@ -177,9 +178,9 @@ void LoadControlDefault(const Control& control, const VariableCache& defaults) {
   }
 }
 
-void CopyDefaults(const VariableCache& defaults) {
+void CopyDefaults(const SetupData& data, const VariableCache& defaults) {
   const ScopedValue loading(State().loading_defaults, true);
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : data.pages()) {
     if (!page.IsPresent()) continue;
     for (const Control* control : page.controls) LoadControlDefault(*control, defaults);
   }
@@ -189,11 +190,12 @@ void CopyDefaults(const VariableCache& defaults) {
 }  // namespace
 
 Status SaveAllVariables() {
-  if (BreaksFormRules()) return Status::Aborted;
+  const SetupData& data = Model();
+  if (BreaksFormRules(data)) return Status::Aborted;
 
   NotifyProtocolListeners(setup_signal::kBeforeSave);
   MarkSavedWithReset();
-  const Status status = WriteEveryVariable();
+  const Status status = WriteEveryVariable(data);
   RememberLanguage();
   Hooks().after_save.Run();
   NotifyProtocolListeners(setup_signal::kAfterSave);
@@ -207,7 +209,7 @@ bool SaveChanges(const Query* query) { return IsConfirmed(query) && IsOk(SaveAll
 bool SaveAndRequestReset() {
   if (!SaveChanges(&kSaveAndResetQuery)) return false;
   State().saved = true;
-  State().reset_required = true;
+  State().RequestReset();
   return true;
 }
 
@@ -220,7 +222,7 @@ void DiscardChanges(const Query* query) {
   RestoreRememberedLanguage();
   Hooks().after_discard.Run();
   BootManager().ReselectBootOverride();
-  if (!State().saved) State().reset_required = false;
+  State().WithdrawUnsavedReset();
 
   SendFormCallbackToAll(CallbackRequest::Retrieve);
   TextUi().OnValuesReplaced();
@@ -237,9 +239,9 @@ bool DiscardAndExit() {
 void LoadDefaultValues(const VariableCache& defaults, const Query* query) {
   if (!IsConfirmed(query)) return;
 
-  CopyDefaults(defaults);
+  CopyDefaults(Model(), defaults);
   BootManager().ReselectBootOverride();
-  State().reset_required = true;
+  State().RequestReset();
   Hooks().after_load_defaults.Run();
   TextUi().OnValuesReplaced();
 }

@@ -36,6 +36,8 @@ struct PublishedTables {
   std::vector<std::unique_ptr<Tables>> replaced;
 };
 
+PublishedTables& Published() { return Singleton<PublishedTables>(); }
+
 VariableListRecord Describe(const VariableRecord& variable) {
   VariableListRecord record{};
   record.guid = variable.guid;
@@ -53,7 +55,7 @@ VariableListRecord Describe(const VariableRecord& variable) {
 }
 
 ByteVector DescribeVariableList() {
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   const size_t first_record =
       AlignUp((1 + variables.size()) * sizeof(uint32_t), alignof(VariableListRecord));
   ByteWriter list;
@@ -73,7 +75,7 @@ VariableCacheTables::Entry EntryOf(MutableBytes value) {
 // Every table handed out follows a value that moved, so that a kept one never points at freed
 // bytes.
 void FollowMovedValue(VariableIndex index, MutableBytes value) {
-  PublishedTables& published = Singleton<PublishedTables>();
+  PublishedTables& published = Published();
   for (const std::unique_ptr<Tables>& tables : published.replaced) {
     if (index < tables->cache.size()) tables->cache[index] = EntryOf(value);
   }
@@ -86,7 +88,7 @@ Status EFIAPI GetVariableCacheTables(VariableCacheTables* tables) {
   if (!tables) return Status::InvalidParameter;
   if (!IsVariableCacheLoaded()) return Status::NotFound;
 
-  PublishedTables& published = Singleton<PublishedTables>();
+  PublishedTables& published = Published();
   const ByteVector list = DescribeVariableList();
   const size_t count = CurrentValues().size();
   if (!published.current || published.current->variable_list.size() != list.size() ||
@@ -177,7 +179,7 @@ constexpr SetupServicesProtocol kSetupServices{
 }  // namespace
 
 void WithdrawVariableCacheTables() {
-  PublishedTables& published = Singleton<PublishedTables>();
+  PublishedTables& published = Published();
   if (published.current) published.replaced.push_back(std::move(published.current));
   for (const std::unique_ptr<Tables>& tables : published.replaced) {
     std::fill(tables->cache.begin(), tables->cache.end(), VariableCacheTables::Entry{});

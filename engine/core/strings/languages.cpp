@@ -17,6 +17,8 @@ struct LanguageState {
   std::string current;
 };
 
+LanguageState& LanguagesKept() { return Singleton<LanguageState>(); }
+
 std::string ReadAsciiVariable(const VariableId& id) {
   const Result<Buffer> value = ReadVariableAlloc(id);
   return value ? std::string(AsciiFromField(value->bytes())) : std::string();
@@ -51,8 +53,8 @@ std::vector<std::string_view> SplitLanguages(std::string_view list) {
 }
 
 std::span<const Language> Languages() {
-  if (Singleton<LanguageState>().table.empty()) InitPlatformLanguage();
-  return Singleton<LanguageState>().table;
+  if (LanguagesKept().table.empty()) InitPlatformLanguage();
+  return LanguagesKept().table;
 }
 
 void InitPlatformLanguage() {
@@ -62,7 +64,7 @@ void InitPlatformLanguage() {
 
   // Entries are filled in place, so that their strings are reused when the list is read again.
   const std::vector<std::string_view> codes = SplitLanguages(list);
-  std::vector<Language>& table = Singleton<LanguageState>().table;
+  std::vector<Language>& table = LanguagesKept().table;
   table.resize(codes.size());
   for (size_t i = 0; i < codes.size(); ++i) {
     Language& language = table[i];
@@ -83,12 +85,12 @@ std::optional<size_t> FindLanguage(std::string_view code) {
 }
 
 std::string CurrentLanguage() {
-  std::string& current = Singleton<LanguageState>().current;
+  std::string& current = LanguagesKept().current;
   if (current.empty()) current = ReadAsciiVariable(page_variable::kPlatformLang);
   return current.empty() ? std::string(kFallbackLanguage) : current;
 }
 
-void SetCurrentLanguage(std::string_view code) { Singleton<LanguageState>().current = code; }
+void SetCurrentLanguage(std::string_view code) { LanguagesKept().current = code; }
 
 std::string GetPlatformLanguage() {
   const std::string stored = ReadAsciiVariable(page_variable::kPlatformLang);

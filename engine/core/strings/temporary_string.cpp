@@ -29,11 +29,12 @@ struct SpareStrings {
   std::vector<Spare> spares;
 };
 
+SpareStrings& Spares() { return Singleton<SpareStrings>(); }
+
 }  // namespace
 
 TemporaryString::TemporaryString(efi::HiiHandle handle, TextView text)
-    : handle_(handle),
-      id_(SetHiiStringAllLanguages(handle, Singleton<SpareStrings>().Take(handle), text)) {}
+    : handle_(handle), id_(SetHiiStringAllLanguages(handle, Spares().Take(handle), text)) {}
 
 TemporaryString::TemporaryString(TemporaryString&& other) noexcept
     : handle_(other.handle_), id_(std::exchange(other.id_, kNoString)) {}
@@ -52,8 +53,7 @@ TemporaryString::~TemporaryString() {
 }
 
 void ForgetTemporaryStrings(efi::HiiHandle handle) {
-  std::erase_if(Singleton<SpareStrings>().spares,
-                [&](const auto& spare) { return spare.handle == handle; });
+  std::erase_if(Spares().spares, [&](const auto& spare) { return spare.handle == handle; });
 }
 
 }  // namespace engine

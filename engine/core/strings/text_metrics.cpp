@@ -46,10 +46,12 @@ class GlyphWidths {
   ByteVector widths_;  // 0 for a character not measured yet.
 };
 
+GlyphWidths& Widths() { return Singleton<GlyphWidths>(); }
+
 size_t GetTextWidthInPixels(TextView text) {
   size_t total = 0;
   for (const char16_t character : text) {
-    const auto width = Singleton<GlyphWidths>().Get(character);
+    const auto width = Widths().Get(character);
     if (!width) break;
     total += *width;
   }
@@ -76,7 +78,7 @@ size_t GetMultiLineWidthInCells(TextView text) {
   return widest;
 }
 
-void FreeGlyphWidths() { Singleton<GlyphWidths>().Clear(); }
+void FreeGlyphWidths() { Widths().Clear(); }
 
 Result<RenderedText> RenderStringToImage(TextView text, efi::BltPixel foreground,
                                          efi::BltPixel background) {

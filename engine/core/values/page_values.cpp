@@ -8,7 +8,6 @@
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/variable_storage.h"
 #include "platform/byte_reader.h"
-#include "platform/singleton.h"
 
 namespace engine {
 namespace {
@@ -24,7 +23,7 @@ bool IsAppliedByPage(const Control& control) {
 
 // The controls of the page and of every page that it leads to, by variable index.
 std::vector<ControlGroup> CollectControls(const Page& first) {
-  const SetupData& data = Singleton<SetupData>();
+  const SetupData& data = Model();
   std::vector<ControlGroup> groups(data.variables().size());
   std::vector<bool> visited(data.pages().size());
   // A reference that leads nowhere names the root page, which leads everywhere.

@@ -22,7 +22,9 @@ struct CurrentCache {
   bool loaded = false;
 };
 
-size_t VariableCount() { return Singleton<SetupData>().variables().size(); }
+CurrentCache& Cache() { return Singleton<CurrentCache>(); }
+
+size_t VariableCount() { return Model().variables().size(); }
 
 // The others are counters and selections that the engine keeps for its own pages.
 bool CountsAsSetting(VariableIndex index) {
@@ -79,24 +81,24 @@ Result<std::optional<ByteVector>> BuildSpecialValue(VariableIndex index, size_t 
 }  // namespace
 
 VariableCache& CurrentValues() {
-  CurrentCache& cache = Singleton<CurrentCache>();
+  CurrentCache& cache = Cache();
   if (!cache.loaded)
     IgnoreStatus(LoadVariableCache(), "a cache that cannot be read reads as empty");
   cache.values.Resize(VariableCount());
   return cache.values;
 }
 
-bool IsVariableCacheLoaded() { return Singleton<CurrentCache>().loaded; }
+bool IsVariableCacheLoaded() { return Cache().loaded; }
 
 Status LoadVariableCache(const VariableCache* fallback) {
   if (VariableCount() == 0) return Status::NotFound;
   // Set first: a driver that is asked for its store may look into the cache.
-  Singleton<CurrentCache>().loaded = true;
+  Cache().loaded = true;
   for (VariableIndex index = 0; index < VariableCount(); ++index) LoadEntry(index, fallback);
   return Status::Success;
 }
 
-void FreeVariableCache() { Singleton<CurrentCache>() = {}; }
+void FreeVariableCache() { Cache() = {}; }
 
 void ReloadCachedVariable(VariableIndex index) {
   ByteVector stored = ReadVariableByIndex(index);
@@ -136,7 +138,7 @@ Status SetVariableValue(VariableIndex index, size_t offset, Bytes value) {
 
 MutableBytes FindCachedVariable(TextView name, const Guid& guid) {
   if (!IsVariableCacheLoaded()) return {};
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   const auto found = std::find_if(variables.begin(), variables.end(), [&](const auto& record) {
     return record.guid == guid && record.name == name;
   });

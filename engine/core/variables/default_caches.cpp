@@ -23,6 +23,8 @@ struct DefaultCaches {
   std::optional<ByteVector> language;
 };
 
+DefaultCaches& Defaults() { return Singleton<DefaultCaches>(); }
+
 // Their controls edit something other than the stored bytes, so they have no default of their own.
 bool HasSpecialForm(VariableIndex index) {
   return index == variable::kPlatformLang || IsOrderVariable(index);
@@ -90,7 +92,7 @@ void LoadDefaultOrders() {
 
 // Answers with the number of variables.
 size_t FitDefaultCaches() {
-  const size_t count = Singleton<SetupData>().variables().size();
+  const size_t count = Model().variables().size();
   StandardDefaults().Resize(count);
   ManufacturingDefaults().Resize(count);
   return count;
@@ -101,7 +103,7 @@ void BuildDefaultCaches() {
   for (VariableIndex index = 0; index < count; ++index) {
     SeedDefaults(index, ReadVariableByIndex(index));
   }
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : Model().pages()) {
     if (page.IsPresent()) ApplyControlDefaults(page);
   }
   ApplyStoreImage(kStandardStore, StandardDefaults());
@@ -110,9 +112,9 @@ void BuildDefaultCaches() {
 
 }  // namespace
 
-VariableCache& StandardDefaults() { return Singleton<DefaultCaches>().standard; }
+VariableCache& StandardDefaults() { return Defaults().standard; }
 
-VariableCache& ManufacturingDefaults() { return Singleton<DefaultCaches>().manufacturing; }
+VariableCache& ManufacturingDefaults() { return Defaults().manufacturing; }
 
 Status LoadDefaultCaches() {
   BuildDefaultCaches();
@@ -122,14 +124,12 @@ Status LoadDefaultCaches() {
   return Status::Success;
 }
 
-void FreeDefaultCaches() { Singleton<DefaultCaches>() = {}; }
+void FreeDefaultCaches() { Defaults() = {}; }
 
-void RememberLanguage() {
-  Singleton<DefaultCaches>().language = ReadVariableByIndex(variable::kPlatformLang);
-}
+void RememberLanguage() { Defaults().language = ReadVariableByIndex(variable::kPlatformLang); }
 
 void RestoreRememberedLanguage() {
-  const std::optional<ByteVector>& language = Singleton<DefaultCaches>().language;
+  const std::optional<ByteVector>& language = Defaults().language;
   if (!language || IsError(StoreVariable(variable::kPlatformLang, *language))) return;
   CurrentValues().Set(variable::kPlatformLang, *language);
   SetCurrentLanguage(AsciiFromField(*language));
@@ -142,7 +142,7 @@ void ResizeVariableCache(efi::HiiHandle formset, size_t previous_count) {
     CurrentValues().Set(index, stored);
     SeedDefaults(index, stored);
   }
-  for (const Page& page : Singleton<SetupData>().pages()) {
+  for (const Page& page : Model().pages()) {
     if (page.index != kRootPage && page.handle == formset) ApplyControlDefaults(page);
   }
   // Only a variable of which nothing could be read starts out with its defaults.

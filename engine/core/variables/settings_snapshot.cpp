@@ -32,7 +32,7 @@ bool BelongsInSnapshot(VariableIndex index) {
 }
 
 ByteVector TakeSnapshot() {
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   ByteWriter snapshot;
   uint32_t count = 0;
   snapshot.U32(count);
@@ -94,7 +94,7 @@ void ApplySettingsSnapshot() {
     if (const auto index = FindPlace(entry)) CurrentValues().Set(*index, entry.value);
   }
   Hooks().snapshot_applied.Run();
-  State().reset_required = true;
+  State().RequestReset();
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/variables/current_values.h"
-#include "platform/singleton.h"
 #include "platform/variables.h"
 
 namespace engine {
@@ -82,7 +81,7 @@ Status WriteVariableByIndex(VariableIndex index, Bytes value) {
 }
 
 std::optional<VariableIndex> FindVariableByKey(uint32_t key) {
-  const auto& variables = Singleton<SetupData>().variables();
+  const auto& variables = Model().variables();
   for (VariableIndex index = 0; index < variables.size(); ++index) {
     if (variables[index].key == key) return index;
   }

@@ -10,7 +10,6 @@
 #include "engine/textui/screen/glyphs.h"
 #include "engine/textui/screen/text_layout.h"
 #include "engine/textui/screen/text_screen.h"
-#include "platform/singleton.h"
 
 namespace textui {
 namespace {
@@ -19,7 +18,7 @@ constexpr int kArrowWidth = 2;
 
 // Pages whose parents lead round in a circle have no top; any of them will do.
 engine::PageIndex TopOf(const engine::Page* page) {
-  for (size_t left = Singleton<engine::SetupData>().pages().size(); left > 0; --left) {
+  for (size_t left = engine::Model().pages().size(); left > 0; --left) {
     const engine::Page* parent = engine::FindPage(page->parent);
     if (page->parent == engine::kRootPage || !parent) break;
     page = parent;
@@ -56,7 +55,7 @@ TabRange ScreenOf(const std::vector<Text>& tabs, size_t marked, int room) {
 
 std::vector<engine::PageIndex> TopLevelPages() {
   std::vector<engine::PageIndex> indexes;
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     const bool top_level = page.index != engine::kRootPage && page.parent == engine::kRootPage;
     if (page.IsPresent() && top_level && !page.hidden) indexes.push_back(page.index);
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/model/setup_data.h"
-#include "platform/singleton.h"
 
 namespace textui {
 
@@ -15,7 +14,7 @@ void PageHistory::RecordPageVisit(const engine::Page& page) {
 std::optional<engine::PageIndex> PageHistory::FindPageInHistory(const engine::Page& page) const {
   const auto visit = std::find(visits_.begin(), visits_.end(), Visit(page));
   if (visit == visits_.begin() || visit == visits_.end()) return std::nullopt;
-  for (const engine::Page& candidate : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& candidate : engine::Model().pages()) {
     if (Visit(candidate) == *(visit - 1)) return candidate.index;
   }
   return std::nullopt;

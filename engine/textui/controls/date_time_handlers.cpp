@@ -9,10 +9,12 @@ struct DateTimeHandlers {
   bool installed = false;
 };
 
+DateTimeHandlers& Handlers() { return Singleton<DateTimeHandlers>(); }
+
 }  // namespace
 
-void InstallDateTimeHandlers() { Singleton<DateTimeHandlers>().installed = true; }
+void InstallDateTimeHandlers() { Handlers().installed = true; }
 
-bool DateTimeHandlersInstalled() { return Singleton<DateTimeHandlers>().installed; }
+bool DateTimeHandlersInstalled() { return Handlers().installed; }
 
 }  // namespace textui

@@ -48,7 +48,7 @@ bool LabelControl::HandleInput(Action& action) {
 }
 
 void ActionControl::Activate() {
-  if (record().reset_required) engine::State().reset_required = true;
+  if (record().reset_required) engine::State().RequestReset();
   IgnoreStatus(engine::RouteActionConfig(record()),
                "a driver that refuses keeps its value, and the form shows what it then holds");
   IgnoreStatus(TellDriver(record()),

@@ -27,7 +27,7 @@ class BoardFormsTest : public FormsTest {
     board::InstallFactorySettings();
     IgnoreStatus(WriteVariable(GlobalVariable(u"PK"), kStoredRuntimeVariable, ByteVector{1}),
                  "the test judges the step by what follows");
-    EXPECT_OK(Singleton<board::SetupForms>().Install());
+    EXPECT_OK(board::BoardForms().Install());
     EXPECT_OK(LoadSetupData(ImageHandle()));
     EXPECT_OK(PrepareSetupData());
     InstallSetupServices();

@@ -164,7 +164,7 @@ TEST_F(CallbackTest, AnActionRequestThatReloadsThePageWinsOverTheValue) {
 TEST_F(CallbackTest, ARefreshGroupReloadsItsControlUntilThePagesAreFreed) {
   constexpr Guid kGroup{"33333333-2222-3333-4444-555555555503"};
   int refreshes = 0;
-  Singleton<PageViews>().on_control_refreshed = [&](const Control&) { ++refreshes; };
+  Views().on_control_refreshed = [&](const Control&) { ++refreshes; };
   driver_.store[offsetof(demo::DemoStore, live)] = 77;
   driver_.TakeActions(demo::question::kGo);
   ASSERT_OK(SignalEventGroup(kGroup));

@@ -15,9 +15,11 @@ struct ShownBoxes {
   std::vector<std::string> texts;
 };
 
+ShownBoxes& Shown() { return Singleton<ShownBoxes>(); }
+
 template <typename Option, typename Output>
 Status EFIAPI RecordBox(const char16_t* title, const char16_t* text, Option, Output*) {
-  Singleton<ShownBoxes>().texts.push_back(Narrow(title) + ": " + Narrow(text));
+  Shown().texts.push_back(Narrow(title) + ": " + Narrow(text));
   return Status::Success;
 }
 
@@ -72,4 +74,4 @@ uint64_t FormsTest::ValueOf(const engine::Control& control) {
   return value.value_or(0);
 }
 
-std::vector<std::string>& FormsTest::Boxes() { return Singleton<ShownBoxes>().texts; }
+std::vector<std::string>& FormsTest::Boxes() { return Shown().texts; }

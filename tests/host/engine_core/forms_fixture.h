@@ -17,7 +17,7 @@ class FormsTest : public testing::Test, public fake::Machine {
   // Starts again from setup data that was made of these formsets.
   void UseStaticFormsets(std::vector<Bytes> formsets);
 
-  static engine::SetupData& Data() { return Singleton<engine::SetupData>(); }
+  static engine::SetupData& Data() { return engine::Model(); }
   // Both end the test program when there is none.
   static engine::Page& PageOf(const FormsDriver& driver, efi::FormId form);
   static engine::Control& Row(std::string_view prompt);

@@ -43,7 +43,7 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
   EXPECT_EQ(SaveAllVariables(), Status::Aborted);
   EXPECT_TRUE(routed_at_signal.empty());
   EXPECT_EQ(variables().NonVolatile(), before);
-  EXPECT_FALSE(State().reset_required);
+  EXPECT_FALSE(State().ResetRequested());
   ASSERT_OK(Edit(Row("Apart"), 0));
 
   EXPECT_TRUE(SaveAndRequestReset());
@@ -55,7 +55,7 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
 
   // What was saved with a reset needs it still, whatever is discarded afterwards.
   EXPECT_TRUE(DiscardAndExit());
-  EXPECT_TRUE(State().reset_required);
+  EXPECT_TRUE(State().ResetRequested());
   EXPECT_EQ(ValueOf(Row("Level")), 0x1234u);
 }
 
@@ -101,14 +101,14 @@ TEST_F(SavingTest, TheLanguageIsStoredAtOnceAndADiscardPutsItBack) {
   ASSERT_OK(Edit(Row("Language"), kFrench));
   EXPECT_EQ(variables().Value(u"PlatformLang"), ToVector(AsBytes("fr-FR")));
   ASSERT_OK(Edit(Row("Ratio"), 50));
-  State().reset_required = true;
+  State().RequestReset();
 
   DiscardChanges();
   EXPECT_EQ(variables().NonVolatile(), before);
   EXPECT_EQ(ValueOf(Row("Ratio")), 40u);
   EXPECT_EQ(GetText(strings::Enabled), u"開啟");
   EXPECT_EQ(discards, 1);
-  EXPECT_FALSE(State().reset_required);
+  EXPECT_FALSE(State().ResetRequested());
 
   // A language that was saved is no longer a change to discard.
   ASSERT_OK(Edit(Row("Language"), kFrench));
@@ -151,7 +151,7 @@ TEST_F(SavingTest, DefaultsComeFromTheStoreImageAndSpareLanguagePasswordsAndStor
   EXPECT_EQ(*GetControlText(Row("Password")), u"new");
   EXPECT_EQ(variables().NonVolatile(), before);
   EXPECT_EQ(signals, 1);
-  EXPECT_TRUE(State().reset_required);
+  EXPECT_TRUE(State().ResetRequested());
 
   ASSERT_OK(SaveAllVariables());
   EXPECT_EQ(StoredSetup().core_ratio, 33);

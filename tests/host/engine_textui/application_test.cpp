@@ -54,7 +54,7 @@ class TextApplicationTest : public TextUiTest {
   // become the top-level pages. The test's formset gets the last tab.
   static void MakeTabs() {
     const engine::PageIndex hub = TopLevelPages().front();
-    for (engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (engine::Page& page : engine::Model().pages()) {
       if (page.parent == hub) page.parent = engine::kRootPage;
     }
     engine::FindPage(hub)->hidden = true;
@@ -80,8 +80,7 @@ class TextApplicationTest : public TextUiTest {
   }
 
   static engine::Page& BenchPage(efi::FormId form) {
-    return *engine::FindPage(
-        Singleton<engine::SetupData>().FindPageInFormset(bench::kGuid, form)->index);
+    return *engine::FindPage(engine::Model().FindPageInFormset(bench::kGuid, form)->index);
   }
 
   static engine::Control& BenchControl(engine::ControlKind kind) {
@@ -318,7 +317,7 @@ TEST_F(TextApplicationTest, TheBootOrderIsEditedByMoves) {
 
   Press(u'-');
   EXPECT_EQ(cached(), (Order{2, 1, 3}));
-  EXPECT_TRUE(engine::State().reset_required);
+  EXPECT_TRUE(engine::State().ResetRequested());
   Focus("Order");
   Press(Key::Enter, Key::Down, u'-', Key::Enter);
   EXPECT_EQ(cached(), (Order{2, 3, 1}));
@@ -329,18 +328,19 @@ TEST_F(TextApplicationTest, AReferenceIsCarriedOutUnlessItsDriverWithdrawsIt) {
     bool BootOverride(engine::Control&) override { return ++count; }
     int count = 0;
   };
-  engine::ConnectPort<engine::BootManagerPort>(Singleton<Overrides>());
+  Overrides& overrides = Singleton<Overrides>();
+  engine::ConnectPort<engine::BootManagerPort>(overrides);
   BenchControl(engine::ControlKind::Reference).has_callback = true;
   application_->OpenRebuiltPage(application_->current_page());
   Settle();
   Focus("Long");
   Press(Key::Enter, Key::Escape);
-  EXPECT_EQ(Singleton<Overrides>().count, 1);
+  EXPECT_EQ(overrides.count, 1);
 
   WithdrawFormsOnCallback();
   Focus("Long");
   Press(Key::Enter);
-  EXPECT_EQ(Singleton<Overrides>().count, 1);
+  EXPECT_EQ(overrides.count, 1);
 }
 
 TEST_F(TextApplicationTest, ALongPageScrollsAndShrinks) {

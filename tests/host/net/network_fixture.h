@@ -24,7 +24,7 @@ class NetworkTest : public FirmwareTest {
 
   fake::Internet internet_;
   fake::NetworkController controller_{internet_};
-  net::NetworkClient& client_ = Singleton<net::NetworkClient>();
+  net::NetworkClient& client_ = net::Client();
 
  private:
   static Status EFIAPI Listen(uint32_t, uint32_t, uint32_t, const Guid*,

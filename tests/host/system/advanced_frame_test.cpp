@@ -140,7 +140,7 @@ TEST_F(AdvancedFrameTest, NoTextIsCutShortOnAnyPageInAnyLanguage) {
   for (size_t language = 0; language < engine::Languages().size(); ++language) {
     const std::string code = engine::Languages()[language].code;
     IgnoreStatus(setup::ChooseLanguage(language), "the test judges the step by what follows");
-    for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+    for (const engine::Page& page : engine::Model().pages()) {
       setup::Frame().GoToMenuPage(page.index);
       RunFor(Milliseconds(2));
       EXPECT_THAT(ui::TruncatedTexts(), IsEmpty()) << code << ", form " << page.form_id;

@@ -193,9 +193,9 @@ TEST_F(BoardInfoTest, RatiosAndLongProcessorNames) {
 TEST_F(BoardInfoTest, AProfileSetsTheModeAndAnotherModeEndsTheProfile) {
   OverclockMode& mode = *engine::FindCached<OverclockMode>();
   SetTuningProfile(TuningProfile::Normal);
-  EXPECT_FALSE(engine::State().reset_required);
+  EXPECT_FALSE(engine::State().ResetRequested());
   SetTuningProfile(TuningProfile::PowerSaving);
-  EXPECT_TRUE(mode.power_saving && !mode.automatic_overclock && engine::State().reset_required);
+  EXPECT_TRUE(mode.power_saving && !mode.automatic_overclock && engine::State().ResetRequested());
   SetTuningProfile(TuningProfile::Optimal);
   EXPECT_TRUE(!mode.power_saving && mode.automatic_overclock);
   SyncOcModeFromSetup();
@@ -208,7 +208,7 @@ TEST_F(BoardInfoTest, AProfileSetsTheModeAndAnotherModeEndsTheProfile) {
 
 TEST_F(BoardInfoTest, TimingsComeFromEachKindOfMemoryController) {
   using enum Readout;
-  auto& registers = Singleton<board::Registers>();
+  auto& registers = board::ChipsetRegisters();
   // Only the first block has memory.
   registers.Map(RegisterSpace::Memory, kManagementData, 4, [](uint64_t, size_t) {
     return Hardware::ReadMemory<uint32_t>(kManagementIndex) >> 16 == 5 ? 0x10 : 0;
@@ -251,7 +251,7 @@ class StoragePortsTest : public BoardInfoTest {
   StoragePortsTest() {
     bridge_.ReadConfig = [](efi::PciRootBridgeIoProtocol*, efi::PciWidth, uint64_t, size_t,
                             void* data) EFIAPI {
-      *static_cast<uint8_t*>(data) = Singleton<Subclass>().value;
+      *static_cast<uint8_t*>(data) = SubclassCode();
       return Status::Success;
     };
     IgnoreStatus(board::ReplaceProtocol(bridge_), "the test judges the step by what follows");
@@ -294,6 +294,7 @@ class StoragePortsTest : public BoardInfoTest {
   struct Subclass {
     uint8_t value = 6;
   };
+  static uint8_t& SubclassCode() { return Singleton<Subclass>().value; }
   efi::PciRootBridgeIoProtocol bridge_{};
   ChipsetPortRecord link_{.link_bridge = 7};
   ChipsetPortProtocol chipset_{.record = &link_};
@@ -315,7 +316,7 @@ TEST_F(StoragePortsTest, DrivesAreNamedByTheirConnectors) {
               ElementsAre(u"SATA6G_1: HD ATAPI", u"SATA6G_5: HD (8.5GB)", u"M.2: HD (2199.0GB)"));
 
   link_.link_bridge = 20;
-  Singleton<Subclass>().value = 1;
+  SubclassCode() = 1;
   AddDisk(kIntegrated, 1);
   EXPECT_THAT(OccupiedPorts(), ElementsAre(u"SATA6G_1: HD ATAPI", u"SATA6G_2: HD (8.5GB)"));
 }

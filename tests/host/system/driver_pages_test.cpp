@@ -66,9 +66,9 @@ TEST_F(DriverPagesTest, AFormsetComesAndGoesWithoutAKeyButNotUnderAModalBox) {
   OpenPage({u"Advanced", u"Onboard Devices"});
   TypeInto(u"Serial Port Address", u"1");
   PlugIn();
-  const size_t pages = Singleton<engine::SetupData>().pages().size();
+  const size_t pages = engine::Model().pages().size();
   Settle();
-  EXPECT_EQ(Singleton<engine::SetupData>().pages().size(), pages);
+  EXPECT_EQ(engine::Model().pages().size(), pages);
   Press(Key::Enter, Key::Escape);
   WaitFor(u"Add-in Card");
 

@@ -69,7 +69,7 @@ TEST_F(EditingTest, EscapeAsksAndThenDiscards) {
 
   Press(Key::Escape, Key::Enter);
   EXPECT_FALSE(Shows(u"Overclock Tuner"));
-  EXPECT_FALSE(HasReset() || engine::State().reset_required);
+  EXPECT_FALSE(HasReset() || engine::State().ResetRequested());
   EXPECT_EQ(variables().Value(u"Setup"), stored);
 }
 
@@ -157,7 +157,7 @@ TEST_F(EditingTest, AResetButtonRestoresItsOwnPageOnly) {
   Screenshot("power_delivery");
   EXPECT_EQ(EditedSettings().load_line_level, 0);
   EXPECT_EQ(EditedSettings().overclock_tuner, 1);
-  EXPECT_TRUE(engine::State().reset_required);
+  EXPECT_TRUE(engine::State().ResetRequested());
 }
 
 TEST_F(EditingTest, LeavingWithoutSavingTakesBackTheLanguageThatDefaultsSpare) {

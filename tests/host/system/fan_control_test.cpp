@@ -29,18 +29,19 @@ constexpr gfx::Point kFanOffToggle{282, 633};
 class FanControlTest : public SetupTest {
  protected:
   // Every write to the controller from now on, as 0xBBRRVV: bank, register, value.
-  static std::vector<int>& Writes() { return Singleton<Spy>().writes; }
+  static std::vector<int>& Writes() { return Spied().writes; }
   struct Spy {
     Spy() : board(*LocateProtocol<FanRegisterProtocol>()) {
       LocateProtocol<FanRegisterProtocol>()->Write = Write;
     }
     static Status EFIAPI Write(uint8_t bank, uint8_t index, uint8_t value) {
       Writes().push_back(bank << 16 | index << 8 | value);
-      return Singleton<Spy>().board.Write(bank, index, value);
+      return Spied().board.Write(bank, index, value);
     }
     FanRegisterProtocol board;
     std::vector<int> writes;
   };
+  static Spy& Spied() { return Singleton<Spy>(); }
 
   static int Register(uint8_t bank, uint8_t index) {
     uint8_t value = 0;

@@ -17,7 +17,7 @@ using enum tools::SlotStatus;
 
 class GraphicsSlotsTest : public SetupTest {
  protected:
-  static board::GraphicsSlots& Slots() { return Singleton<board::GraphicsSlots>(); }
+  static board::GraphicsSlots& Slots() { return board::GraphicsCards(); }
 
   void OpenSlotPage() {
     EnterSetup();
@@ -62,7 +62,7 @@ TEST_F(GraphicsSlotsTest, RecommendationFollowsTheProcessorAndTheNumberOfCards) 
                          {0x660F00, {}, {Card, NotExamined, Empty}},
                          {0x123400, {}, {NotExamined, NotExamined, NotExamined}}}) {
     Reboot();
-    Singleton<board::Registers>().SetCpuid(0x80000001, {test.signature, 2u << 28});
+    board::ChipsetRegisters().SetCpuid(0x80000001, {test.signature, 2u << 28});
     for (const size_t slot : test.more_cards) Slots().Insert(slot, 0x10DE, 4);
     for (size_t slot = 0; slot < test.expected.size(); ++slot) {
       EXPECT_EQ(tools::ScanVgaSlots().slots[slot].status, test.expected[slot]) << slot;
@@ -71,8 +71,8 @@ TEST_F(GraphicsSlotsTest, RecommendationFollowsTheProcessorAndTheNumberOfCards) 
 }
 
 TEST_F(GraphicsSlotsTest, CyclicCapabilityListEnds) {
-  Singleton<board::Registers>().Map(RegisterSpace::Memory, pci::Location{0, 3, 1}.AddressOf(0x58),
-                                    2, [](uint64_t, size_t) { return 0x58; });
+  board::ChipsetRegisters().Map(RegisterSpace::Memory, pci::Location{0, 3, 1}.AddressOf(0x58), 2,
+                                [](uint64_t, size_t) { return 0x58; });
   const tools::VgaSlot slot = tools::ScanVgaSlots().slots[0];
   EXPECT_EQ(slot.status, Card);
   EXPECT_EQ(slot.link_width, 0);

@@ -13,7 +13,7 @@ class SoftKeyboardTest : public SetupTest {
  protected:
   static SoftKeyboardProtocol& Provider() { return *LocateProtocol<SoftKeyboardProtocol>(); }
   static std::optional<board::KeyCap> FindKey(TextView label) {
-    return Singleton<board::SoftKeyboard>().FindKey(label);
+    return board::OnScreenKeyboard().FindKey(label);
   }
 
   static gfx::Rect Window() {

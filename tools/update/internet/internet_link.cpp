@@ -9,7 +9,6 @@
 #include "platform/pool.h"
 #include "platform/scope_guard.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "platform/variables/factory_test_mode.h"
 
 namespace tools {
@@ -70,7 +69,7 @@ void StoreLoginText(std::span<char> field, TextView text) {
 
 }  // namespace
 
-InternetLink::InternetLink() : client_(Singleton<net::NetworkClient>()) {}
+InternetLink::InternetLink() : client_(net::Client()) {}
 
 Status InternetLink::ConnectInternet() {
   Begin(Type::Dhcp);

@@ -13,6 +13,8 @@ struct CurrentDesktop {
   Weak<Desktop> desktop;
 };
 
+CurrentDesktop& Current() { return Singleton<CurrentDesktop>(); }
+
 }  // namespace
 
 Desktop::Desktop(Widget& root)
@@ -28,7 +30,7 @@ Status CreateDesktop() {
   RETURN_IF_ERROR(Windows().SetRootView(root));
 
   Desktop& desktop = Create<Desktop>(*root);
-  Singleton<CurrentDesktop>().desktop = &desktop;
+  Current().desktop = &desktop;
   Windows().SetCursorView(&desktop.cursor().view());
   Pointer().SetRootView(&desktop.ChildHost());
   return Status::Success;
@@ -36,6 +38,6 @@ Status CreateDesktop() {
 
 void DestroyDesktop() { Windows().ReleaseRootView(); }
 
-Desktop* FindDesktop() { return Singleton<CurrentDesktop>().desktop; }
+Desktop* FindDesktop() { return Current().desktop; }
 
 }  // namespace ui

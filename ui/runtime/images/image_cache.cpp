@@ -68,6 +68,8 @@ struct Images {
   Cache by_guid;
 };
 
+Images& Cached() { return Singleton<Images>(); }
+
 Image LoadImageFromFile(std::string_view url) {
   std::optional<FileObject> file = FileOpenForRead(url);
   if (!file) return nullptr;
@@ -97,19 +99,18 @@ Image LoadImageFromResource(const Guid& file, ImageId id) {
 }  // namespace
 
 Image GetInvalidImage() {
-  std::optional<Image>& placeholder = Singleton<Images>().placeholder;
+  std::optional<Image>& placeholder = Cached().placeholder;
   if (!placeholder) placeholder = LoadImageFromFile(kPlaceholderUrl);
   return *placeholder;
 }
 
 Image GetImageByFileName(std::string_view url) {
   if (url.empty() || url.size() > kLongestName) return GetInvalidImage();
-  return Singleton<Images>().by_name.Get(ElementBytes(url),
-                                         [url] { return LoadImageFromFile(url); });
+  return Cached().by_name.Get(ElementBytes(url), [url] { return LoadImageFromFile(url); });
 }
 
 Image GetImageByGuid(const Guid& file, ImageId id) {
-  Images& images = Singleton<Images>();
+  Images& images = Cached();
   if (id != kNoImageId) {
     return images.by_id.Get(AsBytes(id), [&] { return LoadImageFromResource(file, id); });
   }
@@ -121,7 +122,7 @@ Image GetImageFromPixels(Bytes pixels, int width, int height, const Guid& key) {
   if (!image) return GetInvalidImage();
   CopyBytes(MutableBytesAt(image->Row(0), image->Pixels().size_bytes()), pixels);
   image->PremultiplyPixels();
-  Singleton<Images>().by_guid[AsBytes(key)] = image;
+  Cached().by_guid[AsBytes(key)] = image;
   return image;
 }
 

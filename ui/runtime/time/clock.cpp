@@ -23,16 +23,14 @@ struct TimeBase {
   uint64_t ticks_per_millisecond = MeasureTicksPerMillisecond();
 };
 
+TimeBase& Base() { return Singleton<TimeBase>(); }
+
 }  // namespace
 
 uint64_t ReadTicks() { return Hardware::TimeStampCounter(); }
 
-uint64_t GetTscFrequency() {
-  return Singleton<TimeBase>().ticks_per_millisecond * kMillisecondsPerSecond;
-}
+uint64_t GetTscFrequency() { return Base().ticks_per_millisecond * kMillisecondsPerSecond; }
 
-uint64_t TicksToMilliseconds(uint64_t ticks) {
-  return ticks / Singleton<TimeBase>().ticks_per_millisecond;
-}
+uint64_t TicksToMilliseconds(uint64_t ticks) { return ticks / Base().ticks_per_millisecond; }
 
 }  // namespace ui

@@ -13,6 +13,8 @@ struct HotView {
   Weak<Widget> view;
 };
 
+HotView& Hot() { return Singleton<HotView>(); }
+
 Widget* FindFocusable(Widget* start, LinkGetter sibling, LinkGetter child) {
   for (Widget* view = start; view != nullptr; view = (view->*sibling)()) {
     if (!view->IsVisible()) continue;
@@ -49,9 +51,9 @@ void Mark(Widget* view, bool marked) {
 
 }  // namespace
 
-Widget* CurrentHotView() { return Singleton<HotView>().view; }
+Widget* CurrentHotView() { return Hot().view; }
 
-void SetCurrentHotView(Widget* view) { Singleton<HotView>().view = view; }
+void SetCurrentHotView(Widget* view) { Hot().view = view; }
 
 Widget* Widget::HitTest(gfx::Point screen_point, bool input_only) {
   if (!visible_) return nullptr;

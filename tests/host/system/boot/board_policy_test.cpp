@@ -43,7 +43,7 @@ TEST_F(BoardPolicyTest, AnAilingControllerIsRepairedFromSetupOrBeforeItBoots) {
   EXPECT_EQ(Number(u"DriverHealthCount"), 1u);
   EXPECT_EQ(Number(u"DrvHealthCtrlCnt"), 1u);
 
-  StoreOption(1, {.path = Singleton<board::AilingDriver>().controller_path()});
+  StoreOption(1, {.path = board::Ailing().controller_path()});
   Reboot();
   ASSERT_TRUE(RunUntilSetup());
   EXPECT_EQ(boot::GetDriverHealthName(0), u"VELLUM RAID Driver     Healthy");
@@ -80,7 +80,7 @@ TEST_F(BoardPolicyTest, AControllerCanAskForItsFormAReconnectOrAReboot) {
   int reconnects = 0;
   handles().on_disconnect = [&](efi::Handle) { ++reconnects; };
   InSetup([&] {
-    health.form = Singleton<engine::SetupData>().FindPageOfFormset(kBoardFormsetGuid)->handle;
+    health.form = engine::Model().FindPageOfFormset(kBoardFormsetGuid)->handle;
     for (const HealthStatus status :
          {HealthStatus::ConfigurationRequired, HealthStatus::ReconnectRequired,
           HealthStatus::ReconnectRequired, HealthStatus::RebootRequired}) {
@@ -252,9 +252,11 @@ TEST_F(BoardPolicyTest, TheFastPathStartsItsLoaderFromFixedDisksOnly) {
 struct Heard {
   std::string events;
 };
-void EFIAPI HearStart() { Singleton<Heard>().events += "start "; }
-void EFIAPI HearReturn() { Singleton<Heard>().events += "return"; }
-void EFIAPI HearPoll(KeyPollProtocol*, size_t) { Singleton<Heard>().events = "poll "; }
+
+Heard& HeardEvents() { return Singleton<Heard>(); }
+void EFIAPI HearStart() { HeardEvents().events += "start "; }
+void EFIAPI HearReturn() { HeardEvents().events += "return"; }
+void EFIAPI HearPoll(KeyPollProtocol*, size_t) { HeardEvents().events = "poll "; }
 
 TEST_F(BoardPolicyTest, OtherDriversHearOfKeyPollsAndOfEachImage) {
   const StartNoticeProtocol notice{HearStart, HearReturn};
@@ -262,10 +264,10 @@ TEST_F(BoardPolicyTest, OtherDriversHearOfKeyPollsAndOfEachImage) {
   IgnoreStatus(InstallProtocol(notice), "the test judges the step by what follows");
   IgnoreStatus(InstallProtocol(poll), "the test judges the step by what follows");
   AddOption(1);
-  in_program = [](efi::Handle) { Singleton<Heard>().events += "run "; };
+  in_program = [](efi::Handle) { HeardEvents().events += "run "; };
   PowerOn();
   ASSERT_TRUE(RunUntilSetup());
-  EXPECT_EQ(Singleton<Heard>().events, "poll start run return");
+  EXPECT_EQ(HeardEvents().events, "poll start run return");
 }
 
 TEST_F(BoardPolicyTest, APendingResetHappensOnceTheLogoIsUp) {

@@ -24,7 +24,6 @@
 #include "platform/protocols/screen_size.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/services.h"
-#include "platform/singleton.h"
 #include "platform/variables/setup_variable.h"
 
 namespace {
@@ -62,7 +61,7 @@ void ReportPage(const engine::Page& page) {
 }
 
 const engine::Control* FindRow(TextView prompt) {
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) {
+  for (const engine::Page& page : engine::Model().pages()) {
     for (const engine::Control* control : page.controls) {
       if (engine::GetText(control->handle, control->prompt).starts_with(prompt)) return control;
     }
@@ -81,7 +80,7 @@ Status FollowVlanLink() {
 }
 
 void ReportDriverStores() {
-  const auto& variables = Singleton<engine::SetupData>().variables();
+  const auto& variables = engine::Model().variables();
   for (engine::VariableIndex index = 0; index < variables.size(); ++index) {
     const engine::VariableRecord& record = variables[index];
     if (engine::IsNvramVariable(index) || record.never_read || record.size == 0) continue;
@@ -103,7 +102,7 @@ Status ChooseAnotherResolution() {
 Status ImageMain(efi::Handle, efi::SystemTable*) {
   ReportProtocols();
   WriteDebugLine(FormatWideString(u"entered %r", EnterSetup()));
-  for (const engine::Page& page : Singleton<engine::SetupData>().pages()) ReportPage(page);
+  for (const engine::Page& page : engine::Model().pages()) ReportPage(page);
   ReportDriverStores();
 
   WriteDebugLine(FormatWideString(u"followed %r", FollowVlanLink()));
