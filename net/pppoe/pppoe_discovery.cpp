@@ -205,7 +205,7 @@ void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& re
     NetDebugPrint("PADS without a session: refused by the concentrator\n");
     return Terminate();
   }
-  NetDebugPrint("ServiceName = %a\n", *reply.last_service);
+  NetDebugPrint("ServiceName = %a\n", Printable(*reply.last_service));
   address_.session_id = header.session_id;
   Enter(State::Session);
   if (reply.last_service != kServiceName) Terminate();

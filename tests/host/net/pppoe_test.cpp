@@ -195,11 +195,12 @@ TEST_F(PppoeTest, ASessionForAnotherServiceIsHungUp) {
   server_.intercept = [&](const Frame& frame) {
     if (frame.code != PppoeCode::Padr) return false;
     server_.Send(PppoeCode::Pads, 77,
-                 ByteWriter().Append(frame.payload).Append(Hex("0101 0002 'tv'")).bytes());
+                 ByteWriter().Append(frame.payload).Append(Hex("0101 0004 't' 0d0a 'v'")).bytes());
     return true;
   };
   EXPECT_EQ(Discover(), Status::Unsupported);
   EXPECT_EQ(server_.Received(PppoeCode::Padt).at(0).session, 77);
+  EXPECT_THAT(Log(), HasSubstr("ServiceName = t??v\n")) << "the peer's text breaks no line";
 }
 
 TEST_F(PppoeTest, ConnectsDespiteLossesObjectionsAndNoLogin) {
