@@ -33,6 +33,14 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
   return piece;
 }
 
+std::string Printable(std::string_view text) {
+  std::string printable(text);
+  for (char& c : printable) {
+    if (c < ' ' || c > '~') c = '?';
+  }
+  return printable;
+}
+
 std::optional<efi::Ipv4Address> ParseIpv4Address(std::string_view text) {
   constexpr std::string_view kWhiteSpace = " \t\n\r";
   SkipAny(text, kWhiteSpace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/bytes.h"
@@ -19,6 +20,10 @@ std::optional<uint64_t> TakeDecimal(std::string_view& text);
 
 // Takes the text up to the separator, or all of it, and drops the separator.
 std::string_view TakeUntil(std::string_view& text, char separator);
+
+// For the log: each character outside printable ASCII becomes '?', so that a peer's text cannot
+// break a line or make one up.
+std::string Printable(std::string_view text);
 
 // A dotted quad, which may have white space before it and anything after further white space.
 std::optional<efi::Ipv4Address> ParseIpv4Address(std::string_view text);

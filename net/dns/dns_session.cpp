@@ -83,6 +83,9 @@ Result<DnsReply> DnsSession::Exchange(const DnsQuery& query) {
   Result<Event> deadline = Event::After(kTimeLimit);
   RETURN_IF_ERROR(LogFailure("Create Time Event fail = %r\n", deadline.status()));
   while (true) {
+    // A datagram that waits already comes without a wait, so a flood of them would never let
+    // the wait see its deadline.
+    if (deadline->Check()) return LogFailure("DNS Receive Fail: %r\n", Status::Timeout);
     const Result<DnsReply> reply = Receive(query, *deadline);
     RETURN_IF_ERROR(LogFailure("DNS Receive Fail: %r\n", reply.status()));
     if (!reply->AnswersAnotherQuery()) return reply;

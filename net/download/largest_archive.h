@@ -21,9 +21,13 @@ constexpr uint64_t LargestDeflated(uint64_t size) {
   return size + (size >> 12) + (size >> 14) + (size >> 25) + kFixedFraming;
 }
 
-// Everything else in an archive of one member: its local header, name and extra field, the
-// central directory, the end record and a comment, with room to spare.
-inline constexpr uint64_t kZipOverheadAllowance = 64 * 1024;
+// Everything else in an archive of one member, each of its texts and fields as long as its 16-bit
+// length can say: the local header with the name and an extra field, the data descriptor, the
+// central directory's entry with the name, an extra field and a comment, and the end record
+// with the archive's comment.
+inline constexpr uint64_t kLongestZipField = std::numeric_limits<uint16_t>::max();
+inline constexpr uint64_t kZipOverheadAllowance =
+    (30 + 2 * kLongestZipField) + 16 + (46 + 3 * kLongestZipField) + (22 + kLongestZipField);
 
 // No download that is longer can be an archive of one update file for this board.
 inline constexpr uint64_t kLargestArchive =

@@ -184,6 +184,11 @@ void PppoeDiscovery::PppoeReceivePado(const PppoeHeader& header, const Reply& re
 
 void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& reply) {
   if (!Expects(header, State::PadrSent, "PADO")) return;
+  // Only the concentrator whose offer was taken can confirm it, or refuse.
+  if (header.ethernet.source != address_.server) {
+    NetDebugPrint("PADS from another concentrator\n");
+    return;
+  }
   NetDebugPrint("PPPOE Receive PADS\n");
   if (reply.service_count > 1) NetDebugPrint("more than one service name received\n");
   // A confirmation without a session is the concentrator's refusal, which need not name the
@@ -200,7 +205,7 @@ void PppoeDiscovery::PppoeReceivePads(const PppoeHeader& header, const Reply& re
     NetDebugPrint("PADS without a session: refused by the concentrator\n");
     return Terminate();
   }
-  NetDebugPrint("ServiceName = %a\n", *reply.last_service);
+  NetDebugPrint("ServiceName = %a\n", Printable(*reply.last_service));
   address_.session_id = header.session_id;
   Enter(State::Session);
   if (reply.last_service != kServiceName) Terminate();

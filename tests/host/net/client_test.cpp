@@ -90,6 +90,7 @@ TEST_F(ClientTest, ResponsesInEveryShape) {
        Status::Success},
       {{{ok + "Content-Length: 3\r\ntransfer-encoding:  Chunked\r\n" + chunks + "\r\n"}},
        Status::Success},
+      {{{chunked + "\r\n00A\r\n0123456789\r\n0\r\n\r\n"}}, Status::Success},
       {{{"HTTP/1.1 301 Moved\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpFailure},
       {{{"HTTP/1.1 2OO OK\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpBadStatusLine},
       {{{"\r\n\r\n"}}, kHttpBadStatusLine},

@@ -30,11 +30,12 @@ Concentrator::Concentrator(NetworkController& controller) : controller_(controll
   };
 }
 
-void Concentrator::Send(PppoeCode code, uint16_t session, Bytes payload) {
+void Concentrator::Send(PppoeCode code, uint16_t session, Bytes payload,
+                        const EthernetAddress& from) {
   const uint16_t type =
       code == PppoeCode::SessionData ? kEtherTypePppoeSession : kEtherTypePppoeDiscovery;
   ByteWriter frame;
-  frame.Append(NetworkController::kAddress).Append(kAddress).BigU16(type).U8(0x11).Write(code);
+  frame.Append(NetworkController::kAddress).Append(from).BigU16(type).U8(0x11).Write(code);
   frame.BigU16(session).BigU16(payload.size()).Append(payload);
   controller_.Deliver(frame.Fill(kShortestFrame - std::min(frame.size(), kShortestFrame)).bytes());
 }

@@ -23,8 +23,9 @@ class Concentrator {
 
   explicit Concentrator(NetworkController& controller);
 
-  // Both pad the frame as Ethernet does.
-  void Send(PppoeCode code, uint16_t session, Bytes payload);
+  // Both pad the frame as Ethernet does. `from` may be another concentrator on the cable.
+  void Send(PppoeCode code, uint16_t session, Bytes payload,
+            const EthernetAddress& from = kAddress);
   void SendPpp(Bytes payload) { Send(PppoeCode::SessionData, kSession, payload); }
 
   std::vector<Frame> Received(PppoeCode code) const;

@@ -144,13 +144,24 @@ struct UdpChild : efi::Udp4Protocol, Child {
     }
     return Complete(token->Completion, Status::Success);
   }
-  Status DoReceive(efi::IoToken<efi::Udp4ReceiveData>* token) { return pending.Hold(token); }
+  // As in the firmware's stack, a datagram that waits already is handed over at once.
+  Status DoReceive(efi::IoToken<efi::Udp4ReceiveData>* token) {
+    if (const Status held = pending.Hold(token); IsError(held)) return held;
+    IgnoreStatus(DoPoll(), "a receive with nothing waiting is answered later");
+    return Status::Success;
+  }
   Status DoCancel(efi::CompletionToken*) {
     pending.Finish(Status::Aborted);
     return Status::Success;
   }
   Status DoPoll() {
-    if (!pending.get() || arriving.empty()) return Status::NotReady;
+    if (!pending.get()) return Status::NotReady;
+    const std::optional<Internet::Flood>& flood = controller->internet.flood;
+    if (flood && Scheduler::Get().now().microseconds < flood->until.microseconds) {
+      Scheduler::Get().Spend(Milliseconds(10));
+      arriving.push_front(flood->datagram);
+    }
+    if (arriving.empty()) return Status::NotReady;
     EXPECT_FALSE(lent) << "received data was not recycled before the next receive";
     Internet::Datagram& datagram = arriving.front();
     lent_bytes = std::move(datagram.bytes);

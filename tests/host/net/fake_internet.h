@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/bytes.h"
@@ -42,6 +43,12 @@ struct Internet {
   // What a server that lies, or a stranger who gets in first, sends instead of the name server's
   // own answer, which is empty when the server is silent.
   using Tamper = std::function<std::vector<Datagram>(const Datagram& answer, Bytes query)>;
+  // A stranger who sends one datagram again and again, ahead of all others, every 10 ms until
+  // `until` on the clock.
+  struct Flood {
+    Datagram datagram;
+    Duration until;
+  };
 
   // Every name is an alias of the web server. None when nobody answers.
   std::vector<Datagram> Ask(const efi::Ipv4Address& server, Bytes query);
@@ -55,6 +62,7 @@ struct Internet {
   std::vector<efi::Ipv4Address> name_servers = {kFallbackDns};
   bool knows_names = true;
   Tamper tamper;
+  std::optional<Flood> flood;
   std::map<std::string, Response> pages;
 
   std::vector<Query> queries;

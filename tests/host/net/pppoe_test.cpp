@@ -126,7 +126,9 @@ TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
     uint16_t session;
     const char* more_tags;
     std::string_view logged = "", not_logged = "";
+    EthernetAddress from = fake::Concentrator::kAddress;
   };
+  constexpr EthernetAddress kOtherConcentrator{2, 0, 0, 0, 0, 0xBD};
   const Case cases[] = {
       {PppoeCode::Padi, PppoeCode::Pado, 0, ""},
       {PppoeCode::Padi, PppoeCode::Pado, 5, "0102 0001 'a'"},
@@ -138,13 +140,16 @@ TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
       {PppoeCode::Padr, PppoeCode::Pads, 0, "0103 0010 00000000000000000000000000000000",
        "wrong length: 16\n"},
       {PppoeCode::Padr, PppoeCode::Pado, 0, "0102 0001 'b'"},
+      {PppoeCode::Padr, PppoeCode::Pads, 0, "", "another concentrator", "", kOtherConcentrator},
+      {PppoeCode::Padr, PppoeCode::Pads, 9, "", "another concentrator", "", kOtherConcentrator},
   };
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.more_tags);
     server_.intercept = [&](const Frame& frame) {
       if (frame.code != refused.request) return false;
       server_.Send(refused.reply, refused.session,
-                   ByteWriter().Append(frame.payload).Append(Hex(refused.more_tags)).bytes());
+                   ByteWriter().Append(frame.payload).Append(Hex(refused.more_tags)).bytes(),
+                   refused.from);
       return true;
     };
     Log().clear();
@@ -190,11 +195,12 @@ TEST_F(PppoeTest, ASessionForAnotherServiceIsHungUp) {
   server_.intercept = [&](const Frame& frame) {
     if (frame.code != PppoeCode::Padr) return false;
     server_.Send(PppoeCode::Pads, 77,
-                 ByteWriter().Append(frame.payload).Append(Hex("0101 0002 'tv'")).bytes());
+                 ByteWriter().Append(frame.payload).Append(Hex("0101 0004 't' 0d0a 'v'")).bytes());
     return true;
   };
   EXPECT_EQ(Discover(), Status::Unsupported);
   EXPECT_EQ(server_.Received(PppoeCode::Padt).at(0).session, 77);
+  EXPECT_THAT(Log(), HasSubstr("ServiceName = t??v\n")) << "the peer's text breaks no line";
 }
 
 TEST_F(PppoeTest, ConnectsDespiteLossesObjectionsAndNoLogin) {

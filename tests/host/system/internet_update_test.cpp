@@ -497,6 +497,13 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
        kOffered, Seconds(2)},
       {"a datagram with another id, and a silent server", false, instead_of_the_answer(other_id),
        kFailed, Seconds(32)},
+      // Each look-up waits its own ten seconds, however many datagrams come meanwhile.
+      {"a stranger's flood of datagrams for 45 s", false,
+       [this] {
+         internet_.flood = {{.bytes = ByteVector(40, 0xA5), .source = kStranger},
+                            Duration{scheduler().now().microseconds + Seconds(45).microseconds}};
+       },
+       kFailed, Seconds(32)},
       {"a query naming a stranger, ahead of the answer", false,
        ahead_of_the_answer([=](Datagram& datagram) {
          naming_the_stranger(datagram);
@@ -529,6 +536,7 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
     controller_.Plug();
     concentrator.intercept = [](const fake::Concentrator::Frame&) { return false; };
     internet_.tamper = {};
+    internet_.flood.reset();
     FlashCount() = 0;
     TrustEveryCapsule();
     OpenNetworkPage();
