@@ -10,7 +10,7 @@ class ToolPages : public setup::ToolPagesPort {
   void OpenFanControlPage() override;
   void OpenTuningWizard() override;
   void ResumeRaidWizard() override;
-  void EnterYvFlashUtility() override;
+  void OpenUpdateUtility() override;
   void TakeScreenshot() override;
   void OpenSaveResetPopup() override;
   void OpenLastModifiedPopup() override;

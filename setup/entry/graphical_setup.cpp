@@ -64,11 +64,11 @@ void ShowBbsPopupGraphical() {
 
 Status ShowStartScreen() {
   if (IsUpdateBoot()) {
-    ToolPages().EnterYvFlashUtility();
+    ToolPages().OpenUpdateUtility();
     return Status::Success;
   }
   RETURN_IF_ERROR(EnterSetupUi());
-  if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(0) == 1) ToolPages().EnterYvFlashUtility();
+  if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(0) == 1) ToolPages().OpenUpdateUtility();
   return Status::Success;
 }
 

@@ -110,7 +110,7 @@ void ConfirmAction(ExitItem code) {
     case ExitItem::DiscardAndReset:
       return Confirm(engine::kResetWithoutSavingQuery, ResetWithoutSaving);
     case ExitItem::FirmwareUpdate:
-      return ToolPages().EnterYvFlashUtility();
+      return ToolPages().OpenUpdateUtility();
   }
 }
 

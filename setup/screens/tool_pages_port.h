@@ -30,7 +30,7 @@ class ToolPagesPort {
   virtual void OpenTuningWizard() {}
   // After the reset that the wizard asked for.
   virtual void ResumeRaidWizard() {}
-  virtual void EnterYvFlashUtility() {}
+  virtual void OpenUpdateUtility() {}
   virtual void TakeScreenshot() {}
   virtual void OpenSaveResetPopup() {}
   virtual void OpenLastModifiedPopup() {}

@@ -23,7 +23,7 @@ Status EFIAPI Refuse(Arguments...) {
 // The tools, with the way into the RAID wizard or the update utility only counting its calls.
 struct WatchedTools : tools::ToolPages {
   void ResumeRaidWizard() override { ++calls; }
-  void EnterYvFlashUtility() override { ++calls; }
+  void OpenUpdateUtility() override { ++calls; }
   int calls = 0;
 };
 

@@ -266,7 +266,7 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
   EnterSetup();
   // The utility, with a network that the test allows and starts that it counts.
   struct CountedInternet : tools::ToolPages {
-    void EnterYvFlashUtility() override {
+    void OpenUpdateUtility() override {
       tools::EnterYvFlashUtility(
           {[this] { return may_use_network; }, [this](auto&) { ++starts; }, [] { return false; }});
     }
