@@ -67,30 +67,38 @@ bool HasUnstoredEdits(VariableIndex index, Bytes value) {
   return false;
 }
 
-// The variables whose edits a driver refused since the machine started. A driver may take a value
-// into its store and still refuse it, keeping it only until the machine resets, so what it shows
-// for them afterwards proves nothing.
-struct RefusedEdits {
-  std::vector<VariableIndex> variables;
+// What the stores whose writes a driver refused held before the first refusal since the machine
+// started. A driver may take a value into its store and still refuse it, keeping it only until the
+// machine resets, so what it shows afterwards proves nothing: what it held before is what it keeps.
+// A store is known by its name, not by its index, which a rebuild of the pages may give another.
+struct RefusedStore {
+  Guid guid;
+  Text name;
+  efi::HiiHandle handle;
+  ByteVector kept;
 };
 
-bool WasRefused(VariableIndex index) {
-  const auto& refused = Singleton<RefusedEdits>().variables;
-  return std::find(refused.begin(), refused.end(), index) != refused.end();
-}
+struct RefusedStoreList {
+  std::vector<RefusedStore> stores;
+};
 
-void NoteRefusal(VariableIndex index, bool loses_edits) {
-  auto& refused = Singleton<RefusedEdits>().variables;
-  std::erase(refused, index);
-  if (loses_edits) refused.push_back(index);
+std::vector<RefusedStore>& RefusedStores() { return Singleton<RefusedStoreList>().stores; }
+
+RefusedStore* FindRefused(const VariableRecord& variable) {
+  for (RefusedStore& store : RefusedStores()) {
+    if (store.guid == variable.guid && store.name == variable.name &&
+        store.handle == variable.handle) {
+      return &store;
+    }
+  }
+  return nullptr;
 }
 
 // Every variable is written, edited or not, and drivers refuse stores that they do not keep. That
-// loses nothing unless the value differs from what the store held before the write, whatever the
-// refusal says: a driver that has nowhere to keep its settings refuses them as unsupported.
-bool LosesEdits(VariableIndex index, Bytes value, Bytes stored) {
-  if (WasRefused(index)) return true;
-  if (!stored.empty()) return !SameBytes(stored, value);
+// loses nothing unless the value differs from what the store keeps, whatever the refusal says: a
+// driver that has nowhere to keep its settings refuses them as unsupported.
+bool LosesEdits(VariableIndex index, Bytes value, Bytes kept) {
+  if (!kept.empty()) return !SameBytes(kept, value);
   return IsNvramVariable(index) || HasUnstoredEdits(index, value);
 }
 
@@ -98,11 +106,20 @@ Status SaveVariable(VariableIndex index) {
   if (IsOrderVariable(index)) return BootManager().SaveOrder(index);
   const ByteVector value = ToVector(CurrentValues().Get(index));
   if (value.empty()) return Status::Success;
+  const VariableRecord* variable = Singleton<SetupData>().FindVariable(index);
+  RefusedStore* refused = variable ? FindRefused(*variable) : nullptr;
   // Asked first: a driver that refuses a value may show it all the same until the machine resets.
-  const ByteVector stored = ReadVariableByIndex(index);
+  ByteVector kept = refused ? refused->kept : ReadVariableByIndex(index);
   const Status status = WriteVariableByIndex(index, value);
-  const bool loses_edits = IsError(status) && LosesEdits(index, value, stored);
-  NoteRefusal(index, loses_edits);
+  if (IsOk(status)) {
+    if (refused)
+      std::erase_if(RefusedStores(), [&](const RefusedStore& s) { return &s == refused; });
+    return status;
+  }
+  const bool loses_edits = LosesEdits(index, value, kept);
+  if (variable && !refused) {
+    RefusedStores().push_back({variable->guid, variable->name, variable->handle, std::move(kept)});
+  }
   return loses_edits ? status : Status::Success;
 }
 

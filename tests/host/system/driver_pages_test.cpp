@@ -152,6 +152,40 @@ TEST_F(DriverPagesTest, AnEditThatTheDriverDoesNotStoreIsReportedWhateverItsRefu
   }
 }
 
+// After a refusal the driver may take the value after all, or the user may take the edit back
+// while the driver shows the refused value: either way nothing is lost, and the save says so.
+TEST_F(DriverPagesTest, ARefusedEditTakenBackOrTakenLaterSaves) {
+  for (const Refusal& refusal : kRefusals) {
+    for (const bool driver_relents : {true, false}) {
+      if (!driver_relents && !refusal.taken) continue;
+      SCOPED_TRACE(testing::Message() << testing::PrintToString(refusal.status)
+                                      << (driver_relents ? ", then takes it" : ", taken back"));
+      PlugIn();
+      Stored().lanes = 0x40000;
+      Refuse(refusal);
+      EnterSetup();
+      OpenPage({u"Advanced", u"Add-in Card"});
+      const Text kept = ValueOf(u"Lanes");
+      const TextView edit = kept == u"Four" ? u"One" : u"Four";
+      Choose(u"Lanes", edit);
+      Press(Key::F10, Key::Enter);
+      ASSERT_TRUE(Shows(u"Some settings could not be saved."));
+      Press(Key::Enter);
+      if (driver_relents) {
+        card_->refusal = card_->refusal_after_taking = Status::Success;
+      } else {
+        Choose(u"Lanes", kept);
+      }
+      Press(Key::F10, Key::Enter);
+      EXPECT_TRUE(RunToReset());
+      const uint32_t saved = edit == u"Four" ? 0x40000 : 0x10000;
+      EXPECT_EQ(Stored().lanes + 0, driver_relents ? saved : 0x40000);
+      card_.reset();
+      Reboot();
+    }
+  }
+}
+
 TEST_F(DriverPagesTest, ADriverThatRefusesEveryWriteLosesNothingUnedited) {
   for (const Refusal& refusal : {kRefusals[0], kRefusals[3]}) {
     SCOPED_TRACE(testing::PrintToString(refusal.status));
