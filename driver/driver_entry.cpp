@@ -4,7 +4,6 @@
 #include "driver/engine_status.h"
 #include "driver/hook_table.h"
 #include "driver/ports.h"
-#include "driver/setup_features.h"
 #include "engine/boot/post/boot_screen_services.h"
 #include "engine/boot/post/post_keys.h"
 #include "engine/boot/post/sign_on.h"
@@ -94,7 +93,6 @@ Status SetupEngineEntry(efi::Handle image, efi::SystemTable* system_table) {
 Status DriverEntry(efi::Handle image, efi::SystemTable* system_table) {
   InstallHookTable();
   ConnectPorts(DriverData().ports);
-  ConnectSetupFeatures();
   return SetupEngineEntry(image, system_table);
 }
 

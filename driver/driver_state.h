@@ -5,19 +5,24 @@
 #include "platform/efi/system_table.h"
 #include "platform/singleton.h"
 #include "setup/entry/graphical_setup.h"
+#include "setup/entry/toolkit_hosts.h"
 #include "tools/profiles/profile_page.h"
+#include "tools/tool_pages.h"
 
 namespace driver {
 
 // What the driver keeps from its entry until it is unloaded.
 struct DriverState {
-  // How the layers above the engine answer its ports. They hold no state of their own; they are
-  // made here so that they outlive the engine.
+  // How the higher layers answer the ports of the lower ones. They hold no state of their own;
+  // they are made here so that they outlive their callers.
   struct Ports {
     textui::EnginePort text_ui;
     boot::BootManager boot_manager;
     setup::GraphicalSetup graphical_setup;
     tools::ProfileService board_tools;
+    setup::LoopHost loop_host;
+    setup::ItemHost item_host;
+    tools::ToolPages tool_pages;
   };
 
   // The tables that the firmware handed over first. The engine keeps working on them should it be

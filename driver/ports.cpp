@@ -1,14 +1,17 @@
 #include "driver/ports.h"
 
-#include "engine/core/ports/port.h"
+#include "platform/port.h"
 
 namespace driver {
 
 void ConnectPorts(DriverState::Ports& ports) {
-  engine::ConnectPort<engine::TextUiPort>(ports.text_ui);
-  engine::ConnectPort<engine::BootManagerPort>(ports.boot_manager);
-  engine::ConnectPort<engine::GraphicalSetupPort>(ports.graphical_setup);
-  engine::ConnectPort<engine::BoardToolsPort>(ports.board_tools);
+  ConnectPort<engine::TextUiPort>(ports.text_ui);
+  ConnectPort<engine::BootManagerPort>(ports.boot_manager);
+  ConnectPort<engine::GraphicalSetupPort>(ports.graphical_setup);
+  ConnectPort<engine::BoardToolsPort>(ports.board_tools);
+  ConnectPort<ui::LoopHostPort>(ports.loop_host);
+  ConnectPort<ui::ItemHostPort>(ports.item_host);
+  ConnectPort<setup::ToolPagesPort>(ports.tool_pages);
 }
 
 }  // namespace driver

@@ -4,7 +4,7 @@
 
 namespace driver {
 
-// Connects each layer to the higher ones that it calls.
+// Connects each layer to the higher ones that it calls: every port, once.
 void ConnectPorts(DriverState::Ports& ports);
 
 }  // namespace driver

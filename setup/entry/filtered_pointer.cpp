@@ -1,7 +1,7 @@
 #include "setup/entry/filtered_pointer.h"
 
 #include "platform/services.h"
-#include "setup/screens/features.h"
+#include "setup/keyboard/soft_keyboard_host.h"
 #include "ui/runtime/display/screen.h"
 
 namespace setup {
@@ -34,8 +34,7 @@ FilteredPointer::Report FilteredPointer::Read() {
   IgnoreStatus(device_.Initialize(&device_), "a pointer that refuses keeps its last settings");
   IgnoreStatus(device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel),
                "what is read stays as it was set before the call");
-  const auto& is_keyboard_at = GetFeatures().is_keyboard_at;
-  if (is_keyboard_at && is_keyboard_at(report.position)) {
+  if (SoftKeyboard().SoftKeyboardHitTest(report.position)) {
     report.button = PointerButtonCode::None;
   } else {
     IgnoreStatus(device_.GetButtonCode(&device_, &report.button),

@@ -20,19 +20,19 @@
 #include "setup/entry/service_takeover.h"
 #include "setup/entry/setup_ui.h"
 #include "setup/frame/advanced_frame.h"
+#include "setup/keyboard/soft_keyboard_host.h"
 #include "setup/model/special_actions.h"
 #include "setup/popups/common_popups.h"
 #include "setup/popups/exit_actions.h"
 #include "setup/popups/message_box.h"
-#include "setup/screens/features.h"
 #include "setup/screens/screen_stack.h"
+#include "setup/screens/tool_pages_port.h"
 #include "strings/engine.h"
 #include "strings/textui.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/loop/ui_loop.h"
 #include "ui/runtime/text/ui_fonts.h"
-#include "ui/widgets/item_context.h"
 
 namespace setup {
 namespace {
@@ -64,33 +64,30 @@ void ShowBbsPopupGraphical() {
 
 Status ShowStartScreen() {
   if (IsUpdateBoot()) {
-    GetFeatures().open_update_utility();
+    ToolPages().OpenUpdateUtility();
     return Status::Success;
   }
   RETURN_IF_ERROR(EnterSetupUi());
-  if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(0) == 1) GetFeatures().open_update_utility();
+  if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(0) == 1) ToolPages().OpenUpdateUtility();
   return Status::Success;
 }
 
 Status RunGraphicalSetup() {
   ui::LoadUiFonts();
   const ScopeGuard release([] {
-    GetFeatures().on_setup_ending();
+    SoftKeyboard().Release();
     Screens().DestroyAll();
     ui::DestroyDesktop();
     ui::ReleaseUiFonts();
   });
   RETURN_IF_ERROR(ui::CreateDesktop());
-  ui::Context().show_invalid_range = [](ui::ItemOwner*) { ShowError(strings::InvalidInputRange); };
   const ServiceTakeover takeover;
-  GetFeatures().on_setup_started();
 
   Open<EmptyScreen>();
   if (engine::State().boot_phase == BootPhase::BootMenu) ShowBbsPopupGraphical();
   engine::State().boot_phase = BootPhase::GraphicalSetup;
   RETURN_IF_ERROR(ShowStartScreen());
-  // The views hear of rebuilt pages through PageViews.
-  ui::RunSetupMainLoop([] { engine::ApplyPackageChanges(); });
+  ui::RunSetupMainLoop();
   return Status::Success;
 }
 

@@ -14,8 +14,10 @@
 #include "platform/variables/setup_variable.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/board/board_info.h"
+#include "setup/favourites/tree_map.h"
 #include "setup/frame/advanced_frame.h"
-#include "setup/screens/features.h"
+#include "setup/screens/tool_pages_port.h"
+#include "setup/simple/simple_page.h"
 #include "ui/runtime/display/window_manager.h"
 
 namespace setup {
@@ -47,7 +49,8 @@ Status PrepareSettings() {
   }
   Entry() = {.prepared = true, .values = engine::CurrentValues()};
   InitBoardInfo();
-  GetFeatures().on_settings_prepared();
+  ToolPages().LoadFanCalibration();
+  PrepareFavourites();
   return Status::Success;
 }
 
@@ -67,8 +70,8 @@ Status EnterSetupUi() {
   Frame().ShowStartPage();
   engine::TellOfRepairedSettings();
   const SetupVariable* settings = engine::FindCached<SetupVariable>();
-  if (settings && settings->start_in_simple_mode) GetFeatures().show_simple_page();
-  if (TakeRaidWizardRequest()) GetFeatures().resume_raid_wizard();
+  if (settings && settings->start_in_simple_mode) ShowSimpleModePage();
+  if (TakeRaidWizardRequest()) ToolPages().ResumeRaidWizard();
   return Status::Success;
 }
 

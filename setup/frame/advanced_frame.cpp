@@ -11,14 +11,16 @@
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/current_values.h"
 #include "platform/variables/setup_variable.h"
+#include "setup/favourites/tree_map.h"
 #include "setup/frame/menu_page.h"
 #include "setup/frame/monitor_panel.h"
 #include "setup/frame/setup_row.h"
 #include "setup/model/pages.h"
 #include "setup/popups/exit_actions.h"
 #include "setup/popups/hot_key_help.h"
-#include "setup/screens/features.h"
 #include "setup/screens/screen_stack.h"
+#include "setup/screens/tool_pages_port.h"
+#include "setup/simple/simple_page.h"
 #include "setup/theme.h"
 #include "strings/setup.h"
 #include "ui/runtime/text/ui_fonts.h"
@@ -108,15 +110,14 @@ AdvancedFrame::AdvancedFrame()
     : MainScreen(strings::AdvancedModeTitle, kLayout),
       deferred_refresh_(MakeRef<ui::UiObject>([this] { Refresh(); })) {
   AddTool(strings::FavouritesButton, art::FavouritesIcon, strings::FavouritesTip,
-          [] { GetFeatures().open_tree_map(); });
+          [] { OpenTreeMap(); });
   AddTool(strings::FanControlButton, art::FanControlIcon, strings::FanControlTip,
-          [] { GetFeatures().open_fan_control(); });
+          [] { ToolPages().OpenFanControlPage(); });
   AddTuningWizardTool();
   AddTool(strings::HotKeysButton, art::KeyboardIcon, strings::HotKeysTip, ShowHotKeyHelp);
   AddCommand(strings::LastModifiedButton, art::HistoryIcon,
-             [] { GetFeatures().show_last_modified(); });
-  AddCommand(strings::SimpleModeButton, art::DashboardIcon,
-             [] { GetFeatures().show_simple_page(); });
+             [] { ToolPages().OpenLastModifiedPopup(); });
+  AddCommand(strings::SimpleModeButton, art::DashboardIcon, [] { ShowSimpleModePage(); });
   AddFaqCommand();
   // Found before any page is added: the rows of a page have keys of their own.
   help_ = &Node(kHelp);
@@ -342,8 +343,8 @@ void AdvancedFrame::OnHotKey(textui::HotKey key) {
   using textui::HotKey;
   if (key == HotKey::GeneralHelp) ShowHotKeyHelp();
   if (key == HotKey::PreviousValues) ConfirmAction(ExitItem::Discard);
-  if (key == HotKey::Favourites) GetFeatures().open_tree_map();
-  if (key == HotKey::ToggleSetupMode) GetFeatures().show_simple_page();
+  if (key == HotKey::Favourites) OpenTreeMap();
+  if (key == HotKey::ToggleSetupMode) ShowSimpleModePage();
   MainScreen::OnHotKey(key);
 }
 

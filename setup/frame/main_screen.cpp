@@ -4,10 +4,11 @@
 #include "platform/protocols/soft_keyboard.h"
 #include "platform/services.h"
 #include "setup/entry/setup_ui.h"
+#include "setup/keyboard/soft_keyboard_host.h"
 #include "setup/popups/date_time_popup.h"
 #include "setup/popups/exit_actions.h"
 #include "setup/popups/language_popup.h"
-#include "setup/screens/features.h"
+#include "setup/screens/tool_pages_port.h"
 #include "setup/theme.h"
 #include "strings/setup.h"
 #include "strings/simple_page.h"
@@ -79,7 +80,7 @@ void AddSoftKeyboardButton(PageNode& root) {
   AddIconButton(root, strings::SoftKeyboardButton, art::KeyboardIcon)
       .SetBox({18, 709, 0, kToolHeight})
       .SetTooltip(strings::SoftKeyboardTip)
-      .OnActivate([] { GetFeatures().toggle_soft_keyboard(); });
+      .OnActivate([] { SoftKeyboard().ToggleSoftKeyboard(); });
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void MainScreen::AddTool(StringId text, ui::ImageId icon, StringId tooltip,
 
 void MainScreen::AddTuningWizardTool() {
   AddTool(strings::TuningWizardButton, art::WizardIcon, strings::TuningWizardTip,
-          [] { GetFeatures().open_tuning_wizard(); });
+          [] { ToolPages().OpenTuningWizard(); });
 }
 
 PageNode& MainScreen::AddCommand(StringId text, ui::ImageId icon, std::function<void()> action) {
@@ -137,8 +138,8 @@ void MainScreen::OnHotKey(textui::HotKey key) {
   using textui::HotKey;
   if (key == HotKey::OptimizedDefaults) ConfirmAction(ExitItem::LoadDefaults);
   if (key == HotKey::SaveAndReset) ConfirmAction(ExitItem::SaveAndReset);
-  if (key == HotKey::FanControl) GetFeatures().open_fan_control();
-  if (key == HotKey::TuningWizard) GetFeatures().open_tuning_wizard();
+  if (key == HotKey::FanControl) ToolPages().OpenFanControlPage();
+  if (key == HotKey::TuningWizard) ToolPages().OpenTuningWizard();
 }
 
 }  // namespace setup

@@ -2,10 +2,11 @@
 
 #include "art/setup.h"
 #include "engine/core/strings/hii_strings.h"
+#include "setup/favourites/tree_map.h"
 #include "setup/frame/advanced_frame.h"
 #include "setup/frame/setup_row.h"
 #include "setup/model/pages.h"
-#include "setup/screens/features.h"
+#include "setup/screens/tool_pages_port.h"
 #include "setup/theme.h"
 #include "ui/runtime/text/ui_fonts.h"
 #include "ui/widgets/containers/page_container.h"
@@ -75,8 +76,8 @@ void MenuPage::BuildPageItems(const engine::Page& page) {
     }
     rows_.AppendChildNode(MakeRef<SetupRow>(std::move(row)));
   }
-  if (IsBoardForm(page, form::kFavourites)) GetFeatures().add_favourite_rows(rows_);
-  if (IsBoardForm(page, form::kGraphicsSlots)) GetFeatures().add_slot_panels(rows_);
+  if (IsBoardForm(page, form::kFavourites)) BuildFavoritesPageRows(rows_);
+  if (IsBoardForm(page, form::kGraphicsSlots)) ToolPages().BuildVgaSlotInfo(rows_);
 }
 
 void MenuPage::SlideIn() {

@@ -11,7 +11,6 @@
 #include "setup/screens/screen_stack.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
-#include "ui/widgets/item_context.h"
 
 namespace setup {
 namespace {
@@ -27,15 +26,6 @@ gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
 }
 
 }  // namespace
-
-void SoftKeyboardHost::Attach() {
-  ui::ItemContext& context = ui::Context();
-  context.show_keyboard = [this](ui::KeyboardLayout layout, const gfx::Rect& field) {
-    ShowForEdit(static_cast<SoftKeyboardLayout>(layout), field);
-  };
-  context.hide_keyboard = [this] { HideSoftKeyboard(); };
-  context.is_keyboard_in_use = [this] { return item_ && item_->IsDragMoveOn(); };
-}
 
 void SoftKeyboardHost::Release() {
   if (provider_) {
@@ -139,6 +129,8 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   if (provider_->Shown) RefreshKeyboardImage();
 }
+
+bool SoftKeyboardHost::IsKeyboardInUse() const { return item_ && item_->IsDragMoveOn(); }
 
 void SoftKeyboardHost::HideSoftKeyboard() {
   if (!provider_) return;

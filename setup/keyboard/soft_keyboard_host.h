@@ -2,6 +2,7 @@
 
 #include "gfx/geometry.h"
 #include "platform/protocols/soft_keyboard.h"
+#include "platform/singleton.h"
 #include "setup/keyboard/soft_keyboard_item.h"
 
 namespace setup {
@@ -12,8 +13,7 @@ class Screen;
 // over it. A singleton. Without a provider nothing here has any effect.
 class SoftKeyboardHost {
  public:
-  // While setup runs: from Attach on, edit fields bring the keyboard up.
-  void Attach();
+  // When setup ends.
   void Release();
 
   // Once switched on it stays, whatever the edit fields do.
@@ -23,11 +23,15 @@ class SoftKeyboardHost {
   // For every report of the pointer. True when the report is the keyboard's.
   bool SoftKeyboardHitTest(gfx::Point point);
 
+  // What edit fields ask for (ItemHost).
+  void ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field);
+  void HideSoftKeyboard();
+  // While the user drags it.
+  bool IsKeyboardInUse() const;
+
  private:
   bool InitSoftKeyboardHost();
-  void ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field);
   void KeepClearOf(const gfx::Rect& field);
-  void HideSoftKeyboard();
   void UpdateWindow();
   void ShowSoftKeyboard();
   void RefreshKeyboardImage();
@@ -56,5 +60,7 @@ class SoftKeyboardHost {
   bool shown_for_edit_ = false;
   bool placed_by_user_ = false;  // By its strip: then it stays where it was put while it can.
 };
+
+inline SoftKeyboardHost& SoftKeyboard() { return Singleton<SoftKeyboardHost>(); }
 
 }  // namespace setup

@@ -8,9 +8,10 @@
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/settings_snapshot.h"
 #include "setup/board/board_info.h"
+#include "setup/front_page/front_page.h"
 #include "setup/popups/message_box.h"
-#include "setup/screens/features.h"
 #include "setup/screens/screen_stack.h"
+#include "setup/screens/tool_pages_port.h"
 #include "strings/setup.h"
 #include "ui/runtime/loop/ui_loop.h"
 
@@ -25,7 +26,7 @@ constexpr engine::Query kRestoreUserDefaultsQuery{strings::RestoreUserDefaultsTi
 void ShowNewValues(SettingsEvent cause) {
   // The profile and its mode were replaced together, so the new mode is not a customised one.
   ReadOcModeSettings();
-  GetFeatures().on_settings_replaced();
+  ToolPages().ProgramFansFromSettings();
   Screens().Announce(cause);
   Screens().RefreshAllPageRoots();
 }
@@ -56,7 +57,7 @@ void DiscardAndShowFrontPage() {
   if (engine::CurrentSendForm()) return DiscardAndExit();
   // The saved flag stays: a second discard must not take back the reset that a save asked for.
   LoadPreviousValues();
-  GetFeatures().show_front_page();
+  ShowFrontPage();
 }
 
 void LoadOptimizedDefaults() {
@@ -83,7 +84,7 @@ void ResetWithoutSaving() {
 
 void ShowSaveResetPopup() {
   Screens().Announce(SettingsEvent::CollectEdits);
-  GetFeatures().show_save_reset_popup();
+  ToolPages().OpenSaveResetPopup();
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ void ConfirmAction(ExitItem code) {
     case ExitItem::DiscardAndReset:
       return Confirm(engine::kResetWithoutSavingQuery, ResetWithoutSaving);
     case ExitItem::FirmwareUpdate:
-      return GetFeatures().open_update_utility();
+      return ToolPages().OpenUpdateUtility();
   }
 }
 

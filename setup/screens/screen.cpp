@@ -1,7 +1,7 @@
 #include "setup/screens/screen.h"
 
-#include "setup/screens/features.h"
 #include "setup/screens/screen_stack.h"
+#include "setup/screens/tool_pages_port.h"
 #include "setup/theme.h"
 #include "setup/tree/tooltip.h"
 #include "ui/runtime/display/window_manager.h"
@@ -55,7 +55,7 @@ PageNode* Screen::FocusedNode() const {
 void Screen::DispatchKey() {
   const KeyRecord key = ui::Inputs().last_key();
   const std::optional<textui::HotKey> hot_key = textui::FindHotKey(key);
-  if (hot_key == textui::HotKey::Screenshot) return GetFeatures().take_screenshot();
+  if (hot_key == textui::HotKey::Screenshot) return ToolPages().TakeScreenshot();
   if (OnKey(key) || !hot_key) return;
   CommitPendingEdit();
   OnHotKey(*hot_key);

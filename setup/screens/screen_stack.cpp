@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "setup/screens/features.h"
+#include "setup/keyboard/soft_keyboard_host.h"
 #include "ui/runtime/view/widget.h"
 
 namespace setup {
@@ -31,7 +31,7 @@ void ScreenStack::ShowPageNode(Screen& screen, PageNode* focus) {
   active_ = &screen;
   screen.ComeToTop(focus);
   HideCoveredScreens();
-  GetFeatures().on_screen_shown(screen);
+  SoftKeyboard().OnScreenShown(screen);
 }
 
 void ScreenStack::Close(Screen& screen) {

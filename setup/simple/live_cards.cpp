@@ -4,7 +4,7 @@
 
 #include "art/setup.h"
 #include "art/simple_page.h"
-#include "setup/screens/features.h"
+#include "setup/screens/tool_pages_port.h"
 #include "setup/simple/card.h"
 #include "setup/theme.h"
 #include "strings/setup.h"
@@ -128,7 +128,7 @@ void LiveCards::AddFanCard(PageNode& parent, Box box) {
   const auto card =
       MakeRef<Card>(box, art::FanControlIcon, strings::FanProfileTitle, box.width / 3, kFanLayout);
   parent.AppendChildNode(card);
-  card->Node(kFanControl).OnActivate([] { GetFeatures().open_fan_control(); });
+  card->Node(kFanControl).OnActivate([] { ToolPages().OpenFanControlPage(); });
   fan_graph_ = &card->Node(kGraph);
   AddScales(*card);
 
@@ -173,8 +173,8 @@ void LiveCards::FinishRound() {
 
 void LiveCards::RefreshFanProfileGraph() {
   ui::CurveRecord curves;
-  GetFeatures().read_cpu_fan_curves({ui::ScaleX(kCurvePlot.width), ui::ScaleY(kCurvePlot.height)},
-                                    curves);
+  ToolPages().ReadCpuFanCurves({ui::ScaleX(kCurvePlot.width), ui::ScaleY(kCurvePlot.height)},
+                               curves);
   fan_graph_->ItemAs<ui::GraphItem>()->SetCurveRecord(curves);
 }
 

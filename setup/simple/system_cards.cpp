@@ -10,7 +10,7 @@
 #include "platform/variables/setup_variable.h"
 #include "setup/board/board_info.h"
 #include "setup/board/text_colours.h"
-#include "setup/screens/features.h"
+#include "setup/screens/tool_pages_port.h"
 #include "setup/theme.h"
 #include "strings/engine.h"
 #include "strings/simple_page.h"
@@ -130,7 +130,7 @@ StorageCard::StorageCard(Box box)
 void StorageCard::ListRaidVolumes() {
   if (!volumes_) return;
   std::vector<RaidVolumeLine> lines;
-  GetFeatures().list_raid_volumes(lines);
+  ToolPages().ListRaidVolumeLines(lines);
   volumes_->RemoveChildren();
   const int width = volumes_->box().width;
   if (lines.empty()) {

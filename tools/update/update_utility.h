@@ -9,7 +9,7 @@ namespace tools {
 class FlashDriver;
 class UpdateUtility;
 
-// How the utility reaches the internet update; driver/ connects it.
+// How the utility reaches the internet update: the network page's own, or a test's.
 struct InternetRoad {
   // False when the user will not have the network enabled.
   std::function<bool()> enable_network_stack;

@@ -9,7 +9,7 @@
 #include "platform/protocols/raid_form.h"
 #include "platform/result.h"
 #include "platform/text.h"
-#include "setup/screens/features.h"
+#include "setup/screens/tool_pages_port.h"
 
 namespace tools {
 

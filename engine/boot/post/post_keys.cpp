@@ -2,6 +2,7 @@
 
 #include "engine/boot/boot_state.h"
 #include "engine/boot/options/key_options.h"
+#include "engine/boot/post/board_keys_port.h"
 #include "engine/boot/post/boot_screen_services.h"
 #include "engine/boot/post/console.h"
 #include "engine/boot/post/logo.h"
@@ -26,7 +27,6 @@ constexpr VariableId kOsIndicationsSupported = GlobalVariable(u"OsIndicationsSup
 constexpr uint64_t kBootToFirmwareUi = 0x1;
 
 struct PostKeys {
-  std::vector<KeyHandler> handlers;
   Event timer;
   bool boot_menu_announced = false;
 };
@@ -63,15 +63,12 @@ bool TakeOptionKey(const KeyRecord& key) {
   return false;
 }
 
-bool MatchRegisteredKeyHandler(const KeyRecord& key) {
-  for (const KeyHandler handler : KeyHandlers()) {
-    const KeyAction action = handler(key);
-    if (!action) continue;
-    State().key_handler_action = action;
-    State().flow = BootFlow::KeyHandler;
-    return true;
-  }
-  return false;
+bool TakeBoardKey(const KeyRecord& key) {
+  const KeyAction action = BoardKeys().ClaimPostKey(key);
+  if (!action) return false;
+  State().key_handler_action = action;
+  State().flow = BootFlow::KeyHandler;
+  return true;
 }
 
 void LeaveQuietBoot() {
@@ -82,7 +79,7 @@ void LeaveQuietBoot() {
 }
 
 void ActOn(const KeyRecord& key) {
-  if (TakeSetupKey(key) || TakeOptionKey(key) || MatchRegisteredKeyHandler(key)) return;
+  if (TakeSetupKey(key) || TakeOptionKey(key) || TakeBoardKey(key)) return;
   if (Is(key, ScanCode::None, efi::kCharTab) && State().quiet_boot) LeaveQuietBoot();
 }
 
@@ -106,8 +103,6 @@ Status UpdateOsIndications() {
 }
 
 }  // namespace
-
-std::vector<KeyHandler>& KeyHandlers() { return Keys().handlers; }
 
 void PollPostHotKeys() {
   if (!SystemTable().ConIn || State().enter_setup || State().flow != BootFlow::Normal) return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/input/colour_scheme.h"
 #include "platform/protocols/key_code_input.h"
 #include "platform/status.h"
@@ -13,13 +11,6 @@ struct Query;
 
 // The hot keys of POST.
 namespace boot {
-
-// A board's claim on keys that mean nothing else. It answers with what the boot flow is to run in
-// place of a normal boot, or with null to leave the key alone.
-using KeyAction = Status (*)();
-using KeyHandler = KeyAction (*)(const KeyRecord& key);
-
-std::vector<KeyHandler>& KeyHandlers();
 
 // Turns the waiting keys into requests to the boot flow. Once there is one, keys are left unread.
 void PollPostHotKeys();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ports/port.h"
+#include "platform/port.h"
 #include "platform/protocols/setup_services.h"
 #include "platform/status.h"
 
@@ -16,6 +16,6 @@ class BoardToolsPort {
   virtual Status LaunchOcProfile(ProfileCallback) { return Status::LoadError; }
 };
 
-inline BoardToolsPort& BoardTools() { return Singleton<PortSlot<BoardToolsPort>>().Get(); }
+inline BoardToolsPort& BoardTools() { return PortOf<BoardToolsPort>(); }
 
 }  // namespace engine

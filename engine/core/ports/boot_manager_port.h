@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/ports/port.h"
 #include "engine/core/variables/variable_index.h"
 #include "platform/bytes.h"
+#include "platform/port.h"
 #include "platform/status.h"
 #include "platform/text.h"
 
@@ -74,6 +74,6 @@ class BootManagerPort {
   virtual void StopPostKeyTimer() {}
 };
 
-inline BootManagerPort& BootManager() { return Singleton<PortSlot<BootManagerPort>>().Get(); }
+inline BootManagerPort& BootManager() { return PortOf<BootManagerPort>(); }
 
 }  // namespace engine

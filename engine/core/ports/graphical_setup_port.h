@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/core/ports/port.h"
 #include "platform/efi/hii.h"
+#include "platform/port.h"
 #include "platform/status.h"
 #include "platform/string_id.h"
 
@@ -29,8 +29,6 @@ class GraphicalSetupPort {
                            std::span<char16_t> /*text*/) {}
 };
 
-inline GraphicalSetupPort& GraphicalSetup() {
-  return Singleton<PortSlot<GraphicalSetupPort>>().Get();
-}
+inline GraphicalSetupPort& GraphicalSetup() { return PortOf<GraphicalSetupPort>(); }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/core/ports/port.h"
 #include "engine/core/ports/query.h"
+#include "platform/port.h"
 
 namespace engine {
 
@@ -31,6 +31,6 @@ class TextUiPort {
   virtual void KeepApplicationRunning() {}
 };
 
-inline TextUiPort& TextUi() { return Singleton<PortSlot<TextUiPort>>().Get(); }
+inline TextUiPort& TextUi() { return PortOf<TextUiPort>(); }
 
 }  // namespace engine

@@ -301,7 +301,7 @@ TEST_F(TextApplicationTest, TheBootOrderIsEditedByMoves) {
       return cached()[up ? 0 : 1];
     }
   };
-  engine::ConnectPort<engine::BootManagerPort>(Singleton<Mover>());
+  ConnectPort<engine::BootManagerPort>(Singleton<Mover>());
   engine::CurrentValues().Set(kBootOrder, AsBytes(Order{1, 2, 3}));
   const auto bind = [&](engine::ControlKind kind, size_t width) -> engine::Control& {
     engine::Control& control = BenchControl(kind);
@@ -329,7 +329,7 @@ TEST_F(TextApplicationTest, AReferenceIsCarriedOutUnlessItsDriverWithdrawsIt) {
     int count = 0;
   };
   Overrides& overrides = Singleton<Overrides>();
-  engine::ConnectPort<engine::BootManagerPort>(overrides);
+  ConnectPort<engine::BootManagerPort>(overrides);
   BenchControl(engine::ControlKind::Reference).has_callback = true;
   application_->OpenRebuiltPage(application_->current_page());
   Settle();
@@ -460,7 +460,7 @@ TEST_F(TextApplicationTest, TheSystemPasswordIsSetCheckedAndCleared) {
       return Status::Success;
     }
   };
-  engine::ConnectPort<engine::BootManagerPort>(Singleton<SecuredDrive>());
+  ConnectPort<engine::BootManagerPort>(Singleton<SecuredDrive>());
   engine::Hooks().encode_password.Assign({[](MutableBytes field) {
     for (uint8_t& byte : field) byte ^= 0x5A;
   }});

@@ -14,7 +14,7 @@
 TextUiTest::TextUiTest() {
   engine::State().hii_handle =
       AddPackageList(Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
-  engine::ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>());
+  ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>());
   textui::SetLayoutMetrics();
 
   // The board's version changes from release to release; the banner's built-in one does not.

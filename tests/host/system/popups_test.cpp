@@ -11,8 +11,8 @@
 #include "platform/variables.h"
 #include "platform/variables/password_record.h"
 #include "setup/popups/date_time_popup.h"
-#include "setup/screens/features.h"
 #include "setup/screens/screen_stack.h"
+#include "setup/screens/tool_pages_port.h"
 #include "strings/boot.h"
 #include "strings/engine.h"
 #include "strings/textui.h"
@@ -282,7 +282,7 @@ TEST_F(LanguagePopupTest, NoPopupCutsATextShortInAnyLanguage) {
     check("password");
     Press(Key::F10);
     check("save_reset");
-    setup::GetFeatures().show_last_modified();
+    setup::ToolPages().OpenLastModifiedPopup();
     check("last_modified");
     setup::OpenDateTimePopup();
     check("date_time");

@@ -6,9 +6,10 @@
 #include "platform/protocols/pointer_device.h"
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/tool_requests.h"
+#include "setup/entry/graphical_setup.h"
 #include "setup/entry/hand_off.h"
-#include "setup/screens/features.h"
 #include "tests/host/system/setup_fixture.h"
+#include "tools/tool_pages.h"
 
 namespace {
 
@@ -18,6 +19,22 @@ template <typename... Arguments>
 Status EFIAPI Refuse(Arguments...) {
   return Status::OutOfResources;
 }
+
+// The tools, with the way into the RAID wizard or the update utility only counting its calls.
+struct WatchedTools : tools::ToolPages {
+  void ResumeRaidWizard() override { ++calls; }
+  void OpenUpdateUtility() override { ++calls; }
+  int calls = 0;
+};
+
+// The graphical setup, counting how often it is run.
+struct WatchedSetup : setup::GraphicalSetup {
+  Status RunSetupLoop() override {
+    ++calls;
+    return GraphicalSetup::RunSetupLoop();
+  }
+  int calls = 0;
+};
 
 class SetupEntryTest : public SetupTest {
  protected:
@@ -34,20 +51,19 @@ class SetupEntryTest : public SetupTest {
                  "the test judges the step by what follows");
   }
 
-  // Starts the machine with `feature` only counting its calls.
-  void PowerOnWatching(setup::Feature<>& (*feature)()) {
-    PowerOn([&] { feature().Connect([this] { ++calls_; }); });
-    ASSERT_TRUE(RunUntil([this] { return calls_ != 0; }));
+  // Starts the machine with the RAID wizard and the update utility only counting their calls.
+  void PowerOnWatching() {
+    PowerOn([] { ConnectPort<setup::ToolPagesPort>(Singleton<WatchedTools>()); });
+    ASSERT_TRUE(RunUntil([] { return Singleton<WatchedTools>().calls != 0; }));
   }
 
   ByteVector hobs_;
-  int calls_ = 0;
 };
 
 TEST_F(SetupEntryTest, TheRaidWizardsRequestOpensSetupOnce) {
   IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredRuntimeVariable, AsBytes(uint8_t{1})),
                "the test judges the step by what follows");
-  PowerOnWatching([]() -> auto& { return setup::GetFeatures().resume_raid_wizard; });
+  PowerOnWatching();
   WaitFor(u"System Language");
   EXPECT_EQ(variables().Value(u"WizardRaidFlag"), ByteVector{0});
 }
@@ -57,9 +73,9 @@ TEST_F(SetupEntryTest, TheUpdateUtilityOpensOverTheFrameOrInAnUpdateBootAlone) {
                "the test judges the step by what follows");
   for (const efi::BootMode mode : {efi::BootMode::FullConfiguration, efi::BootMode::FlashUpdate}) {
     HandOff(mode);
-    PowerOnWatching([]() -> auto& { return setup::GetFeatures().open_update_utility; });
+    PowerOnWatching();
     Settle();
-    EXPECT_EQ(std::exchange(calls_, 0), 1);
+    EXPECT_EQ(std::exchange(Singleton<WatchedTools>().calls, 0), 1);
     EXPECT_EQ(Shows(u"System Language"), mode == efi::BootMode::FullConfiguration);
     Reboot();
   }
@@ -95,11 +111,11 @@ TEST_F(SetupEntryTest, WithoutAPointerDeviceTheMachineBootsOn) {
 TEST_F(SetupEntryTest, WhenTheFormsCannotBeReadTheMachineBootsOn) {
   PowerOn([this] {
     LocateProtocol<efi::HiiDatabaseProtocol>()->RegisterPackageNotify = Refuse;
-    setup::GetFeatures().on_setup_started.Connect([this] { ++calls_; });
+    ConnectPort<engine::GraphicalSetupPort>(Singleton<WatchedSetup>());
   });
   Press(Key::Delete);
   EXPECT_TRUE(RunUntil([this] { return !booted_.empty(); }));
-  EXPECT_EQ(calls_, 1);
+  EXPECT_EQ(Singleton<WatchedSetup>().calls, 1);
 }
 
 TEST_F(SetupEntryTest, WithNothingToBootSetupStartsAfreshWhenItIsLeft) {

@@ -7,11 +7,11 @@
 #include "platform/services.h"
 #include "platform/variables/board_item_control.h"
 #include "platform/variables/tool_requests.h"
-#include "setup/screens/features.h"
 #include "setup/tree/page_node.h"
 #include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
+#include "tools/tool_pages.h"
 #include "tools/update/update_utility.h"
 
 namespace {
@@ -248,7 +248,10 @@ TEST_F(UpdateTest, AnEmptyDriveOrNoDriveLeavesAPageThatCanBeLeft) {
     IgnoreStatus(UninstallProtocol(volume, *HandleProtocol<efi::SimpleFileSystemProtocol>(volume)),
                  "the test judges the step by what follows");
   }
-  setup::GetFeatures().open_fan_control.Connect([] { tools::EnterYvFlashUtility({}); });
+  struct UtilityOnFanKey : tools::ToolPages {
+    void OpenFanControlPage() override { tools::EnterYvFlashUtility({}); }
+  };
+  ConnectPort<setup::ToolPagesPort>(Singleton<UtilityOnFanKey>());
   Press(Key::F6);
   WaitFor(u"File Path: fs0:\\");
   Press(Key::Down, Key::Escape);
@@ -261,12 +264,19 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
                              AsBytes(BoardItemControl{.internet_update = true})),
                "the test judges the step by what follows");
   EnterSetup();
-  bool may_use_network = false;
-  int starts = 0;
-  setup::GetFeatures().open_update_utility.Connect([&] {
-    tools::EnterYvFlashUtility(
-        {[&] { return may_use_network; }, [&](auto&) { ++starts; }, [] { return false; }});
-  });
+  // The utility, with a network that the test allows and starts that it counts.
+  struct CountedInternet : tools::ToolPages {
+    void OpenUpdateUtility() override {
+      tools::EnterYvFlashUtility(
+          {[this] { return may_use_network; }, [this](auto&) { ++starts; }, [] { return false; }});
+    }
+    bool may_use_network = false;
+    int starts = 0;
+  };
+  CountedInternet& internet = Singleton<CountedInternet>();
+  ConnectPort<setup::ToolPagesPort>(internet);
+  bool& may_use_network = internet.may_use_network;
+  const int& starts = internet.starts;
   OpenPage({u"Tool", u"BIOS Update Utility"});
   EXPECT_FALSE(IsEnabled(u"Next")) << "until a method is marked";
   for (const TextView button : {u"Next", u"via Storage Device(s)", u"via Internet", u"Next"}) {

@@ -10,9 +10,9 @@
 #include "platform/services.h"
 #include "setup/board/board_info.h"
 #include "setup/model/value_editor.h"
-#include "setup/screens/features.h"
 #include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
+#include "tools/tool_pages.h"
 #include "tools/update/update_utility.h"
 
 namespace {
@@ -223,10 +223,13 @@ TEST_F(UsbToolsTest, BothBrowsersFitEveryLanguage) {
   usb.AddFile(u"\\Summer.CMO", ByteVector(123456));
   EnterSetup();
   // On the firmware's own thread, since the pages wait for the user.
-  setup::GetFeatures().open_fan_control.Connect(board::LaunchProfilePage);
-  setup::GetFeatures().open_tuning_wizard.Connect([] {
-    tools::EnterYvFlashUtility({[] { return false; }, [](auto&) {}, [] { return false; }});
-  });
+  struct BrowserKeys : tools::ToolPages {
+    void OpenFanControlPage() override { board::LaunchProfilePage(); }
+    void OpenTuningWizard() override {
+      tools::EnterYvFlashUtility({[] { return false; }, [](auto&) {}, [] { return false; }});
+    }
+  };
+  ConnectPort<setup::ToolPagesPort>(Singleton<BrowserKeys>());
 
   for (size_t language = 0; language < engine::Languages().size(); ++language) {
     const std::string code = engine::Languages()[language].code;

@@ -1,19 +1,20 @@
 #include <utility>
 
 #include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/loop/loop_host_port.h"
 #include "ui/runtime/loop/loop_state.h"
 #include "ui/runtime/loop/ui_loop.h"
 #include "ui/runtime/view/ui_object.h"
 
 namespace ui {
 
-void RunSetupMainLoop(const std::function<void()>& each_pass) {
+void RunSetupMainLoop() {
   LoopState& state = Loop();
   state.stop_main = false;
   while (!state.stop_main) {
     DrawAndPoll();
     if (const auto show = std::exchange(state.deferred_page, nullptr)) show();
-    if (each_pass) each_pass();
+    LoopHost().ApplyPackageChanges();
     FlushUpdateQueue();
     if (PointerSource* pointer = Inputs().pointer_source()) pointer->Service();
   }

@@ -7,9 +7,9 @@
 // due and updates the invalidated objects.
 namespace ui {
 
-// Runs until StopMainLoop. Its passes also show deferred pages, run `each_pass` (with which setup
-// applies changes of the HII database) and service the pointer device.
-void RunSetupMainLoop(const std::function<void()>& each_pass = {});
+// Runs until StopMainLoop. Its passes also show deferred pages, apply the changes of the HII
+// database (LoopHostPort) and service the pointer device.
+void RunSetupMainLoop();
 void StopMainLoop();
 bool IsMainLoopStopping();
 

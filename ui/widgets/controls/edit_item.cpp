@@ -4,7 +4,7 @@
 
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/input_manager.h"
-#include "ui/widgets/item_context.h"
+#include "ui/widgets/item_host_port.h"
 
 namespace ui {
 namespace {
@@ -15,10 +15,6 @@ constexpr char16_t kEchoCharacter = u'*';
 char16_t TypedCharacter() {
   const KeyRecord& key = SetupItem::LastKey();
   return key.scan_code == efi::ScanCode::None && key.character >= u' ' ? key.character : 0;
-}
-
-void HideKeyboard() {
-  if (const auto& hide = Context().hide_keyboard) hide();
 }
 
 }  // namespace
@@ -192,7 +188,7 @@ void EditItem::StepNumber(bool up) {
 }
 
 bool EditItem::Commit(ActionKind step_key) {
-  HideKeyboard();
+  ItemHost().HideSoftKeyboard();
   edited_ = false;
   if (IsPassword()) return CommitPassword();
   if (number_type_) {
@@ -229,7 +225,7 @@ void EditItem::CommitNumber() {
   if (!typed || !range.Contains(*typed, type)) {
     RestoreBuffer();
     ShowBuffer();
-    if (const auto& show = Context().show_invalid_range) show(owner_data());
+    ItemHost().ShowInvalidRange(owner_data());
     return;
   }
   const uint64_t value = range.SnapDown(*typed, type);
@@ -240,22 +236,19 @@ void EditItem::CommitNumber() {
 void EditItem::SetHotOff() {
   SetupItem::SetHotOff();
   Leave();
-  HideKeyboard();
+  ItemHost().HideSoftKeyboard();
 }
 
 void EditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
-  if (const auto& show = Context().show_keyboard) {
-    show(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, view().bounds());
-  }
+  ItemHost().ShowForEdit(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, view().bounds());
   UpdateAppearance();
 }
 
 void EditItem::OnClickedAway(const PointerEvent&) {
   if (!IsEnabled()) return;
-  const auto& in_use = Context().is_keyboard_in_use;
-  if (!in_use || !in_use()) HideKeyboard();
+  if (!ItemHost().IsKeyboardInUse()) ItemHost().HideSoftKeyboard();
   Leave();
 }
 

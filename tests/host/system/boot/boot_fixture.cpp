@@ -28,7 +28,7 @@ void BootTest::PowerOn() {
     board::InstallStandIns();
     other_drivers();
     ASSERT_OK(driver::DriverEntry(ImageHandle(), &SystemTable()));
-    engine::ConnectPort<engine::GraphicalSetupPort>(*this);
+    ConnectPort<engine::GraphicalSetupPort>(*this);
     board::RunPost();
     flow_result = board::RunBootManager();
   });

@@ -2,12 +2,22 @@
 #include "ui/runtime/elements/text_element.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/controls/edit_item.h"
-#include "ui/widgets/item_context.h"
+#include "ui/widgets/item_host_port.h"
 
 namespace ui {
 namespace {
 
 using engine::NumberDisplay;
+
+// Stands for the screens: counts the refusals, and keeps the keyboard that a field asks for.
+struct Screens : ItemHostPort {
+  void ShowForEdit(KeyboardLayout wanted, const gfx::Rect&) override { layout = wanted; }
+  void HideSoftKeyboard() override { layout.reset(); }
+  void ShowInvalidRange(ItemOwner*) override { ++refusals; }
+
+  std::optional<KeyboardLayout> layout;
+  int refusals = 0;
+};
 
 class EditTest : public ItemTest {
  protected:
@@ -16,7 +26,7 @@ class EditTest : public ItemTest {
     field_->view().SetWidth(200);
     Update(*field_, std::move(content));
     SetFocus(&field_->view());
-    Context().show_invalid_range = [this](ItemOwner*) { ++refusals_; };
+    ConnectPort<ItemHostPort>(Singleton<Screens>());
   }
 
   Text Enter(TextView keys) {
@@ -32,7 +42,6 @@ class EditTest : public ItemTest {
   }
 
   EditItem* field_ = nullptr;
-  int refusals_ = 0;
 };
 
 TEST_F(EditTest, ANumberIsSnappedSteppedOrRefused) {
@@ -42,7 +51,7 @@ TEST_F(EditTest, ANumberIsSnappedSteppedOrRefused) {
 
   EXPECT_EQ(Enter(u"9"), u"20");
   EXPECT_EQ(Enter(u"300"), u"20");  // Not 44.
-  EXPECT_EQ(refusals_, 2);
+  EXPECT_EQ(Singleton<Screens>().refusals, 2);
   EXPECT_EQ(TakeOutcomes(), Reports{});
 
   EXPECT_EQ(Enter(u"1955"), u"195");
@@ -56,7 +65,7 @@ TEST_F(EditTest, EnterMayTakeMoreThanTheStepsReach) {
   EXPECT_EQ(Shown(), u"23");
   EXPECT_EQ(Enter(u"99"), u"99");
   EXPECT_EQ(Enter(u"100"), u"10");  // Two digits, as the widest range has.
-  EXPECT_EQ(refusals_, 0);
+  EXPECT_EQ(Singleton<Screens>().refusals, 0);
   EXPECT_EQ(TakeOutcomes(), (Reports{"Select 23", "Select 23", "Select 99", "Select 10"}));
 }
 
@@ -131,9 +140,7 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
 }
 
 TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
-  std::optional<KeyboardLayout> layout;
-  Context().show_keyboard = [&](KeyboardLayout wanted, const gfx::Rect&) { layout = wanted; };
-  Context().hide_keyboard = [&] { layout.reset(); };
+  const std::optional<KeyboardLayout>& layout = Singleton<Screens>().layout;
   MakeField({ValueType::U8, 1, NumberFormat{{0, 9, 1}}});
   Click(field_->view());
   EXPECT_EQ(layout, KeyboardLayout::Numeric);
@@ -143,7 +150,6 @@ TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
   Update(*field_, {ValueType::U8, 1, NumberFormat{{0, 9, 1}, NumberDisplay::Hexadecimal}});
   Click(field_->view());
   EXPECT_EQ(layout, KeyboardLayout::Text);
-  Context() = {};
 }
 
 }  // namespace

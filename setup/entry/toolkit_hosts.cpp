@@ -1,0 +1,22 @@
+#include "setup/entry/toolkit_hosts.h"
+
+#include "engine/core/builder/setup_builder.h"
+#include "setup/keyboard/soft_keyboard_host.h"
+#include "setup/popups/message_box.h"
+#include "strings/textui.h"
+
+namespace setup {
+
+void ItemHost::ShowForEdit(ui::KeyboardLayout layout, const gfx::Rect& field) {
+  SoftKeyboard().ShowForEdit(static_cast<SoftKeyboardLayout>(layout), field);
+}
+
+void ItemHost::HideSoftKeyboard() { SoftKeyboard().HideSoftKeyboard(); }
+
+bool ItemHost::IsKeyboardInUse() { return SoftKeyboard().IsKeyboardInUse(); }
+
+void ItemHost::ShowInvalidRange(ui::ItemOwner*) { ShowError(strings::InvalidInputRange); }
+
+void LoopHost::ApplyPackageChanges() { engine::ApplyPackageChanges(); }
+
+}  // namespace setup

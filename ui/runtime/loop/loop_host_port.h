@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/port.h"
+
+namespace ui {
+
+// What the main loop needs of the screens that run it. Without screens each member does nothing.
+class LoopHostPort {
+ public:
+  virtual ~LoopHostPort() = default;
+
+  // Once a pass: takes in the drivers' changes of the HII database.
+  virtual void ApplyPackageChanges() {}
+};
+
+inline LoopHostPort& LoopHost() { return PortOf<LoopHostPort>(); }
+
+}  // namespace ui
