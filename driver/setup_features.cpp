@@ -45,7 +45,7 @@ void ConnectSetupFeatures() {
   features.show_last_modified.Connect(tools::OpenLastModifiedPopup);
   features.take_screenshot.Connect(tools::TakeScreenshot);
   features.open_update_utility.Connect(
-      [] { tools::EnterYvFlashUtility(tools::GetInternetRoad()); });
+      [] { tools::OpenUpdateUtility(tools::MakeInternetUpdate()); });
   features.on_settings_prepared.Connect([] {
     tools::LoadFanCalibration();
     setup::PrepareFavourites();

@@ -32,7 +32,7 @@ Status EFIAPI FindControllers(Interface*, size_t* count, efi::Handle** handles) 
                                                                    count, handles));
 }
 
-Status EFIAPI StopCable(OrvoCable*) { return Status::Success; }
+Status EFIAPI StopCable(CableProtocol*) { return Status::Success; }
 
 // A member that only names a session and calls one of its methods.
 template <auto Method, typename Interface, typename Session>
@@ -40,7 +40,7 @@ Status EFIAPI CallSession(Interface*, Session* session) {
   return session ? (session->*Method)() : Status::InvalidParameter;
 }
 
-Status EFIAPI RunPppSession(OrvoPppoe*, PppoeService* service, efi::Ipv4Address* local,
+Status EFIAPI RunPppSession(PppoeProtocol*, PppoeService* service, efi::Ipv4Address* local,
                             efi::Ipv4Address* primary_dns) {
   if (!service || !local || !primary_dns) return Status::InvalidParameter;
   ASSIGN_OR_RETURN(const PppAddresses addresses, service->Session());
@@ -49,7 +49,7 @@ Status EFIAPI RunPppSession(OrvoPppoe*, PppoeService* service, efi::Ipv4Address*
   return Status::Success;
 }
 
-Status EFIAPI ConnectDns(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
+Status EFIAPI ConnectDns(DnsProtocol*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
                          DnsSession* session) {
   return session ? session->Connect(controller, routes) : Status::InvalidParameter;
 }
@@ -60,7 +60,7 @@ Status EFIAPI TextToIp(const char16_t* text, efi::Ipv4Address* address) {
   return Status::Success;
 }
 
-Status EFIAPI GetIndex(OrvoHttp*, HttpSession* session, const char* host, const char* path) {
+Status EFIAPI GetIndex(HttpProtocol*, HttpSession* session, const char* host, const char* path) {
   return session ? session->GetIndex(AsciiAt(host), AsciiAt(path)) : Status::InvalidParameter;
 }
 
@@ -95,8 +95,9 @@ NetworkClient::~NetworkClient() = default;
 Status NetworkClient::InstallNetworkClient() {
   if (handle_) return Status::Success;
   const std::pair<const Guid&, void*> interfaces[] = {
-      {OrvoDns::kGuid, &dns_},     {OrvoHttp::kGuid, &http_},         {OrvoPppoe::kGuid, &pppoe_},
-      {OrvoCable::kGuid, &cable_}, {OrvoDownload::kGuid, &download_},
+      {DnsProtocol::kGuid, &dns_},           {HttpProtocol::kGuid, &http_},
+      {PppoeProtocol::kGuid, &pppoe_},       {CableProtocol::kGuid, &cable_},
+      {DownloadProtocol::kGuid, &download_},
   };
   for (const auto& [guid, interface] : interfaces) {
     RETURN_IF_ERROR(InstallProtocol(handle_, guid, interface));

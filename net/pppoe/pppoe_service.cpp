@@ -28,7 +28,7 @@ void LogStation(std::string_view name, const EthernetAddress& address) {
 
 }  // namespace
 
-PppoeService::PppoeService(OrvoPppoeData& data) : data_(data), ip_(kIpChildLog) {}
+PppoeService::PppoeService(PppoeSessionProtocol& data) : data_(data), ip_(kIpChildLog) {}
 
 PppoeService::~PppoeService() {
   if (dialer_) IgnoreStatus(Stop(), "what is let go of here is forgotten either way");
@@ -127,7 +127,7 @@ void PppoeService::WaitWhile(const std::function<bool()>& busy) {
 }
 
 Status PppoeService::InstallPppoeData() {
-  if (!HasProtocol(ImageHandle(), OrvoPppoeData::kGuid)) {
+  if (!HasProtocol(ImageHandle(), PppoeSessionProtocol::kGuid)) {
     efi::Handle image = ImageHandle();
     const Status status = InstallProtocol(image, data_);
     NetDebugPrint("OrvoPppoeData InstallProtocolInterface Status=%r\n", status);

@@ -248,7 +248,7 @@ TEST_F(UpdateTest, AnEmptyDriveOrNoDriveLeavesAPageThatCanBeLeft) {
     IgnoreStatus(UninstallProtocol(volume, *HandleProtocol<efi::SimpleFileSystemProtocol>(volume)),
                  "the test judges the step by what follows");
   }
-  setup::GetFeatures().open_fan_control.Connect([] { tools::EnterYvFlashUtility({}); });
+  setup::GetFeatures().open_fan_control.Connect([] { tools::OpenUpdateUtility({}); });
   Press(Key::F6);
   WaitFor(u"File Path: fs0:\\");
   Press(Key::Down, Key::Escape);
@@ -264,7 +264,7 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
   bool may_use_network = false;
   int starts = 0;
   setup::GetFeatures().open_update_utility.Connect([&] {
-    tools::EnterYvFlashUtility(
+    tools::OpenUpdateUtility(
         {[&] { return may_use_network; }, [&](auto&) { ++starts; }, [] { return false; }});
   });
   OpenPage({u"Tool", u"BIOS Update Utility"});

@@ -225,7 +225,7 @@ TEST_F(UsbToolsTest, BothBrowsersFitEveryLanguage) {
   // On the firmware's own thread, since the pages wait for the user.
   setup::GetFeatures().open_fan_control.Connect(board::LaunchProfilePage);
   setup::GetFeatures().open_tuning_wizard.Connect([] {
-    tools::EnterYvFlashUtility({[] { return false; }, [](auto&) {}, [] { return false; }});
+    tools::OpenUpdateUtility({[] { return false; }, [](auto&) {}, [] { return false; }});
   });
 
   for (size_t language = 0; language < engine::Languages().size(); ++language) {
