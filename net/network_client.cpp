@@ -112,7 +112,7 @@ Status NetworkClient::InstallNetworkClient() {
 
 Status NetworkClient::StartCable(efi::Handle controller, efi::Ip4IpConfigData* address) {
   if (!controller || !address) {
-    return LogFailure("Cable start: invalid parameters\n", Status::InvalidParameter);
+    return LogFailure("DHCP start without a controller or an address\n", Status::InvalidParameter);
   }
   ASSIGN_OR_RETURN(const DhcpLease lease, ObtainLease(controller));
   default_route_ = {.GatewayAddress = lease.router};
@@ -144,18 +144,17 @@ Status NetworkClient::InitDns(DnsSession** session, const efi::Ipv4Address* subn
 }
 
 Status NetworkClient::GetIpByName(DnsSession* session, const char* host) {
-  return Resolve(session, AsciiAt(host), "GetIpByName");
+  return Resolve(session, AsciiAt(host));
 }
 
 Status NetworkClient::GetIndexIpByName(DnsSession* session) {
-  return Resolve(session, build_settings::kIndexServerHost, "GetIndexIpByName");
+  return Resolve(session, build_settings::kIndexServerHost);
 }
 
-Status NetworkClient::Resolve(DnsSession* session, std::string_view host,
-                              std::string_view log_name) {
+Status NetworkClient::Resolve(DnsSession* session, std::string_view host) {
   if (!session) return Status::InvalidParameter;
   const auto transaction_id = static_cast<uint16_t>(NetRandom());
-  NetDebugPrint("%a TransactionID = %X\n", log_name, transaction_id);
+  NetDebugPrint("DNS look-up of %a, transaction id = %X\n", host, transaction_id);
   ASSIGN_OR_RETURN(const DnsQuery query, DnsQuery::For(host, transaction_id));
   ASSIGN_OR_RETURN(const DnsReply reply, session->Exchange(query));
   if (!reply.IsAccepted()) return kDnsAnswerRefused;
@@ -184,16 +183,16 @@ Status NetworkClient::ConnectHttp(efi::Handle controller, const efi::Ip4IpConfig
 
 Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzip, bool copy_to_usb,
                                    void** rom, size_t* rom_size) {
-  NetDebugPrint("Download start\n");
+  NetDebugPrint("Download started\n");
   HttpSession* session = download_.Session;
   if (!session || !path || (unzip && (!rom || !rom_size))) return Status::InvalidParameter;
   image_ = {};
   copy_wanted_ = false;
 
-  RETURN_IF_ERROR(LogFailure("File request failed\n", session->Get(AsciiAt(host), path)));
+  RETURN_IF_ERROR(LogFailure("Download request failed\n", session->Get(AsciiAt(host), path)));
   const Result<Buffer> archive = session->ReceiveFile();
-  RETURN_IF_ERROR(LogFailure("File not received\n", archive.status()));
-  NetDebugPrint("Received an archive of %d bytes\n", archive->size());
+  RETURN_IF_ERROR(LogFailure("Download not received\n", archive.status()));
+  NetDebugPrint("Download archive size = %d bytes\n", archive->size());
   NetDebugPrint("%a\n", kDownloadReceivedEvent);
 
   if (unzip) {
@@ -201,8 +200,8 @@ Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzi
     NetDebugPrint("Copy name = %s\n", file_name_);
     *rom = image_.data();
     *rom_size = image_.size();
-    NetDebugPrint("Image at %x\n", *rom);
-    NetDebugPrint("Image size = %d\n", *rom_size);
+    NetDebugPrint("Download image at %x\n", *rom);
+    NetDebugPrint("Download image size = %d\n", *rom_size);
     RETURN_IF_ERROR(LogFailure("File Unzip fail, Status = %r\n", status));
   }
   // Made once the image has been checked.
@@ -216,7 +215,7 @@ void NetworkClient::CopyCheckedDownload(TextView capsule_name) const {
 
 Status NetworkClient::Unzip(Bytes archive) {
   ASSIGN_OR_RETURN(ZipMember member, UnzipRom(archive));
-  NetDebugPrint("Member name = %s\n", member.file_name);
+  NetDebugPrint("Download member name = %s\n", member.file_name);
   StoreTextInField(AsMutableBytes(file_name_), member.file_name);
   NetDebugPrint("Copy name = %s, member name = %s\n", file_name_, member.file_name);
   image_ = std::move(member.contents);

@@ -44,7 +44,7 @@ class NetworkClient {
   Status InitDns(DnsSession** session, const efi::Ipv4Address* subnet_mask);
   Status GetIpByName(DnsSession* session, const char* host);
   Status GetIndexIpByName(DnsSession* session);
-  Status Resolve(DnsSession* session, std::string_view host, std::string_view log_name);
+  Status Resolve(DnsSession* session, std::string_view host);
   Status InitHttp(HttpSession** session, const efi::Ipv4Address* station,
                   const efi::Ipv4Address* subnet_mask);
   Status ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
