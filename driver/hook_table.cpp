@@ -15,7 +15,7 @@
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/saving/save.h"
 #include "engine/core/services/setup_services.h"
-#include "engine/textui/controls/date_time_handlers.h"
+#include "engine/textui/controls/date_time_rows.h"
 #include "engine/textui/input/key_actions.h"
 
 namespace driver {
@@ -72,7 +72,7 @@ void AssignBootHooks(engine::HookPoints& hooks) {
 void AssignInputHooks(engine::HookPoints& hooks) {
   hooks.key_to_action.Assign({textui::GetKeyActionCode});
   hooks.mouse_to_action.Assign({textui::GetMouseActionCode});
-  hooks.colour_scheme.Assign({boot::GetPostOptionBytes});
+  hooks.colour_scheme.Assign({boot::UseBuiltInColours});
   hooks.encode_password.Assign({boot::EncodePassword});
 
   hooks.key_refused.Assign({});
@@ -81,7 +81,8 @@ void AssignInputHooks(engine::HookPoints& hooks) {
 void AssignSetupHooks(engine::HookPoints& hooks) {
   hooks.default_caches_built.Assign({});
 
-  hooks.setup_pages_built.Assign({boot::HideSetupPagesByFormSet, textui::InstallDateTimeHandlers});
+  hooks.setup_pages_built.Assign(
+      {boot::HideSetupPagesByFormSet, textui::LeaveDateTimeRowsToGraphicalSetup});
 
   hooks.graphical_setup_entered.Assign({boot::InitCsmVgaPolicy, engine::InstallSetupServices});
 

@@ -10,6 +10,11 @@ Status ReportDebugText(std::string_view format, std::span<const FormatArgument> 
 // The client's log: each line goes to the status code listener as a debug code with a text. Takes
 // the directives of FormatWideString. Never give it a password. A line that no listener takes
 // has nowhere else to go, so its status is dropped here once for every caller.
+//
+// A line says what happened, to what, with the values: the protocol or the part first (DHCP,
+// DNS, UDP, TCP, HTTP, PPPoE, LCP, IPCP, PAP, CHAP, Index, Download, Unzip, Copy), then the event
+// in words, then the values after " = ", a status by name with %r: "TCP send status = %r". Older
+// lines whose wording is fixed keep it, and so do the marker lines that journeys wait for.
 template <typename... Arguments>
 void NetDebugPrint(std::string_view format, const Arguments&... arguments) {
   IgnoreStatus(

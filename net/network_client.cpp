@@ -33,7 +33,7 @@ Status EFIAPI FindControllers(Interface*, size_t* count, efi::Handle** handles) 
                                                                    count, handles));
 }
 
-Status EFIAPI StopCable(OrvoCable*) { return Status::Success; }
+Status EFIAPI StopCable(CableProtocol*) { return Status::Success; }
 
 // A member that only names a session and calls one of its methods.
 template <auto Method, typename Interface, typename Session>
@@ -41,7 +41,7 @@ Status EFIAPI CallSession(Interface*, Session* session) {
   return session ? (session->*Method)() : Status::InvalidParameter;
 }
 
-Status EFIAPI RunPppSession(OrvoPppoe*, PppoeService* service, efi::Ipv4Address* local,
+Status EFIAPI RunPppSession(PppoeProtocol*, PppoeService* service, efi::Ipv4Address* local,
                             efi::Ipv4Address* primary_dns) {
   if (!service || !local || !primary_dns) return Status::InvalidParameter;
   ASSIGN_OR_RETURN(const PppAddresses addresses, service->Session());
@@ -50,7 +50,7 @@ Status EFIAPI RunPppSession(OrvoPppoe*, PppoeService* service, efi::Ipv4Address*
   return Status::Success;
 }
 
-Status EFIAPI ConnectDns(OrvoDns*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
+Status EFIAPI ConnectDns(DnsProtocol*, efi::Handle controller, const efi::Ip4IpConfigData* routes,
                          DnsSession* session) {
   return session ? session->Connect(controller, routes) : Status::InvalidParameter;
 }
@@ -61,7 +61,7 @@ Status EFIAPI TextToIp(const char16_t* text, efi::Ipv4Address* address) {
   return Status::Success;
 }
 
-Status EFIAPI GetIndex(OrvoHttp*, HttpSession* session, const char* host, const char* path) {
+Status EFIAPI GetIndex(HttpProtocol*, HttpSession* session, const char* host, const char* path) {
   return session ? session->GetIndex(AsciiAt(host), AsciiAt(path)) : Status::InvalidParameter;
 }
 
@@ -96,8 +96,9 @@ NetworkClient::~NetworkClient() = default;
 Status NetworkClient::InstallNetworkClient() {
   if (handle_) return Status::Success;
   const std::pair<const Guid&, void*> interfaces[] = {
-      {OrvoDns::kGuid, &dns_},     {OrvoHttp::kGuid, &http_},         {OrvoPppoe::kGuid, &pppoe_},
-      {OrvoCable::kGuid, &cable_}, {OrvoDownload::kGuid, &download_},
+      {DnsProtocol::kGuid, &dns_},           {HttpProtocol::kGuid, &http_},
+      {PppoeProtocol::kGuid, &pppoe_},       {CableProtocol::kGuid, &cable_},
+      {DownloadProtocol::kGuid, &download_},
   };
   for (const auto& [guid, interface] : interfaces) {
     RETURN_IF_ERROR(InstallProtocol(handle_, guid, interface));
@@ -112,7 +113,7 @@ Status NetworkClient::InstallNetworkClient() {
 
 Status NetworkClient::StartCable(efi::Handle controller, efi::Ip4IpConfigData* address) {
   if (!controller || !address) {
-    return LogFailure("Cable start: invalid parameters\n", Status::InvalidParameter);
+    return LogFailure("DHCP start without a controller or an address\n", Status::InvalidParameter);
   }
   ASSIGN_OR_RETURN(const DhcpLease lease, ObtainLease(controller));
   default_route_ = {.GatewayAddress = lease.router};
@@ -144,18 +145,17 @@ Status NetworkClient::InitDns(DnsSession** session, const efi::Ipv4Address* subn
 }
 
 Status NetworkClient::GetIpByName(DnsSession* session, const char* host) {
-  return Resolve(session, AsciiAt(host), "GetIpByName");
+  return Resolve(session, AsciiAt(host));
 }
 
 Status NetworkClient::GetIndexIpByName(DnsSession* session) {
-  return Resolve(session, build_settings::kIndexServerHost, "GetIndexIpByName");
+  return Resolve(session, build_settings::kIndexServerHost);
 }
 
-Status NetworkClient::Resolve(DnsSession* session, std::string_view host,
-                              std::string_view log_name) {
+Status NetworkClient::Resolve(DnsSession* session, std::string_view host) {
   if (!session) return Status::InvalidParameter;
   const auto transaction_id = static_cast<uint16_t>(NetRandom());
-  NetDebugPrint("%a TransactionID = %X\n", log_name, transaction_id);
+  NetDebugPrint("DNS look-up of %a, transaction id = %X\n", host, transaction_id);
   ASSIGN_OR_RETURN(const DnsQuery query, DnsQuery::For(host, transaction_id));
   ASSIGN_OR_RETURN(const DnsReply reply, session->Exchange(query));
   if (!reply.IsAccepted()) return kDnsAnswerRefused;
@@ -184,16 +184,16 @@ Status NetworkClient::ConnectHttp(efi::Handle controller, const efi::Ip4IpConfig
 
 Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzip, bool copy_to_usb,
                                    void** rom, size_t* rom_size) {
-  NetDebugPrint("Download start\n");
+  NetDebugPrint("Download started\n");
   HttpSession* session = download_.Session;
   if (!session || !path || (unzip && (!rom || !rom_size))) return Status::InvalidParameter;
   image_ = {};
   copy_wanted_ = false;
 
-  RETURN_IF_ERROR(LogFailure("File request failed\n", session->Get(AsciiAt(host), path)));
+  RETURN_IF_ERROR(LogFailure("Download request failed\n", session->Get(AsciiAt(host), path)));
   const Result<Buffer> archive = session->ReceiveFile();
-  RETURN_IF_ERROR(LogFailure("File not received\n", archive.status()));
-  NetDebugPrint("Received an archive of %d bytes\n", archive->size());
+  RETURN_IF_ERROR(LogFailure("Download not received\n", archive.status()));
+  NetDebugPrint("Download archive size = %d bytes\n", archive->size());
   NetDebugPrint("%a\n", kDownloadReceivedEvent);
 
   if (unzip) {
@@ -201,8 +201,8 @@ Status NetworkClient::DownloadFile(const char* host, const char* path, bool unzi
     NetDebugPrint("Copy name = %s\n", file_name_);
     *rom = image_.data();
     *rom_size = image_.size();
-    NetDebugPrint("Image at %x\n", *rom);
-    NetDebugPrint("Image size = %d\n", *rom_size);
+    NetDebugPrint("Download image at %x\n", *rom);
+    NetDebugPrint("Download image size = %d\n", *rom_size);
     RETURN_IF_ERROR(LogFailure("File Unzip fail, Status = %r\n", status));
   }
   // Made once the image has been checked.
@@ -216,7 +216,7 @@ void NetworkClient::CopyCheckedDownload(TextView capsule_name) const {
 
 Status NetworkClient::Unzip(Bytes archive) {
   ASSIGN_OR_RETURN(ZipMember member, UnzipRom(archive));
-  NetDebugPrint("Member name = %s\n", member.file_name);
+  NetDebugPrint("Download member name = %s\n", member.file_name);
   StoreTextInField(AsMutableBytes(file_name_), member.file_name);
   NetDebugPrint("Copy name = %s, member name = %s\n", file_name_, member.file_name);
   image_ = std::move(member.contents);

@@ -18,11 +18,11 @@ class NetworkClient {
   // Installs and opens the interfaces on a handle of their own, unless that has been done.
   Status InstallNetworkClient();
 
-  OrvoCable& cable() { return cable_; }
-  OrvoPppoe& pppoe() { return pppoe_; }
-  OrvoDns& dns() { return dns_; }
-  OrvoHttp& http() { return http_; }
-  OrvoDownload& download() { return download_; }
+  CableProtocol& cable() { return cable_; }
+  PppoeProtocol& pppoe() { return pppoe_; }
+  DnsProtocol& dns() { return dns_; }
+  HttpProtocol& http() { return http_; }
+  DownloadProtocol& download() { return download_; }
 
   // For the next InitDns.
   void SetDnsAddresses(efi::Ipv4Address server, efi::Ipv4Address station);
@@ -44,7 +44,7 @@ class NetworkClient {
   Status InitDns(DnsSession** session, const efi::Ipv4Address* subnet_mask);
   Status GetIpByName(DnsSession* session, const char* host);
   Status GetIndexIpByName(DnsSession* session);
-  Status Resolve(DnsSession* session, std::string_view host, std::string_view log_name);
+  Status Resolve(DnsSession* session, std::string_view host);
   Status InitHttp(HttpSession** session, const efi::Ipv4Address* station,
                   const efi::Ipv4Address* subnet_mask);
   Status ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
@@ -55,11 +55,11 @@ class NetworkClient {
   Status GetDownloadProgress(uint64_t* content_length, uint64_t* received);
 
   efi::Handle handle_ = nullptr;
-  OrvoCable cable_;
-  OrvoPppoe pppoe_;
-  OrvoDns dns_;
-  OrvoHttp http_;
-  OrvoDownload download_;
+  CableProtocol cable_;
+  PppoeProtocol pppoe_;
+  DnsProtocol dns_;
+  HttpProtocol http_;
+  DownloadProtocol download_;
 
   efi::Ip4RouteTable default_route_{};
   efi::Ipv4Address dns_server_{};
@@ -69,7 +69,7 @@ class NetworkClient {
   Buffer image_;
   bool copy_wanted_ = false;
 
-  OrvoPppoeData pppoe_data_{};
+  PppoeSessionProtocol pppoe_data_{};
   std::unique_ptr<PppoeService> pppoe_service_;
   std::unique_ptr<DnsSession> dns_session_;
   std::unique_ptr<HttpSession> http_session_;

@@ -16,7 +16,7 @@ namespace tools {
 void ToolPages::OpenFanControlPage() { tools::OpenFanControlPage(); }
 void ToolPages::OpenTuningWizard() { tools::OpenTuningWizard(); }
 void ToolPages::ResumeRaidWizard() { tools::ResumeRaidWizard(); }
-void ToolPages::OpenUpdateUtility() { tools::EnterYvFlashUtility(GetInternetRoad()); }
+void ToolPages::OpenUpdateUtility() { tools::OpenUpdateUtility(MakeInternetUpdate()); }
 void ToolPages::TakeScreenshot() { tools::TakeScreenshot(); }
 void ToolPages::OpenSaveResetPopup() { tools::OpenSaveResetPopup(); }
 void ToolPages::OpenLastModifiedPopup() { tools::OpenLastModifiedPopup(); }

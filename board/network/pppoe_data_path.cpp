@@ -11,8 +11,8 @@ namespace board {
 namespace {
 
 // Null unless a session is up on this controller.
-const OrvoPppoeData* SessionOn(const efi::SimpleNetworkProtocol& network) {
-  const auto* session = LocateProtocol<OrvoPppoeData>();
+const PppoeSessionProtocol* SessionOn(const efi::SimpleNetworkProtocol& network) {
+  const auto* session = LocateProtocol<PppoeSessionProtocol>();
   const Bytes address = Bytes(network.Mode->CurrentAddress).first(sizeof(EthernetAddress));
   return session && session->Valid && SameBytes(session->ClientAddress, address) ? session
                                                                                  : nullptr;
@@ -51,7 +51,7 @@ Status PppoeDataPath::Transmit(Network* network, size_t header_size, size_t size
                                uint16_t* type) {
   const TplGuard guard(efi::Tpl::Callback);
   Controller& controller = Find(network);
-  if (const OrvoPppoeData* session = SessionOn(*network)) {
+  if (const PppoeSessionProtocol* session = SessionOn(*network)) {
     const Bytes frame = BytesAt(buffer, size);
     const uint16_t kind = header_size && type ? *type : uint16_t{HeaderOf(frame).type};
     if (kind == kEtherTypeIpv4) {
@@ -99,7 +99,7 @@ Status PppoeDataPath::Receive(Network* network, size_t* header_size, size_t* siz
   if (!size || !buffer) return Status::InvalidParameter;
   const TplGuard guard(efi::Tpl::Callback);
   RETURN_IF_ERROR(NextFrame(Find(network), size, buffer));
-  if (const OrvoPppoeData* session = SessionOn(*network)) {
+  if (const PppoeSessionProtocol* session = SessionOn(*network)) {
     *size = UnwrapIpv4(*session, MutableBytesAt(buffer, *size));
   }
   const EthernetHeader header = HeaderOf(BytesAt(buffer, *size));

@@ -93,7 +93,7 @@ void LimitSegmentSize(MutableBytes packet) {
 
 }  // namespace
 
-std::optional<ByteVector> WrapIpv4(const OrvoPppoeData& session, Bytes frame) {
+std::optional<ByteVector> WrapIpv4(const PppoeSessionProtocol& session, Bytes frame) {
   ByteReader reader(frame);
   reader.Skip(sizeof(EthernetHeader));
   const Bytes packet = reader.TakeRest();
@@ -110,7 +110,7 @@ std::optional<ByteVector> WrapIpv4(const OrvoPppoeData& session, Bytes frame) {
   return wrapped;
 }
 
-size_t UnwrapIpv4(const OrvoPppoeData& session, MutableBytes frame) {
+size_t UnwrapIpv4(const PppoeSessionProtocol& session, MutableBytes frame) {
   ByteReader reader(frame);
   const auto [header, protocol] = reader.Read<SessionHeader>();
   const Bytes packet = reader.Take(header.length - sizeof protocol);
@@ -126,7 +126,7 @@ size_t UnwrapIpv4(const OrvoPppoeData& session, MutableBytes frame) {
   return sizeof(EthernetHeader) + unwrapped.size();
 }
 
-std::optional<ByteVector> AnswerArp(const OrvoPppoeData& session, Bytes frame) {
+std::optional<ByteVector> AnswerArp(const PppoeSessionProtocol& session, Bytes frame) {
   std::optional<ArpFrame> arp = ReadAt<ArpFrame>(frame);
   // Answering a station that asks for its own address would report a conflict.
   if (!arp || arp->operation != kArpRequest || arp->target_ip == arp->sender_ip) {

@@ -18,9 +18,9 @@ constexpr uint8_t kParameterRequestList[] = {kParameterRequests, 3, kSubnetMask,
                                              kNameServer};
 
 constexpr ChildLog kChildLog{
-    .not_located = "Cable start: create service child fail -%r!\n",
-    .not_created = "Cable start: create service child fail -%r!\n",
-    .not_opened = "Cable start: open protocol fail -%r!\n",
+    .not_located = "DHCP service not found = %r\n",
+    .not_created = "DHCP child not created = %r\n",
+    .not_opened = "DHCP child not opened = %r\n",
 };
 
 Status Negotiate(const ServiceChild<Dhcp4>& dhcp, efi::Dhcp4ConfigData config,
@@ -28,14 +28,13 @@ Status Negotiate(const ServiceChild<Dhcp4>& dhcp, efi::Dhcp4ConfigData config,
   const uint8_t* const options[] = {kParameterRequestList};
   config.OptionCount = std::size(options);
   config.OptionList = options;
-  RETURN_IF_ERROR(LogFailure("Cable start: DHCP configuration fail -%r!\n",
-                             dhcp.Call(&Dhcp4::Configure, &config)));
+  RETURN_IF_ERROR(
+      LogFailure("DHCP configuration refused = %r\n", dhcp.Call(&Dhcp4::Configure, &config)));
 
   const Result<efi::CompletionToken> token = completion.Arm();
-  RETURN_IF_ERROR(LogFailure("Cable start: create event fail -%r!\n", token.status()));
-  RETURN_IF_ERROR(
-      LogFailure("Cable start: start fail -%r!\n", dhcp.Call(&Dhcp4::Start, token->Event)));
-  return LogFailure("Cable start: timeout fail -%r!\n",
+  RETURN_IF_ERROR(LogFailure("DHCP event not created = %r\n", token.status()));
+  RETURN_IF_ERROR(LogFailure("DHCP start refused = %r\n", dhcp.Call(&Dhcp4::Start, token->Event)));
+  return LogFailure("DHCP lease not obtained = %r\n",
                     completion.Wait(kTimeLimit, [] { Stall(kPause); }));
 }
 
@@ -43,7 +42,7 @@ Result<DhcpLease> ReadLease(const ServiceChild<Dhcp4>& dhcp) {
   efi::Dhcp4ModeData mode{};
   RETURN_IF_ERROR(dhcp.Call(&Dhcp4::GetModeData, &mode));
   if (mode.State != efi::Dhcp4State::Bound) return Status::NoMapping;
-  NetDebugPrint("Cable start: start success:\n");
+  NetDebugPrint("DHCP lease obtained, address, mask and router:\n");
   for (const efi::Ipv4Address& shown : {mode.ClientAddress, mode.SubnetMask, mode.RouterAddress}) {
     LogAddress("    %d.%d.%d.%d\n", shown);
   }
@@ -60,7 +59,7 @@ Result<DhcpLease> ObtainLease(efi::Handle controller) {
   efi::Dhcp4ModeData mode{};
   RETURN_IF_ERROR(dhcp.Call(&Dhcp4::GetModeData, &mode));
   if (mode.State == efi::Dhcp4State::Bound) {
-    NetDebugPrint("Cable start: DHCP already complete!\n");
+    NetDebugPrint("DHCP lease held already\n");
     return ReadLease(dhcp);
   }
 

@@ -58,7 +58,7 @@ DnsReply FindAddress(ByteReader& reader, uint16_t record_count) {
     reader.Skip(sizeof(uint32_t));  // The time to live.
     const Bytes data = reader.Take(reader.BigU16());
     if (!reader.ok()) break;
-    NetDebugPrint("DNS answer length = %d\n", data.size());
+    NetDebugPrint("DNS answer record length = %d\n", data.size());
     if (!IsInternetAddress(kind) || data.size() != sizeof(efi::Ipv4Address)) continue;
     const auto address = ReadAt<efi::Ipv4Address>(data);
     LogAddress("RemoteIP = %d.%d.%d.%d\n", *address);

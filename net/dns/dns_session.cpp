@@ -17,13 +17,13 @@ constexpr ChildLog kChildLog{
     .not_located = "Locate Udp4 Binding Protocol Fail\n",
     .creating = "Create Udp Instance\n",
     .not_created = "Create Udp Instance Fail\n",
-    .created = "Udp instance handle = %x\n",
+    .created = "UDP child handle = %x\n",
     .opening = "Open Udp Protocol\n",
     .not_opened = "Open Udp Protocol Fail Status = %r\n",
     .closing = "Debug: Close UDP4 Protocol\n",
-    .not_closed = "Close UDP4 Protocol = %r\n",
+    .not_closed = "UDP child not closed = %r\n",
     .destroying = "Debug: Destroy child\n",
-    .not_destroyed = "Destroy child = %r\n",
+    .not_destroyed = "UDP child not destroyed = %r\n",
     .destroyed = "Debug: Destroy child success\n",
 };
 
@@ -78,7 +78,7 @@ void DnsSession::LearnSourcePort() {
 }
 
 Result<DnsReply> DnsSession::Exchange(const DnsQuery& query) {
-  RETURN_IF_ERROR(LogFailure("DNS transmit fail\n", Transmit(query.datagram())));
+  RETURN_IF_ERROR(LogFailure("DNS query not sent\n", Transmit(query.datagram())));
   NetDebugPrint("DNS Receive\n");
   Result<Event> deadline = Event::After(kTimeLimit);
   RETURN_IF_ERROR(LogFailure("Create Time Event fail = %r\n", deadline.status()));
@@ -110,15 +110,15 @@ Status DnsSession::Transmit(Bytes datagram) {
 
 // One datagram, as the query reads it. One that is not from the server answers another query.
 Result<DnsReply> DnsSession::Receive(const DnsQuery& query, Event& deadline) {
-  NetDebugPrint("DNS receive\n");
+  NetDebugPrint("DNS receive started\n");
   efi::IoToken<efi::Udp4ReceiveData> token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
-  RETURN_IF_ERROR(LogFailure("DNS receive failed: %r\n", udp_.Call(&Udp4::Receive, &token)));
+  RETURN_IF_ERROR(LogFailure("DNS receive refused = %r\n", udp_.Call(&Udp4::Receive, &token)));
   const Status status = Await(token.Completion, &deadline);
   NetDebugPrint("DNS receive status = %r\n", status);
   if (status == Status::Timeout) return status;
   NetDebugPrint("DNS receive completed\n");
-  RETURN_IF_ERROR(LogFailure("DNS receive fail\n", status));
+  RETURN_IF_ERROR(LogFailure("DNS receive failed\n", status));
   if (!token.Packet) return Status::LoadError;
 
   const ScopeGuard recycle([&] {
@@ -138,8 +138,8 @@ Result<DnsReply> DnsSession::Receive(const DnsQuery& query, Event& deadline) {
 
 bool DnsSession::IsFromServer(const efi::Udp4SessionData& ends) const {
   if (ends.SourceAddress == endpoints_.remote && ends.SourcePort == kDnsPort) return true;
-  LogAddress("DNS datagram from another sender, %d.%d.%d.%d\n", ends.SourceAddress);
-  NetDebugPrint("DNS datagram from port %d\n", ends.SourcePort);
+  LogAddress("DNS datagram from another sender = %d.%d.%d.%d\n", ends.SourceAddress);
+  NetDebugPrint("DNS datagram source port = %d\n", ends.SourcePort);
   return false;
 }
 

@@ -82,9 +82,9 @@ void Consider(IndexRecord record, UpdateIndex& index) {
 }  // namespace
 
 UpdateIndex ReadUpdateIndex(std::string_view text) {
-  NetDebugPrint("%aReadUpdateIndex\n%a", kLogRule, kLogRule);
+  NetDebugPrint("%aUpdate index\n%a", kLogRule, kLogRule);
   UpdateIndex index;
-  NetDebugPrint("Version of an empty index :%04d\n", index.newest.version);
+  NetDebugPrint("Index version before reading = %04d\n", index.newest.version);
   for (int seen = 0; seen < kMostGroups; ++seen) {
     const std::optional<std::string_view> version = TakeValue(text, kVersionTag);
     if (!version) break;

@@ -18,7 +18,7 @@ bool IsUsbVolume(efi::Handle volume) {
   constexpr efi::NodeKind kStart[] = {efi::NodeKind::Acpi, efi::NodeKind::Pci, efi::NodeKind::Usb};
   const DevicePath path = DevicePath::OfHandle(volume).value_or({});
   const std::vector<DevicePathNode> nodes = path.Nodes();
-  if (!nodes.empty()) NetDebugPrint("Partition node type = %x\n", nodes.front().type());
+  if (!nodes.empty()) NetDebugPrint("Copy volume first node type = %x\n", nodes.front().type());
   return nodes.size() >= std::size(kStart) &&
          std::equal(std::begin(kStart), std::end(kStart), nodes.begin(),
                     [](efi::NodeKind kind, const DevicePathNode& node) { return node.Is(kind); });
@@ -65,11 +65,11 @@ void CopyFileToUsb(TextView name, Bytes contents) {
   if (!IsCapsuleName(name)) return;
   const Text path = u'\\' + Text(name);
   const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
-  NetDebugPrint("File systems located\n");
+  NetDebugPrint("Copy volumes located\n");
   for (const efi::Handle volume : volumes) {
-    NetDebugPrint("File system seen\n");
+    NetDebugPrint("Copy volume seen\n");
     if (!IsUsbVolume(volume)) continue;
-    NetDebugPrint("File system on a USB drive\n");
+    NetDebugPrint("Copy volume is on a USB drive\n");
     WriteCopy(volume, path, contents);
     // The file is closed by now, which never fails.
     NetDebugPrint("Copy closed = %r\n", Status::Success);

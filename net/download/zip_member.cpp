@@ -42,7 +42,7 @@ Text FileNameIn(std::string_view path) {
 }  // namespace
 
 Result<ZipMember> UnzipRom(Bytes archive) {
-  NetDebugPrint("Unzip start\n");
+  NetDebugPrint("Unzip started\n");
   ByteReader reader(archive);
   const auto header = reader.Read<LocalHeader>();
   const std::string_view name = AsciiFromField(reader.Take(header.name_length));
@@ -55,9 +55,9 @@ Result<ZipMember> UnzipRom(Bytes archive) {
   NetDebugPrint("Unzip member name = %a\n", name);
 
   ASSIGN_OR_RETURN(Buffer contents, Buffer::Allocate(header.size));
-  NetDebugPrint("Inflate start\n");
+  NetDebugPrint("Unzip inflate started\n");
   const Status inflated = InflateRaw(compressed, contents);
-  NetDebugPrint("Inflate end\n");
+  NetDebugPrint("Unzip inflate ended\n");
   const uint32_t crc = Crc32(contents);
   if (IsError(inflated) || crc != header.crc) {
     NetDebugPrint("Check CRC32 error: %x != %x\n", uint32_t{header.crc}, crc);
@@ -67,9 +67,10 @@ Result<ZipMember> UnzipRom(Bytes archive) {
   NetDebugPrint("%a\n", kMemberIntactEvent);
   NetDebugPrint("Unzip checked\n");
   constexpr size_t kSecondWordAt = 16;
-  NetDebugPrint("Unzip image starts %lx, at 10h %lx\n", ReadAt<uint64_t>(contents, 0).value_or(0),
+  NetDebugPrint("Unzip image words at 0 and 16 = %lx, %lx\n",
+                ReadAt<uint64_t>(contents, 0).value_or(0),
                 ReadAt<uint64_t>(contents, kSecondWordAt).value_or(0));
-  NetDebugPrint("Unzip image size = %x, %d bytes\n", contents.size(), contents.size());
+  NetDebugPrint("Unzip image size = %d bytes, %x hex\n", contents.size(), contents.size());
   return ZipMember{FileNameIn(name), std::move(contents)};
 }
 

@@ -44,7 +44,7 @@ Result<uint64_t> GetResponseCode(std::string_view status_line) {
       !(after.empty() || after.starts_with(' '))) {
     return kHttpBadStatusLine;
   }
-  NetDebugPrint("Response code = %d\n", *code);
+  NetDebugPrint("HTTP response code = %d\n", *code);
   return *code;
 }
 
@@ -134,12 +134,12 @@ Result<HttpResponseHeader> HttpResponseHeader::Parse(std::string_view received) 
   ASSIGN_OR_RETURN(const BodyEnd framing, ReadBodyEnd(fields));
   if (framing.chunked || IsError(framing.coding_status)) {
     RETURN_IF_ERROR(framing.coding_status);
-    NetDebugPrint("Chunked body\n");
+    NetDebugPrint("HTTP body is chunked\n");
     return HttpResponseHeader{header.size(), Framing::Chunked, 0};
   }
   RETURN_IF_ERROR(framing.length_status);
   if (!framing.length) return kHttpNoLength;
-  NetDebugPrint("Content length = %d\n", *framing.length);
+  NetDebugPrint("HTTP content length = %d\n", *framing.length);
   return HttpResponseHeader{header.size(), Framing::Length, *framing.length};
 }
 

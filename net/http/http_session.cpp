@@ -39,16 +39,16 @@ Status HttpSession::Disconnect() {
 
 Status HttpSession::Get(std::string_view host, std::string_view path) {
   if (const Result<std::string> request = BuildGetRequest(host, path)) {
-    NetDebugPrint("Request = %a\n", *request);
+    NetDebugPrint("HTTP request = %a\n", *request);
     if (IsOk(connection_.HttpTransmit(ElementBytes(*request)))) return Status::Success;
   }
   return LogFailure("GET Fail\n", kHttpFailure);
 }
 
 Result<Buffer> HttpSession::ReceiveFile() {
-  NetDebugPrint("HTTP receive start\n");
+  NetDebugPrint("HTTP receive started\n");
   Result<Buffer> body = ReceiveResponse();
-  NetDebugPrint("HTTP receive end, status = %r\n", body.status());
+  NetDebugPrint("HTTP receive ended = %r\n", body.status());
   progress_ = {};
   if (IsUnreadableAnswer(body.status()) || body.status() == kHttpBodyTooLarge) {
     IgnoreStatus(connection_.Close(), "what is let go of here is forgotten either way");
@@ -151,14 +151,14 @@ Status HttpSession::GetIndex(std::string_view host, std::string_view path) {
   RETURN_IF_ERROR(LogFailure("Index request failed\n", requested));
 
   const Result<Buffer> text = ReceiveFile();
-  NetDebugPrint("Index received, status = %r\n", text.status());
+  NetDebugPrint("Index received = %r\n", text.status());
   RETURN_IF_ERROR(text);
   NetDebugPrint("Index size = %d\n", text->size());
 
   index_ = ReadUpdateIndex(AsText(*text));
-  NetDebugPrint("Newest version = %04d\n", index_.newest.version);
-  NetDebugPrint("Newest folder = %s\n", index_.newest.folder);
-  NetDebugPrint("Newest name = %s\n", index_.newest.name);
+  NetDebugPrint("Index newest version = %04d\n", index_.newest.version);
+  NetDebugPrint("Index newest folder = %s\n", index_.newest.folder);
+  NetDebugPrint("Index newest name = %s\n", index_.newest.name);
   return Status::Success;
 }
 

@@ -33,9 +33,9 @@ constexpr ChildLog kChildLog{
     .opening = "Open Tcp Protocol\n",
     .not_opened = "Open Tcp Protocol Fail\n",
     .closing = "Debug: Close TCP4 Protocol\n",
-    .not_closed = "Close TCP4 Protocol = %r\n",
+    .not_closed = "TCP child not closed = %r\n",
     .destroying = "Debug: Destroy child\n",
-    .not_destroyed = "Destroy child = %r\n",
+    .not_destroyed = "TCP child not destroyed = %r\n",
     .destroyed = "Debug: Destroy child success\n",
 };
 
@@ -73,7 +73,7 @@ Status TcpConnection::Configure(const Endpoints& endpoints) {
                                                    .RemotePort = kHttpPort,
                                                    .ActiveFlag = true},
                                    .ControlOption = &kOptions};
-  LogAddress("Server address = %d.%d.%d.%d \n", endpoints.remote);
+  LogAddress("TCP server address = %d.%d.%d.%d\n", endpoints.remote);
   NetDebugPrint("RemotePort = %d\n", kHttpPort);
   return LogFailure("TCP Configure Fail\n", tcp_.Call(&Tcp4::Configure, &config));
 }
@@ -100,7 +100,7 @@ Status TcpConnection::HttpTransmit(Bytes data) {
   RETURN_IF_ERROR(status);
   const Status sent = Await(token.Completion, kIdleLimit);
   if (sent != Status::Timeout) NetDebugPrint("TCP send completed\n");
-  NetDebugPrint("TCP send status = %X\n", sent);
+  NetDebugPrint("TCP send status = %r\n", sent);
   return sent;
 }
 

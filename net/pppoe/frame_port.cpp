@@ -42,7 +42,7 @@ Status FramePort::Open(efi::Handle controller, uint16_t ether_type) {
                              mnp_.Call(&Mnp::Configure, &filter)));
   efi::SimpleNetworkMode mode{};
   RETURN_IF_ERROR(
-      LogFailure("Mnp GetModeData Fail = %r\n", mnp_.Call(&Mnp::GetModeData, nullptr, &mode)));
+      LogFailure("MNP mode not read = %r\n", mnp_.Call(&Mnp::GetModeData, nullptr, &mode)));
   CopyBytes(address_, mode.CurrentAddress);
   return Status::Success;
 }

@@ -107,7 +107,7 @@ void PppoeDiscovery::Tick() {
 }
 
 void PppoeDiscovery::Terminate() {
-  NetDebugPrint("PPPoE terminate\n");
+  NetDebugPrint("PPPoE termination started\n");
   if (state_ == State::Idle) {
     NetDebugPrint("PPPoE state is Idle already\n");
     return;
@@ -163,9 +163,10 @@ bool PppoeDiscovery::IsAcceptableOffer(const Reply& reply) const {
   if (!reply.has_name) return Refuse("PPPoE offer without a concentrator name\n");
   if (!reply.error.empty()) return Refuse("ERROR Type\n");
   if (reply.host_uniq != host_uniq_) {
-    return Refuse("Host-Uniq = %x, ours = %x\n", *reply.host_uniq, host_uniq_);
+    return Refuse("PPPoE offer for another Host-Uniq = %x, ours = %x\n", *reply.host_uniq,
+                  host_uniq_);
   }
-  return reply.offers_our_service || Refuse("PPPoE offer without our service = %x\n", 0);
+  return reply.offers_our_service || Refuse("PPPoE offer without our service\n");
 }
 
 void PppoeDiscovery::PppoeReceivePado(const PppoeHeader& header, const Reply& reply) {

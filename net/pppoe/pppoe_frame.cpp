@@ -75,7 +75,7 @@ void LogFrame(std::string_view log_name, Bytes frame) {
   }
   NetDebugPrint("%s, Length=%04x\n", start, uint16_t{header.length});
   const Bytes shown = payload.first(std::min(payload.size(), kLoggedPayloadSize));
-  NetDebugPrint("data(first 30 bytes)= %s\n", FormatEachByte(u"%02x ", shown));
+  NetDebugPrint("PPPoE frame data, first 30 bytes = %s\n", FormatEachByte(u"%02x ", shown));
 }
 
 ByteVector EncodeTags(std::span<const Tag> tags) {

@@ -23,12 +23,12 @@ SecretBytes TextIn(Bytes field) {
 }
 
 void LogStation(std::string_view name, const EthernetAddress& address) {
-  NetDebugPrint("Station %a =%s\n", name, FormatEachByte(u" %X", address));
+  NetDebugPrint("PPPoE %a address =%s\n", name, FormatEachByte(u" %X", address));
 }
 
 }  // namespace
 
-PppoeService::PppoeService(OrvoPppoeData& data) : data_(data), ip_(kIpChildLog) {}
+PppoeService::PppoeService(PppoeSessionProtocol& data) : data_(data), ip_(kIpChildLog) {}
 
 PppoeService::~PppoeService() {
   if (dialer_) IgnoreStatus(Stop(), "what is let go of here is forgotten either way");
@@ -41,7 +41,7 @@ Status PppoeService::Init(efi::Handle controller, const PppoeConfig& config) {
 
   NetDebugPrint("Init PPPOE Configuration Table\n");
   Credentials credentials{TextIn(AsBytes(config.LoginName)), TextIn(AsBytes(config.LoginPassword))};
-  NetDebugPrint("Login name = %a\n", AsciiFromField(credentials.name));
+  NetDebugPrint("PPPoE login name = %a\n", AsciiFromField(credentials.name));
   NetDebugPrint("Init PPPOE Address\n");
   NetDebugPrint("End init environment\n");
   NetDebugPrint("PPP Environment Init\n");
@@ -117,7 +117,7 @@ Result<PppAddresses> PppoeService::Session() {
   const TplGuard guard(efi::Tpl::Callback);
   RETURN_IF_ERROR(link.failure());
   NetDebugPrint("!!PPP Connect IpConfig!!\n");
-  RETURN_IF_ERROR(LogFailure("PPPoE data install = %r\n", InstallPppoeData()));
+  RETURN_IF_ERROR(LogFailure("PPPoE session not published = %r\n", InstallPppoeData()));
   return link.addresses();
 }
 
@@ -127,7 +127,7 @@ void PppoeService::WaitWhile(const std::function<bool()>& busy) {
 }
 
 Status PppoeService::InstallPppoeData() {
-  if (!HasProtocol(ImageHandle(), OrvoPppoeData::kGuid)) {
+  if (!HasProtocol(ImageHandle(), PppoeSessionProtocol::kGuid)) {
     efi::Handle image = ImageHandle();
     const Status status = InstallProtocol(image, data_);
     NetDebugPrint("OrvoPppoeData InstallProtocolInterface Status=%r\n", status);
@@ -142,13 +142,13 @@ Status PppoeService::InstallPppoeData() {
            .Code = PppoeCode::SessionData,
            .SessionId = address.session_id,
            .PppProtocol = kPppProtocolIpv4};
-  LogStation("ClientAddress", address.client);
-  LogStation("ServerAddress", address.server);
+  LogStation("client", address.client);
+  LogStation("server", address.server);
   return Status::Success;
 }
 
 Status PppoeService::Stop() {
-  NetDebugPrint("PPPoE stop start\n");
+  NetDebugPrint("PPPoE stop started\n");
   const TplGuard guard(efi::Tpl::Callback);
   data_.Valid = false;
   timer_.Close();

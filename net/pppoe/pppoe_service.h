@@ -12,7 +12,7 @@ namespace net {
 class PppoeService {
  public:
   // `data` is installed as a protocol with the first session, and must outlive that.
-  explicit PppoeService(OrvoPppoeData& data);
+  explicit PppoeService(PppoeSessionProtocol& data);
   ~PppoeService();
 
   // After a failure of either, everything is released as by Stop.
@@ -34,7 +34,7 @@ class PppoeService {
   void WaitWhile(const std::function<bool()>& busy);
   Status InstallPppoeData();
 
-  OrvoPppoeData& data_;
+  PppoeSessionProtocol& data_;
   std::optional<PppoeDialer> dialer_;
   Event timer_;
 

@@ -79,6 +79,7 @@ Text DriverText(const char* text) { return Widen(AsciiAt(text).substr(0, kLonges
 // Also drops the keys that were typed until now.
 void NotifyAndResetInput(bool verify) {
   auto* notify = LocateProtocol<ConsoleControlProtocol>();
+  // The text is binding: a listener may tell the flash update by it.
   if (notify)
     IgnoreStatus(notify->NotifyFlash(notify, u"OrvoYvFlash"),
                  "a listener that refuses has nothing for us to do");
@@ -96,7 +97,7 @@ void NotifyAndResetInput(bool verify) {
 
 }  // namespace
 
-UpdateUtility::UpdateUtility(InternetRoad internet)
+UpdateUtility::UpdateUtility(InternetUpdate internet)
     : BrowserPage({.title = strings::UpdateUtilityTitle,
                    .help = strings::BrowserKeys,
                    .patterns = {u".cap", u".CAP"},
@@ -258,7 +259,7 @@ Status UpdateUtility::FlashAndReset(FlashDriver& driver) {
   return status;
 }
 
-void EnterYvFlashUtility(InternetRoad internet) {
+void OpenUpdateUtility(InternetUpdate internet) {
   MakeRef<UpdateUtility>(std::move(internet))->Enter();
 }
 

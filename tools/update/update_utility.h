@@ -10,7 +10,7 @@ class FlashDriver;
 class UpdateUtility;
 
 // How the utility reaches the internet update: the network page's own, or a test's.
-struct InternetRoad {
+struct InternetUpdate {
   // False when the user will not have the network enabled.
   std::function<bool()> enable_network_stack;
   // Opens the network page over the utility.
@@ -24,7 +24,7 @@ class UpdateUtility : public BrowserPage {
  public:
   enum class ImageSource { File, Download };
 
-  explicit UpdateUtility(InternetRoad internet);
+  explicit UpdateUtility(InternetUpdate internet);
 
   // Shows the page, flashes a capsule that this boot was given, and else asks for the method.
   void Enter();
@@ -55,10 +55,11 @@ class UpdateUtility : public BrowserPage {
   // Returns only when flashing has failed.
   Status FlashAndReset(FlashDriver& driver);
 
-  InternetRoad internet_;
+  InternetUpdate internet_;
   bool offers_internet_ = false;
 };
 
-void EnterYvFlashUtility(InternetRoad internet);
+// Opens the utility's page over whatever is shown, as the update utility feature does.
+void OpenUpdateUtility(InternetUpdate internet);
 
 }  // namespace tools

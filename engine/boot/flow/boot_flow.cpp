@@ -30,6 +30,7 @@ using engine::BootPhase;
 
 constexpr uint16_t kKeyboardStatusPort = 0x64;
 constexpr uint8_t kKeyByteWaiting = 0x01;
+// The diagnostic port whose byte a POST-code display on the board shows.
 constexpr uint16_t kPostCodePort = 0x80;
 
 constexpr uint16_t kDefaultTimeout = 10;
@@ -47,7 +48,9 @@ void AwaitKeyHeldInFastBoot() {
   if (State().enter_setup || StoredBootFlow() != BootFlow::FastBoot) return;
   if (!(Hardware::In8(kKeyboardStatusPort) & kKeyByteWaiting)) return;
   const Result<Event> polling = Event::Every(Milliseconds(100), RunPostKeyHook);
-  Hardware::Out8(kPostCodePort, Hardware::In8(kKeyboardStatusPort));
+  // The controller's status on the POST-code display says that fast boot waits for a held key.
+  const uint8_t keyboard_status = Hardware::In8(kKeyboardStatusPort);
+  Hardware::Out8(kPostCodePort, keyboard_status);
   Stall(Seconds(1));
   RunPostKeyHook();
 }

@@ -130,7 +130,7 @@ void ProcessOsIndications() {
                "a refused write leaves the stored value as it was, as with a full store");
 }
 
-void GetPostOptionBytes(engine::ColourScheme& colours) { colours = engine::ColourScheme{}; }
+void UseBuiltInColours(engine::ColourScheme& colours) { colours = engine::ColourScheme{}; }
 
 void LoadDefaultsHook(const engine::VariableCache& defaults, const engine::Query* query) {
   engine::LoadDefaultValues(defaults, query);

@@ -26,7 +26,7 @@ void StopPostKeyTimer();
 void ProcessOsIndications();
 
 // The built-in colours of the text interface, for the colour-scheme hook.
-void GetPostOptionBytes(engine::ColourScheme& colours);
+void UseBuiltInColours(engine::ColourScheme& colours);
 
 // The load-defaults hook: loads `defaults`, asking `query` first when there is one.
 void LoadDefaultsHook(const engine::VariableCache& defaults, const engine::Query* query);

@@ -5,7 +5,7 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/calendar.h"
 #include "engine/core/values/control_value.h"
-#include "engine/textui/controls/date_time_handlers.h"
+#include "engine/textui/controls/date_time_rows.h"
 #include "engine/textui/screen/text_layout.h"
 #include "engine/textui/screen/text_screen.h"
 #include "platform/format.h"
@@ -61,7 +61,7 @@ void DateTimeControl::DrawContent() {
 
 bool DateTimeControl::HandleInput(Action& action) {
   const CellRect whole_row = {0, area().row, Screen().columns(), 1};
-  const ActionKind kind = action.KindWithin(DateTimeHandlersInstalled() ? whole_row : area());
+  const ActionKind kind = action.KindWithin(GraphicalSetupHasDateTimeRows() ? whole_row : area());
   if (kind == ActionKind::Digit) {
     RollDigitIn(action.key()->character);
     return true;
@@ -115,7 +115,7 @@ void DateTimeControl::Step(bool up) {
 }
 
 void DateControl::DrawContent() {
-  if (!DateTimeHandlersInstalled()) DateTimeControl::DrawContent();
+  if (!GraphicalSetupHasDateTimeRows()) DateTimeControl::DrawContent();
 }
 
 const DateTimeControl::Fields& DateControl::fields() const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/values/control_value.h"
-#include "engine/textui/controls/date_time_handlers.h"
+#include "engine/textui/controls/date_time_rows.h"
 #include "platform/format.h"
 
 namespace textui {
@@ -30,11 +30,11 @@ Text NumericControl::StoredText() const {
 }
 
 void NumericControl::DrawContent() {
-  if (!DateTimeHandlersInstalled()) EditControl::DrawContent();
+  if (!GraphicalSetupHasDateTimeRows()) EditControl::DrawContent();
 }
 
 bool NumericControl::HandleInput(Action& action) {
-  if (DateTimeHandlersInstalled()) return false;
+  if (GraphicalSetupHasDateTimeRows()) return false;
   const ActionKind kind = action.Kind();
   if (kind == ActionKind::Select) {
     CommitText();

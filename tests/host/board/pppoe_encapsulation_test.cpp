@@ -8,8 +8,8 @@
 namespace board {
 namespace {
 
-const OrvoPppoeData kSession =
-    *ReadAt<OrvoPppoeData>(Hex("01 020000000001 0200000000ac 00 6488 11 00 1234 2100"));
+const PppoeSessionProtocol kSession =
+    *ReadAt<PppoeSessionProtocol>(Hex("01 020000000001 0200000000ac 00 6488 11 00 1234 2100"));
 const std::string kToClient = "020000000001 0200000000ac";
 const std::string kToServer = "0200000000ac 020000000001";
 

@@ -10,7 +10,7 @@
 #include "engine/core/variables/current_values.h"
 #include "engine/textui/application/menu_strip_control.h"
 #include "engine/textui/controls/control_factory.h"
-#include "engine/textui/controls/date_time_handlers.h"
+#include "engine/textui/controls/date_time_rows.h"
 #include "engine/textui/input/input_poller.h"
 #include "engine/textui/layout_metrics.h"
 #include "engine/textui/screen/text_screen.h"
@@ -437,7 +437,7 @@ TEST_F(TextApplicationTest, DatesAndTimesFollowTheClock) {
   Type(u"23+");
   EXPECT_EQ(CurrentTime()->Hour, 0);
 
-  InstallDateTimeHandlers();
+  LeaveDateTimeRowsToGraphicalSetup();
   Press(Key::Down);
   EXPECT_FALSE(console().Shows(u"Date") || console().Shows(u"Level"));
   EXPECT_TRUE(console().Shows(u"Time"));

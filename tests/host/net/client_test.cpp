@@ -35,10 +35,10 @@ class ClientTest : public NetworkTest {
   }
 
   // As another driver would find them.
-  OrvoCable& cable_ = *LocateProtocol<OrvoCable>();
-  OrvoDns& dns_ = *LocateProtocol<OrvoDns>();
-  OrvoHttp& http_ = *LocateProtocol<OrvoHttp>();
-  OrvoDownload& download_ = *LocateProtocol<OrvoDownload>();
+  CableProtocol& cable_ = *LocateProtocol<CableProtocol>();
+  DnsProtocol& dns_ = *LocateProtocol<DnsProtocol>();
+  HttpProtocol& http_ = *LocateProtocol<HttpProtocol>();
+  DownloadProtocol& download_ = *LocateProtocol<DownloadProtocol>();
   efi::Ip4IpConfigData address_{};
 };
 

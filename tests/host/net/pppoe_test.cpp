@@ -52,7 +52,7 @@ class PppoeTest : public NetworkTest {
   }
 
   Concentrator server_{controller_};
-  OrvoPppoe& pppoe_ = client_.pppoe();
+  PppoeProtocol& pppoe_ = client_.pppoe();
   PppoeConfig config_{"user", "sesame"};
   PppoeService* service_ = nullptr;
   efi::Ipv4Address local_{};
@@ -76,7 +76,7 @@ TEST_F(PppoeTest, LogsInEitherWayAndKeepsThePasswordOutOfTheLog) {
                 ElementsAre(testing::SizeIs(16)));
     EXPECT_EQ(local_, Concentrator::kClientAddress);
     EXPECT_EQ(dns_, Concentrator::kNameServer);
-    const OrvoPppoeData& published = *HandleProtocol<OrvoPppoeData>(ImageHandle());
+    const PppoeSessionProtocol& published = *HandleProtocol<PppoeSessionProtocol>(ImageHandle());
     EXPECT_EQ(ToVector(AsBytes(published)),
               Hex("01 020000000001 0200000000ac 00 6488 11 00 1234 2100"));
     EXPECT_THAT(Log(), Not(testing::ContainsRegex("ppp|70 70")));
@@ -117,7 +117,7 @@ TEST_F(PppoeTest, ARenegotiationThatDiesOutWithdrawsTheSession) {
   server_.intercept = [](const Frame&) { return true; };
   server_.SendPpp(Hex("c021 01 40 0004"));
   Stall(Seconds(40));
-  EXPECT_FALSE(LocateProtocol<OrvoPppoeData>()->Valid);
+  EXPECT_FALSE(LocateProtocol<PppoeSessionProtocol>()->Valid);
 }
 
 TEST_F(PppoeTest, DiscoveryGivesUpAfterSixRequestsHalfASecondApart) {
@@ -267,7 +267,7 @@ TEST_F(PppoeTest, AnOpenLinkAnswersWithinTheFrameOrNotAtAll) {
   }
   EXPECT_EQ(AnswersTo("80fd" + std::string(2 * 1492, '0')).at(0).size(), 2u + 1492);
 
-  const OrvoPppoeData& published = *LocateProtocol<OrvoPppoeData>();
+  const PppoeSessionProtocol& published = *LocateProtocol<PppoeSessionProtocol>();
   server_.Send(PppoeCode::Padt, Concentrator::kSession + 1, {});
   EXPECT_TRUE(published.Valid);
   server_.Send(PppoeCode::Padt, Concentrator::kSession, {});

@@ -249,7 +249,7 @@ TEST_F(UpdateTest, AnEmptyDriveOrNoDriveLeavesAPageThatCanBeLeft) {
                  "the test judges the step by what follows");
   }
   struct UtilityOnFanKey : tools::ToolPages {
-    void OpenFanControlPage() override { tools::EnterYvFlashUtility({}); }
+    void OpenFanControlPage() override { tools::OpenUpdateUtility({}); }
   };
   ConnectPort<setup::ToolPagesPort>(Singleton<UtilityOnFanKey>());
   Press(Key::F6);
@@ -267,7 +267,7 @@ TEST_F(UpdateTest, EachMethodTakesTwoPresses) {
   // The utility, with a network that the test allows and starts that it counts.
   struct CountedInternet : tools::ToolPages {
     void OpenUpdateUtility() override {
-      tools::EnterYvFlashUtility(
+      tools::OpenUpdateUtility(
           {[this] { return may_use_network; }, [this](auto&) { ++starts; }, [] { return false; }});
     }
     bool may_use_network = false;

@@ -226,7 +226,7 @@ TEST_F(UsbToolsTest, BothBrowsersFitEveryLanguage) {
   struct BrowserKeys : tools::ToolPages {
     void OpenFanControlPage() override { board::LaunchProfilePage(); }
     void OpenTuningWizard() override {
-      tools::EnterYvFlashUtility({[] { return false; }, [](auto&) {}, [] { return false; }});
+      tools::OpenUpdateUtility({[] { return false; }, [](auto&) {}, [] { return false; }});
     }
   };
   ConnectPort<setup::ToolPagesPort>(Singleton<BrowserKeys>());

@@ -73,7 +73,7 @@ InternetLink::InternetLink() : client_(net::Client()) {}
 
 Status InternetLink::ConnectInternet() {
   Begin(Type::Dhcp);
-  net::OrvoCable& cable = client_.cable();
+  net::CableProtocol& cable = client_.cable();
   const std::vector<efi::Handle> controllers = Controllers(cable, cable.DeviceHandle);
   const Status leased = TryControllers(controllers.size(), [&] {
     return cable.Start(&cable, controllers[controller_index_], &station_.ip);
@@ -88,7 +88,7 @@ Status InternetLink::ConnectInternet(TextView account, TextView password) {
   StoreLoginText(config.LoginName, account);
   StoreLoginText(config.LoginPassword, password);
 
-  net::OrvoPppoe& pppoe = client_.pppoe();
+  net::PppoeProtocol& pppoe = client_.pppoe();
   const std::vector<efi::Handle> controllers = Controllers(pppoe, pppoe.DeviceHandle);
   const Status dialled = TryControllers(
       controllers.size(), [&] { return Dial(controllers[controller_index_], config); });
@@ -143,7 +143,7 @@ efi::Ipv4Address InternetLink::FallbackDnsServer() const {
 }
 
 Status InternetLink::Dial(efi::Handle controller, const net::PppoeConfig& config) {
-  net::OrvoPppoe& pppoe = client_.pppoe();
+  net::PppoeProtocol& pppoe = client_.pppoe();
   RETURN_IF_ERROR(pppoe.Init(&pppoe, controller, &pppoe_service_, &config));
   RETURN_IF_ERROR(pppoe.Discovery(&pppoe, pppoe_service_));
   efi::Ipv4Address dns_server{};
@@ -159,7 +159,7 @@ Status InternetLink::ReachServer() {
 }
 
 Status InternetLink::LookUpServer() {
-  net::OrvoDns& dns = client_.dns();
+  net::DnsProtocol& dns = client_.dns();
   ASSIGN_OR_RETURN(const efi::Handle controller, InUse(Controllers(dns, dns.DeviceHandle)));
   Status status = Status::Timeout;
   for (int retry = 0; status == Status::Timeout && retry <= kMostDnsRetries; ++retry) {
@@ -174,7 +174,7 @@ Status InternetLink::LookUpServer() {
 }
 
 Status InternetLink::OpenHttp() {
-  net::OrvoHttp& http = client_.http();
+  net::HttpProtocol& http = client_.http();
   ASSIGN_OR_RETURN(const efi::Handle controller, InUse(Controllers(http, http.DeviceHandle)));
   net::HttpSession* session = nullptr;
   RETURN_IF_ERROR(http.Init(&http, &session, &station_.ip.StationAddress, &station_.ip.SubnetMask));
@@ -184,9 +184,9 @@ Status InternetLink::OpenHttp() {
 }
 
 void InternetLink::Stop() {
-  net::OrvoHttp& http = client_.http();
-  net::OrvoPppoe& pppoe = client_.pppoe();
-  net::OrvoCable& cable = client_.cable();
+  net::HttpProtocol& http = client_.http();
+  net::PppoeProtocol& pppoe = client_.pppoe();
+  net::CableProtocol& cable = client_.cable();
   if (http_session_)
     IgnoreStatus(http.Disconnect(&http, std::exchange(http_session_, nullptr)),
                  "what is let go of here is forgotten either way");
@@ -199,7 +199,7 @@ void InternetLink::Stop() {
 
 Result<net::IndexRecord> InternetLink::FetchNewestRecord() {
   const UpdateServer server = ChooseServer();
-  net::OrvoHttp& http = client_.http();
+  net::HttpProtocol& http = client_.http();
   RETURN_IF_ERROR(http.GetIndex(&http, http_session_, server.host, IndexPath(server).c_str()));
   const net::UpdateIndex& index = http_session_->index();
   if (index.group_count == 0 || DownloadPath(index.newest).size() > kLongestDownloadPath) {
@@ -211,7 +211,7 @@ Result<net::IndexRecord> InternetLink::FetchNewestRecord() {
 Result<Bytes> InternetLink::Download(const net::IndexRecord& record,
                                      std::function<void(size_t)> on_progress,
                                      std::function<bool()> cancelled) {
-  net::OrvoDownload& download = client_.download();
+  net::DownloadProtocol& download = client_.download();
   const ScopedValue canceller(client_.cancelled, std::move(cancelled));
   const ScopedValue watcher(client_.on_receiving, [&] {
     uint64_t length = 0;

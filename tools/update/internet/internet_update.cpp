@@ -134,7 +134,7 @@ void StartInternetUpdate(UpdateUtility& utility) {
 
 }  // namespace
 
-InternetRoad GetInternetRoad() {
+InternetUpdate MakeInternetUpdate() {
   return {EnableNetworkStack, StartInternetUpdate, [] { return Link().IsConnected(); }};
 }
 

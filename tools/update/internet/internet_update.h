@@ -5,6 +5,6 @@
 namespace tools {
 
 // The utility's network page: it connects, offers a newer image, and downloads and flashes it.
-InternetRoad GetInternetRoad();
+InternetUpdate MakeInternetUpdate();
 
 }  // namespace tools
