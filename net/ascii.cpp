@@ -41,6 +41,15 @@ std::string Printable(std::string_view text) {
   return printable;
 }
 
+std::string PrintableLines(std::string_view text) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  std::string printable;
+  for (size_t end; (end = text.find(kLineEnd)) != text.npos; text.remove_prefix(end + 2)) {
+    printable += Printable(text.substr(0, end)) + '\n';
+  }
+  return printable + Printable(text);
+}
+
 std::optional<efi::Ipv4Address> ParseIpv4Address(std::string_view text) {
   constexpr std::string_view kWhiteSpace = " \t\n\r";
   SkipAny(text, kWhiteSpace);

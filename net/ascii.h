@@ -25,6 +25,9 @@ std::string_view TakeUntil(std::string_view& text, char separator);
 // break a line or make one up.
 std::string Printable(std::string_view text);
 
+// The same for a peer's text of CRLF-ended lines: each line on a log line of its own.
+std::string PrintableLines(std::string_view text);
+
 // A dotted quad, which may have white space before it and anything after further white space.
 std::optional<efi::Ipv4Address> ParseIpv4Address(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "net/download/zip_member.h"
 
+#include "net/ascii.h"
 #include "net/debug_print.h"
 #include "platform/byte_reader.h"
 #include "platform/decompress.h"
@@ -52,7 +53,7 @@ Result<ZipMember> UnzipRom(Bytes archive) {
   if (header.size == 0 || header.size > compressed.size() * kLargestExpansion) {
     return Status::CrcError;
   }
-  NetDebugPrint("Unzip member name = %a\n", name);
+  NetDebugPrint("Unzip member name = %a\n", Printable(name));
 
   ASSIGN_OR_RETURN(Buffer contents, Buffer::Allocate(header.size));
   NetDebugPrint("Unzip inflate started\n");

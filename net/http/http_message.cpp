@@ -124,7 +124,7 @@ Result<HttpResponseHeader> HttpResponseHeader::Parse(std::string_view received) 
   const std::string_view header = received.substr(0, end + kEnd.size());
 
   const std::string rule(kLogRuleLength, '~');
-  NetDebugPrint("%a\n%a\n%a\n", rule, header, rule);
+  NetDebugPrint("%a\n%a%a\n", rule, PrintableLines(header), rule);
   std::string_view fields = header.substr(0, end + kLineEnd.size());
   const std::string_view status_line = fields.substr(0, fields.find(kLineEnd));
   fields.remove_prefix(status_line.size() + kLineEnd.size());

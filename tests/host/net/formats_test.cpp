@@ -11,6 +11,7 @@ namespace net {
 namespace {
 
 using fake::IndexGroup;
+using testing::HasSubstr;
 using FormatsTest = NetworkTest;
 
 TEST_F(FormatsTest, ALogLineThatFillsItsBufferEndsWithAMarker) {
@@ -18,6 +19,15 @@ TEST_F(FormatsTest, ALogLineThatFillsItsBufferEndsWithAMarker) {
   EXPECT_EQ(std::exchange(Log(), {}), std::string(2006, 'x'));
   NetDebugPrint("%a", std::string(2007, 'x'));
   EXPECT_EQ(Log(), std::string(1978, 'x') + "... DEBUG BUFFER OVERFLOW!!!\n");
+}
+
+TEST_F(FormatsTest, APeersTextMakesUpNoLogLine) {
+  // A server's header and an archive's member name may carry line breaks of their own.
+  IgnoreStatus(
+      HttpResponseHeader::Parse("HTTP/1.1 200 OK\r\nX: a\ndownload received\r\n\r\n").status(),
+      "only the log is judged");
+  EXPECT_THAT(Log(), HasSubstr("\nHTTP/1.1 200 OK\nX: a?download received\n\n"));
+  EXPECT_EQ(PrintableLines("a\r\nb\rc\x7f\r\n"), "a\nb?c?\n");
 }
 
 TEST_F(FormatsTest, DottedQuads) {
