@@ -192,6 +192,41 @@ TEST_F(FocusWalkTest, TheFocusIsOutlinedInTheHeaderAndTheFooterToo) {
   }
 }
 
+// The wizards' tabs too, whichever tab is open and however the wizard was opened.
+TEST_F(FocusWalkTest, TheFocusIsOutlinedOnTheWizardsTabs) {
+  struct Case {
+    const char* wizard;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"tuning wizard",
+       [this] {
+         EnterSetup();
+         Press(Key::F11);
+       }},
+      {"RAID wizard",
+       [this] {
+         IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
+                      "the walk shows whether the wizard opened");
+         PowerOn();
+         WaitFor(u"SATA mode");
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.wizard);
+    test.open();
+    Settle();
+    for (const TextView tab : {u"OC", u"RAID"}) {
+      SCOPED_TRACE(Narrow(tab));
+      for (int step = 0; step < 20 && FocusedText() != tab; ++step) Press(Key::Tab);
+      ASSERT_EQ(FocusedText(), tab);
+      Settle();
+      EXPECT_TRUE(IsOutlined());
+    }
+    Reboot();
+  }
+}
+
 // Where the user acts first, and not on the footer's mode button.
 TEST_F(FocusWalkTest, TheDashboardStartsOnTheFirstControlOfItsCards) {
   EnterSetup();
