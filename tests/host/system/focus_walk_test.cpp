@@ -33,6 +33,14 @@ class FocusWalkTest : public SetupTest {
     std::reverse(walk.back.begin(), walk.back.end());
     return walk;
   }
+  // As a reset asked for by the RAID wizard does.
+  void OpenTheRaidWizardAtEntry() {
+    IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
+                 "the caller sees whether the wizard opened");
+    PowerOn();
+    WaitFor(u"SATA mode");
+  }
+
   // Whether the focused item is outlined in the accent, along the top of the outline, which lies a
   // little inside the item.
   bool IsOutlined() {
@@ -74,13 +82,7 @@ TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
          EnterSetup();
          Press(Key::F11);
        }},
-      {"RAID wizard",
-       [this] {
-         IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
-                      "the walk shows whether the wizard opened");
-         PowerOn();
-         WaitFor(u"SATA mode");
-       }},
+      {"RAID wizard", [this] { OpenTheRaidWizardAtEntry(); }},
       {"profiles",
        [this] {
          EnterSetup();
@@ -204,13 +206,7 @@ TEST_F(FocusWalkTest, TheFocusIsOutlinedOnTheWizardsTabs) {
          EnterSetup();
          Press(Key::F11);
        }},
-      {"RAID wizard",
-       [this] {
-         IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
-                      "the walk shows whether the wizard opened");
-         PowerOn();
-         WaitFor(u"SATA mode");
-       }},
+      {"RAID wizard", [this] { OpenTheRaidWizardAtEntry(); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.wizard);
