@@ -59,24 +59,24 @@ constexpr Style kButton{.item = ItemType::Button,
                         .toolkit = kButtonStyle,
                         .attributes = {{Attribute::Height, kButtonHeight}}};
 
-// Flat until it has the focus, which outlines it in the accent as it does every other control.
 // The outline is there all the time, only unseen, because a colour of 0 would keep the last one.
 constexpr gfx::Color kUnseen = 0x01000000;
-constexpr Style kToolButton{.item = ItemType::Button,
+constexpr Style kFlatButton{.item = ItemType::Button,
                             .value = ValueType::Text,
-                            .width_beside_text = kIconSize + 18,
                             .toolkit = kLinkStyle,
-                            .attributes = {{Attribute::TextSize, 13},
-                                           {Attribute::SqueezeText, true},
-                                           {Attribute::IconPlacement, ui::IconPlacement::Left},
-                                           {Attribute::IconSize, kIconSize},
-                                           {Attribute::TextX, 3},
-                                           {Attribute::CornerRadius, ui::theme::kCornerRadius},
+                            .attributes = {{Attribute::CornerRadius, ui::theme::kCornerRadius},
                                            {Attribute::FramePass, true},
                                            {Attribute::FrameColour, kUnseen},
                                            {Attribute::HoverFrameColour, kUnseen},
                                            {Attribute::HotFrameColour, kAccent},
                                            {Attribute::HoverHotFrameColour, kBrightAccent}}};
+constexpr Style kToolButton{.base = &kFlatButton,
+                            .width_beside_text = kIconSize + 18,
+                            .attributes = {{Attribute::TextSize, 13},
+                                           {Attribute::SqueezeText, true},
+                                           {Attribute::IconPlacement, ui::IconPlacement::Left},
+                                           {Attribute::IconSize, kIconSize},
+                                           {Attribute::TextX, 3}}};
 
 constexpr Style kEditField{.item = ItemType::Edit, .value = ValueType::Text, .toolkit = kEditStyle};
 constexpr Style kDropDown{

@@ -47,7 +47,10 @@ extern const Style kHint;       // 13, dim, wrapped.
 // ---- Controls
 
 extern const Style kButton;
-extern const Style kToolButton;  // Flat, with an icon, and as wide as its text.
+// Flat, in the link's colours, and outlined in the accent while it has the focus, as every other
+// control is.
+extern const Style kFlatButton;
+extern const Style kToolButton;  // A flat button with an icon, and as wide as its text.
 extern const Style kEditField;   // For text; see PageNode::SetValueType.
 extern const Style kDropDown;
 extern const Style kListBox;

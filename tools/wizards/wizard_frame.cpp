@@ -50,9 +50,7 @@ constexpr int kNotePadding = 14;
 constexpr int kNoteTextLeft = 48;
 constexpr int kNoteTitleHeight = 22;
 
-constexpr Style kTab{.item = ui::ItemType::Button,
-                     .value = ui::ValueType::Text,
-                     .toolkit = theme::kLinkStyle,
+constexpr Style kTab{.base = &theme::kFlatButton,
                      .attributes = {{Attribute::Font, ui::kBoldFont},
                                     {Attribute::SqueezeText, true},
                                     {Attribute::TextAlignment, Alignment::Centre},

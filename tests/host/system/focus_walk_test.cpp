@@ -5,6 +5,8 @@
 #include "setup/screens/screen_stack.h"
 #include "tests/host/system/setup_fixture.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/containers/focus_search.h"
+#include "ui/widgets/containers/vertical_list_container.h"
 #include "ui/widgets/theme.h"
 
 namespace {
@@ -31,6 +33,30 @@ class FocusWalkTest : public SetupTest {
     std::reverse(walk.back.begin(), walk.back.end());
     return walk;
   }
+  // As a reset asked for by the RAID wizard does.
+  void OpenTheRaidWizardAtEntry() {
+    IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
+                 "the caller sees whether the wizard opened");
+    PowerOn();
+    WaitFor(u"SATA mode");
+  }
+
+  // Whether the focused item is outlined in the accent, along the top of the outline, which lies a
+  // little inside the item.
+  bool IsOutlined() {
+    const ui::Widget& view = *ui::FocusOrder().focused_view();
+    const int left = view.placement().screen_x();
+    const int top = view.placement().screen_y();
+    int most = 0;
+    for (int y = top; y < top + view.height() / 2; ++y) {
+      int accent = 0;
+      for (int x = left + 6; x < left + view.width() - 6; ++x) {
+        accent += (display().Pixel(x, y) & 0xFFFFFF) == (ui::theme::kAccent & 0xFFFFFF);
+      }
+      most = std::max(most, accent);
+    }
+    return most > view.width() / 2;
+  }
 };
 
 TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
@@ -56,13 +82,7 @@ TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
          EnterSetup();
          Press(Key::F11);
        }},
-      {"RAID wizard",
-       [this] {
-         IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
-                      "the walk shows whether the wizard opened");
-         PowerOn();
-         WaitFor(u"SATA mode");
-       }},
+      {"RAID wizard", [this] { OpenTheRaidWizardAtEntry(); }},
       {"profiles",
        [this] {
          EnterSetup();
@@ -94,6 +114,44 @@ TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
 }
 
 }  // namespace
+
+// Tab and Shift+Tab scroll a long page as the arrows do: what they focus lies inside every list
+// that holds it, and the walk crosses the fold both ways.
+TEST_F(FocusWalkTest, TabScrollsTheFocusIntoSight) {
+  const Key shift_tab = Key::Tab.With(efi::kLeftShift);
+  // Whether the focused item is inside a list; fails when the item is out of that list's sight.
+  const auto check_in_sight = [] {
+    const ui::Widget& focused = *ui::FocusOrder().focused_view();
+    const gfx::Rect item = focused.bounds();
+    const auto* list = ui::FindEnclosing<ui::VerticalListContainer>(focused);
+    for (const auto* outer = list; outer;
+         outer = ui::FindEnclosing<ui::VerticalListContainer>(outer->view())) {
+      const gfx::Rect window = outer->view().bounds();
+      EXPECT_TRUE(window.top <= item.top && item.bottom <= window.bottom)
+          << Narrow(FocusedText()) << " lies at " << item.top << ".." << item.bottom << ", outside "
+          << window.top << ".." << window.bottom;
+    }
+    return list != nullptr;
+  };
+  EnterSetup();
+  OpenPage({u"Tuning"});
+  FocusRow(u"SoC Voltage");
+  // On to the footer, past the page's last row.
+  std::vector<Text> forward;
+  for (int step = 0; step < 40; ++step) {
+    Press(Key::Tab);
+    Settle();
+    if (!check_in_sight()) break;
+    forward.push_back(FocusedText());
+  }
+  EXPECT_NE(std::find(forward.begin(), forward.end(), u"Chipset Voltage"), forward.end());
+  for (int step = 0; step < 40 && FocusedText() != u"SoC Voltage"; ++step) {
+    Press(shift_tab);
+    Settle();
+    check_in_sight();
+  }
+  EXPECT_EQ(FocusedText(), u"SoC Voltage");
+}
 
 // Enter acts on what a click marked, as a second click would, and not on the item that had the
 // keys before the click.
@@ -127,27 +185,41 @@ TEST_F(FocusWalkTest, AClickThatMarksSomethingTakesTheKeysWithIt) {
 // does every other control.
 TEST_F(FocusWalkTest, TheFocusIsOutlinedInTheHeaderAndTheFooterToo) {
   EnterSetup();
-  // Along the top of the outline, which lies a little inside the item.
-  const auto is_outlined = [this] {
-    const ui::Widget& view = *ui::FocusOrder().focused_view();
-    const int left = view.placement().screen_x();
-    const int top = view.placement().screen_y();
-    int most = 0;
-    for (int y = top; y < top + view.height() / 2; ++y) {
-      int accent = 0;
-      for (int x = left + 6; x < left + view.width() - 6; ++x) {
-        accent += (display().Pixel(x, y) & 0xFFFFFF) == (ui::theme::kAccent & 0xFFFFFF);
-      }
-      most = std::max(most, accent);
-    }
-    return most > view.width() / 2;
-  };
   for (const TextView button : {u"Keyboard", u"Search on FAQ", u"English"}) {
     SCOPED_TRACE(Narrow(button));
     for (int step = 0; step < 60 && FocusedText() != button; ++step) Press(Key::Tab);
     ASSERT_EQ(FocusedText(), button);
     Settle();
-    EXPECT_TRUE(is_outlined());
+    EXPECT_TRUE(IsOutlined());
+  }
+}
+
+// The wizards' tabs too, whichever tab is open and however the wizard was opened.
+TEST_F(FocusWalkTest, TheFocusIsOutlinedOnTheWizardsTabs) {
+  struct Case {
+    const char* wizard;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"tuning wizard",
+       [this] {
+         EnterSetup();
+         Press(Key::F11);
+       }},
+      {"RAID wizard", [this] { OpenTheRaidWizardAtEntry(); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.wizard);
+    test.open();
+    Settle();
+    for (const TextView tab : {u"OC", u"RAID"}) {
+      SCOPED_TRACE(Narrow(tab));
+      for (int step = 0; step < 20 && FocusedText() != tab; ++step) Press(Key::Tab);
+      ASSERT_EQ(FocusedText(), tab);
+      Settle();
+      EXPECT_TRUE(IsOutlined());
+    }
+    Reboot();
   }
 }
 

@@ -7,9 +7,9 @@ void FocusRingContainer::HandleNotify(Notify code) {
   const ActionKind action = ActionOf(code);
   const std::optional<Direction> direction =
       IsTabStep(action) ? TabDirectionOf(action) : DirectionOf(action);
-  if (direction && view().focus().current_child()) {
-    FocusIfFound(FindFocusableAround(view(), *direction));
-  }
+  if (!direction || !view().focus().current_child()) return;
+  const auto focus_if_found = IsTabStep(action) ? FocusAndShowIfFound : FocusIfFound;
+  focus_if_found(FindFocusableAround(view(), *direction));
 }
 
 }  // namespace ui

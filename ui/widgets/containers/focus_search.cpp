@@ -46,6 +46,17 @@ bool FocusIfFound(Widget* view) {
   return view != nullptr;
 }
 
+bool FocusAndShowIfFound(Widget* view) {
+  if (!view) return false;
+  const Weak<Widget> focused = view;
+  SetFocus(view);
+  // The focus leaves the hot mark on the outermost container it passed: the list wants the item.
+  if (focused == nullptr) return true;
+  SetCurrentHotView(view);
+  view->PostNotify(Notify::ScrollIntoView);
+  return true;
+}
+
 Widget* EnclosingElementView(const Widget* view) {
   Widget* ancestor = view ? view->parent() : nullptr;
   while (ancestor && !ancestor->element()) ancestor = ancestor->parent();

@@ -28,6 +28,9 @@ Widget* FindFocusableAround(const Widget& container, Direction direction);
 
 // Focuses `view`; false when it is null.
 bool FocusIfFound(Widget* view);
+// The same for a step that no list took part in, such as Tab: the list that holds `view` is then
+// told to bring it into sight at once, since nothing else scrolls it.
+bool FocusAndShowIfFound(Widget* view);
 
 // The nearest ancestor that has an element, which is where `view`'s codes go; null for no view.
 Widget* EnclosingElementView(const Widget* view);

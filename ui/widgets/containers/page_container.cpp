@@ -175,8 +175,9 @@ bool PageContainer::MoveFocusInList(ActionKind action) {
   if (!direction) return false;
   const bool forward = direction == Direction::Forward;
   const FocusDispatcher& focus = FocusOrder();
-  return FocusIfFound(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
-         FocusIfFound(
+  const auto focus_if_found = IsTabStep(action) ? FocusAndShowIfFound : FocusIfFound;
+  return focus_if_found(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
+         focus_if_found(
              focus.MoveFocus(forward ? FocusMove::FirstFocusable : FocusMove::LastFocusable));
 }
 
@@ -208,15 +209,17 @@ void PageContainer::Navigate(Notify code) {
   const ActionKind action = ActionOf(code);
   const Direction direction =
       TabDirectionOf(action).value_or(DirectionOf(action).value_or(Direction::Forward));
+  const auto focus_if_found = IsTabStep(action) ? FocusAndShowIfFound : FocusIfFound;
   if (route == Route::InReadingOrder) {
-    FocusIfFound(StepInReadingOrder(view(), FocusOrder().focused_view(), direction));
+    focus_if_found(StepInReadingOrder(view(), FocusOrder().focused_view(), direction));
     return;
   }
 
   const bool wraps = route == Route::MoveOrWrap || (route != Route::MoveOrLeave && IsOnDesktop());
   if (wraps) {
-    FocusIfFound(FindFocusableAround(view(), direction));
-  } else if (!FocusIfFound(FindFocusableBeside(view(), direction)) && route != Route::MoveOrDrop) {
+    focus_if_found(FindFocusableAround(view(), direction));
+  } else if (!focus_if_found(FindFocusableBeside(view(), direction)) &&
+             route != Route::MoveOrDrop) {
     PassUp(code);
   }
 }
