@@ -32,13 +32,11 @@ constexpr EngineStatusProtocol kEngineStatus{GetEngineStatus, CloseEngineKeyEven
 }  // namespace
 
 void InstallEngineStatus() {
-  IgnoreStatus(InstallProtocol(Singleton<DriverState>().status_handle, kEngineStatus),
-               "a fixed interface fails only when memory is gone");
+  InstallFixedProtocol(Singleton<DriverState>().status_handle, kEngineStatus);
 }
 
 void UninstallEngineStatus() {
-  IgnoreStatus(UninstallProtocol(Singleton<DriverState>().status_handle, kEngineStatus),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(UninstallProtocol(Singleton<DriverState>().status_handle, kEngineStatus));
 }
 
 }  // namespace driver

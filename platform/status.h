@@ -55,5 +55,26 @@ constexpr bool IsOk(Status status) { return !IsError(status); }
 // here, so that a reader sees the choice.
 constexpr void IgnoreStatus(Status, const char* /*why*/) {}
 
+// The reasons that hold for a whole kind of call are named once here; a reason that explains one
+// call stays with IgnoreStatus at that call.
+
+// For handing back what this code lets go of (a child, an image, a registration, a received
+// packet): what is let go of here is forgotten either way.
+constexpr void ReleaseQuietly(Status release) {
+  IgnoreStatus(release, "what is let go of here is forgotten either way");
+}
+
+// For drawing on, or setting up, a console: a console that refuses shows what it can, and there
+// is nowhere better to say so.
+constexpr void ShowIfPossible(Status drawing) {
+  IgnoreStatus(drawing,
+               "a console that refuses shows what it can, and there is nowhere better to say so");
+}
+
+// For a read into values set before the call: what is read stays as it was set before the call.
+constexpr void ReadIfPossible(Status read) {
+  IgnoreStatus(read, "what is read stays as it was set before the call");
+}
+
 // The standard's name, such as "EFI_NOT_FOUND"; empty for a value that has none.
 std::string_view StatusName(Status status);

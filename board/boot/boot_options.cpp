@@ -31,9 +31,7 @@ std::vector<T> ReadList(const VariableId& id) {
 
 template <typename T>
 void StoreList(const VariableId& id, uint32_t attributes, const std::vector<T>& list) {
-  if (list != ReadList<T>(id))
-    IgnoreStatus(WriteVariable(id, attributes, ElementBytes(list)),
-                 "the board then runs as one whose variable store is full");
+  if (list != ReadList<T>(id)) WriteVariableIfPossible(id, attributes, ElementBytes(list));
 }
 
 bool HasDefaultBootFile(efi::Handle volume) {
@@ -95,10 +93,8 @@ class StoredOptions {
     }
     uint16_t number = 0;
     while (Find(number)) ++number;
-    IgnoreStatus(
-        WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
-                      kStoredRuntimeVariable, option.Serialize()),
-        "the board then runs as one whose variable store is full");
+    WriteVariableIfPossible(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
+                            kStoredRuntimeVariable, option.Serialize());
     options_.push_back({number, option});
     std::erase(order_, number);
     order_.insert(

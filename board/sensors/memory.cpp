@@ -56,8 +56,7 @@ constexpr DimmDataProtocol kModules{GetDimm};
 }  // namespace
 
 void Memory::Install() {
-  IgnoreStatus(InstallProtocol(kModules),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(kModules);
   Registers& registers = Singleton<Registers>();
   registers.Map(
       RegisterSpace::Memory, kManagementIndex, sizeof(uint32_t),

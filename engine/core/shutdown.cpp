@@ -23,10 +23,8 @@ void BlankConsole() {
   if (!console) return;
   IgnoreStatus(console->Reset(console, false),
                "a keyboard that refuses a reset still delivers its keys");
-  IgnoreStatus(console->ClearScreen(console),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(console->EnableCursor(console, false),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(console->ClearScreen(console));
+  ShowIfPossible(console->EnableCursor(console, false));
 }
 
 }  // namespace

@@ -32,14 +32,12 @@ FilteredPointer::Report FilteredPointer::Read() {
   Report report = last_;
   int32_t wheel = 0;
   IgnoreStatus(device_.Initialize(&device_), "a pointer that refuses keeps its last settings");
-  IgnoreStatus(device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel),
-               "what is read stays as it was set before the call");
+  ReadIfPossible(device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel));
   const auto& is_keyboard_at = GetFeatures().is_keyboard_at;
   if (is_keyboard_at && is_keyboard_at(report.position)) {
     report.button = PointerButtonCode::None;
   } else {
-    IgnoreStatus(device_.GetButtonCode(&device_, &report.button),
-                 "what is read stays as it was set before the call");
+    ReadIfPossible(device_.GetButtonCode(&device_, &report.button));
   }
   return report;
 }
@@ -59,7 +57,7 @@ std::optional<ui::PointerState> FilteredPointer::ReadState() {
 void PausePointer() {
   auto* device = LocateProtocol<PointerDeviceProtocol>();
   if (!device) return;
-  IgnoreStatus(device->Stop(device), "what is let go of here is forgotten either way");
+  ReleaseQuietly(device->Stop(device));
   IgnoreStatus(device->Flush(device), "a pointer that refuses keeps its last settings");
 }
 

@@ -53,8 +53,7 @@ Status PrepareSettings() {
 bool TakeRaidWizardRequest() {
   uint32_t attributes = 0;
   if (ReadVariable<uint8_t>(kWizardRaidFlag, &attributes).value_or(0) == 0) return false;
-  IgnoreStatus(WriteVariable(kWizardRaidFlag, attributes, AsBytes(uint8_t{0})),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kWizardRaidFlag, attributes, AsBytes(uint8_t{0}));
   return true;
 }
 

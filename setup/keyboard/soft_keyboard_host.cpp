@@ -41,7 +41,7 @@ void SoftKeyboardHost::Release() {
   if (provider_) {
     IgnoreStatus(provider_->Hide(provider_),
                  "the keyboard stand-in does what it can; a refusal changes nothing on screen");
-    IgnoreStatus(provider_->Stop(provider_), "what is let go of here is forgotten either way");
+    ReleaseQuietly(provider_->Stop(provider_));
     IgnoreStatus(provider_->SetDisplay(provider_, nullptr, false),
                  "the keyboard stand-in does what it can; a refusal changes nothing on screen");
   }
@@ -180,10 +180,8 @@ void SoftKeyboardHost::RefreshKeyboardImage() {
 
 gfx::Rect SoftKeyboardHost::ReadWindow() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
-  IgnoreStatus(provider_->GetPosition(provider_, 0, &y, &x),
-               "what is read stays as it was set before the call");
-  IgnoreStatus(provider_->GetSize(provider_, &width, &height),
-               "what is read stays as it was set before the call");
+  ReadIfPossible(provider_->GetPosition(provider_, 0, &y, &x));
+  ReadIfPossible(provider_->GetSize(provider_, &width, &height));
   return RectOf(x, y, width, height);
 }
 

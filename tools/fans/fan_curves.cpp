@@ -229,8 +229,7 @@ bool LoadFanCalibration() {
   if (!settings || !presets) return false;
   for (const Header& header : kHeaders)
     LoadHeader(header, settings->header[header.index], *presets);
-  IgnoreStatus(InstallProtocol(Singleton<FanRecords>().table),
-               "a fixed interface fails only when memory is gone");
+  InstallFixedProtocol(Singleton<FanRecords>().table);
   return true;
 }
 

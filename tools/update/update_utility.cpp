@@ -154,8 +154,7 @@ void UpdateUtility::AddStatusCard() {
 void UpdateUtility::Enter() {
   Show();
   if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(1) != 0) {
-    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{0})),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    WriteVariableIfPossible(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{0}));
   }
   if (setup::ReadBootMode() == efi::BootMode::FlashUpdate) TryCapsuleFlashAtBoot();
   if (offers_internet_ && !setup::IsUpdateBoot()) {

@@ -49,8 +49,7 @@ std::vector<SelectionListItem> MenuItems() {
 
 Status InitBbsPopup() {
   SignalReadyToBoot();
-  IgnoreStatus(WriteCount(boot_variable::kBootNowCount, CountBootEntries()),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(WriteCount(boot_variable::kBootNowCount, CountBootEntries()));
   RETURN_IF_ERROR(engine::LoadVariableCache());
   textui::Screen().SetSize(textui::kMaxColumns, textui::kMaxRows);
   return Status::Success;
@@ -93,8 +92,7 @@ void BootSelectedBbsItem() {
 Status ChosenEntryStatus() { return Menu().chosen_status; }
 
 void MarkBbsPopupCalled() {
-  IgnoreStatus(WriteVariable(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark));
   BootSelectedBbsItem();
 }
 
@@ -102,8 +100,7 @@ void ShowBbsPopup() {
   textui::Screen().ClearTextScreen();
   textui::SetLayoutMetrics();
   IgnoreStatus(ShowBootListPopup(), "a popup that cannot open leaves the boot to go on");
-  IgnoreStatus(ClearBootFlow(),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(ClearBootFlow());
 }
 
 void ShowTextBbsMenu() {

@@ -38,8 +38,7 @@ struct DrivePasswords {
 SecureDrives& Drives() { return Singleton<SecureDrives>(); }
 
 void StoreRecord(const DriveSecurityRecord& record) {
-  IgnoreStatus(WriteVariable(kRecordId, kVolatileBootVariable, AsBytes(record)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kRecordId, kVolatileBootVariable, AsBytes(record));
 }
 
 // Only the state fields: the password fields of a record are never copied.

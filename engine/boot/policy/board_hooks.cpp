@@ -94,8 +94,7 @@ void LaunchWindowsBootManager() {
 
 void IncrementUpdateCount() {
   const uint32_t count = ReadVariable<uint32_t>(kUpdateCount).value_or(0) + 1;
-  IgnoreStatus(WriteVariable(kUpdateCount, kStoredRuntimeVariable, AsBytes(count)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kUpdateCount, kStoredRuntimeVariable, AsBytes(count));
 }
 
 void ClearCmosFlagOnExit() {

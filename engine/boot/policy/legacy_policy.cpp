@@ -88,10 +88,8 @@ void OnBootPolicyNotify() {
   // The default orders were made without the legacy devices.
   if (policy.mode_before_setup == BootMode::UefiOnly &&
       setup->boot_mode == BootMode::Compatibility) {
-    IgnoreStatus(DeleteVariable(boot_variable::kDefaultBootOrder),
-                 "a refused write leaves the stored value as it was, as with a full store");
-    IgnoreStatus(DeleteVariable(boot_variable::kDefaultLegacyDevOrder),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    DeleteVariableIfPossible(boot_variable::kDefaultBootOrder);
+    DeleteVariableIfPossible(boot_variable::kDefaultLegacyDevOrder);
   }
 }
 
@@ -99,8 +97,7 @@ void OnBootPolicyNotify() {
 
 void InitCsmVgaPolicy() {
   LegacyPolicy& policy = Singleton<LegacyPolicy>();
-  IgnoreStatus(DeleteVariable(kVgaNotFound),
-               "a refused write leaves the stored value as it was, as with a full store");
+  DeleteVariableIfPossible(kVgaNotFound);
   policy.mode_before_setup = StoredBootMode(BootMode::Compatibility);
   policy.csm_forced = ReadVariable<uint8_t>(kForceCsm).ok();
   policy.before_save =
@@ -134,10 +131,7 @@ void ClearLegacyRsdpCopy() {
   for (uint64_t i = 0; i < copy.length; ++i) Hardware::WriteMemory<uint8_t>(copy.address + i, 0);
 }
 
-void DeleteLastBootVariable() {
-  IgnoreStatus(DeleteVariable(boot_variable::kLastBoot),
-               "a refused write leaves the stored value as it was, as with a full store");
-}
+void DeleteLastBootVariable() { DeleteVariableIfPossible(boot_variable::kLastBoot); }
 
 void LegacyBootFollowUp() {
   const Result<uint16_t> current = ReadVariable<uint16_t>(boot_variable::kBootCurrent);

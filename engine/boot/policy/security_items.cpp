@@ -89,8 +89,7 @@ void CheckSecureBootKeyDatabases() {
     if (!state) return;
     states[i] = *state;
   }
-  IgnoreStatus(WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
   PublishSecureBootState(ElementBytes(states));
 }
 

@@ -43,9 +43,8 @@ bool TakeSetupKey(const KeyRecord& key) {
   }
   if (!Is(key, ScanCode::F8)) return false;
   if (!std::exchange(Singleton<PostKeys>().boot_menu_announced, true)) {
-    IgnoreStatus(
-        BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str()),
-        "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(
+        BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str()));
   }
   State().flow = BootFlow::BootMenu;
   return true;
@@ -97,8 +96,7 @@ Status UpdateOsIndications() {
   }
   const uint64_t bits = LoadUnsigned(*requests);
   if (!(bits & kBootToFirmwareUi)) return Status::Success;
-  IgnoreStatus(StoreBootFlow(BootFlow::FirmwareUi),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(StoreBootFlow(BootFlow::FirmwareUi));
   StoreUnsigned(*requests, bits & ~kBootToFirmwareUi);
   return WriteVariable(kOsIndications, attributes, *requests);
 }
@@ -129,8 +127,7 @@ void StopPostKeyTimer() { Singleton<PostKeys>().timer.Close(); }
 
 void ProcessOsIndications() {
   textui::PostText().Reset();
-  IgnoreStatus(UpdateOsIndications(),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(UpdateOsIndications());
 }
 
 void GetPostOptionBytes(engine::ColourScheme& colours) { colours = engine::ColourScheme{}; }

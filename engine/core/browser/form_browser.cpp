@@ -53,9 +53,8 @@ Status EFIAPI SendForm(const efi::FormBrowser2Protocol*, const efi::HiiHandle* h
 
 void RemoveOtherFormBrowser() {
   for (const efi::Handle other : LocateHandles<efi::FormBrowser2Protocol>()) {
-    IgnoreStatus(UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
-                                   HandleProtocol<efi::FormBrowser2Protocol>(other)),
-                 "what is let go of here is forgotten either way");
+    ReleaseQuietly(UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
+                                     HandleProtocol<efi::FormBrowser2Protocol>(other)));
   }
 }
 
@@ -71,8 +70,7 @@ Status InstallFormBrowser(efi::Handle handle) {
 }
 
 void UninstallFormBrowser(efi::Handle handle) {
-  IgnoreStatus(UninstallProtocol(handle, kFormBrowser),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(UninstallProtocol(handle, kFormBrowser));
 }
 
 }  // namespace engine

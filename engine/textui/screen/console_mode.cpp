@@ -50,21 +50,17 @@ void ClearGraphicsScreen() {
 
   efi::BltPixel black = 0;
   const efi::GraphicsModeInformation& mode = *display->Mode->Info;
-  IgnoreStatus(display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0,
-                            mode.HorizontalResolution, mode.VerticalResolution, 0),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0,
+                              mode.HorizontalResolution, mode.VerticalResolution, 0));
   Screen().InvalidateConsoleImage();
 }
 
 void ShowConsoleCursor(int column, int row, Attribute attribute, bool visible) {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
-  IgnoreStatus(console->SetAttribute(console, attribute),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(console->SetCursorPosition(console, column, row),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(console->EnableCursor(console, visible),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(console->SetAttribute(console, attribute));
+  ShowIfPossible(console->SetCursorPosition(console, column, row));
+  ShowIfPossible(console->EnableCursor(console, visible));
 }
 
 CursorVisibilityGuard::CursorVisibilityGuard()
@@ -72,8 +68,7 @@ CursorVisibilityGuard::CursorVisibilityGuard()
 
 CursorVisibilityGuard::~CursorVisibilityGuard() {
   if (auto* console = SystemTable().ConOut)
-    IgnoreStatus(console->EnableCursor(console, was_visible_),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(console->EnableCursor(console, was_visible_));
 }
 
 }  // namespace textui

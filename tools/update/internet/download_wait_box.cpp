@@ -24,8 +24,7 @@ DownloadWaitBox::DownloadWaitBox()
 }
 
 DownloadWaitBox::~DownloadWaitBox() {
-  IgnoreStatus(setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr));
   // A key typed meanwhile must not answer the question that follows.
   if (auto* input = SystemTable().ConIn)
     IgnoreStatus(input->Reset(input, false),
