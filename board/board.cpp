@@ -69,15 +69,12 @@ void InstallStandIns() {
   Singleton<PppoeDataPath>().Install();
   Singleton<SoftKeyboard>().Install();
   InstallConsoleFont();
-  IgnoreStatus(InstallImageResource(),
-               "a part of the board that fails to install is missing, as on a board without it");
+  InstallOrGoWithout(InstallImageResource());
   InstallUpdateSupport();
   InstallFactorySettings();
-  IgnoreStatus(Singleton<SetupForms>().Install(),
-               "a part of the board that fails to install is missing, as on a board without it");
+  InstallOrGoWithout(Singleton<SetupForms>().Install());
   InstallTuningDriver();
-  IgnoreStatus(Singleton<RaidForms>().Install(),
-               "a part of the board that fails to install is missing, as on a board without it");
+  InstallOrGoWithout(Singleton<RaidForms>().Install());
 }
 
 void RunPost() {

@@ -74,6 +74,13 @@ Status InstallProtocol(const Protocol& interface) {
   return InstallProtocol(handle, interface);
 }
 
+// For installing, or installing again, a marker that others wait on: a marker that is not
+// installed leaves the others to wait as on a board without it.
+constexpr void PublishMarkerIfPossible(Status install) {
+  IgnoreStatus(install,
+               "a marker that is not installed leaves the others to wait as on a board without it");
+}
+
 // For an interface that lives as long as the image: installing it fails only when memory is gone.
 template <typename... Arguments>
 void InstallFixedProtocol(Arguments&&... arguments) {

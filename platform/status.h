@@ -71,6 +71,17 @@ constexpr void ShowIfPossible(Status drawing) {
                "a console that refuses shows what it can, and there is nowhere better to say so");
 }
 
+// For resetting a keyboard: a keyboard that refuses a reset still delivers its keys.
+constexpr void ResetKeyboardIfPossible(Status reset) {
+  IgnoreStatus(reset, "a keyboard that refuses a reset still delivers its keys");
+}
+
+// For setting the mode of a console or a display: a mode that is refused leaves the screen in the
+// one it had.
+constexpr void SetModeIfPossible(Status setting) {
+  IgnoreStatus(setting, "a mode that is refused leaves the screen in the one it had");
+}
+
 // For a read into values set before the call: what is read stays as it was set before the call.
 constexpr void ReadIfPossible(Status read) {
   IgnoreStatus(read, "what is read stays as it was set before the call");

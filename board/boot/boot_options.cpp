@@ -5,6 +5,7 @@
 #include "board/boot/board_variables.h"
 #include "platform/byte_reader.h"
 #include "platform/efi/file_system.h"
+#include "platform/file.h"
 #include "platform/firmware_volume.h"
 #include "platform/services.h"
 #include "platform/variables/boot_variables.h"
@@ -40,8 +41,8 @@ bool HasDefaultBootFile(efi::Handle volume) {
   efi::FileProtocol* file = nullptr;
   if (IsError(file_system->OpenVolume(file_system, &root))) return false;
   const bool exists = IsOk(root->Open(root, &file, kDefaultBootFile.data(), efi::kFileModeRead, 0));
-  if (exists) IgnoreStatus(file->Close(file), "a closed handle is gone whatever the drive says");
-  IgnoreStatus(root->Close(root), "a closed handle is gone whatever the drive says");
+  if (exists) CloseQuietly(file);
+  CloseQuietly(root);
   return exists;
 }
 

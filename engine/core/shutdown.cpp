@@ -21,8 +21,7 @@ constexpr uint32_t kDeepestOwningBootFlow = 2;
 void BlankConsole() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
-  IgnoreStatus(console->Reset(console, false),
-               "a keyboard that refuses a reset still delivers its keys");
+  ShowIfPossible(console->Reset(console, false));
   ShowIfPossible(console->ClearScreen(console));
   ShowIfPossible(console->EnableCursor(console, false));
 }

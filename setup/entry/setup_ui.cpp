@@ -39,9 +39,7 @@ Status PrepareSettings() {
 
   if (const auto marker = engine::FindVariableByKey(engine::kSavedSettingsMarkerKey)) {
     constexpr uint16_t kNotSaved = 0;
-    IgnoreStatus(
-        engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    engine::CacheIfListed(engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)));
   }
   Singleton<EntryState>() = {.prepared = true, .values = engine::CurrentValues()};
   InitBoardInfo();

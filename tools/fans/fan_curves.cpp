@@ -271,8 +271,7 @@ void ProgramFansFromSettings() {
 
 void OptimizeAllFans() {
   efi::Handle request = nullptr;
-  IgnoreStatus(InstallProtocol(request, kFanOptimisationRequestGuid, nullptr),
-               "a marker that is not installed leaves the others to wait as on a board without it");
+  PublishMarkerIfPossible(InstallProtocol(request, kFanOptimisationRequestGuid, nullptr));
   LoadFanCalibration();
 }
 

@@ -82,9 +82,7 @@ void NotifyAndResetInput(bool verify) {
   if (notify)
     IgnoreStatus(notify->NotifyFlash(notify, u"OrvoYvFlash"),
                  "a listener that refuses has nothing for us to do");
-  if (auto* input = SystemTable().ConIn)
-    IgnoreStatus(input->Reset(input, verify),
-                 "a keyboard that refuses a reset still delivers its keys");
+  if (auto* input = SystemTable().ConIn) ResetKeyboardIfPossible(input->Reset(input, verify));
 }
 
 [[noreturn]] void ResetAfterUpdate() {
@@ -250,9 +248,7 @@ Status UpdateUtility::FlashAndReset(FlashDriver& driver) {
     ResetAfterUpdate();
   }
   // A key typed meanwhile must not dismiss the message that follows.
-  if (auto* input = SystemTable().ConIn)
-    IgnoreStatus(input->Reset(input, false),
-                 "a keyboard that refuses a reset still delivers its keys");
+  if (auto* input = SystemTable().ConIn) ResetKeyboardIfPossible(input->Reset(input, false));
   ShowFlashProcessing(false);
   return status;
 }

@@ -83,9 +83,7 @@ void BootSelectedBbsItem() {
   const size_t chosen = Menu().chosen;
   Menu().chosen_status = boot_if_enabled(chosen);
   for (size_t index = 0; index < ExpandBootList(kMenuOrder).size(); ++index) {
-    if (index != chosen)
-      IgnoreStatus(boot_if_enabled(index),
-                   "a boot that fails returns here, and the next entry in the flow is tried");
+    if (index != chosen) TryNextIfBootFails(boot_if_enabled(index));
   }
 }
 

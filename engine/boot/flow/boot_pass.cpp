@@ -68,8 +68,7 @@ void GiveUp() {
   State().enter_setup = true;
   if (engine::State().access_level != engine::AccessLevel::User) return;
   if (auto* bios = LocateLegacyBios())
-    IgnoreStatus(bios->LegacyBoot(bios, nullptr, 0, nullptr),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    TryNextIfBootFails(bios->LegacyBoot(bios, nullptr, 0, nullptr));
 }
 
 }  // namespace
@@ -83,8 +82,7 @@ std::optional<Status> BootPass::Run() {
     // Its device may not be connected, so it is left for the full boot that follows.
     if (IsFastBoot()) return Status::Unsupported;
     DeleteVariableIfPossible(boot_variable::kBootNext);
-    IgnoreStatus(LaunchBootOption(*next),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    TryNextIfBootFails(LaunchBootOption(*next));
   }
 
   const Order order = StoredOrder(kBootKind);

@@ -123,8 +123,7 @@ class ShellWatch {
     if (!out) return;
     ShowIfPossible(out->ClearScreen(out));
     ShowIfPossible(out->EnableCursor(out, true));
-    IgnoreStatus(out->SetMode(out, kShellTextMode),
-                 "a mode that is refused leaves the screen in the one it had");
+    SetModeIfPossible(out->SetMode(out, kShellTextMode));
   }
 
   Event current_;

@@ -60,8 +60,7 @@ Status BootListEntry(size_t index, ListOrder order) {
   }
 
   efi::Handle marker = nullptr;
-  IgnoreStatus(InstallProtocol(marker, boot_signal::kBootingListEntry, nullptr),
-               "a marker that is not installed leaves the others to wait as on a board without it");
+  PublishMarkerIfPossible(InstallProtocol(marker, boot_signal::kBootingListEntry, nullptr));
   const Status status = StartOption(option);
   ReleaseQuietly(UninstallProtocol(marker, boot_signal::kBootingListEntry, nullptr));
   return status;

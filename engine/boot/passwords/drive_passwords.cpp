@@ -66,19 +66,14 @@ void UnlockLockedDrives(std::vector<SecureDrive>& drives) {
 
 void AnnounceVerified(const std::vector<efi::Handle>& handles) {
   for (efi::Handle handle : handles)
-    IgnoreStatus(
-        InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr),
-        "a marker that is not installed leaves the others to wait as on a board without it");
+    PublishMarkerIfPossible(InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr));
   const Guid& verified = boot_signal::kDrivePasswordsVerified;
   efi::Handle& marker = Singleton<DrivePasswords>().verified_marker;
   if (marker) {
-    IgnoreStatus(
-        BootServices().ReinstallProtocolInterface(marker, &verified, nullptr, nullptr),
-        "a marker that is not installed leaves the others to wait as on a board without it");
+    PublishMarkerIfPossible(
+        BootServices().ReinstallProtocolInterface(marker, &verified, nullptr, nullptr));
   } else {
-    IgnoreStatus(
-        InstallProtocol(marker, verified, nullptr),
-        "a marker that is not installed leaves the others to wait as on a board without it");
+    PublishMarkerIfPossible(InstallProtocol(marker, verified, nullptr));
   }
 }
 

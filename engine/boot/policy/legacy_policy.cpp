@@ -1,5 +1,6 @@
 #include "engine/boot/policy/legacy_policy.h"
 
+#include "engine/boot/launch/launch.h"
 #include "engine/boot/legacy/bbs_table.h"
 #include "engine/boot/options/option_table.h"
 #include "engine/core/variables/current_values.h"
@@ -139,8 +140,7 @@ void LegacyBootFollowUp() {
   if (!option || !BbsTable::Locate()) return;
   auto* bios = LocateLegacyBios();
   for (size_t device = 1; device < option->devices.size(); ++device) {
-    IgnoreStatus(bios->LegacyBoot(bios, option->path.get(), 0, nullptr),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    TryNextIfBootFails(bios->LegacyBoot(bios, option->path.get(), 0, nullptr));
   }
 }
 

@@ -36,8 +36,7 @@ ConsoleSize TextScreenSize() {
 
 void SetScreenMode(ScreenMode mode) {
   if (auto* control = LocateProtocol<ConsoleControlProtocol>())
-    IgnoreStatus(control->SetMode(control, mode),
-                 "a mode that is refused leaves the screen in the one it had");
+    SetModeIfPossible(control->SetMode(control, mode));
 }
 
 bool IsScreenInGraphicsMode() {
@@ -64,7 +63,7 @@ void ClearConsole(textui::Attribute attribute) {
 
 void ResetKeyboard() {
   if (efi::SimpleTextInputProtocol* in = SystemTable().ConIn)
-    IgnoreStatus(in->Reset(in, false), "a keyboard that refuses a reset still delivers its keys");
+    ResetKeyboardIfPossible(in->Reset(in, false));
 }
 
 Result<KeyRecord> ReadPostKey() {

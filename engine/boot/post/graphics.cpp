@@ -46,9 +46,7 @@ std::vector<GraphicsMode> ListGraphicsModes() {
 }
 
 void SetGraphicsMode(uint32_t number) {
-  if (efi::GraphicsOutputProtocol* gop = LocateGop())
-    IgnoreStatus(gop->SetMode(gop, number),
-                 "a mode that is refused leaves the screen in the one it had");
+  if (efi::GraphicsOutputProtocol* gop = LocateGop()) SetModeIfPossible(gop->SetMode(gop, number));
 }
 
 void FindClosestGraphicsMode(Size wanted) {

@@ -23,8 +23,7 @@ Status ShowForms(const SendFormRequest& request) {
 
   TextUi().SetVersionBanner();
   if (auto* keyboard = SystemTable().ConIn)
-    IgnoreStatus(keyboard->Reset(keyboard, false),
-                 "a keyboard that refuses a reset still delivers its keys");
+    ResetKeyboardIfPossible(keyboard->Reset(keyboard, false));
   BootManager().StopPostKeyTimer();
   return GraphicalSetup().RunSetupLoop();
 }

@@ -24,8 +24,7 @@ Status SetBestTextMode() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return Status::Success;
 
-  IgnoreStatus(console->Reset(console, false),
-               "a keyboard that refuses a reset still delivers its keys");
+  ShowIfPossible(console->Reset(console, false));
   Screen().InvalidateConsoleImage();
   if (!IsError(SetModeOfSize(*console, Screen().size_interface()))) return Status::Success;
   Screen().SetSize(kFallbackColumns, kFallbackRows);
@@ -36,11 +35,8 @@ void ResetConsole() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
   const int mode = console->Mode->Mode;
-  IgnoreStatus(console->Reset(console, false),
-               "a keyboard that refuses a reset still delivers its keys");
-  if (console->Mode->Mode != mode)
-    IgnoreStatus(console->SetMode(console, mode),
-                 "a mode that is refused leaves the screen in the one it had");
+  ShowIfPossible(console->Reset(console, false));
+  if (console->Mode->Mode != mode) SetModeIfPossible(console->SetMode(console, mode));
   Screen().InvalidateConsoleImage();
 }
 

@@ -26,9 +26,7 @@ DownloadWaitBox::DownloadWaitBox()
 DownloadWaitBox::~DownloadWaitBox() {
   ReleaseQuietly(setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr));
   // A key typed meanwhile must not answer the question that follows.
-  if (auto* input = SystemTable().ConIn)
-    IgnoreStatus(input->Reset(input, false),
-                 "a keyboard that refuses a reset still delivers its keys");
+  if (auto* input = SystemTable().ConIn) ResetKeyboardIfPossible(input->Reset(input, false));
 }
 
 void DownloadWaitBox::Update(size_t percent) {
