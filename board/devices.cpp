@@ -89,10 +89,8 @@ void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
 void ConnectDevices() {
   Connect(LocateHandles(efi::kPciRootBridgeIoProtocolGuid), false);
   EnableIsaBridge();
-  IgnoreStatus(SignalEventGroup(kRootBridgesConnectedGroup),
-               "an event group nobody listens to has nothing to tell");
-  IgnoreStatus(SignalEventGroup(efi::kEndOfDxeGroup),
-               "an event group nobody listens to has nothing to tell");
+  SignalEventGroupQuietly(kRootBridgesConnectedGroup);
+  SignalEventGroupQuietly(efi::kEndOfDxeGroup);
   StartDeferredDrivers();
   Connect(AllHandles(), true);
 }

@@ -48,8 +48,7 @@ void SignalConsoleReady() {
   Event& arrival = Singleton<ConsoleWatch>().keyboard_arrival;
   if (SystemTable().ConIn) {
     arrival.Close();
-    IgnoreStatus(SignalEventGroup(boot_signal::kConsoleReadyGroup),
-                 "an event group nobody listens to has nothing to tell");
+    SignalEventGroupQuietly(boot_signal::kConsoleReadyGroup);
   } else if (!arrival) {
     arrival =
         Event::OnProtocol(efi::SimpleTextInputProtocol::kGuid, SignalConsoleReady).value_or({});
