@@ -55,8 +55,9 @@ constexpr bool IsOk(Status status) { return !IsError(status); }
 // here, so that a reader sees the choice.
 constexpr void IgnoreStatus(Status, const char* /*why*/) {}
 
-// The reasons that hold for a whole kind of call are named once here; a reason that explains one
-// call stays with IgnoreStatus at that call.
+// A reason that holds for a whole kind of call is said once, by a helper named for it: the ones
+// below, and others beside the calls that they drop (WriteVariableIfPossible, CloseQuietly). A
+// reason that explains one call stays with IgnoreStatus at that call.
 
 // For handing back what this code lets go of (a child, an image, a registration, a received
 // packet): what is let go of here is forgotten either way.
