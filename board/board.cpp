@@ -69,15 +69,12 @@ void InstallStandIns() {
   Singleton<PppoeDataPath>().Install();
   OnScreenKeyboard().Install();
   InstallConsoleFont();
-  IgnoreStatus(InstallImageResource(),
-               "a part of the board that fails to install is missing, as on a board without it");
+  InstallOrGoWithout(InstallImageResource());
   InstallUpdateSupport();
   InstallFactorySettings();
-  IgnoreStatus(BoardForms().Install(),
-               "a part of the board that fails to install is missing, as on a board without it");
+  InstallOrGoWithout(BoardForms().Install());
   InstallTuningDriver();
-  IgnoreStatus(Singleton<RaidForms>().Install(),
-               "a part of the board that fails to install is missing, as on a board without it");
+  InstallOrGoWithout(Singleton<RaidForms>().Install());
 }
 
 void RunPost() {

@@ -15,4 +15,11 @@ void RunPost();
 // Hands the machine to the driver's boot flow, which returns only when it has given up.
 Status RunBootManager();
 
+// For installing one part of the board: a part of the board that fails to install is missing, as
+// on a board without it.
+constexpr void InstallOrGoWithout(Status install) {
+  IgnoreStatus(install,
+               "a part of the board that fails to install is missing, as on a board without it");
+}
+
 }  // namespace board

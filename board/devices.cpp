@@ -76,8 +76,7 @@ void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
     devices.push_back(handle);
   }
   if (devices.empty()) return;
-  IgnoreStatus(WriteVariable(GlobalVariable(variable), kStoredRuntimeVariable, list.bytes()),
-               "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(GlobalVariable(variable), kStoredRuntimeVariable, list.bytes());
   for (const efi::Handle device : devices) {
     IgnoreStatus(BootServices().DisconnectController(device, nullptr, nullptr),
                  "a device that will not let go stays as it is");
@@ -90,10 +89,8 @@ void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
 void ConnectDevices() {
   Connect(LocateHandles(efi::kPciRootBridgeIoProtocolGuid), false);
   EnableIsaBridge();
-  IgnoreStatus(SignalEventGroup(kRootBridgesConnectedGroup),
-               "an event group nobody listens to has nothing to tell");
-  IgnoreStatus(SignalEventGroup(efi::kEndOfDxeGroup),
-               "an event group nobody listens to has nothing to tell");
+  SignalEventGroupQuietly(kRootBridgesConnectedGroup);
+  SignalEventGroupQuietly(efi::kEndOfDxeGroup);
   StartDeferredDrivers();
   Connect(AllHandles(), true);
 }

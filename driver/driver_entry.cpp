@@ -46,9 +46,7 @@ void RegisterStrings() {
 void WithdrawStrings() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   const efi::HiiHandle strings = std::exchange(engine::State().hii_handle, nullptr);
-  if (strings)
-    IgnoreStatus(database->RemovePackageList(database, strings),
-                 "what is let go of here is forgotten either way");
+  if (strings) ReleaseQuietly(database->RemovePackageList(database, strings));
 }
 
 Status LoadSettings() {

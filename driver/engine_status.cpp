@@ -30,14 +30,10 @@ constexpr EngineStatusProtocol kEngineStatus{GetEngineStatus, CloseEngineKeyEven
 
 }  // namespace
 
-void InstallEngineStatus() {
-  IgnoreStatus(InstallProtocol(DriverData().status_handle, kEngineStatus),
-               "a fixed interface fails only when memory is gone");
-}
+void InstallEngineStatus() { InstallFixedProtocol(DriverData().status_handle, kEngineStatus); }
 
 void UninstallEngineStatus() {
-  IgnoreStatus(UninstallProtocol(DriverData().status_handle, kEngineStatus),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(UninstallProtocol(DriverData().status_handle, kEngineStatus));
 }
 
 }  // namespace driver

@@ -55,6 +55,11 @@ class Event {
 
   Status StartTimer(Duration delay);
   Status StartPeriodicTimer(Duration period);
+  // For a timer that only hurries a wait along: a timer that cannot start leaves the wait to its
+  // deadline.
+  void StartTimerIfPossible(Duration delay) {
+    IgnoreStatus(StartTimer(delay), "a timer that cannot start leaves the wait to its deadline");
+  }
   void Signal();
 
   // Whether it was signalled since the last check. Only for events without a function.
@@ -77,6 +82,12 @@ class Event {
 
 // Signals every member of an event group.
 Status SignalEventGroup(const Guid& group);
+
+// For a group that is told and asked nothing back: an event group nobody listens to has nothing
+// to tell.
+inline void SignalEventGroupQuietly(const Guid& group) {
+  IgnoreStatus(SignalEventGroup(group), "an event group nobody listens to has nothing to tell");
+}
 
 // The index of the first event to be signalled. Fails above Tpl::Application.
 Result<size_t> WaitForAny(std::span<const efi::Event> events);

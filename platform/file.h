@@ -6,6 +6,12 @@
 #include "platform/efi/file_system.h"
 #include "platform/text.h"
 
+// Closes a file or folder of the firmware's file protocol: a closed handle is gone whatever the
+// drive says.
+inline void CloseQuietly(efi::FileProtocol* file) {
+  IgnoreStatus(file->Close(file), "a closed handle is gone whatever the drive says");
+}
+
 // An open file or folder of a file system. Destroying it closes it.
 class File {
  public:
@@ -43,9 +49,7 @@ class File {
 
  private:
   struct Close {
-    void operator()(efi::FileProtocol* file) const {
-      IgnoreStatus(file->Close(file), "a closed handle is gone whatever the drive says");
-    }
+    void operator()(efi::FileProtocol* file) const { CloseQuietly(file); }
   };
 
   explicit File(efi::FileProtocol* file) : file_(file) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -71,6 +72,20 @@ template <typename Protocol>
 Status InstallProtocol(const Protocol& interface) {
   efi::Handle handle = nullptr;
   return InstallProtocol(handle, interface);
+}
+
+// For installing, or installing again, a marker that others wait on: a marker that is not
+// installed leaves the others to wait as on a board without it.
+constexpr void PublishMarkerIfPossible(Status install) {
+  IgnoreStatus(install,
+               "a marker that is not installed leaves the others to wait as on a board without it");
+}
+
+// For an interface that lives as long as the image: installing it fails only when memory is gone.
+template <typename... Arguments>
+void InstallFixedProtocol(Arguments&&... arguments) {
+  IgnoreStatus(InstallProtocol(std::forward<Arguments>(arguments)...),
+               "a fixed interface fails only when memory is gone");
 }
 
 template <typename Protocol>

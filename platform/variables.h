@@ -54,6 +54,21 @@ Result<T> ReadVariablePrefix(const VariableId& id) {
 Status WriteVariable(const VariableId& id, uint32_t attributes, Bytes value);
 Status DeleteVariable(const VariableId& id);
 
+// For a variable that the machine can do without, written here or by a writer of its own: a
+// refused write leaves the stored value as it was, as with a full store, and the machine runs on
+// as one whose variable store is full.
+constexpr void KeepStoredValueIfRefused(Status write) {
+  IgnoreStatus(write, "a refused write leaves the stored value as it was, as with a full store");
+}
+
+inline void WriteVariableIfPossible(const VariableId& id, uint32_t attributes, Bytes value) {
+  KeepStoredValueIfRefused(WriteVariable(id, attributes, value));
+}
+
+inline void DeleteVariableIfPossible(const VariableId& id) {
+  KeepStoredValueIfRefused(DeleteVariable(id));
+}
+
 struct ListedVariable {
   VariableId id() const { return {name.c_str(), guid}; }
 

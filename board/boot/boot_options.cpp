@@ -5,6 +5,7 @@
 #include "board/boot/board_variables.h"
 #include "platform/byte_reader.h"
 #include "platform/efi/file_system.h"
+#include "platform/file.h"
 #include "platform/firmware_volume.h"
 #include "platform/services.h"
 #include "platform/variables/boot_variables.h"
@@ -31,9 +32,7 @@ std::vector<T> ReadList(const VariableId& id) {
 
 template <typename T>
 void StoreList(const VariableId& id, uint32_t attributes, const std::vector<T>& list) {
-  if (list != ReadList<T>(id))
-    IgnoreStatus(WriteVariable(id, attributes, ElementBytes(list)),
-                 "the board then runs as one whose variable store is full");
+  if (list != ReadList<T>(id)) WriteVariableIfPossible(id, attributes, ElementBytes(list));
 }
 
 bool HasDefaultBootFile(efi::Handle volume) {
@@ -42,8 +41,8 @@ bool HasDefaultBootFile(efi::Handle volume) {
   efi::FileProtocol* file = nullptr;
   if (IsError(file_system->OpenVolume(file_system, &root))) return false;
   const bool exists = IsOk(root->Open(root, &file, kDefaultBootFile.data(), efi::kFileModeRead, 0));
-  if (exists) IgnoreStatus(file->Close(file), "a closed handle is gone whatever the drive says");
-  IgnoreStatus(root->Close(root), "a closed handle is gone whatever the drive says");
+  if (exists) CloseQuietly(file);
+  CloseQuietly(root);
   return exists;
 }
 
@@ -95,10 +94,8 @@ class StoredOptions {
     }
     uint16_t number = 0;
     while (Find(number)) ++number;
-    IgnoreStatus(
-        WriteVariable(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
-                      kStoredRuntimeVariable, option.Serialize()),
-        "the board then runs as one whose variable store is full");
+    WriteVariableIfPossible(GlobalVariable(OptionVariableName(kBootOptionPrefix, number).c_str()),
+                            kStoredRuntimeVariable, option.Serialize());
     options_.push_back({number, option});
     std::erase(order_, number);
     order_.insert(

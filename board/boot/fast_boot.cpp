@@ -44,8 +44,7 @@ void RememberImage() {
   const Result<DevicePath> image = PathOfNewestImage();
   if (!current || *current != FirstNumber() || !option || !image) return;
   option->second_path = *image;
-  IgnoreStatus(WriteVariable(kLastBoot, kStoredBootVariable, option->Serialize()),
-               "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(kLastBoot, kStoredBootVariable, option->Serialize());
 }
 
 bool IsFirstOptionRemembered() {
@@ -71,8 +70,7 @@ Status EFIAPI Launch() {
 
 void FastBoot::Install() {
   protocol_ = {Launch};
-  IgnoreStatus(InstallProtocol(protocol_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(protocol_);
   if (!ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>()).value_or({}).fast_boot) return;
 
   image_start_ = Event::OnProtocol(boot_signal::kBeforeImageStart, RememberImage).value_or({});

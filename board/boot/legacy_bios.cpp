@@ -65,12 +65,9 @@ void PublishDeviceOrders() {
     (kept != stored.groups.end() ? *kept : present).AppendTo(current);
     present.AppendTo(defaults);
   }
-  IgnoreStatus(
-      WriteVariable(boot_variable::kDefaultLegacyDevOrder, kVolatileBootVariable, defaults),
-      "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(boot_variable::kDefaultLegacyDevOrder, kVolatileBootVariable, defaults);
   if (!intact)
-    IgnoreStatus(WriteVariable(boot_variable::kLegacyDevOrder, kStoredRuntimeVariable, current),
-                 "the board then runs as one whose variable store is full");
+    WriteVariableIfPossible(boot_variable::kLegacyDevOrder, kStoredRuntimeVariable, current);
 }
 
 LoadOption OptionFor(BbsDeviceType type, TextView name) {
@@ -88,8 +85,7 @@ std::vector<LoadOption> LegacyBios::Install() {
   AddDevices();
   protocol_.LegacyBoot = PROTOCOL_MEMBER(LegacyBios::LegacyBoot);
   protocol_.GetBbsInfo = PROTOCOL_MEMBER(LegacyBios::GetBbsInfo);
-  IgnoreStatus(InstallProtocol(protocol_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(protocol_);
   PublishDeviceOrders();
 
   std::vector<LoadOption> options;
@@ -104,8 +100,7 @@ void LegacyBios::AddDevices() {
                          .Append(efi::HardwareVendorNode{kPrivateGuid})
                          .Append(efi::SataNode{device.index}));
     efi::Handle handle = nullptr;
-    IgnoreStatus(InstallProtocol(handle, *paths_.back().get()),
-                 "a fixed interface on a handle of its own fails only when memory is gone");
+    InstallFixedProtocol(handle, *paths_.back().get());
 
     LegacyRegionProtocol::Block text{};
     if (!device.description.empty()) {

@@ -57,18 +57,14 @@ ByteVector SignatureListOf(Bytes certificate) {
 void InstallSecurityDevices() {
   ChipsetRegisters().Map(RegisterSpace::Memory, kTpmAccessRegister, 1,
                          [](uint64_t, size_t) { return kTpmRegistersValid; });
-  IgnoreStatus(WriteVariable(kPcrBitmapVariable, kVolatileBootVariable, AsBytes(kSha256Bank)),
-               "the board then runs as one whose variable store is full");
-  IgnoreStatus(InstallProtocol(kTpm),
-               "a fixed interface on a handle of its own fails only when memory is gone");
-  IgnoreStatus(InstallProtocol(kHashEngine),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  WriteVariableIfPossible(kPcrBitmapVariable, kVolatileBootVariable, AsBytes(kSha256Bank));
+  InstallFixedProtocol(kTpm);
+  InstallFixedProtocol(kHashEngine);
 
   if (!OptionalStandIns::Read().default_keys) return;
   for (const auto& [name, certificate] : kDefaultKeys) {
-    IgnoreStatus(WriteVariable(GlobalVariable(name), kVolatileRuntimeVariable,
-                               SignatureListOf(ElementBytes(certificate))),
-                 "the board then runs as one whose variable store is full");
+    WriteVariableIfPossible(GlobalVariable(name), kVolatileRuntimeVariable,
+                            SignatureListOf(ElementBytes(certificate)));
   }
 }
 

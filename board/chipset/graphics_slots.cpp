@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "board/chipset/registers.h"
 #include "platform/byte_reader.h"
 #include "platform/services.h"
@@ -120,15 +121,13 @@ void GraphicsSlots::Insert(size_t index, uint16_t vendor, uint8_t link_width) {
   StoreWord(slot.card, pci::kVendorId, vendor);
   slot.card[pci::kBaseClass] = pci::kDisplayClass;
   StoreWord(slot.port, kExpressCapability + pci::kLinkStatus, link_width << pci::kLinkWidthShift);
-  IgnoreStatus(InstallProtocol(slot.card_handle, slot.io),
-               "a part of the board that fails to install is missing, as on a board without it");
+  InstallOrGoWithout(InstallProtocol(slot.card_handle, slot.io));
 }
 
 void GraphicsSlots::Remove(size_t index) {
   Slot& slot = slots_[index];
   if (slot.card_handle)
-    IgnoreStatus(UninstallProtocol(std::exchange(slot.card_handle, nullptr), slot.io),
-                 "the handle is forgotten either way");
+    ReleaseQuietly(UninstallProtocol(std::exchange(slot.card_handle, nullptr), slot.io));
   slot.card.fill(static_cast<uint8_t>(kNobodyAnswers));
   StoreWord(slot.port, kExpressCapability + pci::kLinkStatus, 0);
 }

@@ -38,8 +38,7 @@ void LegacyRegion::Install() {
       });
 
   protocol_ = {nullptr, PROTOCOL_FUNCTION(LegacyRegion::Copy)};
-  IgnoreStatus(InstallProtocol(protocol_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(protocol_);
 }
 
 bool LegacyRegion::IsWritable() const { return memory_types_[kRegisterOfPage] & kWritesReachDram; }

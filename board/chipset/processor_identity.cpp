@@ -29,8 +29,7 @@ void InstallProcessorIdentity() {
   identity.eax = kFamily17hModel71h;
   identity.ebx = kBoardSocket;
   registers.SetCpuid(kSignatureLeaf, identity);
-  IgnoreStatus(InstallProtocol(kEmbeddedController),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(kEmbeddedController);
 }
 
 }  // namespace board

@@ -10,8 +10,7 @@ namespace board {
 void ConsoleControl::Install() {
   protocol_ = {PROTOCOL_MEMBER(ConsoleControl::GetMode), PROTOCOL_MEMBER(ConsoleControl::SetMode),
                PROTOCOL_MEMBER(ConsoleControl::NotifyFlash)};
-  IgnoreStatus(InstallProtocol(protocol_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(protocol_);
 }
 
 Status ConsoleControl::GetMode(ScreenMode* mode, bool* has_graphics, bool* input_locked) {

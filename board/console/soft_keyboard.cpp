@@ -36,8 +36,7 @@ void SoftKeyboard::Install() {
                .Stop = PROTOCOL_MEMBER(SoftKeyboard::Stop),
                .SetDisplay = PROTOCOL_MEMBER(SoftKeyboard::SetDisplay),
                .Render = PROTOCOL_MEMBER(SoftKeyboard::Render)};
-  IgnoreStatus(InstallProtocol(protocol_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(protocol_);
 }
 
 std::optional<KeyCap> SoftKeyboard::FindKey(TextView label) const {

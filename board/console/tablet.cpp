@@ -62,8 +62,7 @@ void Tablet::Install() {
                .SetReportMode = PROTOCOL_MEMBER(Tablet::IgnoreSetting),
                .IsBusy = PROTOCOL_MEMBER(Tablet::IsBusy),
                .Service = PROTOCOL_MEMBER(Tablet::Service)};
-  IgnoreStatus(InstallProtocol(protocol_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(protocol_);
   usb_arrival_ =
       Event::OnProtocol(efi::UsbIoProtocol::kGuid, [this] { ListenToNewTablets(); }).value_or({});
   if (usb_arrival_) usb_arrival_.Signal();

@@ -64,10 +64,8 @@ void Calibrate() {
     data.minimum_percent[i] = pwm ? kFans[i].lowest_percent.pwm : kFans[i].lowest_percent.dc;
     flags.drive[i] = pwm ? CalibratedDrive::Pwm : CalibratedDrive::Dc;
   }
-  IgnoreStatus(WriteVariable(IdOf<FanCalibrationData>(), kStoredBootVariable, AsBytes(data)),
-               "the board then runs as one whose variable store is full");
-  IgnoreStatus(WriteVariable(IdOf<FanCalibrationFlags>(), kStoredBootVariable, AsBytes(flags)),
-               "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(IdOf<FanCalibrationData>(), kStoredBootVariable, AsBytes(data));
+  WriteVariableIfPossible(IdOf<FanCalibrationFlags>(), kStoredBootVariable, AsBytes(flags));
 }
 
 }  // namespace
@@ -75,13 +73,11 @@ void Calibrate() {
 void FanController::Install() {
   protocol_ = {.Read = PROTOCOL_FUNCTION(FanController::Read),
                .Write = PROTOCOL_FUNCTION(FanController::Write)};
-  IgnoreStatus(InstallProtocol(protocol_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(protocol_);
   for (const uint64_t address : {kFanPinOutputEnable, kFanPinSelectsDc}) {
     ChipsetRegisters().MapStorage(RegisterSpace::Memory, address, sizeof(uint32_t));
   }
-  IgnoreStatus(WriteVariable(IdOf<DetectedFans>(), kVolatileBootVariable, AsBytes(kDetectedFans)),
-               "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(IdOf<DetectedFans>(), kVolatileBootVariable, AsBytes(kDetectedFans));
   if (Result<Event> event = Event::OnProtocol(kFanOptimisationRequestGuid, Calibrate)) {
     on_optimisation_request_ = std::move(*event);
   }

@@ -42,9 +42,7 @@ Status Flasher::Install() {
   return InstallProtocol(handle_, protocol_);
 }
 
-void Flasher::Uninstall() {
-  IgnoreStatus(UninstallProtocol(handle_, protocol_), "the handle is forgotten either way");
-}
+void Flasher::Uninstall() { ReleaseQuietly(UninstallProtocol(handle_, protocol_)); }
 
 uint64_t Flasher::Check(const void* file, FlashProtocol::Progress, size_t) {
   return VerifiedImage(file) ? 0 : Fail(kNotForThisBoard);

@@ -74,9 +74,7 @@ void BeginUpdateBootIfAsked() {
   hand_off.blocks = blocks.Write(HeaderOf<efi::HobHeader>(efi::HobType::EndOfList)).Take();
   IgnoreStatus(BootServices().InstallConfigurationTable(&efi::kHobListGuid, hand_off.blocks.data()),
                "without the hand-off the tool starts with no update and says so");
-  IgnoreStatus(
-      WriteVariable(kBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::BoardTool)),
-      "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(kBootFlowVariable, kVolatileBootVariable, AsBytes(BootFlow::BoardTool));
 }
 
 }  // namespace board

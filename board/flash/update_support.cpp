@@ -1,5 +1,6 @@
 #include "board/flash/update_support.h"
 
+#include "board/board.h"
 #include "board/flash/flasher.h"
 #include "board/flash/update_policy.h"
 #include "build_settings.h"
@@ -62,12 +63,10 @@ void InstallUpdateSupport() {
   policy = {build_settings::kBoardModel, embedded::UpdateKey().data(),
             embedded::UpdateKey().size()};
   efi::Handle handle = nullptr;
-  const char* const kMissing =
-      "a part of the board that fails to install is missing, as on a board without it";
-  IgnoreStatus(InstallProtocol(handle, policy), kMissing);
-  IgnoreStatus(InstallProtocol(handle, kVersion), kMissing);
-  IgnoreStatus(InstallProtocol(handle, efi::kCrc32SectionGuid, &kCrc32Extraction), kMissing);
-  IgnoreStatus(CodeFlasher().Install(), kMissing);
+  InstallOrGoWithout(InstallProtocol(handle, policy));
+  InstallOrGoWithout(InstallProtocol(handle, kVersion));
+  InstallOrGoWithout(InstallProtocol(handle, efi::kCrc32SectionGuid, &kCrc32Extraction));
+  InstallOrGoWithout(CodeFlasher().Install());
 }
 
 }  // namespace board

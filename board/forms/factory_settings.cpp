@@ -23,8 +23,7 @@ constexpr BoardItemControl kBoardItems{
 
 void StoreIfMissing(const VariableId& id, uint32_t attributes, Bytes value) {
   if (ReadVariableAlloc(id).status() == Status::NotFound)
-    IgnoreStatus(WriteVariable(id, attributes, value),
-                 "the board then runs as one whose variable store is full");
+    WriteVariableIfPossible(id, attributes, value);
 }
 
 void StoreDefault(const VariableId& id, uint32_t attributes = kStoredRuntimeVariable) {
@@ -37,9 +36,8 @@ void PublishLanguages() {
   for (const char* language : kPlatformLanguages) {
     list.append(list.empty() ? "" : ";").append(language);
   }
-  IgnoreStatus(WriteVariable(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
-                             ByteWriter().TerminatedAscii(list).bytes()),
-               "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(page_variable::kPlatformLangCodes, kVolatileRuntimeVariable,
+                          ByteWriter().TerminatedAscii(list).bytes());
   StoreIfMissing(page_variable::kPlatformLang, kStoredRuntimeVariable,
                  ByteWriter().TerminatedAscii(kPlatformLanguages[0]).bytes());
 }
@@ -49,11 +47,9 @@ void PublishLanguages() {
 void InstallFactorySettings() {
   PublishLanguages();
   // They come with the firmware's code, so that an update brings its own.
-  IgnoreStatus(WriteVariable(kStandardStore, kVolatileBootVariable, embedded::StandardDefaults()),
-               "the board then runs as one whose variable store is full");
-  IgnoreStatus(
-      WriteVariable(kManufacturingStore, kVolatileBootVariable, embedded::ManufacturingDefaults()),
-      "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(kStandardStore, kVolatileBootVariable, embedded::StandardDefaults());
+  WriteVariableIfPossible(kManufacturingStore, kVolatileBootVariable,
+                          embedded::ManufacturingDefaults());
 
   for (const VariableId& id :
        {IdOf<SetupVariable>(), IdOf<FanSettings>(), IdOf<FanPresets>(), IdOf<OverclockMode>(),

@@ -50,8 +50,7 @@ void PublishKeyPresence() {
     states.push_back(ReadVariableAlloc(database) ? KeyDatabaseState::Custom
                                                  : KeyDatabaseState::Absent);
   }
-  IgnoreStatus(WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states)),
-               "the board then runs as one whose variable store is full");
+  WriteVariableIfPossible(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
 }
 
 // A switch that takes away what other settings depend on turns those off as well.

@@ -41,8 +41,7 @@ bool SettleRaidMode() {
   if (ReadVariable<uint8_t>(kWizardRaidFlag).value_or(0) != 0) {
     settings->sata_enabled = true;
     settings->sata_mode = SataMode::Raid;
-    IgnoreStatus(WriteVariable(IdOf<SetupVariable>(), attributes, AsBytes(*settings)),
-                 "the board then runs as one whose variable store is full");
+    WriteVariableIfPossible(IdOf<SetupVariable>(), attributes, AsBytes(*settings));
   }
   return settings->sata_enabled && settings->sata_mode == SataMode::Raid;
 }

@@ -55,8 +55,7 @@ constexpr DimmDataProtocol kModules{GetDimm};
 }  // namespace
 
 void Memory::Install() {
-  IgnoreStatus(InstallProtocol(kModules),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(kModules);
   Registers& registers = ChipsetRegisters();
   registers.Map(
       RegisterSpace::Memory, kManagementIndex, sizeof(uint32_t),

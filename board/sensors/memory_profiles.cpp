@@ -43,10 +43,7 @@ constexpr MemoryProfileProtocol kProtocol{GetMode, GetChoice, Select, GetName};
 
 }  // namespace
 
-void InstallMemoryProfiles() {
-  IgnoreStatus(InstallProtocol(kProtocol),
-               "a fixed interface on a handle of its own fails only when memory is gone");
-}
+void InstallMemoryProfiles() { InstallFixedProtocol(kProtocol); }
 
 uint32_t ChooseMemoryMegahertz() {
   const Result<SetupVariable> settings = ReadVariablePrefix<SetupVariable>(IdOf<SetupVariable>());

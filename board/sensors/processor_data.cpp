@@ -33,10 +33,8 @@ constexpr ProcessorNameProtocol kNames{GetInformation};
 
 void ProcessorData::Install() {
   clocks_ = ChooseClocks();
-  IgnoreStatus(InstallProtocol(clocks_),
-               "a fixed interface on a handle of its own fails only when memory is gone");
-  IgnoreStatus(InstallProtocol(kNames),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(clocks_);
+  InstallFixedProtocol(kNames);
 }
 
 }  // namespace board

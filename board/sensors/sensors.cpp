@@ -61,12 +61,10 @@ constexpr Regulator kRegulators[] = {{voltage_rail::kCore, {GetCoreVoltage}},
 }  // namespace
 
 void Sensors::Install() {
-  IgnoreStatus(InstallProtocol(kMonitorChip),
-               "a fixed interface on a handle of its own fails only when memory is gone");
+  InstallFixedProtocol(kMonitorChip);
   efi::Handle handle = nullptr;
   for (const Regulator& regulator : kRegulators) {
-    IgnoreStatus(InstallProtocol(handle, regulator.rail, &regulator.protocol),
-                 "a fixed interface on a handle of its own fails only when memory is gone");
+    InstallFixedProtocol(handle, regulator.rail, &regulator.protocol);
   }
 }
 

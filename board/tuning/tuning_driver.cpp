@@ -48,9 +48,6 @@ constexpr TuningEstimateProtocol kTuning{GetTuningEstimate, ApplyTuning};
 
 }  // namespace
 
-void InstallTuningDriver() {
-  IgnoreStatus(InstallProtocol(kTuning),
-               "a fixed interface on a handle of its own fails only when memory is gone");
-}
+void InstallTuningDriver() { InstallFixedProtocol(kTuning); }
 
 }  // namespace board

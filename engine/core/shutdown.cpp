@@ -21,12 +21,9 @@ constexpr uint32_t kDeepestOwningBootFlow = 2;
 void BlankConsole() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
-  IgnoreStatus(console->Reset(console, false),
-               "a keyboard that refuses a reset still delivers its keys");
-  IgnoreStatus(console->ClearScreen(console),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(console->EnableCursor(console, false),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(console->Reset(console, false));
+  ShowIfPossible(console->ClearScreen(console));
+  ShowIfPossible(console->EnableCursor(console, false));
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ const LayoutMetrics& Metrics() { return Kept(); }
 void SetLayoutMetrics() {
   constexpr int kLargeValueColumn = 37;
 
-  IgnoreStatus(SetBestTextMode(),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(SetBestTextMode());
   LayoutMetrics& metrics = Kept();
   const bool large = Screen().columns() == kMaxColumns;
   metrics.value_column = large ? kLargeValueColumn : LayoutMetrics{}.value_column;

@@ -66,8 +66,7 @@ Result<DhcpLease> ObtainLease(efi::Handle controller) {
   const Status status = Negotiate(dhcp, mode.ConfigData, completion);
   const Result<DhcpLease> lease = IsOk(status) ? ReadLease(dhcp) : status;
   // The exchange belongs to the controller, so it would outlive the child and block the next try.
-  if (!lease)
-    IgnoreStatus(dhcp.Call(&Dhcp4::Stop), "what is let go of here is forgotten either way");
+  if (!lease) ReleaseQuietly(dhcp.Call(&Dhcp4::Stop));
   return lease;
 }
 

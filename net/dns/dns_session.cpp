@@ -40,8 +40,7 @@ Status DnsSession::Connect(efi::Handle controller, const efi::Ip4IpConfigData* r
   NetDebugPrint("Open UDP4 Protocol\n");
   NetDebugPrint("DeviceHandle=%x\n", controller);
   RETURN_IF_ERROR(LogFailure("Open Udp4 Protocol Fail\n", udp_.Create(controller)));
-  ScopeGuard give_up(
-      [&] { IgnoreStatus(udp_.Destroy(), "what is let go of here is forgotten either way"); });
+  ScopeGuard give_up([&] { ReleaseQuietly(udp_.Destroy()); });
 
   NetDebugPrint("Initialize UDP4 Instance Data\n");
   RETURN_IF_ERROR(LogFailure("Initialize UDP4 Instance Data Fail\n", completion_.Prepare()));
@@ -71,8 +70,7 @@ Status DnsSession::Configure() {
 
 void DnsSession::LearnSourcePort() {
   efi::Udp4ConfigData config{};
-  IgnoreStatus(udp_.Call(&Udp4::GetModeData, &config, nullptr, nullptr, nullptr),
-               "what is read stays as it was set before the call");
+  ReadIfPossible(udp_.Call(&Udp4::GetModeData, &config, nullptr, nullptr, nullptr));
   addresses_.SourcePort = config.StationPort;
   NetDebugPrint("DNS station port = %d\n", config.StationPort);
 }
@@ -121,10 +119,8 @@ Result<DnsReply> DnsSession::Receive(const DnsQuery& query, Event& deadline) {
   RETURN_IF_ERROR(LogFailure("DNS receive failed\n", status));
   if (!token.Packet) return Status::LoadError;
 
-  const ScopeGuard recycle([&] {
-    IgnoreStatus(BootServices().SignalEvent(token.Packet->RecycleSignal),
-                 "what is let go of here is forgotten either way");
-  });
+  const ScopeGuard recycle(
+      [&] { ReleaseQuietly(BootServices().SignalEvent(token.Packet->RecycleSignal)); });
   const efi::Udp4ReceiveData& received = *token.Packet;
   const Bytes answer = received.FragmentCount == 0
                            ? Bytes()
@@ -152,7 +148,7 @@ Status DnsSession::Await(efi::CompletionToken& token, Event* deadline) {
     return Status::Success;
   });
   if (IsOk(waited)) return token.Status;
-  IgnoreStatus(udp_.Call(&Udp4::Cancel, &token), "what is let go of here is forgotten either way");
+  ReleaseQuietly(udp_.Call(&Udp4::Cancel, &token));
   return waited;
 }
 

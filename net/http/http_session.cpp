@@ -51,7 +51,7 @@ Result<Buffer> HttpSession::ReceiveFile() {
   NetDebugPrint("HTTP receive ended = %r\n", body.status());
   progress_ = {};
   if (IsUnreadableAnswer(body.status()) || body.status() == kHttpBodyTooLarge) {
-    IgnoreStatus(connection_.Close(), "what is let go of here is forgotten either way");
+    ReleaseQuietly(connection_.Close());
     return body;
   }
   // A server that sent too little for too long is told apart from one that sent something wrong.
@@ -128,7 +128,7 @@ Result<Buffer> HttpSession::ReceiveChunkedBody(Bytes early, TransferDeadline& de
 Status HttpSession::Watch() {
   const Status watched = watch_();
   if (IsError(watched)) {
-    IgnoreStatus(connection_.Close(), "what is let go of here is forgotten either way");
+    ReleaseQuietly(connection_.Close());
   }
   return watched;
 }

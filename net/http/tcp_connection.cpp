@@ -48,8 +48,7 @@ Status TcpConnection::Open(efi::Handle controller, const Endpoints& endpoints,
   NetDebugPrint("Open Protocol\n");
   NetDebugPrint("DeviceHandle=%x\n", controller);
   RETURN_IF_ERROR(LogFailure("Open Tcp4 Protocol Fail\n", tcp_.Create(controller)));
-  ScopeGuard give_up(
-      [&] { IgnoreStatus(tcp_.Destroy(), "what is let go of here is forgotten either way"); });
+  ScopeGuard give_up([&] { ReleaseQuietly(tcp_.Destroy()); });
 
   NetDebugPrint("Initialize Instance Data\n");
   RETURN_IF_ERROR(LogFailure("Initialize Instance Data Fail\n", completion_.Prepare()));
@@ -116,8 +115,7 @@ Result<size_t> TcpConnection::Receive(MutableBytes space, const std::function<St
 }
 
 Status TcpConnection::Close() {
-  const ScopeGuard release(
-      [&] { IgnoreStatus(tcp_.Destroy(), "what is let go of here is forgotten either way"); });
+  const ScopeGuard release([&] { ReleaseQuietly(tcp_.Destroy()); });
   efi::Tcp4CloseToken token{};
   ASSIGN_OR_RETURN(token.Completion, completion_.Arm());
   RETURN_IF_ERROR(LogFailure("TCP close refused\n", tcp_.Call(&Tcp4::Close, &token)));
@@ -133,7 +131,7 @@ Status TcpConnection::Await(const efi::CompletionToken& token, Duration limit,
     return watch ? watch() : Status::Success;
   });
   if (IsOk(waited)) return token.Status;
-  IgnoreStatus(tcp_.Destroy(), "what is let go of here is forgotten either way");
+  ReleaseQuietly(tcp_.Destroy());
   return waited;
 }
 

@@ -17,8 +17,7 @@ void TransferDeadline::Count(size_t bytes) {
 bool TransferDeadline::HasPassed() {
   if (!timer_.Check()) return false;
   if (earned_microseconds_ == 0) return true;
-  IgnoreStatus(timer_.StartTimer(Microseconds(std::exchange(earned_microseconds_, 0))),
-               "a timer that cannot start leaves the wait to its deadline");
+  timer_.StartTimerIfPossible(Microseconds(std::exchange(earned_microseconds_, 0)));
   return false;
 }
 

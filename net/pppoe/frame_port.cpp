@@ -70,8 +70,7 @@ void FramePort::FrameReceived() {
   ByteWriter frame;
   frame.Append(BytesAt(data->MediaHeader, sizeof(EthernetHeader)))
       .Append(BytesAt(data->PacketData, data->DataLength));
-  IgnoreStatus(BootServices().SignalEvent(data->RecycleEvent),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(BootServices().SignalEvent(data->RecycleEvent));
 
   LogFrame("PPPoE frame received", frame.bytes());
   on_frame_(frame.bytes());
@@ -105,7 +104,7 @@ void FramePort::Send(OutgoingFrame frame) {
 }
 
 void FramePort::Close() {
-  IgnoreStatus(mnp_.Destroy(), "what is let go of here is forgotten either way");
+  ReleaseQuietly(mnp_.Destroy());
   arrival_.Close();
   transmissions_.clear();
   on_frame_ = nullptr;

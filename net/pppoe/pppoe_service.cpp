@@ -31,12 +31,11 @@ void LogStation(std::string_view name, const EthernetAddress& address) {
 PppoeService::PppoeService(PppoeSessionProtocol& data) : data_(data), ip_(kIpChildLog) {}
 
 PppoeService::~PppoeService() {
-  if (dialer_) IgnoreStatus(Stop(), "what is let go of here is forgotten either way");
+  if (dialer_) ReleaseQuietly(Stop());
 }
 
 Status PppoeService::Init(efi::Handle controller, const PppoeConfig& config) {
-  ScopeGuard give_up(
-      [&] { IgnoreStatus(Stop(), "what is let go of here is forgotten either way"); });
+  ScopeGuard give_up([&] { ReleaseQuietly(Stop()); });
   RETURN_IF_ERROR(LogFailure("PPPOE Environment Init Fail = %r\n", OpenChildren(controller)));
 
   NetDebugPrint("Init PPPOE Configuration Table\n");
@@ -71,8 +70,7 @@ Status PppoeService::Discovery() {
   if (discovery_port_.IsListening()) {
     return LogFailure("EFI ALREADY STARTED\n", Status::AlreadyStarted);
   }
-  ScopeGuard give_up(
-      [&] { IgnoreStatus(Stop(), "what is let go of here is forgotten either way"); });
+  ScopeGuard give_up([&] { ReleaseQuietly(Stop()); });
   RETURN_IF_ERROR(StartDiscovery());
   WaitWhile([&] { return dialer_->discovery().IsSearching(); });
   if (!dialer_->HasSession()) return LogFailure("Discovery fail\n", Status::Unsupported);
@@ -155,7 +153,7 @@ Status PppoeService::Stop() {
   if (dialer_) dialer_->discovery().Terminate();
   discovery_port_.Close();
   session_port_.Close();
-  IgnoreStatus(ip_.Destroy(), "what is let go of here is forgotten either way");
+  ReleaseQuietly(ip_.Destroy());
   dialer_.reset();
   NetDebugPrint("PPPOE Stop\n");
   return Status::Success;

@@ -25,7 +25,7 @@ Status Delivered(Status status, const void* result) {
 }  // namespace
 
 Status UntypedServiceChild::Create(efi::Handle controller) {
-  IgnoreStatus(Destroy(), "what is let go of here is forgotten either way");
+  ReleaseQuietly(Destroy());
   Log(log_.locating);
   binding_ = static_cast<efi::ServiceBindingProtocol*>(HandleProtocol(controller, service_));
   if (!binding_) return Check(log_.not_located, Status::Unsupported);
@@ -39,7 +39,7 @@ Status UntypedServiceChild::Create(efi::Handle controller) {
 
   Log(log_.opening);
   const Status opened = Check(log_.not_opened, Open());
-  if (IsError(opened)) IgnoreStatus(Destroy(), "what is let go of here is forgotten either way");
+  if (IsError(opened)) ReleaseQuietly(Destroy());
   return opened;
 }
 

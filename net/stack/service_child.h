@@ -22,9 +22,7 @@ class UntypedServiceChild {
   UntypedServiceChild(const Guid& service, const Guid& protocol, const ChildLog& log)
       : service_(service), protocol_(protocol), log_(log) {}
   UntypedServiceChild(const UntypedServiceChild&) = delete;
-  ~UntypedServiceChild() {
-    IgnoreStatus(Destroy(), "what is let go of here is forgotten either way");
-  }
+  ~UntypedServiceChild() { ReleaseQuietly(Destroy()); }
 
   // Replaces an earlier child. After a failure there is none.
   Status Create(efi::Handle controller);

@@ -43,3 +43,9 @@ static_assert(offsetof(PointerDeviceProtocol, GetButtonCode) == 9 * 8);
 static_assert(offsetof(PointerDeviceProtocol, Flush) == 12 * 8);
 static_assert(offsetof(PointerDeviceProtocol, SetReportMode) == 16 * 8);
 static_assert(offsetof(PointerDeviceProtocol, Service) == 20 * 8);
+
+// For a request that sets the pointer up, starts, stops or flushes it: a pointer that refuses
+// keeps its last settings.
+constexpr void KeepPointerSettingsIfRefused(Status request) {
+  IgnoreStatus(request, "a pointer that refuses keeps its last settings");
+}

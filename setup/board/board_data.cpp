@@ -32,8 +32,7 @@ int64_t ReadVoltageRail(const Guid& rail) {
   void* found = nullptr;
   if (IsError(BootServices().LocateProtocol(&rail, nullptr, &found))) return 0;
   uint64_t millivolts = 0;
-  IgnoreStatus(static_cast<const VoltageRailProtocol*>(found)->GetVoltage(&millivolts),
-               "what is read stays as it was set before the call");
+  ReadIfPossible(static_cast<const VoltageRailProtocol*>(found)->GetVoltage(&millivolts));
   return millivolts;
 }
 

@@ -13,32 +13,28 @@ constexpr uint32_t kReportEverything = 2;
 }  // namespace
 
 FilteredPointer::FilteredPointer(PointerDeviceProtocol& device) : device_(device) {
-  IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::Screen().width(), ui::Screen().height()),
-               "a pointer that refuses keeps its last settings");
-  IgnoreStatus(device_.SetSpeed(&device_, kPointerSpeed),
-               "a pointer that refuses keeps its last settings");
-  IgnoreStatus(device_.SetReportMode(&device_, kReportEverything),
-               "a pointer that refuses keeps its last settings");
+  KeepPointerSettingsIfRefused(
+      device_.SetRange(&device_, 0, 0, ui::Screen().width(), ui::Screen().height()));
+  KeepPointerSettingsIfRefused(device_.SetSpeed(&device_, kPointerSpeed));
+  KeepPointerSettingsIfRefused(device_.SetReportMode(&device_, kReportEverything));
   last_ = Read();
   ui::Inputs().SetPointerSource(this);
 }
 
 FilteredPointer::~FilteredPointer() {
   ui::Inputs().SetPointerSource(nullptr);
-  IgnoreStatus(device_.Flush(&device_), "a pointer that refuses keeps its last settings");
+  KeepPointerSettingsIfRefused(device_.Flush(&device_));
 }
 
 FilteredPointer::Report FilteredPointer::Read() {
   Report report = last_;
   int32_t wheel = 0;
-  IgnoreStatus(device_.Initialize(&device_), "a pointer that refuses keeps its last settings");
-  IgnoreStatus(device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel),
-               "what is read stays as it was set before the call");
+  KeepPointerSettingsIfRefused(device_.Initialize(&device_));
+  ReadIfPossible(device_.GetPosition(&device_, &report.position.x, &report.position.y, &wheel));
   if (SoftKeyboard().SoftKeyboardHitTest(report.position)) {
     report.button = PointerButtonCode::None;
   } else {
-    IgnoreStatus(device_.GetButtonCode(&device_, &report.button),
-                 "what is read stays as it was set before the call");
+    ReadIfPossible(device_.GetButtonCode(&device_, &report.button));
   }
   return report;
 }
@@ -58,16 +54,15 @@ std::optional<ui::PointerState> FilteredPointer::ReadState() {
 void PausePointer() {
   auto* device = LocateProtocol<PointerDeviceProtocol>();
   if (!device) return;
-  IgnoreStatus(device->Stop(device), "what is let go of here is forgotten either way");
-  IgnoreStatus(device->Flush(device), "a pointer that refuses keeps its last settings");
+  ReleaseQuietly(device->Stop(device));
+  KeepPointerSettingsIfRefused(device->Flush(device));
 }
 
 void ResumePointer() {
   auto* device = LocateProtocol<PointerDeviceProtocol>();
   if (!device) return;
-  IgnoreStatus(device->SetSpeed(device, kPointerSpeed),
-               "a pointer that refuses keeps its last settings");
-  IgnoreStatus(device->Start(device), "a pointer that refuses keeps its last settings");
+  KeepPointerSettingsIfRefused(device->SetSpeed(device, kPointerSpeed));
+  KeepPointerSettingsIfRefused(device->Start(device));
 }
 
 bool IsPointerBusy() {

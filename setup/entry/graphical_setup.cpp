@@ -118,9 +118,7 @@ Status StartGraphicalSetup() {
     IgnoreStatus(images->OpenImageFile(&ui::kUiImageFile),
                  "without the file the screens draw with the built-in images");
   const Status status = RunGraphicalSetup();
-  if (images)
-    IgnoreStatus(images->CloseImageFile(&ui::kUiImageFile),
-                 "what is let go of here is forgotten either way");
+  if (images) ReleaseQuietly(images->CloseImageFile(&ui::kUiImageFile));
   textui::ClearGraphicsScreen();
   ReleaseSetupUi();
   if (engine::State().ResetRequested()) ResetMachine();

@@ -43,9 +43,7 @@ Status PrepareSettings() {
 
   if (const auto marker = engine::FindVariableByKey(engine::kSavedSettingsMarkerKey)) {
     constexpr uint16_t kNotSaved = 0;
-    IgnoreStatus(
-        engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    engine::CacheIfListed(engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)));
   }
   Entry() = {.prepared = true, .values = engine::CurrentValues()};
   InitBoardInfo();
@@ -58,8 +56,7 @@ Status PrepareSettings() {
 bool TakeRaidWizardRequest() {
   uint32_t attributes = 0;
   if (ReadVariable<uint8_t>(kWizardRaidFlag, &attributes).value_or(0) == 0) return false;
-  IgnoreStatus(WriteVariable(kWizardRaidFlag, attributes, AsBytes(uint8_t{0})),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kWizardRaidFlag, attributes, AsBytes(uint8_t{0}));
   return true;
 }
 

@@ -48,9 +48,8 @@ bool IsDefault(const engine::Page& page, const Control& control) {
 }
 
 void NoteEmptied(bool emptied) {
-  IgnoreStatus(
-      boot::UpdateVariable(kFavouritesEmptied, kStoredBootVariable, AsBytes(uint8_t{emptied})),
-      "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(
+      boot::UpdateVariable(kFavouritesEmptied, kStoredBootVariable, AsBytes(uint8_t{emptied})));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/ifr/opcode_fields.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/control_value.h"
+#include "engine/core/variables/variable_cache.h"
 #include "setup/board/board_info.h"
 #include "setup/entry/filtered_pointer.h"
 #include "setup/frame/advanced_frame.h"
@@ -273,9 +274,7 @@ void SetupRow::StartPeriodicRefresh() {
   const int seconds = RefreshSeconds(control());
   if (seconds == 0) return;
   // A reading would otherwise show what it was at the last visit until the first tick.
-  if (IsPolled(control()))
-    IgnoreStatus(CallBack(control()),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+  if (IsPolled(control())) engine::KeepDriverValueIfRefused(CallBack(control()));
   OnTick(seconds * kSecond, [this] {
     if (!ui::Context().page_idle) return;
     RefreshDynamicItem();
@@ -287,16 +286,12 @@ void SetupRow::RefreshDynamicItem() {
   if (control().kind == ControlKind::Action) {
     if (control().has_callback &&
         engine::FindConditionScope(control().opcode) == engine::kPeriodicActionMarker) {
-      IgnoreStatus(engine::CallActionCallback(control()),
-                   "a driver that refuses keeps its value, and the form shows what it then holds");
+      engine::KeepDriverValueIfRefused(engine::CallActionCallback(control()));
     }
   } else if (!IsPolled(control())) {
-    IgnoreStatus(
-        engine::ReloadControlValue(control()),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    engine::CacheIfListed(engine::ReloadControlValue(control()));
   } else if (!IsPointerBusy()) {
-    IgnoreStatus(CallBack(control()),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+    engine::KeepDriverValueIfRefused(CallBack(control()));
   }
 }
 
@@ -316,11 +311,8 @@ void SetupRow::Activate() {
         "that");
     return Frame().Refresh();
   }
-  IgnoreStatus(engine::RouteActionConfig(control()),
-               "a driver that refuses keeps its value, and the form shows what it then holds");
-  if (control().has_callback)
-    IgnoreStatus(CallBack(control()),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+  engine::KeepDriverValueIfRefused(engine::RouteActionConfig(control()));
+  if (control().has_callback) engine::KeepDriverValueIfRefused(CallBack(control()));
   Frame().Refresh();
 }
 

@@ -105,8 +105,8 @@ class FrontPage : public Screen {
  private:
   // With a save that leaves setup; an unchanged order is not written again.
   void WritePanelOrder() const {
-    IgnoreStatus(boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_)),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    KeepStoredValueIfRefused(
+        boot::UpdateVariable(kPanelOrder, kStoredRuntimeVariable, ElementBytes(order_)));
   }
 
   void AddPanel(const Panel& panel) {

@@ -25,15 +25,19 @@ gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
   return gfx::Rect::FromSize(x, y, width, height);
 }
 
+// The keyboard stand-in does what it can; a refusal changes nothing on screen.
+void AskStandIn(Status request) {
+  IgnoreStatus(request,
+               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+}
+
 }  // namespace
 
 void SoftKeyboardHost::Release() {
   if (provider_) {
-    IgnoreStatus(provider_->Hide(provider_),
-                 "the keyboard stand-in does what it can; a refusal changes nothing on screen");
-    IgnoreStatus(provider_->Stop(provider_), "what is let go of here is forgotten either way");
-    IgnoreStatus(provider_->SetDisplay(provider_, nullptr, false),
-                 "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+    AskStandIn(provider_->Hide(provider_));
+    ReleaseQuietly(provider_->Stop(provider_));
+    AskStandIn(provider_->SetDisplay(provider_, nullptr, false));
   }
   *this = {};
 }
@@ -50,19 +54,14 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
   pointer_ = *device_;
   pointer_.GetPosition = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetPosition);
   pointer_.GetButtonCode = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetState);
-  IgnoreStatus(provider_->SetPointer(provider_, &pointer_),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
-  IgnoreStatus(provider_->SetDisplay(provider_, &display_, true),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
-  IgnoreStatus(provider_->Start(provider_),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  AskStandIn(provider_->SetPointer(provider_, &pointer_));
+  AskStandIn(provider_->SetDisplay(provider_, &display_, true));
+  AskStandIn(provider_->Start(provider_));
 
   item_ = &ui::Create<SoftKeyboardItem>(ui::ActiveDesktop().ChildHost());
   item_->view().SetVisible(false);
   item_->on_moved = [this](gfx::Point corner) {
-    if (provider_)
-      IgnoreStatus(provider_->Move(provider_, 0, corner.y, corner.x),
-                   "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+    if (provider_) AskStandIn(provider_->Move(provider_, 0, corner.y, corner.x));
     placed_by_user_ = true;
   };
   return true;
@@ -83,8 +82,7 @@ void SoftKeyboardHost::OnScreenShown(const Screen& screen) {
 
 void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field) {
   if (!InitSoftKeyboardHost()) return;
-  IgnoreStatus(provider_->SelectLayout(provider_, layout),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  AskStandIn(provider_->SelectLayout(provider_, layout));
   shown_for_edit_ = !toggled_on_ || suspended_;
   KeepClearOf(field);
   UpdateWindow();
@@ -125,8 +123,7 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   if (chosen == places.end()) chosen = std::find_if(places.begin(), places.end(), fits);
   if (chosen == places.end()) chosen = places.begin();
   placed_by_user_ = false;
-  IgnoreStatus(provider_->Move(provider_, 0, chosen->top, chosen->left),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  AskStandIn(provider_->Move(provider_, 0, chosen->top, chosen->left));
   if (provider_->Shown) RefreshKeyboardImage();
 }
 
@@ -136,8 +133,7 @@ void SoftKeyboardHost::HideSoftKeyboard() {
   if (!provider_) return;
   shown_for_edit_ = false;
   UpdateWindow();
-  IgnoreStatus(provider_->SelectLayout(provider_, SoftKeyboardLayout::Default),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  AskStandIn(provider_->SelectLayout(provider_, SoftKeyboardLayout::Default));
 }
 
 void SoftKeyboardHost::UpdateWindow() {
@@ -146,16 +142,14 @@ void SoftKeyboardHost::UpdateWindow() {
   if (wanted && !provider_->Shown) {
     ShowSoftKeyboard();
   } else if (!wanted && provider_->Shown) {
-    IgnoreStatus(provider_->Hide(provider_),
-                 "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+    AskStandIn(provider_->Hide(provider_));
   }
   item_->view().SetVisible(wanted);
   if (wanted) item_->view().Raise();
 }
 
 void SoftKeyboardHost::ShowSoftKeyboard() {
-  IgnoreStatus(provider_->Show(provider_),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  AskStandIn(provider_->Show(provider_));
   RefreshKeyboardImage();
 }
 
@@ -172,10 +166,8 @@ void SoftKeyboardHost::RefreshKeyboardImage() {
 
 gfx::Rect SoftKeyboardHost::ReadWindow() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
-  IgnoreStatus(provider_->GetPosition(provider_, 0, &y, &x),
-               "what is read stays as it was set before the call");
-  IgnoreStatus(provider_->GetSize(provider_, &width, &height),
-               "what is read stays as it was set before the call");
+  ReadIfPossible(provider_->GetPosition(provider_, 0, &y, &x));
+  ReadIfPossible(provider_->GetSize(provider_, &width, &height));
   return RectOf(x, y, width, height);
 }
 
@@ -189,8 +181,7 @@ bool SoftKeyboardHost::SoftKeyboardHitTest(gfx::Point point) {
   if (!provider_) return false;
   last_point_ = point;
   const bool hit = IsKeyboardAt(point);
-  IgnoreStatus(provider_->SetPointer(provider_, hit ? &pointer_ : nullptr),
-               "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+  AskStandIn(provider_->SetPointer(provider_, hit ? &pointer_ : nullptr));
   return hit;
 }
 

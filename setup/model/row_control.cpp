@@ -178,9 +178,8 @@ bool IsLeftOut(const Control& control, engine::VariableIndex counter, size_t ent
 void AddControlItems(const Control& control, const SpecialTest& test,
                      std::vector<RowControl>& rows) {
   if (test.special->calls_back_before_repeat) {
-    IgnoreStatus(
-        engine::CallDriverCallbackForQuestion(control.handle, control.question_id, kAboutToRepeat),
-        "a driver that refuses keeps its value, and the form shows what it then holds");
+    engine::KeepDriverValueIfRefused(
+        engine::CallDriverCallbackForQuestion(control.handle, control.question_id, kAboutToRepeat));
   }
   const size_t count = CountCopies(test.variable);
   // These rows follow the boot order, so they hide themselves.

@@ -151,9 +151,7 @@ class OneOf final : public ValueEditor {
       return 0;
     }
     const size_t repaired = FindReplacement(control, options);
-    IgnoreStatus(
-        engine::SetControlNumber(control, options[repaired].value),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    engine::CacheIfListed(engine::SetControlNumber(control, options[repaired].value));
     return repaired;
   }
 

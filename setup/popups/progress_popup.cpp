@@ -33,8 +33,7 @@ void ShowPointer(bool shown) {
   if (ui::Widget* cursor = ui::Windows().cursor_view()) cursor->SetVisible(shown);
   if (auto* device = LocateProtocol<PointerDeviceProtocol>()) {
     const PointerReports mode = shown ? PointerReports::On : PointerReports::Off;
-    IgnoreStatus(device->SetReportMode(device, static_cast<uint32_t>(mode)),
-                 "a pointer that refuses keeps its last settings");
+    KeepPointerSettingsIfRefused(device->SetReportMode(device, static_cast<uint32_t>(mode)));
   }
 }
 

@@ -68,9 +68,7 @@ class SaveResetPopup : public LinesPopup {
     Close();
     if (!setup::SaveAndReset()) return;
     // The settings are safe by now, so a log that cannot be written stops nothing.
-    if (!changes_.empty())
-      IgnoreStatus(WriteEventLog(listed_at_, changes_),
-                   "a refused write leaves the stored value as it was, as with a full store");
+    if (!changes_.empty()) KeepStoredValueIfRefused(WriteEventLog(listed_at_, changes_));
     setup::Screens().Announce(setup::SettingsEvent::SavedFromChangeList);
   }
 

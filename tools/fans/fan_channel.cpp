@@ -100,9 +100,7 @@ void FanChannel::Load() const {
 
 uint8_t FanChannel::Read(FanRegister which) const {
   uint8_t value = 0;
-  if (controller_)
-    IgnoreStatus(controller_->Read(which.bank, which.IndexOf(number_), &value),
-                 "what is read stays as it was set before the call");
+  if (controller_) ReadIfPossible(controller_->Read(which.bank, which.IndexOf(number_), &value));
   return value;
 }
 

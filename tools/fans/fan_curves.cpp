@@ -231,8 +231,7 @@ bool LoadFanCalibration() {
   if (!settings || !presets) return false;
   for (const Header& header : kHeaders)
     LoadHeader(header, settings->header[header.index], *presets);
-  IgnoreStatus(InstallProtocol(Records().table),
-               "a fixed interface fails only when memory is gone");
+  InstallFixedProtocol(Records().table);
   return true;
 }
 
@@ -274,8 +273,7 @@ void ProgramFansFromSettings() {
 
 void OptimizeAllFans() {
   efi::Handle request = nullptr;
-  IgnoreStatus(InstallProtocol(request, kFanOptimisationRequestGuid, nullptr),
-               "a marker that is not installed leaves the others to wait as on a board without it");
+  PublishMarkerIfPossible(InstallProtocol(request, kFanOptimisationRequestGuid, nullptr));
   LoadFanCalibration();
 }
 

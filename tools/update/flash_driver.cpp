@@ -23,8 +23,7 @@ struct ProgressRelay {
 
 FlashDriver::~FlashDriver() {
   if (!image_) return;
-  IgnoreStatus(BootServices().UnloadImage(image_),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(BootServices().UnloadImage(image_));
   UninstallAll();
   for (Instance& instance : displaced_) {
     // A handle that held nothing else went with the protocol.
@@ -58,8 +57,7 @@ Status FlashDriver::ValidateUpdateImage() {
       BootServices().LoadImage(false, ImageHandle(), nullptr, code.data(), code.size(), &image);
   // This refusal leaves the image loaded.
   if (status == Status::SecurityViolation && image)
-    IgnoreStatus(BootServices().UnloadImage(image),
-                 "what is let go of here is forgotten either way");
+    ReleaseQuietly(BootServices().UnloadImage(image));
   RETURN_IF_ERROR(status);
 
   image_ = image;

@@ -83,9 +83,7 @@ void NotifyAndResetInput(bool verify) {
   if (notify)
     IgnoreStatus(notify->NotifyFlash(notify, u"OrvoYvFlash"),
                  "a listener that refuses has nothing for us to do");
-  if (auto* input = SystemTable().ConIn)
-    IgnoreStatus(input->Reset(input, verify),
-                 "a keyboard that refuses a reset still delivers its keys");
+  if (auto* input = SystemTable().ConIn) ResetKeyboardIfPossible(input->Reset(input, verify));
 }
 
 [[noreturn]] void ResetAfterUpdate() {
@@ -155,8 +153,7 @@ void UpdateUtility::AddStatusCard() {
 void UpdateUtility::Enter() {
   Show();
   if (ReadVariable<uint8_t>(kEnterYvUpdate).value_or(1) != 0) {
-    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{0})),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    WriteVariableIfPossible(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{0}));
   }
   if (setup::ReadBootMode() == efi::BootMode::FlashUpdate) TryCapsuleFlashAtBoot();
   if (offers_internet_ && !setup::IsUpdateBoot()) {
@@ -252,9 +249,7 @@ Status UpdateUtility::FlashAndReset(FlashDriver& driver) {
     ResetAfterUpdate();
   }
   // A key typed meanwhile must not dismiss the message that follows.
-  if (auto* input = SystemTable().ConIn)
-    IgnoreStatus(input->Reset(input, false),
-                 "a keyboard that refuses a reset still delivers its keys");
+  if (auto* input = SystemTable().ConIn) ResetKeyboardIfPossible(input->Reset(input, false));
   ShowFlashProcessing(false);
   return status;
 }

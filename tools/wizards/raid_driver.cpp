@@ -4,6 +4,7 @@
 
 #include "engine/core/browser/callback_context.h"
 #include "engine/core/builder/hii_formsets.h"
+#include "engine/core/callbacks/driver_callbacks.h"
 #include "engine/core/model/setup_data.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/variables/current_values.h"
@@ -167,9 +168,8 @@ void RaidDriver::Call(BrowserAction action, uint16_t question, efi::IfrType type
   // The driver may write a value of any type back.
   alignas(uint64_t) uint8_t storage[sizeof(efi::IfrRefValue)] = {value};
   auto request = efi::BrowserActionRequest::None;
-  IgnoreStatus(
-      access_->Callback(access_, action, question, static_cast<uint8_t>(type), storage, &request),
-      "a driver that refuses keeps its value, and the form shows what it then holds");
+  engine::KeepDriverValueIfRefused(
+      access_->Callback(access_, action, question, static_cast<uint8_t>(type), storage, &request));
 }
 
 Text RaidDriver::ReadString(StringId id) const {

@@ -158,9 +158,7 @@ void RaidPages::EnableRaidMode() {
   if (IsError(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(kResume)))) {
     return setup::ShowError(strings::SaveFailedMessage);
   }
-  if (!setup::SaveAndReset())
-    IgnoreStatus(DeleteVariable(kWizardRaidFlag),
-                 "a refused write leaves the stored value as it was, as with a full store");
+  if (!setup::SaveAndReset()) DeleteVariableIfPossible(kWizardRaidFlag);
 }
 
 std::span<const RaidDisk> RaidPages::SelectPortsOfMode(RaidLevel level) const {

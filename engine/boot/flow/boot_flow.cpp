@@ -75,8 +75,7 @@ Timeout ReadTimeout() {
   const std::optional<uint16_t> stored =
       ReadAt<uint16_t>(engine::ReadVariableByIndex(kBootTimeout));
   if (!stored)
-    IgnoreStatus(engine::WriteVariableByIndex(kBootTimeout, AsBytes(kDefaultTimeout)),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    KeepStoredValueIfRefused(engine::WriteVariableByIndex(kBootTimeout, AsBytes(kDefaultTimeout)));
   const uint16_t seconds = stored.value_or(kDefaultTimeout);
   if (seconds == kEndlessTimeout) return std::nullopt;
   return seconds < kLongestTimeout ? Seconds(seconds) : kLongestWait;
@@ -87,8 +86,7 @@ Status ReconcileRequests() {
   if (!HasRequest()) return Status::Success;
   const BootFlow stored = StoredBootFlow();
   if (stored == BootFlow::Normal) {
-    IgnoreStatus(StoreBootFlow(State().flow),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    KeepStoredValueIfRefused(StoreBootFlow(State().flow));
     return Status::Success;
   }
   if (stored == BootFlow::FastBoot && (State().enter_setup || State().flow != stored)) {
@@ -118,8 +116,7 @@ void WaitForHotKey(Timeout timeout) {
   NotifyProtocolListeners(boot_signal::kAfterTimeout);
 
   if (State().stay_in_setup || State().flow == BootFlow::Normal) return;
-  IgnoreStatus(StoreBootFlow(State().flow),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(StoreBootFlow(State().flow));
   RunBootFlowAction();
 }
 
@@ -182,10 +179,7 @@ Status RunBootFlow() {
   TakeOverFromPost();
   const TplGuard application_level(efi::Tpl::Application);
   LoadTables();
-  const ScopeGuard fast_boot_over([] {
-    IgnoreStatus(ClearBootFlow(),
-                 "a refused write leaves the stored value as it was, as with a full store");
-  });
+  const ScopeGuard fast_boot_over([] { KeepStoredValueIfRefused(ClearBootFlow()); });
   RETURN_IF_ERROR(GatherRequests());
   return BootOrEnterSetup();
 }

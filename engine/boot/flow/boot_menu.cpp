@@ -49,8 +49,7 @@ std::vector<SelectionListItem> MenuItems() {
 
 Status InitBbsPopup() {
   SignalReadyToBoot();
-  IgnoreStatus(WriteCount(boot_variable::kBootNowCount, CountBootEntries()),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(WriteCount(boot_variable::kBootNowCount, CountBootEntries()));
   RETURN_IF_ERROR(engine::LoadVariableCache());
   textui::Screen().SetSize(textui::kMaxColumns, textui::kMaxRows);
   return Status::Success;
@@ -84,17 +83,14 @@ void BootSelectedBbsItem() {
   const size_t chosen = Menu().chosen;
   Menu().chosen_status = boot_if_enabled(chosen);
   for (size_t index = 0; index < ExpandBootList(kMenuOrder).size(); ++index) {
-    if (index != chosen)
-      IgnoreStatus(boot_if_enabled(index),
-                   "a boot that fails returns here, and the next entry in the flow is tried");
+    if (index != chosen) TryNextIfBootFails(boot_if_enabled(index));
   }
 }
 
 Status ChosenEntryStatus() { return Menu().chosen_status; }
 
 void MarkBbsPopupCalled() {
-  IgnoreStatus(WriteVariable(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kBbsPopupCalled, kVolatileBootVariable, AsBytes(kCalledMark));
   BootSelectedBbsItem();
 }
 
@@ -102,8 +98,7 @@ void ShowBbsPopup() {
   textui::Screen().ClearTextScreen();
   textui::SetLayoutMetrics();
   IgnoreStatus(ShowBootListPopup(), "a popup that cannot open leaves the boot to go on");
-  IgnoreStatus(ClearBootFlow(),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(ClearBootFlow());
 }
 
 void ShowTextBbsMenu() {

@@ -68,8 +68,7 @@ void GiveUp() {
   State().enter_setup = true;
   if (engine::State().access_level != engine::AccessLevel::User) return;
   if (auto* bios = LocateLegacyBios())
-    IgnoreStatus(bios->LegacyBoot(bios, nullptr, 0, nullptr),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    TryNextIfBootFails(bios->LegacyBoot(bios, nullptr, 0, nullptr));
 }
 
 }  // namespace
@@ -82,10 +81,8 @@ std::optional<Status> BootPass::Run() {
   if (const Result<uint16_t> next = ReadVariable<uint16_t>(boot_variable::kBootNext)) {
     // Its device may not be connected, so it is left for the full boot that follows.
     if (IsFastBoot()) return Status::Unsupported;
-    IgnoreStatus(DeleteVariable(boot_variable::kBootNext),
-                 "a refused write leaves the stored value as it was, as with a full store");
-    IgnoreStatus(LaunchBootOption(*next),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    DeleteVariableIfPossible(boot_variable::kBootNext);
+    TryNextIfBootFails(LaunchBootOption(*next));
   }
 
   const Order order = StoredOrder(kBootKind);
@@ -123,9 +120,8 @@ void WaitAtNoBootOption() {
     ClearConsole(textui::kDefaultAttribute);
   }
   if (system.ConOut) {
-    IgnoreStatus(
-        system.ConOut->OutputString(system.ConOut, engine::GetText(strings::NoBootOption).c_str()),
-        "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(
+        system.ConOut->OutputString(system.ConOut, engine::GetText(strings::NoBootOption).c_str()));
   }
   if (!system.ConIn || !WaitForAny({&system.ConIn->WaitForKey, 1})) Stall(Seconds(1));
   RunPostKeyHook();

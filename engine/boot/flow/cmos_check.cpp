@@ -23,14 +23,12 @@ void AskUser(CmosStatusProtocol& cmos) {
   uint8_t enter_setup = 0;
   if (cmos.AskUser(&enter_setup) == CmosStatusProtocol::kSetupRequested || enter_setup == 1) {
     State().enter_setup = true;
-    IgnoreStatus(ClearBootFlow(),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    KeepStoredValueIfRefused(ClearBootFlow());
   }
   Result<CmosFailFlag> flag = ReadVariable<CmosFailFlag>(CmosFailFlag::kId);
   if (!flag || flag->failed != 1) return;
   flag->failed = 0;
-  IgnoreStatus(WriteVariable(CmosFailFlag::kId, kStoredRuntimeVariable, AsBytes(*flag)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(CmosFailFlag::kId, kStoredRuntimeVariable, AsBytes(*flag));
 }
 
 }  // namespace

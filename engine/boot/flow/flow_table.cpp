@@ -51,9 +51,7 @@ Status OnSetupHotKey() {
 
 // However the option ends, the normal boot follows.
 Status BootHotKeyOption() {
-  if (State().hot_key_option)
-    IgnoreStatus(LaunchBootOption(*State().hot_key_option),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+  if (State().hot_key_option) TryNextIfBootFails(LaunchBootOption(*State().hot_key_option));
   return Status::Success;
 }
 
@@ -142,11 +140,9 @@ Fallback BootFlowFallbackBoot() {
   const FlowEntry entry = CurrentEntry();
   if (entry.page) SelectBootFlowSetupPage(*entry.page);
   if (entry.boots_default_files) {
-    IgnoreStatus(BootFileFromFileSystems(kDefaultBootFile),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    TryNextIfBootFails(BootFileFromFileSystems(kDefaultBootFile));
     NotifyProtocolListeners(boot_signal::kBeforeFallbackApplication);
-    IgnoreStatus(BootFromFirmwareVolumeFile(page_variable::kFirmwareShell.guid),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    TryNextIfBootFails(BootFromFirmwareVolumeFile(page_variable::kFirmwareShell.guid));
   }
   return entry.page || entry.retries ? Fallback::TryAgain : Fallback::GiveUp;
 }

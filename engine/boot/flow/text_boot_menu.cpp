@@ -36,8 +36,7 @@ TextBootMenu::TextBootMenu(std::vector<Text> names)
 
 std::optional<size_t> TextBootMenu::Run() {
   ShowTextConsole();
-  IgnoreStatus(textui::SetBestTextMode(),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(textui::SetBestTextMode());
   textui::ClearGraphicsScreen();
   Screen().InvalidateConsoleImage();
   for (;;) {

@@ -164,9 +164,8 @@ void Reboot() {
 }  // namespace
 
 void CountDriverHealthDrivers() {
-  IgnoreStatus(
-      WriteCount(page_variable::kHealthDriverCount, LocateHandles<DriverHealthProtocol>().size()),
-      "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(
+      WriteCount(page_variable::kHealthDriverCount, LocateHandles<DriverHealthProtocol>().size()));
 }
 
 std::optional<Text> GetDriverHealthName(size_t index) {

@@ -58,10 +58,10 @@ std::optional<DiskController> DiskController::OnPath(const DevicePath& path) {
     if (const auto pci = node.As<efi::PciNode>()) controller = {pci->Device, pci->Function};
   }
   auto* pci = HandleProtocol<efi::PciIoProtocol>(found->handle);
-  IgnoreStatus(pci->ReadConfig(pci, efi::PciWidth::U32, kIdentityRegister, 1, &controller.identity),
-               "what is read stays as it was set before the call");
-  IgnoreStatus(pci->ReadConfig(pci, efi::PciWidth::U16, kClassRegister, 1, &controller.pci_class),
-               "what is read stays as it was set before the call");
+  ReadIfPossible(
+      pci->ReadConfig(pci, efi::PciWidth::U32, kIdentityRegister, 1, &controller.identity));
+  ReadIfPossible(
+      pci->ReadConfig(pci, efi::PciWidth::U16, kClassRegister, 1, &controller.pci_class));
   return controller;
 }
 

@@ -71,9 +71,8 @@ Status BootFiles(const engine::SpecialControl& special) {
 void PrepareDestination(engine::Control& control, SpecialKind kind, uint16_t entry) {
   switch (kind) {
     case SpecialKind::DriverCallback:
-      IgnoreStatus(
-          engine::CallDriverCallbackForQuestion(control.handle, control.question_id, entry),
-          "a driver that refuses keeps its value, and the form shows what it then holds");
+      engine::KeepDriverValueIfRefused(
+          engine::CallDriverCallbackForQuestion(control.handle, control.question_id, entry));
       return;
     case SpecialKind::LegacyGroup:
       return SelectBootEntryByIndex(entry);

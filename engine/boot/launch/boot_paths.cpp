@@ -53,9 +53,7 @@ bool HasDefaultBootFile(efi::Handle volume) {
   if (!HandleProtocol<efi::SimpleFileSystemProtocol>(volume)) return false;
   const Result<DevicePath> file = FilePathOn(volume, kDefaultBootFile);
   const Result<efi::Handle> image = file ? LoadBootImage(*file) : file.status();
-  if (image)
-    IgnoreStatus(BootServices().UnloadImage(*image),
-                 "what is let go of here is forgotten either way");
+  if (image) ReleaseQuietly(BootServices().UnloadImage(*image));
   return image.ok();
 }
 
@@ -109,8 +107,7 @@ Result<efi::Handle> LoadBootImage(const DevicePath& path) {
   if (IsOk(status)) return image;
   // An image that may not be started is loaded all the same.
   if (status == Status::SecurityViolation && image)
-    IgnoreStatus(BootServices().UnloadImage(image),
-                 "what is let go of here is forgotten either way");
+    ReleaseQuietly(BootServices().UnloadImage(image));
   return status;
 }
 

@@ -46,8 +46,7 @@ constexpr size_t kShellTextMode = 3;
 
 void ShowSecurityViolation() {
   ShowTextConsole();
-  IgnoreStatus(textui::SetBestTextMode(),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(textui::SetBestTextMode());
   EraseLogo();
   Screen().ClearTextScreen();
   const auto ok = static_cast<uint16_t>(strings::Ok);
@@ -122,12 +121,9 @@ class ShellWatch {
     EraseLogo();
     efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
     if (!out) return;
-    IgnoreStatus(out->ClearScreen(out),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
-    IgnoreStatus(out->EnableCursor(out, true),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
-    IgnoreStatus(out->SetMode(out, kShellTextMode),
-                 "a mode that is refused leaves the screen in the one it had");
+    ShowIfPossible(out->ClearScreen(out));
+    ShowIfPossible(out->EnableCursor(out, true));
+    SetModeIfPossible(out->SetMode(out, kShellTextMode));
   }
 
   Event current_;

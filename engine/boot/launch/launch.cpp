@@ -20,13 +20,9 @@ bool IsFastBoot() { return StoredBootFlow() == BootFlow::FastBoot; }
 
 // By value: the image may open setup, in which the option may be deleted.
 Status StartOption(BootOption option) {
-  IgnoreStatus(
-      WriteVariable(boot_variable::kBootCurrent, kVolatileRuntimeVariable, AsBytes(option.number)),
-      "a refused write leaves the stored value as it was, as with a full store");
-  const ScopeGuard ended([] {
-    IgnoreStatus(DeleteVariable(boot_variable::kBootCurrent),
-                 "a refused write leaves the stored value as it was, as with a full store");
-  });
+  WriteVariableIfPossible(boot_variable::kBootCurrent, kVolatileRuntimeVariable,
+                          AsBytes(option.number));
+  const ScopeGuard ended([] { DeleteVariableIfPossible(boot_variable::kBootCurrent); });
   return LoadAndStartBootImage(option.path, option.optional_data,
                                IsFastBoot() ? LaunchKind::FastBoot : LaunchKind::Option);
 }
@@ -64,11 +60,9 @@ Status BootListEntry(size_t index, ListOrder order) {
   }
 
   efi::Handle marker = nullptr;
-  IgnoreStatus(InstallProtocol(marker, boot_signal::kBootingListEntry, nullptr),
-               "a marker that is not installed leaves the others to wait as on a board without it");
+  PublishMarkerIfPossible(InstallProtocol(marker, boot_signal::kBootingListEntry, nullptr));
   const Status status = StartOption(option);
-  IgnoreStatus(UninstallProtocol(marker, boot_signal::kBootingListEntry, nullptr),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(UninstallProtocol(marker, boot_signal::kBootingListEntry, nullptr));
   return status;
 }
 

@@ -16,6 +16,12 @@ namespace boot {
 // `remaining_order` is `BootOrder` from this option on; it ranks the legacy devices.
 Status LaunchBootOption(uint16_t number, std::span<const uint16_t> remaining_order = {});
 
+// For a start from which the flow goes on: a boot that fails returns here, and the next entry in
+// the flow is tried.
+constexpr void TryNextIfBootFails(Status boot) {
+  IgnoreStatus(boot, "a boot that fails returns here, and the next entry in the flow is tried");
+}
+
 // NotFound without any option, OutOfResources beyond the end of the list.
 Status BootListEntry(size_t index, ListOrder order);
 

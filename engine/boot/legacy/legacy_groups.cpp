@@ -35,10 +35,8 @@ void AnnounceIfChanged(Bytes image) {
 }
 
 void PublishGroupCount(size_t count) {
-  IgnoreStatus(WriteCount(boot_variable::kLegacyDev, count),
-               "a refused write leaves the stored value as it was, as with a full store");
-  IgnoreStatus(WriteCount(boot_variable::kLegacyGroup, 0),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(WriteCount(boot_variable::kLegacyDev, count));
+  KeepStoredValueIfRefused(WriteCount(boot_variable::kLegacyGroup, 0));
 }
 
 bool MatchLegacyOptionGroup(const BootOption& option, const LegacyGroup& group,
@@ -163,8 +161,7 @@ Order BuildBbsDeviceLists(const Order& boot_order) {
     PutEnabledFirst(owned.group.entries);
     ListDevices(owned, *table);
   }
-  IgnoreStatus(UpdateVariable(kLegacyDevOrder, attributes, JoinGroups(groups)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(UpdateVariable(kLegacyDevOrder, attributes, JoinGroups(groups)));
   PublishGroupCount(groups.size());
   return kept;
 }

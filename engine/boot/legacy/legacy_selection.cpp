@@ -37,8 +37,8 @@ void RefreshLegacySelection() {
   const BootOption* option = SelectedLegacyOption();
   if (!option) return;
   const uint16_t rows = option->devices.size();
-  IgnoreStatus(engine::SetVariableValue(engine::variable::kSelectedBootOption, 0, AsBytes(rows)),
-               "the cache refuses only a variable it does not list, which has nowhere to be kept");
+  engine::CacheIfListed(
+      engine::SetVariableValue(engine::variable::kSelectedBootOption, 0, AsBytes(rows)));
 }
 
 const BootOption* SelectedLegacyOption() {

@@ -57,9 +57,8 @@ void EnumerateKeyOptions() {
   uint32_t attributes = 0;
   const Result<uint32_t> stored = ReadVariable<uint32_t>(kBootOptionSupport, &attributes);
   const uint32_t support = stored.value_or(0) | kSupportsHotKeys;
-  IgnoreStatus(WriteVariable(kBootOptionSupport, stored ? attributes : kVolatileRuntimeVariable,
-                             AsBytes(support)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kBootOptionSupport, stored ? attributes : kVolatileRuntimeVariable,
+                          AsBytes(support));
 
   HotKeys().clear();
   for (const ListedVariable& variable : ListVariables()) {

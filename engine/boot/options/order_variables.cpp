@@ -16,8 +16,7 @@ Status StoreOrder(const OptionKind& kind, const Order& order) {
 }
 
 void PublishCount(const VariableId& id, engine::VariableIndex cached, size_t count) {
-  IgnoreStatus(WriteCount(id, count),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(WriteCount(id, count));
   engine::ReloadCachedVariable(cached);
 }
 
@@ -53,9 +52,8 @@ Status WriteCount(const VariableId& id, uint16_t count) {
 }
 
 void WriteBootManagerVariables() {
-  IgnoreStatus(StoreOrder(kBootKind,
-                          BuildBbsDeviceLists(RebuildOrder(StoredOrder(kBootKind), BootOptions()))),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(StoreOrder(
+      kBootKind, BuildBbsDeviceLists(RebuildOrder(StoredOrder(kBootKind), BootOptions()))));
   engine::ReloadCachedVariable(engine::variable::kBootOrder);
   engine::ReloadCachedVariable(engine::variable::kLegacyDevOrder);
   PublishCount(kBootKind.count, kBootKind.cached_count, BootOptions().size());
@@ -63,8 +61,8 @@ void WriteBootManagerVariables() {
 }
 
 void WriteDriverManagerVariables() {
-  IgnoreStatus(StoreOrder(kDriverKind, RebuildOrder(StoredOrder(kDriverKind), DriverOptions())),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(
+      StoreOrder(kDriverKind, RebuildOrder(StoredOrder(kDriverKind), DriverOptions())));
   PublishCount(kDriverKind.count, kDriverKind.cached_count, DriverOptions().size());
   engine::ReloadCachedVariable(engine::variable::kDriverOrder);
 }

@@ -40,8 +40,7 @@ DrivePasswords& PasswordSteps() { return Singleton<DrivePasswords>(); }
 SecureDrives& Drives() { return Singleton<SecureDrives>(); }
 
 void StoreRecord(const DriveSecurityRecord& record) {
-  IgnoreStatus(WriteVariable(kRecordId, kVolatileBootVariable, AsBytes(record)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kRecordId, kVolatileBootVariable, AsBytes(record));
 }
 
 // Only the state fields: the password fields of a record are never copied.
@@ -69,19 +68,14 @@ void UnlockLockedDrives(std::vector<SecureDrive>& drives) {
 
 void AnnounceVerified(const std::vector<efi::Handle>& handles) {
   for (efi::Handle handle : handles)
-    IgnoreStatus(
-        InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr),
-        "a marker that is not installed leaves the others to wait as on a board without it");
+    PublishMarkerIfPossible(InstallProtocol(handle, boot_signal::kDrivesProcessed, nullptr));
   const Guid& verified = boot_signal::kDrivePasswordsVerified;
   efi::Handle& marker = PasswordSteps().verified_marker;
   if (marker) {
-    IgnoreStatus(
-        BootServices().ReinstallProtocolInterface(marker, &verified, nullptr, nullptr),
-        "a marker that is not installed leaves the others to wait as on a board without it");
+    PublishMarkerIfPossible(
+        BootServices().ReinstallProtocolInterface(marker, &verified, nullptr, nullptr));
   } else {
-    IgnoreStatus(
-        InstallProtocol(marker, verified, nullptr),
-        "a marker that is not installed leaves the others to wait as on a board without it");
+    PublishMarkerIfPossible(InstallProtocol(marker, verified, nullptr));
   }
 }
 

@@ -66,9 +66,7 @@ PasswordBox::PasswordBox(StringId title, size_t width) : width_(width) {
   }
   ShowTextConsole();
   const std::optional<ConsoleSize> console = QueryConsoleSize();
-  if (console && *console != TextScreenSize())
-    IgnoreStatus(textui::SetBestTextMode(),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+  if (console && *console != TextScreenSize()) ShowIfPossible(textui::SetBestTextMode());
   textui::ClearGraphicsScreen();
   Screen().InvalidateConsoleImage();
   DrawPasswordBox(title);
@@ -119,8 +117,7 @@ void PasswordBox::DrawField(size_t length, size_t max_length) const {
   ShowCursor(false);
   DrawLine(column_, row_, max_length, Text(length, u'*'), kFieldColours);
   if (efi::SimpleTextOutputProtocol* out = SystemTable().ConOut) {
-    IgnoreStatus(out->SetCursorPosition(out, column_ + std::min(length, max_length - 1), row_),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(out->SetCursorPosition(out, column_ + std::min(length, max_length - 1), row_));
   }
   ShowCursor(true);
 }

@@ -67,8 +67,7 @@ AccessLevel CheckSystemPassword() {
   } else {
     textui::Screen().ClearTextScreen();
     ShowCursor(false);
-    IgnoreStatus(SetSystemAccess(level),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    KeepStoredValueIfRefused(SetSystemAccess(level));
     NotifyProtocolListeners(level == AccessLevel::User ? boot_signal::kUserLevelGranted
                                                        : boot_signal::kAdministratorLevelGranted);
   }
@@ -109,8 +108,7 @@ bool CheckPostPassword() {
 void CheckSetupPassword() {
   if (engine::State().access_level != AccessLevel::None) return;
   if (GetPasswordsInstalled().administrator) return RequirePassword(Prompt::Setup);
-  IgnoreStatus(SetSystemAccess(AccessLevel::Administrator),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(SetSystemAccess(AccessLevel::Administrator));
 }
 
 bool CheckUserPasswordGate() {

@@ -48,8 +48,7 @@ void SignalConsoleReady() {
   Event& arrival = Singleton<ConsoleWatch>().keyboard_arrival;
   if (SystemTable().ConIn) {
     arrival.Close();
-    IgnoreStatus(SignalEventGroup(boot_signal::kConsoleReadyGroup),
-                 "an event group nobody listens to has nothing to tell");
+    SignalEventGroupQuietly(boot_signal::kConsoleReadyGroup);
   } else if (!arrival) {
     arrival =
         Event::OnProtocol(efi::SimpleTextInputProtocol::kGuid, SignalConsoleReady).value_or({});
@@ -94,8 +93,7 @@ void LaunchWindowsBootManager() {
 
 void IncrementUpdateCount() {
   const uint32_t count = ReadVariable<uint32_t>(kUpdateCount).value_or(0) + 1;
-  IgnoreStatus(WriteVariable(kUpdateCount, kStoredRuntimeVariable, AsBytes(count)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(kUpdateCount, kStoredRuntimeVariable, AsBytes(count));
 }
 
 void ClearCmosFlagOnExit() {

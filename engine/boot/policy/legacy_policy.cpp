@@ -1,5 +1,6 @@
 #include "engine/boot/policy/legacy_policy.h"
 
+#include "engine/boot/launch/launch.h"
 #include "engine/boot/legacy/bbs_table.h"
 #include "engine/boot/options/option_table.h"
 #include "engine/core/variables/current_values.h"
@@ -90,10 +91,8 @@ void OnBootPolicyNotify() {
   // The default orders were made without the legacy devices.
   if (policy.mode_before_setup == BootMode::UefiOnly &&
       setup->boot_mode == BootMode::Compatibility) {
-    IgnoreStatus(DeleteVariable(boot_variable::kDefaultBootOrder),
-                 "a refused write leaves the stored value as it was, as with a full store");
-    IgnoreStatus(DeleteVariable(boot_variable::kDefaultLegacyDevOrder),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    DeleteVariableIfPossible(boot_variable::kDefaultBootOrder);
+    DeleteVariableIfPossible(boot_variable::kDefaultLegacyDevOrder);
   }
 }
 
@@ -101,8 +100,7 @@ void OnBootPolicyNotify() {
 
 void InitCsmVgaPolicy() {
   LegacyPolicy& policy = Policy();
-  IgnoreStatus(DeleteVariable(kVgaNotFound),
-               "a refused write leaves the stored value as it was, as with a full store");
+  DeleteVariableIfPossible(kVgaNotFound);
   policy.mode_before_setup = StoredBootMode(BootMode::Compatibility);
   policy.csm_forced = ReadVariable<uint8_t>(kForceCsm).ok();
   policy.before_save =
@@ -136,10 +134,7 @@ void ClearLegacyRsdpCopy() {
   for (uint64_t i = 0; i < copy.length; ++i) Hardware::WriteMemory<uint8_t>(copy.address + i, 0);
 }
 
-void DeleteLastBootVariable() {
-  IgnoreStatus(DeleteVariable(boot_variable::kLastBoot),
-               "a refused write leaves the stored value as it was, as with a full store");
-}
+void DeleteLastBootVariable() { DeleteVariableIfPossible(boot_variable::kLastBoot); }
 
 void LegacyBootFollowUp() {
   const Result<uint16_t> current = ReadVariable<uint16_t>(boot_variable::kBootCurrent);
@@ -147,8 +142,7 @@ void LegacyBootFollowUp() {
   if (!option || !BbsTable::Locate()) return;
   auto* bios = LocateLegacyBios();
   for (size_t device = 1; device < option->devices.size(); ++device) {
-    IgnoreStatus(bios->LegacyBoot(bios, option->path.get(), 0, nullptr),
-                 "a boot that fails returns here, and the next entry in the flow is tried");
+    TryNextIfBootFails(bios->LegacyBoot(bios, option->path.get(), 0, nullptr));
   }
 }
 

@@ -89,8 +89,7 @@ void CheckSecureBootKeyDatabases() {
     if (!state) return;
     states[i] = *state;
   }
-  IgnoreStatus(WriteVariable(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states)),
-               "a refused write leaves the stored value as it was, as with a full store");
+  WriteVariableIfPossible(IdOf<SecureVarPresent>(), kVolatileBootVariable, ElementBytes(states));
   PublishSecureBootState(ElementBytes(states));
 }
 
@@ -122,9 +121,8 @@ void PublishTpmPcrItems() {
     items.pcr_bank_supported[bank] = tpm->supported_pcr_banks & 1u << bank;
   }
   items.pcr_bank_supported[kBanks - 1] >>= kBanks - 1;
-  IgnoreStatus(engine::SetVariableValue(engine::variable::kSetup, offsetof(SetupVariable, tpm),
-                                        AsBytes(items)),
-               "the cache refuses only a variable it does not list, which has nowhere to be kept");
+  engine::CacheIfListed(engine::SetVariableValue(engine::variable::kSetup,
+                                                 offsetof(SetupVariable, tpm), AsBytes(items)));
 }
 
 }  // namespace boot

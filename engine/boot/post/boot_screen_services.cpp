@@ -219,10 +219,8 @@ Status InstallBootScreenServices(efi::Handle* handle) {
 }
 
 void UninstallBootScreenServices(efi::Handle handle) {
-  IgnoreStatus(UninstallProtocol(handle, textui::Screen().size_interface()),
-               "what is let go of here is forgotten either way");
-  IgnoreStatus(UninstallProtocol(handle, BootScreenServices()),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(UninstallProtocol(handle, textui::Screen().size_interface()));
+  ReleaseQuietly(UninstallProtocol(handle, BootScreenServices()));
 }
 
 Status InstallScreenSize(efi::Handle handle) {

@@ -36,40 +36,34 @@ ConsoleSize TextScreenSize() {
 
 void SetScreenMode(ScreenMode mode) {
   if (auto* control = LocateProtocol<ConsoleControlProtocol>())
-    IgnoreStatus(control->SetMode(control, mode),
-                 "a mode that is refused leaves the screen in the one it had");
+    SetModeIfPossible(control->SetMode(control, mode));
 }
 
 bool IsScreenInGraphicsMode() {
   ScreenMode mode = ScreenMode::Text;
   if (auto* control = LocateProtocol<ConsoleControlProtocol>()) {
-    IgnoreStatus(control->GetMode(control, &mode, nullptr, nullptr),
-                 "what is read stays as it was set before the call");
+    ReadIfPossible(control->GetMode(control, &mode, nullptr, nullptr));
   }
   return mode != ScreenMode::Text;
 }
 
 void ShowCursor(bool visible) {
   if (efi::SimpleTextOutputProtocol* out = SystemTable().ConOut)
-    IgnoreStatus(out->EnableCursor(out, visible),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(out->EnableCursor(out, visible));
 }
 
 void ClearConsole(textui::Attribute attribute) {
   textui::Screen().InvalidateConsoleImage();
   efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
   if (!out) return;
-  IgnoreStatus(out->EnableCursor(out, false),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(out->SetAttribute(out, attribute),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(out->ClearScreen(out),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(out->EnableCursor(out, false));
+  ShowIfPossible(out->SetAttribute(out, attribute));
+  ShowIfPossible(out->ClearScreen(out));
 }
 
 void ResetKeyboard() {
   if (efi::SimpleTextInputProtocol* in = SystemTable().ConIn)
-    IgnoreStatus(in->Reset(in, false), "a keyboard that refuses a reset still delivers its keys");
+    ResetKeyboardIfPossible(in->Reset(in, false));
 }
 
 Result<KeyRecord> ReadPostKey() {

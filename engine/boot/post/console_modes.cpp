@@ -14,8 +14,7 @@ namespace {
 void SetTextMode(int32_t mode) {
   efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
   if (mode < 0 || !out) return;
-  IgnoreStatus(out->SetMode(out, mode),
-               "a mode that is refused leaves the screen in the one it had");
+  SetModeIfPossible(out->SetMode(out, mode));
   textui::Screen().InvalidateConsoleImage();
 }
 

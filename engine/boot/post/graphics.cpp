@@ -46,9 +46,7 @@ std::vector<GraphicsMode> ListGraphicsModes() {
 }
 
 void SetGraphicsMode(uint32_t number) {
-  if (efi::GraphicsOutputProtocol* gop = LocateGop())
-    IgnoreStatus(gop->SetMode(gop, number),
-                 "a mode that is refused leaves the screen in the one it had");
+  if (efi::GraphicsOutputProtocol* gop = LocateGop()) SetModeIfPossible(gop->SetMode(gop, number));
 }
 
 void FindClosestGraphicsMode(Size wanted) {
@@ -88,9 +86,8 @@ Result<Buffer> ReadScreen(const Rect& area) {
 void FillScreen(const Rect& area, efi::BltPixel colour) {
   efi::GraphicsOutputProtocol* gop = LocateGop();
   if (!gop || area.empty()) return;
-  IgnoreStatus(gop->Blt(gop, &colour, efi::BltOperation::VideoFill, 0, 0, area.x, area.y,
-                        area.width, area.height, 0),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(gop->Blt(gop, &colour, efi::BltOperation::VideoFill, 0, 0, area.x, area.y,
+                          area.width, area.height, 0));
 }
 
 Rect BltImage(Bytes pixels, Size size, const Position& position) {
@@ -99,10 +96,9 @@ Rect BltImage(Bytes pixels, Size size, const Position& position) {
   if (!gop || placed.area.empty()) return {};
   // Blt only reads the buffer in this direction.
   auto* source = reinterpret_cast<efi::BltPixel*>(const_cast<uint8_t*>(pixels.data()));
-  IgnoreStatus(gop->Blt(gop, source, efi::BltOperation::BufferToVideo, placed.skipped.width,
-                        placed.skipped.height, placed.area.x, placed.area.y, placed.area.width,
-                        placed.area.height, size.width * sizeof(efi::BltPixel)),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(gop->Blt(gop, source, efi::BltOperation::BufferToVideo, placed.skipped.width,
+                          placed.skipped.height, placed.area.x, placed.area.y, placed.area.width,
+                          placed.area.height, size.width * sizeof(efi::BltPixel)));
   return placed.area;
 }
 

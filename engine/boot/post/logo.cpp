@@ -44,9 +44,8 @@ bool IsUhdScreen() {
 }
 
 void DrawPrompt(const Text& text) {
-  IgnoreStatus(BootScreenServices().DrawQuietMessage(text.c_str(), 0, kPromptMargin,
-                                                     Placement::BottomCentre, kPromptGrey, 0),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(BootScreenServices().DrawQuietMessage(text.c_str(), 0, kPromptMargin,
+                                                       Placement::BottomCentre, kPromptGrey, 0));
 }
 
 Result<textui::BltPicture> ReadLogo(const Guid& file) {
@@ -212,9 +211,7 @@ void ShowBootLogo() {
 
   ShowTextConsole();
   const std::optional<ConsoleSize> console = QueryConsoleSize();
-  if (console && console->Exceeds(TextScreenSize()))
-    IgnoreStatus(textui::SetBestTextMode(),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+  if (console && console->Exceeds(TextScreenSize())) ShowIfPossible(textui::SetBestTextMode());
   ClearConsole(textui::kDefaultAttribute);
   InvalidateBootLogoTable();
   if (phase != BootPhase::TextPost) return;

@@ -45,9 +45,8 @@ bool TakeSetupKey(const KeyRecord& key) {
   }
   if (!Is(key, ScanCode::F8)) return false;
   if (!std::exchange(Keys().boot_menu_announced, true)) {
-    IgnoreStatus(
-        BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str()),
-        "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(
+        BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str()));
   }
   State().flow = BootFlow::BootMenu;
   return true;
@@ -96,8 +95,7 @@ Status UpdateOsIndications() {
   }
   const uint64_t bits = LoadUnsigned(*requests);
   if (!(bits & kBootToFirmwareUi)) return Status::Success;
-  IgnoreStatus(StoreBootFlow(BootFlow::FirmwareUi),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(StoreBootFlow(BootFlow::FirmwareUi));
   StoreUnsigned(*requests, bits & ~kBootToFirmwareUi);
   return WriteVariable(kOsIndications, attributes, *requests);
 }
@@ -126,8 +124,7 @@ void StopPostKeyTimer() { Keys().timer.Close(); }
 
 void ProcessOsIndications() {
   textui::PostText().Reset();
-  IgnoreStatus(UpdateOsIndications(),
-               "a refused write leaves the stored value as it was, as with a full store");
+  KeepStoredValueIfRefused(UpdateOsIndications());
 }
 
 void UseBuiltInColours(engine::ColourScheme& colours) { colours = engine::ColourScheme{}; }

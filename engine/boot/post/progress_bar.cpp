@@ -34,9 +34,7 @@ Status ProgressBar::Step() {
 
 void ProgressBar::OnScreenReady() {
   screen_ready_ = true;
-  if (started_)
-    IgnoreStatus(BootScreenServices().StepProgressBar(),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+  if (started_) ShowIfPossible(BootScreenServices().StepProgressBar());
 }
 
 void ProgressBar::Draw() const {

@@ -60,8 +60,7 @@ void FitTextScreenToConsole() {
     textui::PostText().NarrowTextScreen(console->columns);
     textui::Screen().SetSize(console->columns, console->rows);
   } else if (console->Exceeds(TextScreenSize()) && !State().quiet_boot) {
-    IgnoreStatus(textui::SetBestTextMode(),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(textui::SetBestTextMode());
   }
 }
 

@@ -23,8 +23,7 @@ Status ShowForms(const SendFormRequest& request) {
 
   TextUi().SetVersionBanner();
   if (auto* keyboard = SystemTable().ConIn)
-    IgnoreStatus(keyboard->Reset(keyboard, false),
-                 "a keyboard that refuses a reset still delivers its keys");
+    ResetKeyboardIfPossible(keyboard->Reset(keyboard, false));
   BootManager().StopPostKeyTimer();
   return GraphicalSetup().RunSetupLoop();
 }
@@ -53,9 +52,8 @@ Status EFIAPI SendForm(const efi::FormBrowser2Protocol*, const efi::HiiHandle* h
 
 void RemoveOtherFormBrowser() {
   for (const efi::Handle other : LocateHandles<efi::FormBrowser2Protocol>()) {
-    IgnoreStatus(UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
-                                   HandleProtocol<efi::FormBrowser2Protocol>(other)),
-                 "what is let go of here is forgotten either way");
+    ReleaseQuietly(UninstallProtocol(other, efi::FormBrowser2Protocol::kGuid,
+                                     HandleProtocol<efi::FormBrowser2Protocol>(other)));
   }
 }
 
@@ -71,8 +69,7 @@ Status InstallFormBrowser(efi::Handle handle) {
 }
 
 void UninstallFormBrowser(efi::Handle handle) {
-  IgnoreStatus(UninstallProtocol(handle, kFormBrowser),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(UninstallProtocol(handle, kFormBrowser));
 }
 
 }  // namespace engine

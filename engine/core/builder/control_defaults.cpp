@@ -21,9 +21,7 @@ Status ApplyDefault(const Control& control, uint16_t default_id) {
   if (control.default_is_expression) {
     ASSIGN_OR_RETURN(const ByteVector value, EvaluateDefaultExpression(control));
     if (default_id == kRememberedDefaultId) {
-      IgnoreStatus(
-          StandardDefaults().Write(control.variable, control.offset, value),
-          "the cache refuses only a variable it does not list, which has nowhere to be kept");
+      CacheIfListed(StandardDefaults().Write(control.variable, control.offset, value));
     }
     return StoreDefault(control, value);
   }

@@ -51,8 +51,7 @@ Status PackageWatcher::Start() {
 void PackageWatcher::Stop() {
   for (efi::Handle registration : std::exchange(registrations_, {})) {
     const auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-    IgnoreStatus(database->UnregisterPackageNotify(database, registration),
-                 "what is let go of here is forgotten either way");
+    ReleaseQuietly(database->UnregisterPackageNotify(database, registration));
   }
   notifications_.clear();
 }

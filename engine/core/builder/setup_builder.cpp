@@ -18,6 +18,7 @@
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
 #include "platform/singleton.h"
+#include "platform/variables.h"
 
 namespace engine {
 namespace {
@@ -33,8 +34,7 @@ void ShowFatalSetupError(TextView message) {
     return;
   }
   if (auto* console = SystemTable().ConOut)
-    IgnoreStatus(console->OutputString(console, text.c_str()),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(console->OutputString(console, text.c_str()));
 }
 
 // Keeps the setup data that it is given in step with the installed formsets.
@@ -134,8 +134,7 @@ class SetupBuilder {
   void PublishDynamicPageCount() const {
     const uint64_t count = std::count_if(formsets_.begin(), formsets_.end(),
                                          [](const Formset& formset) { return formset.is_dynamic; });
-    IgnoreStatus(WriteVariableByIndex(variable::kDynamicPageCount, AsBytes(count)),
-                 "a refused write leaves the stored value as it was, as with a full store");
+    KeepStoredValueIfRefused(WriteVariableByIndex(variable::kDynamicPageCount, AsBytes(count)));
   }
 
   void Apply(const PackageChange& change, PageChanges& pages) {

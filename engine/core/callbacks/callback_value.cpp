@@ -84,9 +84,7 @@ void CallbackValue::WriteBack() const {
       type_ == IfrType::String ? ReturnedText()
                                : SecretBytes(argument_.begin(), argument_.begin() + control_.width);
   if (value && *value != ReadCachedValue(control_)) {
-    IgnoreStatus(
-        SetVariableValue(control_.variable, control_.offset, *value),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    CacheIfListed(SetVariableValue(control_.variable, control_.offset, *value));
   }
 }
 

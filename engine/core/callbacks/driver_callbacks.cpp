@@ -113,15 +113,12 @@ Status CallForChange(const Control& control, ActionKind step_key) {
   CallbackValue value(control, saved.new_value.TakeFor(control));
   const std::optional<SecretBytes> old_value = saved.old_value.TakeFor(control);
   if (old_value && control.HasStorage()) {
-    IgnoreStatus(
-        SetVariableValueCached(control.variable, control.offset, *old_value),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    CacheIfListed(SetVariableValueCached(control.variable, control.offset, *old_value));
   }
   RETURN_IF_ERROR(CallWithValue(control, BrowserAction::Changing, value, step_key));
   if (control.kind != ControlKind::Reference) {
-    IgnoreStatus(
-        CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data(), step_key),
-        "a driver that refuses keeps its value, and the form shows what it then holds");
+    KeepDriverValueIfRefused(
+        CallConfigAccess(control, BrowserAction::Changed, value.type(), value.data(), step_key));
   }
   return Status::Success;
 }
@@ -145,10 +142,7 @@ void SendFormCallbackToAll(CallbackRequest request) {
   Saved() = {};
   for (const Page& page : Model().pages()) {
     for (const Control* control : page.controls) {
-      if (control->has_callback)
-        IgnoreStatus(
-            CallControlCallback(*control, request),
-            "a driver that refuses keeps its value, and the form shows what it then holds");
+      if (control->has_callback) KeepDriverValueIfRefused(CallControlCallback(*control, request));
     }
   }
 }

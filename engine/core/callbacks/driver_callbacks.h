@@ -44,4 +44,11 @@ Status CallActionCallback(const Control& control);
 Status CallDriverCallbackForQuestion(efi::HiiHandle handle, efi::QuestionId question_id,
                                      uint64_t value);
 
+// For a call that tells a driver of a value or an action: a driver that refuses keeps its value,
+// and the form shows what it then holds.
+constexpr void KeepDriverValueIfRefused(Status callback) {
+  IgnoreStatus(callback,
+               "a driver that refuses keeps its value, and the form shows what it then holds");
+}
+
 }  // namespace engine

@@ -37,9 +37,7 @@ bool BreaksFormRules(const SetupData& data) {
 void MarkSavedWithReset() {
   const auto marker = FindVariableByKey(kSavedSettingsMarkerKey);
   if (marker && State().ResetRequested())
-    IgnoreStatus(
-        SetVariableValue(*marker, 0, AsBytes(uint16_t{1})),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    CacheIfListed(SetVariableValue(*marker, 0, AsBytes(uint16_t{1})));
 }
 
 // Whether the question's bytes were edited without its driver hearing of it through a callback.
@@ -172,9 +170,7 @@ void LoadControlDefault(const Control& control, const VariableCache& defaults) {
   } else if (IsOrderVariable(control.variable)) {
     CurrentValues().Set(control.variable, whole);
   } else {
-    IgnoreStatus(
-        CurrentValues().Write(control.variable, control.offset, *value),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    CacheIfListed(CurrentValues().Write(control.variable, control.offset, *value));
   }
 }
 

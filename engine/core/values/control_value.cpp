@@ -170,8 +170,7 @@ Status ReloadControlValue(const Control& control) {
 
   RETURN_IF_ERROR(CurrentValues().Write(control.variable, control.offset, stored));
   if (control.has_callback)
-    IgnoreStatus(CallControlCallback(control, CallbackRequest::Retrieve),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+    KeepDriverValueIfRefused(CallControlCallback(control, CallbackRequest::Retrieve));
   return Status::Success;
 }
 

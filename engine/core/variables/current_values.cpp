@@ -149,8 +149,7 @@ void RefreshHddSecurityVariable() {
   ByteVector record = ToVector(CurrentValues().Get(variable::kDriveSecurity));
   if (record.empty()) return;
   BootManager().GetHddSecurityState(record);
-  IgnoreStatus(SetVariableValue(variable::kDriveSecurity, 0, record),
-               "the cache refuses only a variable it does not list, which has nowhere to be kept");
+  CacheIfListed(SetVariableValue(variable::kDriveSecurity, 0, record));
   WipeBytes(record);
   TextUi().MarkPageChanged();
 }

@@ -46,13 +46,10 @@ void SeedDefaults(VariableIndex index, ByteVector stored) {
 void ApplyControlDefaults(const Page& page) {
   for (const Control* control : page.controls) {
     if (!control->opcode || HasSpecialForm(control->variable)) continue;
-    IgnoreStatus(
-        StandardDefaults().Write(control->variable, control->offset, control->standard_default),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
-    IgnoreStatus(
-        ManufacturingDefaults().Write(control->variable, control->offset,
-                                      control->manufacturing_default),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+    CacheIfListed(
+        StandardDefaults().Write(control->variable, control->offset, control->standard_default));
+    CacheIfListed(ManufacturingDefaults().Write(control->variable, control->offset,
+                                                control->manufacturing_default));
   }
 }
 
@@ -63,10 +60,7 @@ void ReadStoreDefault(VariableIndex index, Bytes image, VariableCache& defaults)
   if (!value) return;
   // Defaults never change a password.
   const size_t kept = index == variable::kPasswordRecord ? PasswordRecord::kPasswordsSize : 0;
-  if (value->size() > kept)
-    IgnoreStatus(
-        defaults.Write(index, kept, value->subspan(kept)),
-        "the cache refuses only a variable it does not list, which has nowhere to be kept");
+  if (value->size() > kept) CacheIfListed(defaults.Write(index, kept, value->subspan(kept)));
 }
 
 void ApplyStoreImage(const VariableId& store, VariableCache& defaults) {

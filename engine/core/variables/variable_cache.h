@@ -56,4 +56,11 @@ class VariableCache {
   Watcher watcher_;
 };
 
+// For a write into a cache, straight or through a control: the cache refuses only a variable it
+// does not list, which has nowhere to be kept.
+constexpr void CacheIfListed(Status write) {
+  IgnoreStatus(write,
+               "the cache refuses only a variable it does not list, which has nowhere to be kept");
+}
+
 }  // namespace engine

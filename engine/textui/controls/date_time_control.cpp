@@ -100,8 +100,8 @@ void DateTimeControl::CommitDigits() {
   const bool in_variable =
       engine::GetDateTimeStorage(record().opcode) == engine::DateTimeStorage::Variable;
   if (Write(values) && in_variable && record().has_callback) {
-    IgnoreStatus(engine::CallControlCallback(record(), engine::CallbackRequest::Change),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+    engine::KeepDriverValueIfRefused(
+        engine::CallControlCallback(record(), engine::CallbackRequest::Change));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/values/calendar.h"
 #include "engine/core/values/control_value.h"
+#include "engine/core/variables/variable_cache.h"
 #include "engine/textui/screen/colour_escape.h"
 #include "engine/textui/screen/text_layout.h"
 
@@ -48,8 +49,7 @@ size_t OptionControl::SyncOptionIndex(const QuestionOptions& options) const {
 
   const size_t index = FindOption(options, LoadUnsigned(record().standard_default))
                            .value_or(FindSmallest(options.options));
-  IgnoreStatus(engine::SetControlNumber(record(), options.options[index].value),
-               "the cache refuses only a variable it does not list, which has nowhere to be kept");
+  engine::CacheIfListed(engine::SetControlNumber(record(), options.options[index].value));
   return index;
 }
 

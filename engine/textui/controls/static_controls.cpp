@@ -49,10 +49,8 @@ bool LabelControl::HandleInput(Action& action) {
 
 void ActionControl::Activate() {
   if (record().reset_required) engine::State().RequestReset();
-  IgnoreStatus(engine::RouteActionConfig(record()),
-               "a driver that refuses keeps its value, and the form shows what it then holds");
-  IgnoreStatus(TellDriver(record()),
-               "a driver that refuses keeps its value, and the form shows what it then holds");
+  engine::KeepDriverValueIfRefused(engine::RouteActionConfig(record()));
+  engine::KeepDriverValueIfRefused(TellDriver(record()));
 }
 
 bool ActionControl::Refresh() {

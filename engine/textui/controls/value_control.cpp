@@ -29,8 +29,8 @@ bool ValueControl::OnSetValueCallback(Bytes value) const {
 void ValueControl::Commit(Bytes value) const {
   engine::SaveControlOldValue(&record());
   if (OnSetValueCallback(value) && record().has_callback) {
-    IgnoreStatus(engine::CallControlCallback(record(), engine::CallbackRequest::Change),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+    engine::KeepDriverValueIfRefused(
+        engine::CallControlCallback(record(), engine::CallbackRequest::Change));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/callbacks/driver_callbacks.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/textui/input/input_poller.h"
@@ -100,8 +101,7 @@ class SelectionPopup {
       selected = index;
       return Status::Success;
     }
-    IgnoreStatus(item.callback(item.context, &list_, &index, nullptr),
-                 "a driver that refuses keeps its value, and the form shows what it then holds");
+    engine::KeepDriverValueIfRefused(item.callback(item.context, &list_, &index, nullptr));
 
     // The callback may have changed any item or string.
     FillList();

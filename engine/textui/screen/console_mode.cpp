@@ -24,8 +24,7 @@ Status SetBestTextMode() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return Status::Success;
 
-  IgnoreStatus(console->Reset(console, false),
-               "a keyboard that refuses a reset still delivers its keys");
+  ShowIfPossible(console->Reset(console, false));
   Screen().InvalidateConsoleImage();
   if (!IsError(SetModeOfSize(*console, Screen().size_interface()))) return Status::Success;
   Screen().SetSize(kFallbackColumns, kFallbackRows);
@@ -36,11 +35,8 @@ void ResetConsole() {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
   const int mode = console->Mode->Mode;
-  IgnoreStatus(console->Reset(console, false),
-               "a keyboard that refuses a reset still delivers its keys");
-  if (console->Mode->Mode != mode)
-    IgnoreStatus(console->SetMode(console, mode),
-                 "a mode that is refused leaves the screen in the one it had");
+  ShowIfPossible(console->Reset(console, false));
+  if (console->Mode->Mode != mode) SetModeIfPossible(console->SetMode(console, mode));
   Screen().InvalidateConsoleImage();
 }
 
@@ -50,21 +46,17 @@ void ClearGraphicsScreen() {
 
   efi::BltPixel black = 0;
   const efi::GraphicsModeInformation& mode = *display->Mode->Info;
-  IgnoreStatus(display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0,
-                            mode.HorizontalResolution, mode.VerticalResolution, 0),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0,
+                              mode.HorizontalResolution, mode.VerticalResolution, 0));
   Screen().InvalidateConsoleImage();
 }
 
 void ShowConsoleCursor(int column, int row, Attribute attribute, bool visible) {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
-  IgnoreStatus(console->SetAttribute(console, attribute),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(console->SetCursorPosition(console, column, row),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(console->EnableCursor(console, visible),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(console->SetAttribute(console, attribute));
+  ShowIfPossible(console->SetCursorPosition(console, column, row));
+  ShowIfPossible(console->EnableCursor(console, visible));
 }
 
 CursorVisibilityGuard::CursorVisibilityGuard()
@@ -72,8 +64,7 @@ CursorVisibilityGuard::CursorVisibilityGuard()
 
 CursorVisibilityGuard::~CursorVisibilityGuard() {
   if (auto* console = SystemTable().ConOut)
-    IgnoreStatus(console->EnableCursor(console, was_visible_),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(console->EnableCursor(console, was_visible_));
 }
 
 }  // namespace textui

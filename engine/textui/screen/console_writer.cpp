@@ -56,8 +56,7 @@ Stretch TrimRun(Cells run, Cells shown) {
 
 void ConsoleWriter::WriteRow(int row, Cells wanted, Cells shown) {
   if (std::equal(wanted.begin(), wanted.end(), shown.begin())) return;
-  IgnoreStatus(console_.EnableCursor(&console_, false),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+  ShowIfPossible(console_.EnableCursor(&console_, false));
 
   for (size_t column = 0; column < wanted.size();) {
     const Cells run = FirstRun(wanted.subspan(column));
@@ -77,14 +76,11 @@ void ConsoleWriter::WriteRun(Position start, Cells run) {
   }
 
   if (attribute_ != run.front().attribute)
-    IgnoreStatus(console_.SetAttribute(&console_, run.front().attribute),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(console_.SetAttribute(&console_, run.front().attribute));
   attribute_ = run.front().attribute;
   if (cursor_ != start)
-    IgnoreStatus(console_.SetCursorPosition(&console_, start.column, start.row),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
-  IgnoreStatus(console_.OutputString(&console_, text.data()),
-               "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(console_.SetCursorPosition(&console_, start.column, start.row));
+  ShowIfPossible(console_.OutputString(&console_, text.data()));
 
   // Consoles disagree on how far a wide character moves the cursor.
   cursor_.reset();

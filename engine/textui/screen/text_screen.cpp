@@ -38,10 +38,8 @@ void TextScreen::ClearTextScreen() {
   ResetTextScreen();
   ResetConsole();
   if (auto* console = SystemTable().ConOut) {
-    IgnoreStatus(console->SetAttribute(console, kDefaultAttribute),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
-    IgnoreStatus(console->ClearScreen(console),
-                 "a console that refuses shows what it can, and there is nowhere better to say so");
+    ShowIfPossible(console->SetAttribute(console, kDefaultAttribute));
+    ShowIfPossible(console->ClearScreen(console));
   }
   InvalidateConsoleImage();
   MarkAllRowsChanged();

@@ -24,12 +24,9 @@ DownloadWaitBox::DownloadWaitBox()
 }
 
 DownloadWaitBox::~DownloadWaitBox() {
-  IgnoreStatus(setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr),
-               "what is let go of here is forgotten either way");
+  ReleaseQuietly(setup::RunProgressPopup(ProgressBoxAction::Close, {}, {}, 0, nullptr));
   // A key typed meanwhile must not answer the question that follows.
-  if (auto* input = SystemTable().ConIn)
-    IgnoreStatus(input->Reset(input, false),
-                 "a keyboard that refuses a reset still delivers its keys");
+  if (auto* input = SystemTable().ConIn) ResetKeyboardIfPossible(input->Reset(input, false));
 }
 
 void DownloadWaitBox::Update(size_t percent) {
@@ -38,14 +35,12 @@ void DownloadWaitBox::Update(size_t percent) {
   shown_percent_ = percent;
   setup::PaintProgressPopup({}, {}, percent);
   // Counted from here, so that slow drawing cannot starve the download.
-  IgnoreStatus(redraw_due_.StartTimer(kRedrawPause),
-               "a timer that cannot start leaves the wait to its deadline");
+  redraw_due_.StartTimerIfPossible(kRedrawPause);
 }
 
 bool DownloadWaitBox::CancelRequested() {
   if (cancel_requested_ || !keys_due_.Check()) return cancel_requested_;
-  IgnoreStatus(keys_due_.StartTimer(kKeyPause),
-               "a timer that cannot start leaves the wait to its deadline");
+  keys_due_.StartTimerIfPossible(kKeyPause);
   auto* input = SystemTable().ConIn;
   efi::InputKey key{};
   while (!cancel_requested_ && input && IsOk(input->ReadKeyStroke(input, &key))) {

@@ -187,14 +187,9 @@ void InternetLink::Stop() {
   net::HttpProtocol& http = client_.http();
   net::PppoeProtocol& pppoe = client_.pppoe();
   net::CableProtocol& cable = client_.cable();
-  if (http_session_)
-    IgnoreStatus(http.Disconnect(&http, std::exchange(http_session_, nullptr)),
-                 "what is let go of here is forgotten either way");
-  if (pppoe_service_)
-    IgnoreStatus(pppoe.Stop(&pppoe, std::exchange(pppoe_service_, nullptr)),
-                 "what is let go of here is forgotten either way");
-  if (type_ == Type::Dhcp)
-    IgnoreStatus(cable.Stop(&cable), "what is let go of here is forgotten either way");
+  if (http_session_) ReleaseQuietly(http.Disconnect(&http, std::exchange(http_session_, nullptr)));
+  if (pppoe_service_) ReleaseQuietly(pppoe.Stop(&pppoe, std::exchange(pppoe_service_, nullptr)));
+  if (type_ == Type::Dhcp) ReleaseQuietly(cable.Stop(&cable));
 }
 
 Result<net::IndexRecord> InternetLink::FetchNewestRecord() {
@@ -216,8 +211,7 @@ Result<Bytes> InternetLink::Download(const net::IndexRecord& record,
   const ScopedValue watcher(client_.on_receiving, [&] {
     uint64_t length = 0;
     uint64_t received = 0;
-    IgnoreStatus(download.GetDownloadProgress(&download, &length, &received),
-                 "what is read stays as it was set before the call");
+    ReadIfPossible(download.GetDownloadProgress(&download, &length, &received));
     on_progress(length == 0 ? 0 : received * kComplete / length);
   });
   void* image = nullptr;
