@@ -4,7 +4,7 @@ import io
 
 from PIL import Image
 
-from rig.setup_ui import PAGE, PATH_LINE, POPUP, SWITCH_OFF
+from rig.setup_ui import HELP, PAGE, PATH_LINE, POPUP, SWITCH_OFF
 from rig.setup_ui import click_value, enter_setup, open_page, wait_until_still
 
 
@@ -28,6 +28,8 @@ def save_as(machine, key, name):
 def test_screenshot_matches_the_screen(machine):
     enter_setup(machine)
     open_page(machine, "Tool")
+    # The first row takes the focus once the page has come in, and its help shows with it.
+    machine.wait_for_text("Updates the BIOS", HELP)
     wait_until_still(machine)
     screen = machine.screenshot()
     machine.press("f12")
