@@ -75,7 +75,7 @@ constexpr LayoutRow kLayout[] = {
 // clang-format on
 
 void MarkTab(PageNode& tab, bool current) {
-  const gfx::Color lit = current ? theme::kAccent : theme::kText;
+  const gfx::Colour lit = current ? theme::kAccent : theme::kText;
   tab.SetAttribute(Attribute::Image, current ? art::CurrentTab : ui::kNoImageId)
       .SetAttribute(Attribute::TextColour, current ? theme::kAccent : theme::kDimText);
   for (const Attribute colour :

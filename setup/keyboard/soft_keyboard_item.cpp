@@ -15,8 +15,8 @@ constexpr gfx::Point kGripSize{56, 4};
 
 SoftKeyboardItem::SoftKeyboardItem(ui::Widget& parent)
     : SetupItem(parent), grip_(content_view().CreateChild()), image_(content_view().CreateChild()) {
-  view().looks().SetBackgroundColor(theme::kOutline);
-  grip_.looks().SetBackgroundColor(theme::kAccent);
+  view().looks().SetBackgroundColour(theme::kOutline);
+  grip_.looks().SetBackgroundColour(theme::kAccent);
   grip_.SetSize(kGripSize.x, kGripSize.y);
   image_.looks().SetDrawImage(true);
 }

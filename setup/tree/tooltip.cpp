@@ -20,8 +20,8 @@ constexpr int kScreenMargin = 10;
 
 void ApplyTooltipLook() {
   ui::TooltipBox& tooltip = ui::ActiveDesktop().tooltip();
-  tooltip.view().looks().SetBackgroundColor(theme::kOutline);
-  tooltip.text_element().view().looks().SetForegroundColor(theme::kText);
+  tooltip.view().looks().SetBackgroundColour(theme::kOutline);
+  tooltip.text_element().view().looks().SetForegroundColour(theme::kText);
   tooltip.text_element().Style().horizontal_alignment = ui::Alignment::Centre;
 }
 

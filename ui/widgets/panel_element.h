@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "ui/runtime/view/element.h"
 #include "ui/widgets/gestures/drag_mover.h"
 #include "ui/widgets/gestures/drag_resizer.h"
@@ -10,9 +10,9 @@ namespace ui {
 
 // The rounded rectangle that an item paints behind its content.
 struct Panel {
-  gfx::Color fill = 0x80ffffff;
-  gfx::Color frame = 0xff404040;
-  gfx::Color shadow = gfx::kBlack;
+  gfx::Colour fill = 0x80ffffff;
+  gfx::Colour frame = 0xff404040;
+  gfx::Colour shadow = gfx::kBlack;
   int corner_radius = 5;
   int inset = 10;  // From the view's edges; the shadow lies in this border.
 };

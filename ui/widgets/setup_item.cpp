@@ -9,9 +9,9 @@ namespace ui {
 namespace {
 
 constexpr Panel kPanel{.fill = 0, .frame = 0, .corner_radius = 0, .inset = 3};
-constexpr PerState<gfx::Color> kFrameColours{
+constexpr PerState<gfx::Colour> kFrameColours{
     .normal = 0xffffffff, .hot = 0xfff2b700, .hover = 0xfff2b700};
-constexpr PerState<gfx::Color> kFillColours{
+constexpr PerState<gfx::Colour> kFillColours{
     .normal = 0x33ffffff, .hot = 0x33ffffff, .disabled = 0x0cffffff, .hover = 0x33ffffff};
 constexpr uint32_t kAlignmentMilliseconds = 100;
 
@@ -131,7 +131,7 @@ VisualState SetupItem::CurrentVisualState() const {
 void SetupItem::UpdateAppearance() { ShowPanelColours(CurrentVisualState()); }
 
 void SetupItem::ShowPanelColours(VisualState state) {
-  const auto show = [this](gfx::Color& shown, gfx::Color wanted) {
+  const auto show = [this](gfx::Colour& shown, gfx::Colour wanted) {
     if (wanted == gfx::kTransparent || wanted == shown) return;
     shown = wanted;
     view().Redraw();
@@ -141,14 +141,14 @@ void SetupItem::ShowPanelColours(VisualState state) {
 }
 
 void SetupItem::ShowTextColour(Widget& text_view, VisualState state) const {
-  const gfx::Color colour = text_colours_[state];
-  if (colour != gfx::kTransparent) text_view.looks().SetForegroundColor(colour);
+  const gfx::Colour colour = text_colours_[state];
+  if (colour != gfx::kTransparent) text_view.looks().SetForegroundColour(colour);
 }
 
 void SetupItem::ShowBackground(VisualState state) {
-  const gfx::Color colour = backgrounds_[state];
+  const gfx::Colour colour = backgrounds_[state];
   if (colour != gfx::kTransparent || state == VisualState::Normal) {
-    view().looks().SetBackgroundColor(colour);
+    view().looks().SetBackgroundColour(colour);
   }
 }
 

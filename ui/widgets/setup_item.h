@@ -95,7 +95,7 @@ class SetupItem : public PanelElement {
   void SyncViewFlag() override { marked_ = view().focus().IsMarked(); }
 
  protected:
-  static constexpr gfx::Color kDefaultTextColour = 0xff404040;
+  static constexpr gfx::Colour kDefaultTextColour = 0xff404040;
 
   // Hands a navigation action to the enclosing item as a Notify code. False for other actions.
   bool PostNotification(ActionKind action);
@@ -120,11 +120,11 @@ class SetupItem : public PanelElement {
   // Gives `text` the font and the size from the attributes, where they name any.
   void ApplyFont(TextElement& text) const;
 
-  PerState<gfx::Color> text_colours_;
-  PerState<gfx::Color> backgrounds_;
-  PerState<gfx::Color> frame_colours_;
-  PerState<gfx::Color> fill_colours_;
-  gfx::Color marked_text_colour_ = gfx::kTransparent;
+  PerState<gfx::Colour> text_colours_;
+  PerState<gfx::Colour> backgrounds_;
+  PerState<gfx::Colour> frame_colours_;
+  PerState<gfx::Colour> fill_colours_;
+  gfx::Colour marked_text_colour_ = gfx::kTransparent;
   PerState<ImageSource> images_;
   PerState<ImageSource> icons_;
   FontKey font_;

@@ -60,9 +60,9 @@ void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
     case Attribute::FitBoth:
       return view.fitting().SetFitToChildren(value.AsBool());
     case Attribute::TextColour:
-      return view.looks().SetForegroundColor(value.AsColour());
+      return view.looks().SetForegroundColour(value.AsColour());
     case Attribute::Background:
-      return view.looks().SetBackgroundColor(value.AsColour());
+      return view.looks().SetBackgroundColour(value.AsColour());
     case Attribute::Alpha:
       return view.looks().SetAlpha(value.As<uint8_t>());
     case Attribute::Focusable:

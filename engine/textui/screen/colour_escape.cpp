@@ -34,7 +34,7 @@ Attribute ColourEscape::ApplyTo(Attribute attribute) const {
   return attribute;
 }
 
-std::optional<ColourEscape> ParseAnsiColorEscape(TextView text) {
+std::optional<ColourEscape> ParseAnsiColourEscape(TextView text) {
   if (!text.starts_with(kEscapeStart)) return std::nullopt;
   const size_t end = text.substr(0, kMaxEscapeLength).find(u'm');
   if (end == TextView::npos) return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<ColourEscape> ParseAnsiColorEscape(TextView text) {
 
 void KeepLastColourEscape(TextView text, Text& escape) {
   for (; !text.empty(); text.remove_prefix(1)) {
-    if (const auto found = ParseAnsiColorEscape(text)) escape = text.substr(0, found->length);
+    if (const auto found = ParseAnsiColourEscape(text)) escape = text.substr(0, found->length);
   }
 }
 

@@ -21,7 +21,7 @@ struct ColourEscape {
 };
 
 // The escape that `text` begins with, if it does.
-std::optional<ColourEscape> ParseAnsiColorEscape(TextView text);
+std::optional<ColourEscape> ParseAnsiColourEscape(TextView text);
 
 // Replaces `escape` by the last colour escape in `text`, if there is one.
 void KeepLastColourEscape(TextView text, Text& escape);

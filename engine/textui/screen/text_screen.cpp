@@ -103,7 +103,7 @@ void TextScreen::DrawText(int column, int row, TextView text, Attribute attribut
     ++at;
   };
   while (!text.empty()) {
-    if (const auto escape = ParseAnsiColorEscape(text)) {
+    if (const auto escape = ParseAnsiColourEscape(text)) {
       current = escape->ApplyTo(attribute);
       text.remove_prefix(escape->length);
       continue;

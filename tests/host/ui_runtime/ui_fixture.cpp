@@ -51,11 +51,11 @@ UiFixture::UiFixture() {
   Inputs().SetPointerSource(this);
 }
 
-Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Color background) {
+Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Colour background) {
   Widget& view = parent.CreateChild();
   view.SetPosition(place.left, place.top);
   view.SetSize(place.Width(), place.Height());
-  if (background != gfx::kTransparent) view.looks().SetBackgroundColor(background);
+  if (background != gfx::kTransparent) view.looks().SetBackgroundColour(background);
   return view;
 }
 
@@ -147,7 +147,7 @@ Ref<gfx::Bitmap> UiFixture::Screenshot() {
   return CaptureDisplay();
 }
 
-gfx::Color UiFixture::PixelAt(gfx::Point point) {
+gfx::Colour UiFixture::PixelAt(gfx::Point point) {
   Draw();
   return machine.display().Pixel(point.x, point.y) | gfx::kBlack;
 }

@@ -30,7 +30,7 @@ class UiFixture : public testing::Test, private PointerSource {
 
   // A plain view on `parent`.
   static Widget& AddView(Widget& parent, const gfx::Rect& place,
-                         gfx::Color background = gfx::kTransparent);
+                         gfx::Colour background = gfx::kTransparent);
 
   // Runs passes until nothing is left to draw, without waiting for animations.
   void Draw();
@@ -54,7 +54,7 @@ class UiFixture : public testing::Test, private PointerSource {
 
   // The display, once everything is drawn.
   Ref<gfx::Bitmap> Screenshot();
-  gfx::Color PixelAt(gfx::Point point);
+  gfx::Colour PixelAt(gfx::Point point);
 
   fake::Machine machine;
 

@@ -20,7 +20,7 @@ void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
   const gfx::Rect own_clip = clip.Intersected(view.bounds());
 
   TextElement* element = view.element() ? view.element()->AsTextElement() : nullptr;
-  if (element == nullptr || view.looks().background_color() != gfx::kTransparent) {
+  if (element == nullptr || view.looks().background_colour() != gfx::kTransparent) {
     std::erase_if(texts, [&](const VisibleText& below) {
       return own_clip.Contains(below.bounds.Centre()) && IsOpaqueAt(view, below.bounds.Centre());
     });

@@ -21,7 +21,7 @@ struct Owner : WidgetLooks::Owner {
 };
 
 TEST(WidgetLooks, EachChangeAsksForWhatItMeansForTheScreen) {
-  constexpr gfx::ColorMatrix kGrey{};
+  constexpr gfx::ColourMatrix kGrey{};
   const struct {
     std::function<void(WidgetLooks&)> change;
     std::string log;
@@ -41,13 +41,13 @@ TEST(WidgetLooks, EachChangeAsksForWhatItMeansForTheScreen) {
       {[](WidgetLooks& l) { l.SetBlurBackground(false); }, "", false},
       {[](WidgetLooks& l) { l.SetSnapshotMode(true); }, "s i255 i255 ", false},
       {[](WidgetLooks& l) { l.SetSnapshotMode(false); }, "s ", false},
-      {[&](WidgetLooks& l) { l.SetColorMatrix(&kGrey); }, "s i255 ", false},
+      {[&](WidgetLooks& l) { l.SetColourMatrix(&kGrey); }, "s i255 ", false},
       // Clipping also changes what is painted, so it is repainted even when it stays.
       {[](WidgetLooks& l) { l.SetClipChildren(true); }, "i255 i255 r ", false},
       {[](WidgetLooks& l) { l.SetClipChildren(false); }, "r ", false},
       // What is painted on the surface: a colour or a pass turned on makes the view drawable.
-      {[](WidgetLooks& l) { l.SetBackgroundColor(gfx::kTransparent); }, "r ", true},
-      {[](WidgetLooks& l) { l.SetForegroundColor(0xFF102030); }, "r ", true},
+      {[](WidgetLooks& l) { l.SetBackgroundColour(gfx::kTransparent); }, "r ", true},
+      {[](WidgetLooks& l) { l.SetForegroundColour(0xFF102030); }, "r ", true},
       {[](WidgetLooks& l) { l.SetFramePass(true); }, "r ", true},
       {[](WidgetLooks& l) { l.SetDrawImage(true); }, "r ", true},
       {[](WidgetLooks& l) { l.SetShadowPass(false); }, "r ", false},

@@ -55,7 +55,7 @@ bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path)
   for (Widget* child = view.last_child_; child && !found; child = child->previous_sibling_) {
     found = FindCover(*child, area, path);
   }
-  if (!found && view.surface_ && !view.looks().color_matrix()) {
+  if (!found && view.surface_ && !view.looks().colour_matrix()) {
     const gfx::Bitmap* bitmap = view.surface_->bitmap();
     found = bitmap != nullptr && bitmap->IsOpaque();
   }
@@ -106,7 +106,7 @@ void Compositor::DrawContents(Widget& view, uint8_t alpha, std::span<Widget* con
     DrawTree(*rest.back(), alpha, rest);
     child = rest.back()->next_sibling();
   } else {
-    DrawSurface(view, view.surface_.get(), {alpha, view.looks().color_matrix()});
+    DrawSurface(view, view.surface_.get(), {alpha, view.looks().colour_matrix()});
   }
   for (; child != nullptr; child = child->next_sibling()) DrawTree(*child, alpha, {});
 }

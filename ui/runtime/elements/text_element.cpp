@@ -47,7 +47,7 @@ TextBox TextElement::LayOut(int width) const {
 void TextElement::SetText(TextView text) {
   if (text.empty() && source_.empty()) return;
   source_ = Text(text);
-  text_ = ColoredText(source_);
+  text_ = ColouredText(source_);
   FitView();
   view().Redraw();
 }
@@ -113,10 +113,10 @@ void TextElement::Paint(gfx::Canvas& canvas) {
   if (view.looks().HasShadowPass()) {
     const int offset = style_.shadow_margin - kShadowInset;
     box.Draw(canvas, {top_left.x + offset, top_left.y + offset}, bottom + offset,
-             {.color = style_.shadow_color, .blur = {offset}, .honour_escapes = false});
+             {.colour = style_.shadow_colour, .blur = {offset}, .honour_escapes = false});
   }
   box.Draw(canvas, top_left, bottom,
-           {.color = view.looks().foreground_color(),
+           {.colour = view.looks().foreground_colour(),
             .blur = {style_.blur_radius, view.looks().blur_style()}});
 }
 

@@ -27,7 +27,7 @@ struct TextStyle {
   int blur_radius = 0;  // Blurs the text itself, in the view's blur style.
   // The drop shadow, drawn while the view's shadow pass is on.
   int shadow_margin = 4;
-  gfx::Color shadow_color = gfx::kBlack;
+  gfx::Colour shadow_colour = gfx::kBlack;
 };
 
 // Shows a text in its view's foreground colour, which colour escapes in the text override.
@@ -71,7 +71,7 @@ class TextElement : public Element {
 
   TextStyle style_;
   Text source_;
-  ColoredText text_;
+  ColouredText text_;
 };
 
 }  // namespace ui

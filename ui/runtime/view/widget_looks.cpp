@@ -16,13 +16,13 @@ void WidgetLooks::SetClipChildren(bool clip) {
   owner_.Redraw();
 }
 
-void WidgetLooks::SetBackgroundColor(gfx::Color color) {
-  background_ = color;
+void WidgetLooks::SetBackgroundColour(gfx::Colour colour) {
+  background_ = colour;
   SetDrawingFlag(drawable_, true);
 }
 
-void WidgetLooks::SetForegroundColor(gfx::Color color) {
-  foreground_ = color;
+void WidgetLooks::SetForegroundColour(gfx::Colour colour) {
+  foreground_ = colour;
   SetDrawingFlag(drawable_, true);
 }
 
@@ -50,8 +50,8 @@ void WidgetLooks::SetScale(float scale) {
   owner_.Redraw();
 }
 
-void WidgetLooks::SetColorMatrix(const gfx::ColorMatrix* matrix) {
-  color_matrix_ = matrix ? std::make_unique<gfx::ColorMatrix>(*matrix) : nullptr;
+void WidgetLooks::SetColourMatrix(const gfx::ColourMatrix* matrix) {
+  colour_matrix_ = matrix ? std::make_unique<gfx::ColourMatrix>(*matrix) : nullptr;
   owner_.DropSnapshot();
   owner_.Invalidate();
 }

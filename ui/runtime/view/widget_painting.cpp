@@ -110,9 +110,9 @@ void Widget::PaintSurface() {
   gfx::Canvas canvas(surface);
   canvas.Scale(looks_.scale());
   if (looks_.KeepsSurfaceContents()) {
-    canvas.FillAll(looks_.background_color());
+    canvas.FillAll(looks_.background_colour());
   } else {
-    surface.Clear(looks_.background_color());
+    surface.Clear(looks_.background_colour());
   }
   if (looks_.DrawsImage() && looks_.image()) {
     canvas.DrawBitmapStretched(*looks_.image(), surface.Bounds());

@@ -37,7 +37,7 @@ Ref<Widget> Widget::Unlink(Widget& child) {
 
 Widget& Widget::CreateChild() {
   const auto child = MakeRef<Widget>();
-  child->looks_.InheritForegroundColor(looks_);
+  child->looks_.InheritForegroundColour(looks_);
   AddChild(*child);
   return *child;
 }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kLineWidth = 2;
 // The curve being shaped is drawn like every other curve, over the one that it will replace.
-constexpr gfx::Color kSavedCurveColour = 0xff6e6e6e;
-constexpr gfx::Color kLiveCurveColour = kCurveColour;
+constexpr gfx::Colour kSavedCurveColour = 0xff6e6e6e;
+constexpr gfx::Colour kLiveCurveColour = kCurveColour;
 
 constexpr gfx::Point kTooltipClearance{115, 57};  // From the screen's right and bottom edges.
 constexpr gfx::Point kTooltipSize{140, 25};
@@ -144,7 +144,7 @@ void FanChartItem::Paint(gfx::Canvas& canvas) {
 
 // The first point of a manual curve is only the lower limit of the others.
 void FanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
-                                    gfx::Color colour) const {
+                                    gfx::Colour colour) const {
   curve[0] = curve[1];
   PlotArea().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
 }

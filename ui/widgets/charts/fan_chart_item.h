@@ -43,7 +43,7 @@ class FanChartItem : public ContainerItem {
   void OnHeightChanged() override { FitHost(host_); }
 
  private:
-  void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Color colour) const;
+  void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Colour colour) const;
   void ShowPointTooltip(const Widget& point, gfx::Point at);
   void HideTooltip();
   Plot PlotArea() const;

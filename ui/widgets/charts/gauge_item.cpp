@@ -21,7 +21,7 @@ struct TickStyle {
 };
 constexpr TickStyle kMajorTick{30, 3, 8};
 constexpr TickStyle kMinorTick{6, 2, 5};
-constexpr gfx::Color kMajorTickColour = 0xffd06515;
+constexpr gfx::Colour kMajorTickColour = 0xffd06515;
 constexpr int kTickMarginDivisor = 10;  // Ticks start a tenth of the height from the edge.
 
 constexpr int kLabelSize = 10;

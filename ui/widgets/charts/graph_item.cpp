@@ -8,7 +8,7 @@
 namespace ui {
 namespace {
 
-constexpr gfx::Color kOutlineColour = 0x77ffffff;
+constexpr gfx::Colour kOutlineColour = 0x77ffffff;
 
 }  // namespace
 

@@ -42,7 +42,7 @@ class GraphItem : public SetupItem {
   std::vector<uint16_t> samples_;
   CurveRecord record_;
   gfx::Point offset_;
-  gfx::Color curve_colour_ = kCurveColour;
+  gfx::Colour curve_colour_ = kCurveColour;
   Timer tick_;
 };
 

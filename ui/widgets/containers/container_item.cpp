@@ -13,7 +13,7 @@ void ContainerItem::ApplyAttributes(AttributeList attributes) {
   // Most containers are large and show nothing of their own: they need no surface.
   Widget& view = this->view();
   if (view.surface()) return;
-  view.looks().SetDrawable(view.looks().background_color() != gfx::kTransparent ||
+  view.looks().SetDrawable(view.looks().background_colour() != gfx::kTransparent ||
                            view.looks().DrawsImage() || view.looks().HasFillPass() ||
                            view.looks().HasFramePass() || view.looks().HasShadowPass());
 }

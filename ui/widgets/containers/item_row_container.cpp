@@ -74,16 +74,16 @@ void ItemRowContainer::Navigate(Notify code) {
   if (!stays || !focus_if_found(FindFocusableAround(view(), direction))) PassUp(code);
 }
 
-void ItemRowContainer::ShowHighlight(gfx::Color colour) {
+void ItemRowContainer::ShowHighlight(gfx::Colour colour) {
   if (images_.hot.ShowIn(view())) return;
-  if (colour != gfx::kTransparent) highlight_.looks().SetBackgroundColor(colour);
+  if (colour != gfx::kTransparent) highlight_.looks().SetBackgroundColour(colour);
 }
 
 void ItemRowContainer::HideHighlight() {
   if (images_.hot.IsSet()) {
     view().looks().SetDrawImage(false);
   } else {
-    highlight_.looks().SetBackgroundColor(gfx::kTransparent);
+    highlight_.looks().SetBackgroundColour(gfx::kTransparent);
   }
 }
 

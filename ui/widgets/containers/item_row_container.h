@@ -31,7 +31,7 @@ class ItemRowContainer : public ContainerItem {
  private:
   void FitContent();
   void Navigate(Notify code);
-  void ShowHighlight(gfx::Color colour);
+  void ShowHighlight(gfx::Colour colour);
   void HideHighlight();
 
   Widget& highlight_;

@@ -21,7 +21,7 @@ ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
       scroller_(content_, axes) {
   view().looks().SetClipChildren(true);
   view().focus().SetTakesPointerInput(true);
-  thumb_.looks().SetBackgroundColor(gfx::kWhite);
+  thumb_.looks().SetBackgroundColour(gfx::kWhite);
   Listen(content_, ViewChange::Width | ViewChange::Height, [this] { UpdateOffsets(); });
   Listen(content_, ViewChange::Y, [this] {
     UpdateThumb();

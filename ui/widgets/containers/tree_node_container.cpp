@@ -14,8 +14,8 @@ namespace {
 constexpr int kDefaultTextSize = 20;
 constexpr int kExpanderZoneWidth = 20;
 constexpr int kHeaderMiddle = TreeNodeContainer::kHeaderHeight / 2;
-constexpr gfx::Color kHotBar = 0x55ffffff;
-constexpr gfx::Color kHoverBar = 0x33ffffff;
+constexpr gfx::Colour kHotBar = 0x55ffffff;
+constexpr gfx::Colour kHoverBar = 0x33ffffff;
 
 void SetPresent(Widget& view, bool present) {
   view.focus().SetTakesPointerInput(present);
@@ -55,7 +55,7 @@ TreeNodeContainer::TreeNodeContainer(Widget& parent)
   SetClassTag(kClassTag);
   header_.Style().size = ScaleY(kDefaultTextSize);
   header_.Style().squeeze = true;
-  header_.view().looks().SetForegroundColor(gfx::kWhite);
+  header_.view().looks().SetForegroundColour(gfx::kWhite);
   header_.view().SetHeight(kHeaderHeight);
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
@@ -152,7 +152,7 @@ void TreeNodeContainer::SetExpanded(bool expanded) {
 void TreeNodeContainer::UpdateAppearance() {
   ContainerItem::UpdateAppearance();
   bar_.SetVisible(hot_ || hovered_);
-  bar_.looks().SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
+  bar_.looks().SetBackgroundColour(hot_ ? kHotBar : kHoverBar);
   ShowTextColour(header_.view(), CurrentVisualState());
 
   const ImageSource& expander = expanded_ ? expanded_image_ : collapsed_image_;

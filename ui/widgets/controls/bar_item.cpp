@@ -11,7 +11,7 @@ constexpr uint32_t kFullPercentage = 100;
 }  // namespace
 
 BarItem::BarItem(Widget& parent) : SetupItem(parent), bar_(content_view().CreateChild()) {
-  view().looks().SetBackgroundColor(gfx::kWhite);
+  view().looks().SetBackgroundColour(gfx::kWhite);
   bar_.SetPosition(kBorder, kBorder);
 }
 
@@ -56,8 +56,8 @@ void BarItem::UpdateBar() {
 
   const bool greyed =
       item_state() == ItemState::Disabled && backgrounds_.disabled != gfx::kTransparent;
-  const gfx::Color colour = value ? bar_colour_ : backgrounds_.normal;
-  bar_.looks().SetBackgroundColor(greyed ? backgrounds_.disabled : colour);
+  const gfx::Colour colour = value ? bar_colour_ : backgrounds_.normal;
+  bar_.looks().SetBackgroundColour(greyed ? backgrounds_.disabled : colour);
 }
 
 }  // namespace ui

@@ -25,7 +25,7 @@ class BarItem : public SetupItem {
 
   Widget& bar_;
   uint32_t maximum_ = 0;
-  gfx::Color bar_colour_ = 0xfff08040;
+  gfx::Colour bar_colour_ = 0xfff08040;
 };
 
 }  // namespace ui

@@ -208,14 +208,14 @@ void CaptionItem::UpdateAppearance() {
     const bool at_rest = CurrentVisualState() == VisualState::Normal && !marked_;
     if (at_rest) host_.looks().SetDrawImage(false);
     if (at_rest || look.background != gfx::kTransparent) {
-      view().looks().SetBackgroundColor(look.background);
+      view().looks().SetBackgroundColour(look.background);
     }
   }
   if (look.host_alpha) host_.looks().SetAlpha(*look.host_alpha);
 
   Widget& text_view = text_.view();
-  if (look.text_colour != gfx::kTransparent) text_view.looks().SetForegroundColor(look.text_colour);
-  if (look.text_background) text_view.looks().SetBackgroundColor(*look.text_background);
+  if (look.text_colour != gfx::kTransparent) text_view.looks().SetForegroundColour(look.text_colour);
+  if (look.text_background) text_view.looks().SetBackgroundColour(*look.text_background);
   if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);
 }
 

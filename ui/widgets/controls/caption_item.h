@@ -23,9 +23,9 @@ class CaptionItem : public ControlItem {
   // What one state shows. A colour of 0 and an unset image leave what is there.
   struct Look {
     ImageSource picture;
-    gfx::Color background = gfx::kTransparent;  // Only without a picture.
-    gfx::Color text_colour = gfx::kTransparent;
-    std::optional<gfx::Color> text_background = std::nullopt;
+    gfx::Colour background = gfx::kTransparent;  // Only without a picture.
+    gfx::Colour text_colour = gfx::kTransparent;
+    std::optional<gfx::Colour> text_background = std::nullopt;
     ImageSource icon;
     std::optional<uint8_t> host_alpha = std::nullopt;
   };
@@ -51,8 +51,8 @@ class CaptionItem : public ControlItem {
   TextElement& text_;
   IconPlacement placement_ = IconPlacement::None;
   int text_width_ = 200;
-  gfx::Color text_background_ = gfx::kTransparent;
-  gfx::Color hot_text_background_ = gfx::kTransparent;
+  gfx::Colour text_background_ = gfx::kTransparent;
+  gfx::Colour hot_text_background_ = gfx::kTransparent;
 };
 
 }  // namespace ui

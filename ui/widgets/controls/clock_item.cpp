@@ -52,7 +52,7 @@ TextElement& ClockItem::CreateLine(int size) {
   MakeSingleLine(text);
   text.Style().squeeze = true;
   text.Style().size = ScaleY(size);
-  text.view().looks().SetForegroundColor(gfx::kWhite);
+  text.view().looks().SetForegroundColour(gfx::kWhite);
   return text;
 }
 

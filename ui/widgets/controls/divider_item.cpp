@@ -19,8 +19,8 @@ DividerItem::DividerItem(Widget& parent)
 
 void DividerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
-  const gfx::Color colour = text_colours_.normal;
-  band_.looks().SetForegroundColor(colour != gfx::kTransparent ? colour : gfx::kWhite);
+  const gfx::Colour colour = text_colours_.normal;
+  band_.looks().SetForegroundColour(colour != gfx::kTransparent ? colour : gfx::kWhite);
 }
 
 void DividerItem::OnWidthChanged() {

@@ -73,7 +73,7 @@ void DropDownItem::ApplyAttributes(AttributeList attributes) {
   for (VisualState state : kVisualStates) opener_.SetStateImage(state, images_[state]);
   ApplyFont(text_);
   if (backgrounds_.normal != gfx::kTransparent) {
-    text_.view().looks().SetBackgroundColor(backgrounds_.normal);
+    text_.view().looks().SetBackgroundColour(backgrounds_.normal);
   }
   PlaceParts();
 }

@@ -37,8 +37,8 @@ class DropDownItem : public PopOverItem {
  private:
   // The look that the attributes gave, which markers and coloured entries set aside.
   struct PlainLook {
-    PerState<gfx::Color> text_colours;
-    PerState<gfx::Color> fill_colours;
+    PerState<gfx::Colour> text_colours;
+    PerState<gfx::Colour> fill_colours;
     bool shadow_pass = true;
     bool fill_pass = true;
   };

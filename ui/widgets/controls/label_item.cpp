@@ -23,9 +23,9 @@ void LabelItem::ApplyAttributes(AttributeList attributes) {
   const Widget& view = this->view();
   Widget& text_view = text_.view();
   if (backgrounds_.normal != gfx::kTransparent) {
-    text_view.looks().SetBackgroundColor(backgrounds_.normal);
+    text_view.looks().SetBackgroundColour(backgrounds_.normal);
   } else {
-    backgrounds_.normal = view.looks().background_color();
+    backgrounds_.normal = view.looks().background_colour();
   }
   text_view.fitting().SetFitHeight(view.fitting().FitsHeight());
   text_view.fitting().SetFitWidth(view.fitting().FitsWidth());

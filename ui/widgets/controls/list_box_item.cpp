@@ -34,8 +34,8 @@ constexpr ColourAttributes kColourAttributes[] = {
      Attribute::RowHoverHotBackground},
 };
 
-PerState<gfx::Color> Overridden(PerState<gfx::Color> colours,
-                                const PerState<gfx::Color>& overrides) {
+PerState<gfx::Colour> Overridden(PerState<gfx::Colour> colours,
+                                const PerState<gfx::Colour>& overrides) {
   for (VisualState state : kVisualStates) {
     if (overrides[state] != gfx::kTransparent) colours[state] = overrides[state];
   }
@@ -161,8 +161,8 @@ void ListBoxItem::AddRow() {
 }
 
 void ListBoxItem::FillRow(TextBlockItem& row, TextView entry) {
-  PerState<gfx::Color> text_colours = Overridden(text_colours_, row_text_colours_);
-  PerState<gfx::Color> backgrounds = Overridden(backgrounds_, row_backgrounds_);
+  PerState<gfx::Colour> text_colours = Overridden(text_colours_, row_text_colours_);
+  PerState<gfx::Colour> backgrounds = Overridden(backgrounds_, row_backgrounds_);
   if (const std::optional<ColouredEntry> coloured = ColouredEntry::Parse(entry)) {
     entry = coloured->text;
     text_colours.normal = coloured->text_colour;

@@ -69,8 +69,8 @@ class ListBoxItem : public SetupItem {
   size_t value_ = 0;
   size_t selected_ = 0;
 
-  PerState<gfx::Color> row_text_colours_;
-  PerState<gfx::Color> row_backgrounds_;
+  PerState<gfx::Colour> row_text_colours_;
+  PerState<gfx::Colour> row_backgrounds_;
   int row_height_ = 0;
   int fixed_height_ = 0;
   bool fits_rows_ = true;

@@ -70,7 +70,7 @@ bool ConcernsTextButtons(const AttributeRecord& record) {
 }  // namespace
 
 SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format,
-                               gfx::Color text_colour)
+                               gfx::Colour text_colour)
     : PopOverItem(parent),
       last_field_format_(last_field_format),
       text_(CreateText(content_view())),
@@ -80,7 +80,7 @@ SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format
   text_.view().fitting().SetFitHeight(true);
   text_.view().SetVerticalAlignment(Alignment::Centre);
   text_.view().SetWidth(kDefaultTextWidth);
-  text_.view().looks().SetForegroundColor(text_colour);
+  text_.view().looks().SetForegroundColour(text_colour);
   BuildPopup();
 }
 
@@ -124,7 +124,7 @@ void SpinPickerItem::ApplyAttributes(AttributeList attributes) {
 
   for (TextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
     ApplyFont(*text);
-    text->view().looks().SetBackgroundColor(backgrounds_.normal);
+    text->view().looks().SetBackgroundColour(backgrounds_.normal);
   }
   const LayoutParameters& layout = layout_parameters_;
   popup_layout_->start = {ScaleX(layout.start_x), ScaleY(layout.start_y)};

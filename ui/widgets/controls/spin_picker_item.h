@@ -48,7 +48,7 @@ class SpinPickerItem : public PopOverItem {
   };
 
   // The last field is printed with `last_field_format`, the others as two digits between blanks.
-  SpinPickerItem(Widget& parent, const char16_t* last_field_format, gfx::Color text_colour);
+  SpinPickerItem(Widget& parent, const char16_t* last_field_format, gfx::Colour text_colour);
 
   virtual Fields ReadFields(const efi::Time& time) const = 0;
   virtual void WriteFields(const Fields& fields, efi::Time& time) const = 0;

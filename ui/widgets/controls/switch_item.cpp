@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 constexpr int kLabelSize = 14;
-constexpr gfx::Color kLabelColour = 0xfff2b700;
+constexpr gfx::Colour kLabelColour = 0xfff2b700;
 
 constexpr PerState<Attribute> kOnImageIds{Attribute::OnImage, Attribute::HotOnImage,
                                           Attribute::DisabledOnImage, Attribute::HoverOnImage,
@@ -23,7 +23,7 @@ TextElement* CreateLabel(Widget& parent) {
   MakeSingleLine(label);
   label.Style().size = ScaleY(kLabelSize);
   label.Style().horizontal_alignment = Alignment::Centre;
-  label.view().looks().SetForegroundColor(kLabelColour);
+  label.view().looks().SetForegroundColour(kLabelColour);
   return &label;
 }
 

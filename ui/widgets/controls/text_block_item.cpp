@@ -18,8 +18,8 @@ TextBlockItem::TextBlockItem(Widget& parent, int width) : LabelItem(parent) {
   ShowTextColour(text_element().view(), VisualState::Normal);
 }
 
-void TextBlockItem::SetColours(const PerState<gfx::Color>& text,
-                               const PerState<gfx::Color>& backgrounds) {
+void TextBlockItem::SetColours(const PerState<gfx::Colour>& text,
+                               const PerState<gfx::Colour>& backgrounds) {
   text_colours_ = text;
   backgrounds_ = backgrounds;
   UpdateAppearance();

@@ -15,7 +15,7 @@ class TextBlockItem : public LabelItem {
   void SetCallbackObject(std::function<void()> on_activate) {
     on_activate_ = std::move(on_activate);
   }
-  void SetColours(const PerState<gfx::Color>& text, const PerState<gfx::Color>& backgrounds);
+  void SetColours(const PerState<gfx::Colour>& text, const PerState<gfx::Colour>& backgrounds);
 
   void ApplyAttributes(AttributeList attributes) override;
   void Activate() override;

@@ -11,7 +11,7 @@ void ToggleItem::SetOn(bool on) {
 void ToggleItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
   if (backgrounds_.normal != gfx::kTransparent)
-    image_.looks().SetBackgroundColor(backgrounds_.normal);
+    image_.looks().SetBackgroundColour(backgrounds_.normal);
 }
 
 void ToggleItem::Activate() {

@@ -14,7 +14,7 @@ constexpr int kTitleRightClearance = 3;
 void TwinImageItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
   if (backgrounds_.normal != gfx::kTransparent)
-    image_.looks().SetBackgroundColor(backgrounds_.normal);
+    image_.looks().SetBackgroundColour(backgrounds_.normal);
 }
 
 void TwinImageItem::UpdateAppearance() {
@@ -32,7 +32,7 @@ TitledImageItem::TitledImageItem(Widget& parent)
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
   title_.view().fitting().SetFitToChildren(true);
-  title_.view().looks().SetForegroundColor(gfx::kWhite);
+  title_.view().looks().SetForegroundColour(gfx::kWhite);
 }
 
 void TitledImageItem::ApplyAttributes(AttributeList attributes) {
@@ -44,7 +44,7 @@ void TitledImageItem::ApplyAttributes(AttributeList attributes) {
   }
   ApplyFont(title_);
   if (backgrounds_.normal != gfx::kTransparent) {
-    title_.view().looks().SetBackgroundColor(backgrounds_.normal);
+    title_.view().looks().SetBackgroundColour(backgrounds_.normal);
   }
 }
 

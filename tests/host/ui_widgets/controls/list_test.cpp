@@ -34,8 +34,8 @@ class DropDownTest : public ItemTest {
     return item;
   }
 
-  static gfx::Color TextColour(const DropDownItem& item) {
-    return item.text_element().view().looks().foreground_color();
+  static gfx::Colour TextColour(const DropDownItem& item) {
+    return item.text_element().view().looks().foreground_colour();
   }
   gfx::Pixel FillOf(const DropDownItem& item) {
     return PixelAt(

@@ -113,15 +113,15 @@ TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears
   Update(link, {ValueType::Text, u"Link"});
   Hover(link.view());
   SetFocus(&link.view());
-  EXPECT_EQ(link.view().looks().background_color(), 0xff112233);
-  EXPECT_EQ(link.text_element().view().looks().foreground_color(), 0xff445566);
+  EXPECT_EQ(link.view().looks().background_colour(), 0xff112233);
+  EXPECT_EQ(link.text_element().view().looks().foreground_colour(), 0xff445566);
   EXPECT_FALSE(link.HandleAction(ActionKind::Tab));
   Press(Key::Enter);
   EXPECT_EQ(TakeReports(), Reports{"Select"});
 
   MovePointer({700, 500});
   FocusOrder().ReleaseFocus(link.view());
-  EXPECT_EQ(link.view().looks().background_color(), gfx::kTransparent);
+  EXPECT_EQ(link.view().looks().background_colour(), gfx::kTransparent);
 }
 
 TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {

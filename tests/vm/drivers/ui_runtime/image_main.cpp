@@ -54,7 +54,7 @@ void AddLanguages(ui::Widget& page) {
   int y = 100;
   for (const TextView language : kLanguages) {
     ui::TextElement& text = ui::Create<ui::TextElement>(page);
-    Place(text.view(), 100, y, 200, 40).looks().SetForegroundColor(gfx::kWhite);
+    Place(text.view(), 100, y, 200, 40).looks().SetForegroundColour(gfx::kWhite);
     text.Style().size = 24;
     text.SetText(language);
     y += 40;
@@ -73,7 +73,7 @@ Status ImageMain(efi::Handle, efi::SystemTable*) {
   ui::Inputs().SetPointerSource(&tablet);
 
   ui::Widget& page = ui::ActiveDesktop().ChildHost();
-  page.looks().SetBackgroundColor(0xFF203040);
+  page.looks().SetBackgroundColour(0xFF203040);
   AddLanguages(page);
 
   ui::Widget& picture = Place(page.CreateChild(), 600, 100, 64, 64);
@@ -81,7 +81,7 @@ Status ImageMain(efi::Handle, efi::SystemTable*) {
   picture.looks().SetDrawImage(true);
 
   ui::Widget& runner = Place(page.CreateChild(), 0, 700, 40, 40);
-  runner.looks().SetBackgroundColor(0xFF00C080);
+  runner.looks().SetBackgroundColour(0xFF00C080);
   ui::Animation run(2000);
   run.ping_pong = true;
   run.on_progress = [&](double fraction) { runner.SetX(static_cast<int>(fraction * 984)); };
