@@ -34,9 +34,9 @@ class Page : private PointerSource {
     LoadUiFonts();
     Inputs().SetPointerSource(this);
 
-    Widget& page = AddBackground();
+    View& page = AddBackground();
     for (int i = 0; i < kRows; ++i) {
-      Widget& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
+      View& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
       row.looks().SetBackgroundColour(kRowColour);
       AddLabel(row, {10, 0}, 400, 18, u"Processor Core Voltage Offset");
       AddLabel(row, {500, 0}, 200, 18, u"Automatic");
@@ -60,24 +60,24 @@ class Page : private PointerSource {
   }
 
  private:
-  static Widget& Place(Widget& view, int x, int y, int width, int height) {
+  static View& Place(View& view, int x, int y, int width, int height) {
     view.SetPosition(x, y);
     view.SetSize(width, height);
     return view;
   }
 
-  static Widget& AddBackground() {
+  static View& AddBackground() {
     const Ref<gfx::Bitmap> picture = gfx::Bitmap::Create(kWidth, kHeight);
     gfx::Pixel colour = 0;
     for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++colour | gfx::kBlack;
     picture->PremultiplyPixels();
-    Widget& page = Place(ActiveDesktop().ChildHost().CreateChild(), 0, 0, kWidth, kHeight);
+    View& page = Place(ActiveDesktop().ChildHost().CreateChild(), 0, 0, kWidth, kHeight);
     page.looks().SetImage(picture);
     page.looks().SetDrawImage(true);
     return page;
   }
 
-  static void AddLabel(Widget& parent, gfx::Point at, int width, int size, TextView text) {
+  static void AddLabel(View& parent, gfx::Point at, int width, int size, TextView text) {
     TextElement& label = Create<TextElement>(parent);
     Place(label.view(), at.x, at.y, width, 34).looks().SetForegroundColour(gfx::kWhite);
     label.Style().size = size;
@@ -88,7 +88,7 @@ class Page : private PointerSource {
 
   bench::FrameMeter meter_;
   fake::Machine machine_;
-  std::vector<Widget*> rows_;
+  std::vector<View*> rows_;
   std::optional<PointerState> report_;
   int step_ = 0;
 };

@@ -236,7 +236,7 @@ class TreeMap : public Screen {
 
   void TurnTreePage(ActionKind action) {
     if (!tree_) return;
-    if (ui::Widget* branch = tree_->view()->focus().current_child()) branch->OnKey(action);
+    if (ui::View* branch = tree_->view()->focus().current_child()) branch->OnKey(action);
   }
 
   void ToggleExpandAll() {

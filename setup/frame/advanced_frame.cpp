@@ -275,7 +275,7 @@ bool AdvancedFrame::IsOnFavourites() const {
 }
 
 gfx::Rect AdvancedFrame::ReadingArea() const {
-  const ui::Widget* card = Node(kHelpCard).view();
+  const ui::View* card = Node(kHelpCard).view();
   return card && card->IsVisible() ? card->bounds() : gfx::Rect{};
 }
 

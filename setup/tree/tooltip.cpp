@@ -28,7 +28,7 @@ void ApplyTooltipLook() {
 void ShowTooltip(TextView text) {
   ui::Desktop& desktop = ui::ActiveDesktop();
   ui::TooltipBox& tooltip = desktop.tooltip();
-  ui::Widget& view = tooltip.view();
+  ui::View& view = tooltip.view();
   ApplyTooltipLook();
   view.SetWidth(tooltip.text_element().font().Measure(text) + ui::ScaleX(kPadding));
   tooltip.SetTooltipText(text);

@@ -22,12 +22,12 @@ std::optional<Notify> NavigationCodeOf(ActionKind action) {
   return std::nullopt;
 }
 
-const Widget* TopOf(const Widget* view) {
+const View* TopOf(const View* view) {
   while (view->parent()) view = view->parent();
   return view;
 }
 
-gfx::Point AlignedPosition(const Widget& content, const gfx::Rect& child, const gfx::Rect& viewport,
+gfx::Point AlignedPosition(const View& content, const gfx::Rect& child, const gfx::Rect& viewport,
                            int margin, Axis axis, Anchor anchor) {
   const gfx::Rect target = viewport.Grown(-margin);
   gfx::Point position = PositionOf(content);
@@ -41,14 +41,14 @@ gfx::Point AlignedPosition(const Widget& content, const gfx::Rect& child, const 
 
 }  // namespace
 
-SetupItem::SetupItem(Widget& parent)
+SetupItem::SetupItem(View& parent)
     : PanelElement(parent, kPanel, {}),
       text_colours_{.normal = kDefaultTextColour},
       frame_colours_(kFrameColours),
       fill_colours_(kFillColours),
       alignment_(kAlignmentMilliseconds, EaseInCubic) {
   alignment_.on_progress = [this](double fraction) { AnimateStep(fraction); };
-  Widget& view = this->view();
+  View& view = this->view();
   view.focus().SetTakesPointerInput(true);
   view.looks().SetShadowPass(false);
   view.looks().SetFramePass(false);
@@ -117,7 +117,7 @@ ChangeEvent SetupItem::Report(ChangeEvent event) {
 ChangeEvent SetupItem::ReportAlways(ChangeEvent event) {
   if (!change_callback_) return event;
   const KeepAlive keep_alive(view());
-  const Widget* top = TopOf(&view());
+  const View* top = TopOf(&view());
   const ChangeCallback callback = change_callback_;  // The owner may set another.
   callback(owner_, event);
   if (TopOf(&view()) != top) owner_ = nullptr;
@@ -140,7 +140,7 @@ void SetupItem::ShowPanelColours(VisualState state) {
   show(panel_.fill, fill_colours_[state]);
 }
 
-void SetupItem::ShowTextColour(Widget& text_view, VisualState state) const {
+void SetupItem::ShowTextColour(View& text_view, VisualState state) const {
   const gfx::Colour colour = text_colours_[state];
   if (colour != gfx::kTransparent) text_view.looks().SetForegroundColour(colour);
 }
@@ -159,7 +159,7 @@ void SetupItem::ApplyFont(TextElement& text) const {
   text.view().Redraw();
 }
 
-void SetupItem::AlignItemToAnchor(Widget& content, const Widget& child, const Widget& viewport,
+void SetupItem::AlignItemToAnchor(View& content, const View& child, const View& viewport,
                                   int margin, Axis axis, Anchor anchor) {
   aligned_view_ = &content;
   alignment_start_ = PositionOf(content);
@@ -168,7 +168,7 @@ void SetupItem::AlignItemToAnchor(Widget& content, const Widget& child, const Wi
   alignment_.StartAnimation();
 }
 
-void SetupItem::AlignItemToAnchorNow(Widget& content, const Widget& child, const Widget& viewport,
+void SetupItem::AlignItemToAnchorNow(View& content, const View& child, const View& viewport,
                                      int margin, Anchor anchor) {
   StopAlignment();
   const gfx::Point end =
@@ -177,14 +177,14 @@ void SetupItem::AlignItemToAnchorNow(Widget& content, const Widget& child, const
 }
 
 void SetupItem::AnimateStep(double fraction) {
-  Widget* view = aligned_view_.get();
+  View* view = aligned_view_.get();
   if (!view) return;
   MoveView(*view, Interpolate(alignment_start_, alignment_end_, fraction));
 }
 
-bool SetupItem::Holds(const Widget* view) const { return view && view->IsWithin(&this->view()); }
+bool SetupItem::Holds(const View* view) const { return view && view->IsWithin(&this->view()); }
 
-SetupItem* ItemOf(const Widget* view) {
+SetupItem* ItemOf(const View* view) {
   return view && view->element() ? view->element()->AsSetupItem() : nullptr;
 }
 

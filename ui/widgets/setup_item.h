@@ -37,7 +37,7 @@ struct LayoutParameters {
 // stores a setting itself: it reports to its owner, who hands it the new value.
 class SetupItem : public PanelElement {
  public:
-  explicit SetupItem(Widget& parent);
+  explicit SetupItem(View& parent);
   ~SetupItem() override;
 
   void SetOwnerData(ItemOwner* owner) { owner_ = owner; }
@@ -65,15 +65,15 @@ class SetupItem : public PanelElement {
   void RegisterFocus();
 
   // The view on which the children of this item are made.
-  virtual Widget* ChildHost() { return nullptr; }
+  virtual View* ChildHost() { return nullptr; }
   virtual void Activate() {}
   virtual void UpdateAppearance();
 
   // Moves `content` so that `child` lies `margin` from the start or the end of `viewport`: in
   // 100 ms or, vertically, at once.
-  void AlignItemToAnchor(Widget& content, const Widget& child, const Widget& viewport, int margin,
+  void AlignItemToAnchor(View& content, const View& child, const View& viewport, int margin,
                          Axis axis, Anchor anchor);
-  void AlignItemToAnchorNow(Widget& content, const Widget& child, const Widget& viewport,
+  void AlignItemToAnchorNow(View& content, const View& child, const View& viewport,
                             int margin, Anchor anchor);
   void StopAlignment() { alignment_.Stop(); }
 
@@ -83,7 +83,7 @@ class SetupItem : public PanelElement {
   static efi::ScanCode LastKeyScanCode() { return LastKey().scan_code; }
 
   // Whether `view` is this item's or lies below it.
-  bool Holds(const Widget* view) const;
+  bool Holds(const View* view) const;
 
   SetupItem* AsSetupItem() override { return this; }
   bool HandleAction(ActionKind action) override { return PostNotification(action); }
@@ -115,7 +115,7 @@ class SetupItem : public PanelElement {
   // These three show a state's colours, and leave in place what the state has as 0. Only the
   // normal background is applied even then.
   void ShowPanelColours(VisualState state);
-  void ShowTextColour(Widget& text_view, VisualState state) const;
+  void ShowTextColour(View& text_view, VisualState state) const;
   void ShowBackground(VisualState state);
   // Gives `text` the font and the size from the attributes, where they name any.
   void ApplyFont(TextElement& text) const;
@@ -151,12 +151,12 @@ class SetupItem : public PanelElement {
   ItemFormat format_;
 
   Animation alignment_;
-  Weak<Widget> aligned_view_;
+  Weak<View> aligned_view_;
   gfx::Point alignment_start_;
   gfx::Point alignment_end_;
 };
 
 // The item that `view` belongs to; null for no view, a bare view or another kind of element.
-SetupItem* ItemOf(const Widget* view);
+SetupItem* ItemOf(const View* view);
 
 }  // namespace ui

@@ -34,7 +34,7 @@ void SetupItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
-  Widget& view = this->view();
+  View& view = this->view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::X:

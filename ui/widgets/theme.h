@@ -7,7 +7,7 @@
 
 #include "art/controls.h"
 #include "gfx/colour.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 #include "ui/widgets/attribute.h"
 
 namespace ui::theme {

@@ -34,7 +34,7 @@ class Scramble {
   void ChangeSomething() {
     std::erase(views_, nullptr);
     if (views_.size() < 12) return AddView();
-    Widget& view = *views_[Below(views_.size())];
+    View& view = *views_[Below(views_.size())];
     static constexpr gfx::ColourMatrix kGreen{0, 0, 0, 0, 0, 1, 0, 1, 0, 9,
                                              0, 0, 0, 0, 0, 0, 0, 0, 1};
     const std::function<void()> changes[] = {
@@ -67,10 +67,10 @@ class Scramble {
 
   void AddView() {
     const bool nested = !views_.empty() && Below(3) != 0;
-    Widget& parent = nested ? *views_[Below(views_.size())] : ActiveDesktop().ChildHost();
+    View& parent = nested ? *views_[Below(views_.size())] : ActiveDesktop().ChildHost();
     TextElement& text = Create<TextElement>(parent);
     text.SetText(u"Wq");
-    Widget& view = text.view();
+    View& view = text.view();
     view.SetPosition(Below(nested ? 60 : 200) - 20, Below(nested ? 60 : 150) - 20);
     view.SetSize(20 + Below(100), 20 + Below(80));
     view.looks().SetForegroundColour(gfx::kWhite);
@@ -79,7 +79,7 @@ class Scramble {
   }
 
   std::mt19937 random_;
-  std::vector<Weak<Widget>> views_;
+  std::vector<Weak<View>> views_;
 };
 
 TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
@@ -112,27 +112,27 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   TextElement& page_text = Create<TextElement>(Content());
   page_text.Style().vertical_alignment = Alignment::Start;
   page_text.SetText(u"Wq");
-  Widget& page = page_text.view();
+  View& page = page_text.view();
   page.SetSize(240, 180);
   page.looks().SetBackgroundColour(kBlue);
   page.looks().SetForegroundColour(gfx::kWhite);
   AddView(page, {30, 0, 40, 180}, kRed);
-  Widget& window = AddView(page, {20, 30, 180, 150});
+  View& window = AddView(page, {20, 30, 180, 150});
   window.looks().SetClipChildren(true);
-  Widget& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
-  Widget& list = AddView(window, {0, 0, 170, 400});
-  std::vector<Widget*> rows;
+  View& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
+  View& list = AddView(window, {0, 0, 170, 400});
+  std::vector<View*> rows;
   for (int row = 0; row < 10; ++row) {
     TextElement& element = Create<TextElement>(list);
     element.SetText(u"Wq");
-    Widget& text = element.view();
+    View& text = element.view();
     text.SetPosition(4 + row * 3, row * 40);
     text.SetSize(120, 30);
     text.looks().SetForegroundColour(gfx::kWhite);
     if (row % 3 == 0) text.looks().SetBackgroundColour(0x80FFFF00);
     rows.push_back(&text);
   }
-  Widget& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
+  View& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
 
   std::mt19937 random(7);
   const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
@@ -203,8 +203,8 @@ TEST_F(Composition, DirtyRectanglesMergeUntilDisjointAndCollapseWhenMany) {
 }
 
 TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
-  Widget& parent = AddView(Content(), {100, 100, 200, 200});
-  Widget& child = AddView(parent, {50, 0, 150, 20}, kRed);
+  View& parent = AddView(Content(), {100, 100, 200, 200});
+  View& child = AddView(parent, {50, 0, 150, 20}, kRed);
   const auto red_area = [&] { return AreaOfColour(*Screenshot(), {0, 0, 300, 300}, kRed); };
   EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 250, 120}));
   parent.looks().SetClipChildren(true);
@@ -223,7 +223,7 @@ TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
 
 TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
   AddView(Content(), {0, 0, 100, 100}, kBlue);
-  Widget& view =
+  View& view =
       Create<DecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal).view();
   view.SetSize(40, 40);
   view.looks().SetForegroundColour(kRed);
@@ -253,7 +253,7 @@ TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
 TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
   Draw();
   const uint64_t bytes_before = CountedSurface::TotalBytes();
-  Widget& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
+  View& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
   AddView(parent, {0, 0, 10, 10}, kRed);
   Draw();
   EXPECT_EQ(CountedSurface::TotalBytes() - bytes_before, 40400u);
@@ -280,7 +280,7 @@ TEST_F(Composition, DecorationsDrawLinesAndFadingBands) {
       {DecorationStyle::FadeFromCentre, Orientation::Horizontal, {0, 255, 0, 0}},
   };
   for (const auto& [style, orientation, reds] : cases) {
-    Widget& view = Create<DecorationPainter>(Content(), style, orientation).view();
+    View& view = Create<DecorationPainter>(Content(), style, orientation).view();
     view.SetSize(400, 2);
     view.looks().SetForegroundColour(kRed);
     const gfx::Point points[] = {{0, 0}, {200, 0}, {399, 0}, {0, 1}};

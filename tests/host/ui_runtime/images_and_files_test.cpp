@@ -35,7 +35,7 @@ class Images : public UiFixture {
 
   Ref<gfx::Bitmap> Show(ImageId id) {
     const Ref<gfx::Bitmap> image = GetImageByGuid(kFile, id);
-    Widget& view = AddView(Content(), image->Bounds(), 0xFF0000FF);
+    View& view = AddView(Content(), image->Bounds(), 0xFF0000FF);
     view.looks().SetImage(image);
     view.looks().SetDrawImage(true);
     return Crop(*Screenshot(), image->Bounds());
@@ -108,7 +108,7 @@ TEST_F(Images, SuccessesAreCachedAndFailuresAreNot) {
 }
 
 TEST_F(Images, RawPixelsAreBoundedAndOutliveTheirReplacement) {
-  Widget& view = AddView(Content(), {0, 0, 2, 2});
+  View& view = AddView(Content(), {0, 0, 2, 2});
   view.looks().SetDrawImage(true);
   view.SetImageFromPixels(ElementBytes(std::vector<gfx::Colour>(1000, gfx::kWhite)), kFile);
   const Ref<gfx::Bitmap> second = GetImageFromPixels(AsBytes(gfx::kBlack), 2, 2, kFile);

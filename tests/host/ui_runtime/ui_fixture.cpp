@@ -51,8 +51,8 @@ UiFixture::UiFixture() {
   Inputs().SetPointerSource(this);
 }
 
-Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Colour background) {
-  Widget& view = parent.CreateChild();
+View& UiFixture::AddView(View& parent, const gfx::Rect& place, gfx::Colour background) {
+  View& view = parent.CreateChild();
   view.SetPosition(place.left, place.top);
   view.SetSize(place.Width(), place.Height());
   if (background != gfx::kTransparent) view.looks().SetBackgroundColour(background);
@@ -118,7 +118,7 @@ void UiFixture::Click(gfx::Point point, Button button) {
   HoldButton(Button::None);
 }
 
-void UiFixture::Click(const Widget& view, Button button) { Click(view.bounds().Centre(), button); }
+void UiFixture::Click(const View& view, Button button) { Click(view.bounds().Centre(), button); }
 
 void UiFixture::ClickText(TextView text) {
   Draw();

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-DecorationPainter::DecorationPainter(Widget& parent, DecorationStyle style, Orientation orientation)
+DecorationPainter::DecorationPainter(View& parent, DecorationStyle style, Orientation orientation)
     : Element(parent), style_(style), orientation_(orientation) {}
 
 void DecorationPainter::Paint(gfx::Canvas& canvas) {

@@ -33,7 +33,7 @@ struct TextStyle {
 // Shows a text in its view's foreground colour, which colour escapes in the text override.
 class TextElement : public Element {
  public:
-  explicit TextElement(Widget& parent);
+  explicit TextElement(View& parent);
 
   // A change takes effect with the next SetText or repaint.
   TextStyle& Style() { return style_; }
@@ -63,7 +63,7 @@ class TextElement : public Element {
   };
 
   LineMode line_mode() const;
-  int BoxWidth(const Widget& view) const;
+  int BoxWidth(const View& view) const;
   gfx::Font SqueezedFont(int width) const;
   TextBox LayOut(int width) const;
   Placement Place() const;

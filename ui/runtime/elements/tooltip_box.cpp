@@ -11,7 +11,7 @@ constexpr int kInitialSize = 100;
 
 }  // namespace
 
-TooltipBox::TooltipBox(Widget& parent) : Element(parent), text_(Create<TextElement>(view())) {
+TooltipBox::TooltipBox(View& parent) : Element(parent), text_(Create<TextElement>(view())) {
   text_.Style().size = ScaleY(kTextSize);
   text_.view().looks().SetForegroundColour(gfx::kBlack);
   text_.view().fitting().SetFitHeight(true);

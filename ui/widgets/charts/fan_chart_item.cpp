@@ -23,11 +23,11 @@ constexpr int kTooltipBelowPointer = 32;
 
 }  // namespace
 
-FanChartItem::FanChartItem(Widget& parent)
+FanChartItem::FanChartItem(View& parent)
     : ContainerItem(parent),
       host_(content_view().CreateChild()),
       layout_(AttachLayout<FanPointLayout>(host_)) {
-  layout_.on_point_dragged = [this](const Widget& point) {
+  layout_.on_point_dragged = [this](const View& point) {
     view().Redraw();
     ShowPointTooltip(point, Inputs().pointer_position());
   };
@@ -49,8 +49,8 @@ void FanChartItem::ApplyAttributes(AttributeList attributes) {
 void FanChartItem::SetMode(CurveProfile mode) {
   mode_ = mode;
   layout_.drag_enabled = mode == CurveProfile::Manual;
-  const std::span<Widget* const> points = layout_.Children();
-  for (Widget* point : points) {
+  const std::span<View* const> points = layout_.Children();
+  for (View* point : points) {
     point->SetVisible(layout_.drag_enabled && point != points.front() && point != points.back());
   }
   view().Redraw();
@@ -68,7 +68,7 @@ void FanChartItem::SetFanOff(bool fan_off) {
 
 ChartCurve FanChartItem::Points() const {
   ChartCurve curve = record_[CurveProfile::Manual];
-  const std::span<Widget* const> points = layout_.Children();
+  const std::span<View* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) {
     curve[i] = PositionOf(*points[i]);
   }
@@ -76,7 +76,7 @@ ChartCurve FanChartItem::Points() const {
 }
 
 void FanChartItem::SetPoints(const ChartCurve& curve) {
-  const std::span<Widget* const> points = layout_.Children();
+  const std::span<View* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) MoveView(*points[i], curve[i]);
   view().Redraw();
 }
@@ -97,14 +97,14 @@ void FanChartItem::RestorePoints() {
 // Shift+Tab goes back the same way. The tooltip of a point that the keys moved goes with its focus.
 void FanChartItem::HandleNotify(Notify code) {
   if (code == Notify::HotOff) HideTooltip();
-  Widget* focused = FocusOrder().focused_view();
-  const std::span<Widget* const> points = layout_.Children();
+  View* focused = FocusOrder().focused_view();
+  const std::span<View* const> points = layout_.Children();
   const auto point = std::find(points.begin(), points.end(), focused);
   if (point == points.end()) return PassUp(code);
   // The chart stands for its points above it, so that what comes back in is the chart.
   if (code == Notify::HotOn) return LinkHotChild();
   if (code == Notify::Tab || code == Notify::ShiftTab) {
-    const auto can_focus = [](const Widget* other) {
+    const auto can_focus = [](const View* other) {
       return other->IsVisible() && other->focus().IsFocusable();
     };
     if (code == Notify::Tab) {
@@ -150,13 +150,13 @@ void FanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
 }
 
 // Below `at`: the pointer while a point is dragged, the point while the keys move it.
-void FanChartItem::ShowPointTooltip(const Widget& point, gfx::Point at) {
+void FanChartItem::ShowPointTooltip(const View& point, gfx::Point at) {
   const Desktop& desktop = ActiveDesktop();
   if (at.x + kTooltipClearance.x >= desktop.width() ||
       at.y + kTooltipClearance.y >= desktop.height()) {
     return;
   }
-  Widget& view = desktop.tooltip().view();
+  View& view = desktop.tooltip().view();
   tooltip_ = &view;
   view.SetPosition(at.x, at.y + kTooltipBelowPointer);
   view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.

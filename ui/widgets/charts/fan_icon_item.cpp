@@ -17,7 +17,7 @@ constexpr uint32_t kLongStepMilliseconds = 500;
 
 }  // namespace
 
-FanIconItem::FanIconItem(Widget& parent)
+FanIconItem::FanIconItem(View& parent)
     : SetupItem(parent),
       animation_(kFirstStepMilliseconds),
       book_{art::FastFan, art::FastFanFrames} {

@@ -31,7 +31,7 @@ constexpr int kLegendBaseline = 80;
 
 }  // namespace
 
-GaugeItem::GaugeItem(Widget& parent)
+GaugeItem::GaugeItem(View& parent)
     : SetupItem(parent),
       needle_(content_view().CreateChild()),
       second_needle_(content_view().CreateChild()),

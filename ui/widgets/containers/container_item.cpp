@@ -4,14 +4,14 @@
 
 namespace ui {
 
-ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) {
+ContainerItem::ContainerItem(View& parent) : SetupItem(parent) {
   view().looks().SetDrawable(false);
 }
 
 void ContainerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   // Most containers are large and show nothing of their own: they need no surface.
-  Widget& view = this->view();
+  View& view = this->view();
   if (view.surface()) return;
   view.looks().SetDrawable(view.looks().background_colour() != gfx::kTransparent ||
                            view.looks().DrawsImage() || view.looks().HasFillPass() ||
@@ -30,13 +30,13 @@ void ContainerItem::LinkAndMarkHotChild() {
 }
 
 void ContainerItem::RestoreSiblingOrder() {
-  Widget* parent = view().parent();
+  View* parent = view().parent();
   if (!parent || !parent->layout()) return;
   parent->layout()->ApplyChildOrder(*parent);
   PassUp(Notify::Rearrange);
 }
 
-void ContainerItem::FitHost(Widget& host) {
+void ContainerItem::FitHost(View& host) {
   ResizeView(content_view(), InnerSize());
   ResizeView(host, InnerSize());
 }

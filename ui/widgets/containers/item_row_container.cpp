@@ -4,7 +4,7 @@
 
 namespace ui {
 
-ItemRowContainer::ItemRowContainer(Widget& parent)
+ItemRowContainer::ItemRowContainer(View& parent)
     : ContainerItem(parent),
       highlight_(content_view().CreateChild()),
       host_(content_view().CreateChild()),

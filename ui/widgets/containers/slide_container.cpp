@@ -10,7 +10,7 @@ constexpr int kCornerSize = 20;
 
 }  // namespace
 
-SlideContainer::SlideContainer(Widget& parent)
+SlideContainer::SlideContainer(View& parent)
     : ContainerItem(parent),
       stack_(content_view().CreateChild()),
       layout_(AttachLayout<StackLayout>(stack_)),
@@ -55,7 +55,7 @@ void SlideContainer::Slide(bool in) {
   if (!home_) home_ = PositionOf(view());
   shown_ = in;
   slide_.StartAnimation();
-  for (Widget& item_view : stack_.Children()) AddFocusItem(item_view, in);
+  for (View& item_view : stack_.Children()) AddFocusItem(item_view, in);
 }
 
 void SlideContainer::OnSlideStep(double fraction) {

@@ -17,14 +17,14 @@ constexpr int kHeaderMiddle = TreeNodeContainer::kHeaderHeight / 2;
 constexpr gfx::Colour kHotBar = 0x55ffffff;
 constexpr gfx::Colour kHoverBar = 0x33ffffff;
 
-void SetPresent(Widget& view, bool present) {
+void SetPresent(View& view, bool present) {
   view.focus().SetTakesPointerInput(present);
   view.fitting().SetExcludedFromLayout(!present);
   view.SetVisible(present);
 }
 
 // At its natural size, in the middle of the header's height. An unset image hides the view.
-void ShowHeaderImage(Widget& view, const ImageSource& image) {
+void ShowHeaderImage(View& view, const ImageSource& image) {
   const bool shown = image.ShowIn(view) && view.looks().image();
   view.SetVisible(shown);
   if (!shown) return;
@@ -33,7 +33,7 @@ void ShowHeaderImage(Widget& view, const ImageSource& image) {
 }
 
 // The first node that the focus can go to, from `view` along its siblings.
-TreeNodeContainer* FindNode(const Widget* view, Direction direction) {
+TreeNodeContainer* FindNode(const View* view, Direction direction) {
   while (view) {
     TreeNodeContainer* node = ElementAs<TreeNodeContainer>(view);
     if (node && node->IsEnabled() && view->height() != 0) return node;
@@ -44,7 +44,7 @@ TreeNodeContainer* FindNode(const Widget* view, Direction direction) {
 
 }  // namespace
 
-TreeNodeContainer::TreeNodeContainer(Widget& parent)
+TreeNodeContainer::TreeNodeContainer(View& parent)
     : ContainerItem(parent),
       bar_(content_view().CreateChild()),
       expander_(content_view().CreateChild()),
@@ -73,7 +73,7 @@ void TreeNodeContainer::ApplyAttributes(AttributeList attributes) {
 }
 
 void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
-  Widget& header_view = header_.view();
+  View& header_view = header_.view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -109,7 +109,7 @@ void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
 }
 
 void TreeNodeContainer::FitContent() {
-  const Widget& view = this->view();
+  const View& view = this->view();
   gfx::Point size = InnerSize();
   if (view.parent()) {
     size.x = std::max(view.parent()->width() - TreeNodeLayout::kLevelIndent, 0);
@@ -120,7 +120,7 @@ void TreeNodeContainer::FitContent() {
   ResizeView(host_, size);
   ResizeView(bar_, {size.x, kHeaderHeight});
 
-  Widget& header_view = header_.view();
+  View& header_view = header_.view();
   if (header_view.fitting().FitsToChildren()) return;
   ResizeView(header_view,
              {std::max(size.x - header_view.x() - kEndMarkZoneWidth, 0), kHeaderHeight});
@@ -141,7 +141,7 @@ void TreeNodeContainer::SetItemState(ItemState state) {
 }
 
 void TreeNodeContainer::SetExpanded(bool expanded) {
-  for (Widget& child : host_.Children()) {
+  for (View& child : host_.Children()) {
     const SetupItem* item = ItemOf(&child);
     if (item && item->IsEnabled()) SetPresent(child, expanded);
   }

@@ -10,7 +10,7 @@ constexpr uint32_t kFullPercentage = 100;
 
 }  // namespace
 
-BarItem::BarItem(Widget& parent) : SetupItem(parent), bar_(content_view().CreateChild()) {
+BarItem::BarItem(View& parent) : SetupItem(parent), bar_(content_view().CreateChild()) {
   view().looks().SetBackgroundColour(gfx::kWhite);
   bar_.SetPosition(kBorder, kBorder);
 }

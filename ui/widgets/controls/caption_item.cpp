@@ -15,7 +15,7 @@ constexpr uint8_t kMarkedBackgroundAlpha = 0x14;
 
 }  // namespace
 
-CaptionItem::CaptionItem(Widget& parent)
+CaptionItem::CaptionItem(View& parent)
     : ControlItem(parent),
       host_(content_view().CreateChild()),
       icon_(content_view().CreateChild()),
@@ -28,12 +28,12 @@ void CaptionItem::ApplyAttributes(AttributeList attributes) {
   ControlItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyCaptionAttribute(record);
   ApplyFont(text_);
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   text_view.SetSize(view().width() - text_view.x(), view().height());
 }
 
 void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -106,8 +106,8 @@ void CaptionItem::LayoutIconAndText(TextView text) {
 }
 
 void CaptionItem::LayOutTextOnly(TextView text) {
-  Widget& view = this->view();
-  Widget& text_view = text_.view();
+  View& view = this->view();
+  View& text_view = text_.view();
   if (host_.fitting().FitsToChildren()) {
     text_view.SetWidth(text_width_);
     text_.SetText(text);
@@ -123,7 +123,7 @@ void CaptionItem::LayOutTextOnly(TextView text) {
 }
 
 void CaptionItem::SqueezeIntoHost() {
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   const Alignment alignment = text_view.placement().horizontal_alignment();
   const int indent = alignment == Alignment::None ? text_view.x() : 0;
   text_.Style().horizontal_alignment = alignment;
@@ -133,8 +133,8 @@ void CaptionItem::SqueezeIntoHost() {
 }
 
 void CaptionItem::LayOutIconBeside(TextView text) {
-  Widget& view = this->view();
-  Widget& text_view = text_.view();
+  View& view = this->view();
+  View& text_view = text_.view();
   const bool fits = host_.fitting().FitsToChildren();
   const int room = fits ? text_width_ : view.width() - icon_.width() - kSecondOffset;
   host_.SetWidth(room);
@@ -145,8 +145,8 @@ void CaptionItem::LayOutIconBeside(TextView text) {
   if (fits) view.SetWidth(icon_.width() + text_view.width() + kTotalGaps);
   host_.SetWidth(text_view.width());
   const bool icon_first = placement_ == IconPlacement::Left;
-  Widget& first = icon_first ? icon_ : host_;
-  Widget& second = icon_first ? host_ : icon_;
+  View& first = icon_first ? icon_ : host_;
+  View& second = icon_first ? host_ : icon_;
   first.SetX(kLeadingGap);
   second.SetX(first.width() + kSecondOffset);
 
@@ -156,7 +156,7 @@ void CaptionItem::LayOutIconBeside(TextView text) {
 }
 
 void CaptionItem::LayOutIconAbove(TextView text) {
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   text_view.SetWidth(text_width_);
   text_.SetText(text);
   if (!HasIcons()) return;
@@ -213,7 +213,7 @@ void CaptionItem::UpdateAppearance() {
   }
   if (look.host_alpha) host_.looks().SetAlpha(*look.host_alpha);
 
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   if (look.text_colour != gfx::kTransparent) text_view.looks().SetForegroundColour(look.text_colour);
   if (look.text_background) text_view.looks().SetBackgroundColour(*look.text_background);
   if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);

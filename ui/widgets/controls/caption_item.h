@@ -10,7 +10,7 @@ class CaptionItem : public ControlItem {
  public:
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* ChildHost() override { return &host_; }
+  View* ChildHost() override { return &host_; }
   void UpdateAppearance() override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
@@ -30,7 +30,7 @@ class CaptionItem : public ControlItem {
     std::optional<uint8_t> host_alpha = std::nullopt;
   };
 
-  explicit CaptionItem(Widget& parent);
+  explicit CaptionItem(View& parent);
 
   Look LookOf(VisualState state) const;
   // The look of an item that is at rest but carries its container's mark: the hot one, faded.
@@ -46,8 +46,8 @@ class CaptionItem : public ControlItem {
   void LayOutIconBeside(TextView text);
   void LayOutIconAbove(TextView text);
 
-  Widget& host_;
-  Widget& icon_;
+  View& host_;
+  View& icon_;
   TextElement& text_;
   IconPlacement placement_ = IconPlacement::None;
   int text_width_ = 200;

@@ -34,7 +34,7 @@ void Place(TextElement& text, int x, int centre_y, int width, int height) {
 
 }  // namespace
 
-ClockItem::ClockItem(Widget& parent)
+ClockItem::ClockItem(View& parent)
     : ControlItem(parent),
       edit_button_(Create<ButtonItem>(content_view())),
       date_(CreateLine(kSmallTextSize)),
@@ -97,7 +97,7 @@ void ClockItem::SetItemState(ItemState state) {
   edit_button_.SetItemState(state);
 }
 
-Widget* ClockItem::ChildHost() { return &date_.view(); }
+View* ClockItem::ChildHost() { return &date_.view(); }
 
 void ClockItem::UpdateAppearance() {
   const VisualState state = ResolveVisualState(false, hovered_, hot_ && !hovered_);

@@ -43,7 +43,7 @@ bool ControlItem::ActivateOrNavigate(ActionKind action) {
   return true;
 }
 
-TextElement& ControlItem::CreateText(Widget& parent) {
+TextElement& ControlItem::CreateText(View& parent) {
   TextElement& text = Create<TextElement>(parent);
   text.Style().size = ScaleY(kDefaultTextSize);
   ShowTextColour(text.view(), VisualState::Normal);
@@ -61,7 +61,7 @@ void ControlItem::FitTextHeight(TextElement& text) {
 }
 
 void ControlItem::FitToText(const TextElement& text, int minimum_height) {
-  const Widget& text_view = text.view();
+  const View& text_view = text.view();
   const bool empty = text.text().empty();
   if (text_view.fitting().FitsHeight()) {
     view().SetHeight(empty ? 0 : std::max(text_view.height(), minimum_height));

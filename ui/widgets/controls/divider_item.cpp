@@ -9,7 +9,7 @@ constexpr int kThickness = 2;
 
 }  // namespace
 
-DividerItem::DividerItem(Widget& parent)
+DividerItem::DividerItem(View& parent)
     : SetupItem(parent),
       band_(
           Create<DecorationPainter>(content_view(), DecorationStyle::Band, Orientation::Horizontal)

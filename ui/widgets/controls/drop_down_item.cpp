@@ -40,7 +40,7 @@ bool ConcernsList(const AttributeRecord& record) {
 
 }  // namespace
 
-DropDownItem::DropDownItem(Widget& parent)
+DropDownItem::DropDownItem(View& parent)
     : PopOverItem(parent),
       text_(CreateText(content_view())),
       opener_(Create<ButtonItem>(content_view())),
@@ -121,9 +121,9 @@ void DropDownItem::OnHeightChanged() {
 }
 
 void DropDownItem::PlaceParts() {
-  const Widget& view = this->view();
-  Widget& opener = opener_.view();
-  Widget& text_view = text_.view();
+  const View& view = this->view();
+  View& opener = opener_.view();
+  View& text_view = text_.view();
   const int margin = view.placement().horizontal_margin();
   const int room = view.width() - opener.width();
   text_view.SetSize(std::max(room - kMarginsBesideText * margin - text_view.x(), 0),
@@ -190,7 +190,7 @@ void DropDownItem::SetItemState(ItemState state) {
   UpdateChrome();
 }
 
-Widget* DropDownItem::ChildHost() { return &text_.view(); }
+View* DropDownItem::ChildHost() { return &text_.view(); }
 
 void DropDownItem::UpdateAppearance() {
   // A state counts only when it has a text colour.

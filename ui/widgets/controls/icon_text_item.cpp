@@ -12,7 +12,7 @@ constexpr uint8_t kMarkedTextAlpha = 100;
 
 }  // namespace
 
-IconTextItem::IconTextItem(Widget& parent)
+IconTextItem::IconTextItem(View& parent)
     : CaptionItem(parent), mark_(content_view().CreateChild()) {
   mark_.SetSize(kMarkSize, kMarkSize);
 }
@@ -29,7 +29,7 @@ void IconTextItem::SetData(ItemValue value) {
   CaptionItem::SetData(std::move(value));
   if (!text_element().Style().squeeze) return;
   // A long text ends before the mark.
-  Widget& text_view = text_element().view();
+  View& text_view = text_element().view();
   const int room =
       content_view().bounds().right - kEndMarkZoneWidth - text_view.placement().screen_x();
   if (0 < room && room < text_view.width()) text_view.SetWidth(room);

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-LabelItem::LabelItem(Widget& parent) : ControlItem(parent), text_(CreateText(content_view())) {
+LabelItem::LabelItem(View& parent) : ControlItem(parent), text_(CreateText(content_view())) {
   text_.Style().vertical_alignment = Alignment::Start;
   text_.view().fitting().SetFitHeight(true);
   text_.view().SetWidth(kDefaultTextWidth);
@@ -20,8 +20,8 @@ void LabelItem::ApplyAttributes(AttributeList attributes) {
   }
   ApplyFont(text_);
 
-  const Widget& view = this->view();
-  Widget& text_view = text_.view();
+  const View& view = this->view();
+  View& text_view = text_.view();
   if (backgrounds_.normal != gfx::kTransparent) {
     text_view.looks().SetBackgroundColour(backgrounds_.normal);
   } else {
@@ -43,7 +43,7 @@ void LabelItem::SetData(ItemValue value) {
   FitToText(text_, minimum_height_);
 }
 
-Widget* LabelItem::ChildHost() { return &text_.view(); }
+View* LabelItem::ChildHost() { return &text_.view(); }
 
 void LabelItem::UpdateAppearance() {
   ShowTextColour(text_.view(), CurrentVisualState());

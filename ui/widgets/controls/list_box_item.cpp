@@ -44,7 +44,7 @@ PerState<gfx::Colour> Overridden(PerState<gfx::Colour> colours,
 
 }  // namespace
 
-ListBoxItem::ListBoxItem(Widget& parent)
+ListBoxItem::ListBoxItem(View& parent)
     : SetupItem(parent),
       viewport_(Create<ScrollViewport>(content_view(), DragAxes::Vertical)),
       rows_view_(viewport_.content()) {
@@ -177,7 +177,7 @@ void ListBoxItem::FitHeightToRows() {
   int height = fixed_height_;
   if (fits_rows_) {
     if (rows_.empty()) return;
-    const Widget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->view();
+    const View& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->view();
     height = last.y() + last.height();
   }
   view().SetHeight(height + kBorderHeight);

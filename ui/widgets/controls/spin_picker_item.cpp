@@ -69,7 +69,7 @@ bool ConcernsTextButtons(const AttributeRecord& record) {
 
 }  // namespace
 
-SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format,
+SpinPickerItem::SpinPickerItem(View& parent, const char16_t* last_field_format,
                                gfx::Colour text_colour)
     : PopOverItem(parent),
       last_field_format_(last_field_format),
@@ -188,7 +188,7 @@ void SpinPickerItem::SetItemState(ItemState state) {
   PopOverItem::SetItemState(state);
 }
 
-Widget* SpinPickerItem::ChildHost() { return &text_.view(); }
+View* SpinPickerItem::ChildHost() { return &text_.view(); }
 
 void SpinPickerItem::UpdateAppearance() {
   if (IsOpen()) return;
@@ -260,7 +260,7 @@ void SpinPickerItem::OnClickedAway(const PointerEvent& event) {
   if (event.hit && !Holds(event.hit)) ClosePopup();
 }
 
-std::array<Widget*, SpinPickerItem::kFieldCount> SpinPickerItem::FieldViews() const {
+std::array<View*, SpinPickerItem::kFieldCount> SpinPickerItem::FieldViews() const {
   return {&columns_[0].field->view(), &columns_[1].field->view(), &columns_[2].field->view()};
 }
 
@@ -288,7 +288,7 @@ void SpinPickerItem::ShowPopup(bool shown) {
 void SpinPickerItem::Unfold() {
   ShowButtonLabels();
   ShowPopup(true);
-  Widget& view = this->view();
+  View& view = this->view();
   view.SetHeight(popup_layout_->extent());
 
   // A row makes room for a picker that it lays out; a pinned one must keep itself on the page.
@@ -306,8 +306,8 @@ void SpinPickerItem::Fold() {
 
 void SpinPickerItem::MarkField(size_t index) {
   marked_field_ = index;
-  Widget* marked = FieldViews()[index];
-  for (Widget* field : FieldViews()) {
+  View* marked = FieldViews()[index];
+  for (View* field : FieldViews()) {
     field->looks().SetShadowPass(field == marked);
     ShowTextColour(*field, field == marked ? VisualState::Hot : VisualState::Normal);
   }

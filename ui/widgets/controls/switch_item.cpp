@@ -18,7 +18,7 @@ constexpr PerState<Attribute> kOffImageIds{Attribute::OffImage, Attribute::HotOf
                                            Attribute::DisabledOffImage, Attribute::HoverOffImage,
                                            Attribute::HoverHotOffImage};
 
-TextElement* CreateLabel(Widget& parent) {
+TextElement* CreateLabel(View& parent) {
   TextElement& label = Create<TextElement>(parent);
   MakeSingleLine(label);
   label.Style().size = ScaleY(kLabelSize);
@@ -29,7 +29,7 @@ TextElement* CreateLabel(Widget& parent) {
 
 }  // namespace
 
-SwitchItem::SwitchItem(Widget& parent)
+SwitchItem::SwitchItem(View& parent)
     : ControlItem(parent),
       image_(content_view().CreateChild()),
       labels_{CreateLabel(image_), CreateLabel(image_)} {

@@ -9,7 +9,7 @@ constexpr int kRightReserve = 10;
 
 }  // namespace
 
-TextBlockItem::TextBlockItem(Widget& parent, int width) : LabelItem(parent) {
+TextBlockItem::TextBlockItem(View& parent, int width) : LabelItem(parent) {
   view().SetWidth(width);
   SetFocusable(true);
   MakeSingleLine(text_element());
@@ -27,9 +27,9 @@ void TextBlockItem::SetColours(const PerState<gfx::Colour>& text,
 
 void TextBlockItem::ApplyAttributes(AttributeList attributes) {
   LabelItem::ApplyAttributes(attributes);
-  Widget& text_view = text_element().view();
+  View& text_view = text_element().view();
   text_view.fitting().SetFitHeight(true);
-  if (const Widget* parent = view().parent()) text_view.SetWidth(parent->width());
+  if (const View* parent = view().parent()) text_view.SetWidth(parent->width());
 }
 
 void TextBlockItem::Activate() {
@@ -41,7 +41,7 @@ void TextBlockItem::ShowHot(bool hot) {
   UpdateAppearance();
 }
 
-LinkTextItem::LinkTextItem(Widget& parent) : TextBlockItem(parent, parent.width()) {
+LinkTextItem::LinkTextItem(View& parent) : TextBlockItem(parent, parent.width()) {
   SetCallbackObject([this] { Report({ChangeKind::Select}); });
 }
 

@@ -7,7 +7,7 @@ constexpr uint32_t kTransitionMilliseconds = 400;
 
 }  // namespace
 
-TransitionImageItem::TransitionImageItem(Widget& parent)
+TransitionImageItem::TransitionImageItem(View& parent)
     : LayeredItem(parent), transition_(kTransitionMilliseconds, EaseLinear) {
   transition_.on_progress = [this](double fraction) { OnTransitionStep(fraction); };
   transition_.on_ended = [this] { OnTransitionEnded(); };

@@ -27,7 +27,7 @@ void TwinImageItem::UpdateAppearance() {
   }
 }
 
-TitledImageItem::TitledImageItem(Widget& parent)
+TitledImageItem::TitledImageItem(View& parent)
     : TwinImageItem(parent), title_(Create<TextElement>(image_)) {
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
@@ -54,8 +54,8 @@ void TitledImageItem::SetData(ItemValue value) {
   if (!text) return;
   title_.SetText(*text);
 
-  const Widget& content = content_view();
-  Widget& title_view = title_.view();
+  const View& content = content_view();
+  View& title_view = title_.view();
   const gfx::Point position = title_position_.value_or(
       gfx::Point{(content.width() - kTitleRightClearance) / 2 - title_view.width() / 2,
                  content.height() / 2 - title_view.height() / 2});

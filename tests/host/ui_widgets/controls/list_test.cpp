@@ -42,7 +42,7 @@ class DropDownTest : public ItemTest {
         {item.view().placement().screen_x() + 150, item.view().placement().screen_y() + 5});
   }
 
-  Widget* page_ = nullptr;
+  View* page_ = nullptr;
 };
 
 TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {

@@ -16,7 +16,7 @@ namespace {
 
 class ControlTest : public ItemTest {
  protected:
-  static bool Shows(const Widget& view, ImageId image) {
+  static bool Shows(const View& view, ImageId image) {
     return view.looks().image() && view.looks().image() == GetUiImage(image).get();
   }
   static bool CursorIs(ImageId image) { return Shows(*Windows().cursor_view(), image); }
@@ -148,8 +148,8 @@ TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
   auto& item = Make<TransitionImageItem>(
       Content(), {},
       {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
-  const Widget& image = *item.content_view().first_child();
-  const Widget& cover = *item.content_view().last_child();
+  const View& image = *item.content_view().first_child();
+  const View& cover = *item.content_view().last_child();
   item.SetImageId(art::ToggleOn);
   for (int run = 0; run < 2; ++run) {
     item.StartTransition();

@@ -36,7 +36,7 @@ class Tablet : public ui::PointerSource {
   gfx::Point last_;
 };
 
-ui::Widget& Place(ui::Widget& view, int x, int y, int width, int height) {
+ui::View& Place(ui::View& view, int x, int y, int width, int height) {
   view.SetPosition(x, y);
   view.SetSize(width, height);
   return view;
@@ -50,7 +50,7 @@ void SelectDesignMode(efi::GraphicsOutputProtocol& display) {
   }
 }
 
-void AddLanguages(ui::Widget& page) {
+void AddLanguages(ui::View& page) {
   int y = 100;
   for (const TextView language : kLanguages) {
     ui::TextElement& text = ui::Create<ui::TextElement>(page);
@@ -72,15 +72,15 @@ Status ImageMain(efi::Handle, efi::SystemTable*) {
   Tablet tablet;
   ui::Inputs().SetPointerSource(&tablet);
 
-  ui::Widget& page = ui::ActiveDesktop().ChildHost();
+  ui::View& page = ui::ActiveDesktop().ChildHost();
   page.looks().SetBackgroundColour(0xFF203040);
   AddLanguages(page);
 
-  ui::Widget& picture = Place(page.CreateChild(), 600, 100, 64, 64);
+  ui::View& picture = Place(page.CreateChild(), 600, 100, 64, 64);
   picture.looks().SetImageByFileName("file://picture.png");
   picture.looks().SetDrawImage(true);
 
-  ui::Widget& runner = Place(page.CreateChild(), 0, 700, 40, 40);
+  ui::View& runner = Place(page.CreateChild(), 0, 700, 40, 40);
   runner.looks().SetBackgroundColour(0xFF00C080);
   ui::Animation run(2000);
   run.ping_pong = true;

@@ -17,7 +17,7 @@ namespace ui {
 // How a view looks: what its own surface shows, and how that surface is put together with the
 // others. Only a drawable view is painted; setting a colour, or turning on the image or a pass,
 // makes it drawable. Each setter tells the owner what the change means for the screen.
-class WidgetLooks {
+class ViewLooks {
  public:
   // The view whose looks these are.
   class Owner {
@@ -31,9 +31,9 @@ class WidgetLooks {
     ~Owner() = default;
   };
 
-  explicit WidgetLooks(Owner& owner) : owner_(owner) {}
-  WidgetLooks(const WidgetLooks&) = delete;
-  WidgetLooks& operator=(const WidgetLooks&) = delete;
+  explicit ViewLooks(Owner& owner) : owner_(owner) {}
+  ViewLooks(const ViewLooks&) = delete;
+  ViewLooks& operator=(const ViewLooks&) = delete;
 
   bool IsDrawable() const { return drawable_; }
   void SetDrawable(bool drawable) { drawable_ = drawable; }
@@ -47,7 +47,7 @@ class WidgetLooks {
   void SetBackgroundColour(gfx::Colour colour);
   void SetForegroundColour(gfx::Colour colour);
   // A new child takes its parent's, without a repaint of either.
-  void InheritForegroundColour(const WidgetLooks& parent) { foreground_ = parent.foreground_; }
+  void InheritForegroundColour(const ViewLooks& parent) { foreground_ = parent.foreground_; }
 
   // Which parts of its panel the element paints. A text element's shadow pass is its drop shadow.
   bool HasShadowPass() const { return shadow_pass_; }
@@ -122,7 +122,7 @@ class WidgetLooks {
 };
 
 template <typename T>
-void WidgetLooks::SetComposition(T& property, T value) {
+void ViewLooks::SetComposition(T& property, T value) {
   if (property == value) return;
   owner_.Invalidate();
   property = value;
