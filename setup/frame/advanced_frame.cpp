@@ -150,8 +150,8 @@ void AdvancedFrame::BuildTabs() {
 
 void AdvancedFrame::ShowStartPage() {
   Show();
-  const Page* start = FindPageByKey(boot::State().start_page);
-  if (!start) start = FindPageByFormId(boot::State().start_form_id);
+  const Page* start = FindPageByKey(boot::TheBootState().start_page);
+  if (!start) start = FindPageByFormId(boot::TheBootState().start_form_id);
   if (!start && !tabs_.empty()) start = FindPageByKey(tabs_.front().page());
   if (start) Walk(ListAncestry(*start), kUnnamed);
 }

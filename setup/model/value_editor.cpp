@@ -252,7 +252,7 @@ Status ValueEditor::Edit(const Control& control, const ItemValue& value,
     // A driver that does not know the question has not refused the value.
     if (IsError(answer) && answer != Status::NotFound) return answer;
   }
-  if (control.reset_required) engine::State().RequestReset();
+  if (control.reset_required) engine::TheEngineState().RequestReset();
   return Status::Success;
 }
 

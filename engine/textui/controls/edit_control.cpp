@@ -32,8 +32,8 @@ void EditControl::DrawContent() {
   }
   const CellRect field = ValueArea();
   const int width = std::min<int>(LengthLimit(), field.width - 2);
-  Screen().DrawText(field.column, field.row, Repeated(u' ', width), colour);
-  Screen().DrawText(field.column, field.row, CurrentText(), colour);
+  TheTextScreen().DrawText(field.column, field.row, Repeated(u' ', width), colour);
+  TheTextScreen().DrawText(field.column, field.row, CurrentText(), colour);
 }
 
 }  // namespace textui

@@ -76,8 +76,8 @@ CellRect PageControl::ValueArea() const {
 }
 
 void PageControl::DrawFitted(CellRect area, TextView text, Attribute attribute) {
-  if (area.height > 1) return Screen().DrawWrappedText(area, text, attribute);
-  Screen().DrawText(area.column, area.row, CutToWidth(text, area.width), attribute);
+  if (area.height > 1) return TheTextScreen().DrawWrappedText(area, text, attribute);
+  TheTextScreen().DrawText(area.column, area.row, CutToWidth(text, area.width), attribute);
 }
 
 bool PageControl::IsSelect(const Action& action) const {

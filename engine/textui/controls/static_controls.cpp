@@ -48,7 +48,7 @@ bool LabelControl::HandleInput(Action& action) {
 }
 
 void ActionControl::Activate() {
-  if (record().reset_required) engine::State().RequestReset();
+  if (record().reset_required) engine::TheEngineState().RequestReset();
   engine::KeepDriverValueIfRefused(engine::RouteActionConfig(record()));
   engine::KeepDriverValueIfRefused(TellDriver(record()));
 }
@@ -67,7 +67,7 @@ void ResetControl::Activate() {
 
 void SubmenuControl::DrawContent() {
   const Attribute colour = ColourFor(colours().focused_prompt, kBlue);
-  Screen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
+  TheTextScreen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
                     Text{glyph::kRightPointer, u' '}, colour);
   DrawPrompt(colour);
 }

@@ -60,11 +60,11 @@ TextMessageBox::TextMessageBox(Content content)
       buttons_(content.type.buttons),
       labels_(ButtonLabels(content)),
       hint_(content.hint) {
-  if (engine::State().boot_phase == BootPhase::GraphicalSetup) {
-    saved_screen_ = Screen().SaveTextScreen();
-  } else if (engine::State().boot_phase == BootPhase::Booting) {
+  if (engine::TheEngineState().boot_phase == BootPhase::GraphicalSetup) {
+    saved_screen_ = TheTextScreen().SaveTextScreen();
+  } else if (engine::TheEngineState().boot_phase == BootPhase::Booting) {
     ClearGraphicsScreen();
-    Screen().ClearTextScreen();
+    TheTextScreen().ClearTextScreen();
   }
   SetAttribute(StyleColours(content.style));
   message_.SetAttribute(attribute());
@@ -74,8 +74,8 @@ TextMessageBox::TextMessageBox(Content content)
 }
 
 TextMessageBox::~TextMessageBox() {
-  if (engine::State().boot_phase == BootPhase::GraphicalSetup) {
-    Screen().RestoreTextScreen(std::move(saved_screen_));
+  if (engine::TheEngineState().boot_phase == BootPhase::GraphicalSetup) {
+    TheTextScreen().RestoreTextScreen(std::move(saved_screen_));
   }
 }
 
@@ -99,7 +99,7 @@ void TextMessageBox::Draw() {
   TextPopup::Draw();
   message_.Draw();
   if (buttons_ != MessageBoxButtons::None) {
-    Screen().DrawRule(area().column, area().bottom() - 1 - kButtonRows, area().width,
+    TheTextScreen().DrawRule(area().column, area().bottom() - 1 - kButtonRows, area().width,
                       glyph::kLeftTee, glyph::kRightTee);
   }
   if (buttons_ == MessageBoxButtons::Progress) DrawProgressBar();
@@ -107,7 +107,7 @@ void TextMessageBox::Draw() {
   const bool shows_hint =
       buttons_ == MessageBoxButtons::None || buttons_ == MessageBoxButtons::Progress;
   if (shows_hint && !hint_.empty()) DrawCaption(hint_, area().bottom() - 1);
-  Screen().FlushScreenRows();
+  TheTextScreen().FlushScreenRows();
 }
 
 int TextMessageBox::ButtonColumn(int index, int label_width) const {
@@ -123,7 +123,7 @@ void TextMessageBox::DrawButtons() const {
   for (int index = 0; index < count; ++index) {
     const int room = buttons_ == MessageBoxButtons::Custom ? area().width / count : kMaxLabelWidth;
     const TextView label = CutToWidth(labels_[index], room);
-    Screen().DrawText(area().column + ButtonColumn(index, TextColumns(label)), area().bottom() - 2,
+    TheTextScreen().DrawText(area().column + ButtonColumn(index, TextColumns(label)), area().bottom() - 2,
                       label, index == selected_ ? kWhite : attribute());
   }
 }
@@ -134,9 +134,9 @@ void TextMessageBox::DrawProgressBar() const {
   const int step = PercentPerCell(length);
   const int filled =
       percentage_ == kFull ? length : std::min((percentage_ + step - 1) / step, length);
-  Screen().DrawText(box.column + 1, box.bottom() - 2, Repeated(glyph::kFullBlock, filled),
+  TheTextScreen().DrawText(box.column + 1, box.bottom() - 2, Repeated(glyph::kFullBlock, filled),
                     WithForeground(attribute(), kCyan));
-  Screen().DrawTextAligned(box.column, box.right(), box.bottom() - 1 - kButtonRows,
+  TheTextScreen().DrawTextAligned(box.column, box.right(), box.bottom() - 1 - kButtonRows,
                            TextAlignment::Centre, FormatWideString(u"%d%%", percentage_),
                            attribute());
 }

@@ -19,7 +19,7 @@ constexpr int kShadowRows = 1;
 
 }  // namespace
 
-TextScreen& Screen() { return Singleton<TextScreen>(); }
+TextScreen& TheTextScreen() { return Singleton<TextScreen>(); }
 
 TextScreen::TextScreen() { InvalidateConsoleImage(); }
 

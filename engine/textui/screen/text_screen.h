@@ -70,6 +70,6 @@ class TextScreen {
   int last_changed_row_ = -1;
 };
 
-TextScreen& Screen();
+TextScreen& TheTextScreen();
 
 }  // namespace textui

@@ -84,7 +84,7 @@ class Scramble {
 
 TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
   machine.display().SetModes({{240, 180}}, 0);
-  Screen().Attach(*Screen().output());
+  TheGraphicsScreen().Attach(*TheGraphicsScreen().output());
   for (const unsigned seed : {1, 2, 3, 4, 5, 147}) {
     ASSERT_EQ(CreateDesktop(), Status::Success);
     Scramble scramble(seed);
@@ -107,7 +107,7 @@ TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
 // from the page; and between the steps other things change.
 TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   machine.display().SetModes({{240, 180}}, 0);
-  Screen().Attach(*Screen().output());
+  TheGraphicsScreen().Attach(*TheGraphicsScreen().output());
   ASSERT_EQ(CreateDesktop(), Status::Success);
   TextElement& page_text = Create<TextElement>(Content());
   page_text.Style().vertical_alignment = Alignment::Start;

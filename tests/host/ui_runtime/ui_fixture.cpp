@@ -41,11 +41,11 @@ Ref<gfx::Bitmap> CaptureDisplay() {
 UiFixture::UiFixture() {
   machine.flash().AddBuiltSections();
   // Some items show texts of the driver's own package, such as the labels of a switch.
-  engine::State().hii_handle = fake::RegisterPackageList(
+  engine::TheEngineState().hii_handle = fake::RegisterPackageList(
       Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
   machine.display().SetModes({{GraphicsScreen::kDesignWidth, GraphicsScreen::kDesignHeight}}, 0);
   EXPECT_EQ(board::InstallImageResource(), Status::Success);
-  Screen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
+  TheGraphicsScreen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
   EXPECT_EQ(CreateDesktop(), Status::Success);
   LoadUiFonts();
   Inputs().SetPointerSource(this);

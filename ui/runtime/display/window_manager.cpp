@@ -171,7 +171,7 @@ bool WindowManager::Flush() {
   std::vector<gfx::Rect> areas = dirty_rects_;
   areas.insert(areas.end(), exposed_rects_.begin(), exposed_rects_.end());
   Compositor::Compose(*root_, *screen_, areas);
-  if (!no_blit_) Screen().BlitDirtyRects(RectsToSend(), *screen_->bitmap());
+  if (!no_blit_) TheGraphicsScreen().BlitDirtyRects(RectsToSend(), *screen_->bitmap());
   dirty_rects_.clear();
   exposed_rects_.clear();
   moved_rects_.clear();

@@ -26,7 +26,7 @@ Desktop::Desktop(View& root)
 
 Status CreateDesktop() {
   const auto root = MakeRef<View>();
-  root->SetSize(Screen().width(), Screen().height());
+  root->SetSize(TheGraphicsScreen().width(), TheGraphicsScreen().height());
   RETURN_IF_ERROR(Windows().SetRootView(root));
 
   Desktop& desktop = Create<Desktop>(*root);

@@ -19,7 +19,7 @@ constexpr TextView kLanguages[] = {u"English", u"Français", u"繁體中文", u"
 class Tablet : public ui::PointerSource {
  public:
   Tablet() {
-    IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::Screen().width(), ui::Screen().height()),
+    IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height()),
                  "a pointer that refuses keeps its last settings");
   }
 
@@ -66,7 +66,7 @@ void AddLanguages(ui::View& page) {
 Status ImageMain(efi::Handle, efi::SystemTable*) {
   auto& display = *LocateProtocol<efi::GraphicsOutputProtocol>();
   SelectDesignMode(display);
-  ui::Screen().Attach(display);
+  ui::TheGraphicsScreen().Attach(display);
   RETURN_IF_ERROR(ui::CreateDesktop());
   ui::LoadUiFonts();
   Tablet tablet;
