@@ -117,7 +117,7 @@ void WaitAtNoBootOption() {
   if (IsScreenInGraphicsMode()) {
     ShowTextConsole();
     EraseLogo();
-    ClearConsole(textui::kDefaultAttribute);
+    ClearConsole(textui::kDefaultColour);
   }
   if (system.ConOut) {
     ShowIfPossible(

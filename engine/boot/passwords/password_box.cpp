@@ -19,8 +19,8 @@ namespace {
 
 using textui::TheTextScreen;
 
-constexpr textui::Attribute kBoxColours = textui::kOnBlue | textui::kWhite;
-constexpr textui::Attribute kFieldColours = textui::kOnLightGrey | textui::kBlue;
+constexpr textui::CellColour kBoxColours = textui::kOnBlue | textui::kWhite;
+constexpr textui::CellColour kFieldColours = textui::kOnLightGrey | textui::kBlue;
 
 // From the box's edge to its text, and what the title needs besides itself.
 constexpr int kMargin = 2;
@@ -31,7 +31,7 @@ constexpr int kRowsAroundInput = 4;
 constexpr char16_t kFirstPrintable = u' ';
 constexpr char16_t kLastPrintable = u'~';
 
-void DrawLine(size_t column, size_t row, size_t width, TextView text, textui::Attribute colours) {
+void DrawLine(size_t column, size_t row, size_t width, TextView text, textui::CellColour colours) {
   TheTextScreen().FillArea({static_cast<int>(column), static_cast<int>(row), static_cast<int>(width), 1},
                     colours);
   TheTextScreen().DrawText(column, row, textui::CutToWidth(text, width), colours);

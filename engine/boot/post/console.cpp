@@ -52,7 +52,7 @@ void ShowCursor(bool visible) {
     ShowIfPossible(out->EnableCursor(out, visible));
 }
 
-void ClearConsole(textui::Attribute attribute) {
+void ClearConsole(textui::CellColour attribute) {
   textui::TheTextScreen().InvalidateConsoleImage();
   efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
   if (!out) return;

@@ -146,7 +146,7 @@ void DrawPromptRow() {
   if (IsPromptHidden()) return;
   textui::TextScreen& screen = textui::TheTextScreen();
   screen.DrawTextAligned(0, screen.columns(), screen.rows() - 1, TextAlignment::Centre, kPrompt,
-                         textui::kDefaultAttribute);
+                         textui::kDefaultColour);
 }
 
 void ShowTextBelowSmallLogo() {
@@ -212,7 +212,7 @@ void ShowBootLogo() {
   ShowTextConsole();
   const std::optional<ConsoleSize> console = QueryConsoleSize();
   if (console && console->Exceeds(TextScreenSize())) ShowIfPossible(textui::SetBestTextMode());
-  ClearConsole(textui::kDefaultAttribute);
+  ClearConsole(textui::kDefaultColour);
   InvalidateBootLogoTable();
   if (phase != BootPhase::TextPost) return;
 

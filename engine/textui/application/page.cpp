@@ -22,7 +22,7 @@ constexpr std::pair<StringId, StringId> kRootLabels[] = {
     {strings::ResetWithoutSavingTitle, strings::ResetWithoutSavingHelp},
 };
 
-void DrawFixedText(CellRect area, StringId text, TextAlignment alignment, Attribute colours) {
+void DrawFixedText(CellRect area, StringId text, TextAlignment alignment, CellColour colours) {
   SubtitleControl frame;
   frame.SetArea(area);
   frame.SetAttribute(colours);

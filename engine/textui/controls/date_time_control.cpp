@@ -42,10 +42,10 @@ Text DateTimeControl::FieldText(size_t index, const Values& values) const {
 void DateTimeControl::DrawContent() {
   DrawPrompt(PromptColour());
 
-  const Attribute plain =
+  const CellColour plain =
       ColourFor(colours().unselected_foreground, colours().unselected_foreground);
   int column = ValueArea().column;
-  const auto append = [&](TextView text, Attribute colour) {
+  const auto append = [&](TextView text, CellColour colour) {
     TheTextScreen().DrawText(column, area().row, text, colour);
     column += TextColumns(text);
   };

@@ -25,7 +25,7 @@ bool EditControl::EraseLast() {
 void EditControl::DrawContent() {
   DrawPrompt(PromptColour());
 
-  Attribute colour = ValueColour();
+  CellColour colour = ValueColour();
   if (focused()) {
     colour = WithForeground(colours().edit_background,
                             typed_ ? colours().edit_foreground : colours().selected_foreground);

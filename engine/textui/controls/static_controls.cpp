@@ -36,7 +36,7 @@ int TextControl::ControlHeight() const {
 }
 
 void TextControl::DrawContent() {
-  const Attribute colour = ColourFor(colours().foreground, colours().foreground);
+  const CellColour colour = ColourFor(colours().foreground, colours().foreground);
   DrawPrompt(colour);
   DrawFitted(ValueArea(), SecondText(), colour);
 }
@@ -66,7 +66,7 @@ void ResetControl::Activate() {
 }
 
 void SubmenuControl::DrawContent() {
-  const Attribute colour = ColourFor(colours().focused_prompt, kBlue);
+  const CellColour colour = ColourFor(colours().focused_prompt, kBlue);
   TheTextScreen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
                     Text{glyph::kRightPointer, u' '}, colour);
   DrawPrompt(colour);

@@ -24,8 +24,8 @@ constexpr int kButtonRows = 2;  // The separator and the labels.
 constexpr int kMaxLabelWidth = 10;
 constexpr int kFull = 100;
 
-Attribute StyleColours(uint8_t style) {
-  static constexpr std::array<Attribute, 8> kColours = {
+CellColour StyleColours(uint8_t style) {
+  static constexpr std::array<CellColour, 8> kColours = {
       kWhite | kOnBlue, kBlue | kOnLightGrey, kWhite | kOnBlue,      kWhite | kOnGreen,
       kWhite | kOnRed,  kWhite | kOnRed,      kWhite | kOnLightGrey, kWhite | kOnLightGrey};
   return kColours[style < kColours.size() ? style : 0];

@@ -40,7 +40,7 @@ std::optional<SecretText> PopupEdit::Run() {
 void PopupEdit::DrawTitle(int row) const {
   TheTextScreen().DrawWrappedText(
       {area().column + kTitleIndent, row, area().width - kTitleIndent - 1, title_rows_}, title(),
-      kKeepAttribute);
+      kKeepColour);
 }
 
 void PopupEdit::Draw() {

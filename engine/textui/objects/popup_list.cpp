@@ -148,7 +148,7 @@ void PopupList::DrawEntry(int index) const {
                       glyph::kLeftTee, HasScrollBar() ? glyph::kHorizontal : glyph::kRightTee);
     return;
   }
-  Attribute colours = index == selected_ ? kWhite : attribute();
+  CellColour colours = index == selected_ ? kWhite : attribute();
   if (!entry.IsSelectable()) colours = WithForeground(attribute(), kLightGrey);
   const int room = box.width - kPadding - (HasScrollBar() ? 1 : 0);
   TheTextScreen().DrawText(box.column + 2, RowOf(index), CutToWidth(entry.text, room), colours);

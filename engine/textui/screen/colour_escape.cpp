@@ -14,15 +14,15 @@ constexpr unsigned kBrightShift = 3;
 constexpr unsigned kBackgroundShift = 4;
 
 // ANSI counts red, green, blue; UEFI blue, green, red. Unknown numbers are black.
-Attribute ToConsoleColour(unsigned number, unsigned first) {
-  static constexpr std::array<Attribute, 8> kColours = {0, 4, 2, 6, 1, 5, 3, 7};
+CellColour ToConsoleColour(unsigned number, unsigned first) {
+  static constexpr std::array<CellColour, 8> kColours = {0, 4, 2, 6, 1, 5, 3, 7};
   const unsigned index = number - first;
   return index < kColours.size() ? kColours[index] : 0;
 }
 
 }  // namespace
 
-Attribute ColourEscape::ApplyTo(Attribute attribute) const {
+CellColour ColourEscape::ApplyTo(CellColour attribute) const {
   if (background) {
     attribute = (attribute & kForegroundMask) | ToConsoleColour(*background, kFirstBackground)
                                                     << kBackgroundShift;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/textui/screen/text_attribute.h"
+#include "engine/textui/screen/cell_colour.h"
 #include "platform/text.h"
 
 namespace textui {
@@ -17,7 +17,7 @@ struct ColourEscape {
   std::optional<unsigned> foreground;
   std::optional<unsigned> background;
 
-  Attribute ApplyTo(Attribute attribute) const;
+  CellColour ApplyTo(CellColour attribute) const;
 };
 
 // The escape that `text` begins with, if it does.

@@ -51,7 +51,7 @@ void ClearGraphicsScreen() {
   TheTextScreen().InvalidateConsoleImage();
 }
 
-void ShowConsoleCursor(int column, int row, Attribute attribute, bool visible) {
+void ShowConsoleCursor(int column, int row, CellColour attribute, bool visible) {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
   ShowIfPossible(console->SetAttribute(console, attribute));
