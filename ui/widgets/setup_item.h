@@ -45,10 +45,10 @@ class SetupItem : public PanelElement {
   void SetChangeCallback(ChangeCallback callback) { change_callback_ = std::move(callback); }
   virtual void ApplyAttributes(AttributeList attributes);
 
-  virtual void SetAttachment(ItemFormat format) { format_ = std::move(format); }
+  virtual void SetAttachment(ItemFormat format) { attachment_ = std::move(format); }
   virtual void SetValueType(ValueType type) { value_type_ = type; }
   virtual void SetData(ItemValue value);
-  const ItemFormat& attachment() const { return format_; }
+  const ItemFormat& attachment() const { return attachment_; }
   ValueType value_type() const { return value_type_; }
   const ItemValue& data() const { return value_; }
 
@@ -148,7 +148,7 @@ class SetupItem : public PanelElement {
   ChangeCallback change_callback_;
   ValueType value_type_ = ValueType::None;
   ItemValue value_;
-  ItemFormat format_;
+  ItemFormat attachment_;
 
   Animation alignment_;
   Weak<View> aligned_view_;
