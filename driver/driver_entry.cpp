@@ -39,8 +39,9 @@ void RegisterStrings() {
   const auto* strings = static_cast<const efi::HiiPackageListHeader*>(
       HandleProtocol(ImageHandle(), efi::kHiiPackageListProtocolGuid));
   if (strings)
-    IgnoreStatus(database->NewPackageList(database, strings, nullptr, &engine::TheEngineState().hii_handle),
-                 "without its texts the driver can still boot the machine");
+    IgnoreStatus(
+        database->NewPackageList(database, strings, nullptr, &engine::TheEngineState().hii_handle),
+        "without its texts the driver can still boot the machine");
 }
 
 void WithdrawStrings() {

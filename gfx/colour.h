@@ -42,7 +42,8 @@ constexpr uint8_t MultiplyChannels(uint32_t a, uint32_t b) {
 constexpr Pixel Premultiply(Colour colour) {
   const uint8_t alpha = AlphaOf(colour);
   return MakeColour(alpha, MultiplyChannels(RedOf(colour), alpha),
-                   MultiplyChannels(GreenOf(colour), alpha), MultiplyChannels(BlueOf(colour), alpha));
+                    MultiplyChannels(GreenOf(colour), alpha),
+                    MultiplyChannels(BlueOf(colour), alpha));
 }
 
 }  // namespace gfx

@@ -73,8 +73,8 @@ class SetupItem : public PanelElement {
   // 100 ms or, vertically, at once.
   void AlignItemToAnchor(View& content, const View& child, const View& viewport, int margin,
                          Axis axis, Anchor anchor);
-  void AlignItemToAnchorNow(View& content, const View& child, const View& viewport,
-                            int margin, Anchor anchor);
+  void AlignItemToAnchorNow(View& content, const View& child, const View& viewport, int margin,
+                            Anchor anchor);
   void StopAlignment() { alignment_.Stop(); }
 
   // The key now being handled, as the input manager read it.

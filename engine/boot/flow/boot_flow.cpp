@@ -89,7 +89,8 @@ Status ReconcileRequests() {
     KeepStoredValueIfRefused(StoreBootFlow(TheBootState().flow));
     return Status::Success;
   }
-  if (stored == BootFlow::FastBoot && (TheBootState().enter_setup || TheBootState().flow != stored)) {
+  if (stored == BootFlow::FastBoot &&
+      (TheBootState().enter_setup || TheBootState().flow != stored)) {
     return Status::Unsupported;
   }
   TheBootState().flow = BootFlow::Normal;
@@ -97,8 +98,8 @@ Status ReconcileRequests() {
 }
 
 bool FastBootWouldSkipPassword() {
-  return TheBootState().flow == BootFlow::FastBoot && engine::TheEngineState().access_level == AccessLevel::None &&
-         GetPasswordsInstalled().user;
+  return TheBootState().flow == BootFlow::FastBoot &&
+         engine::TheEngineState().access_level == AccessLevel::None && GetPasswordsInstalled().user;
 }
 
 void WaitForHotKey(Timeout timeout) {
@@ -158,7 +159,8 @@ Status OpenSetup() {
 
 // Returns only from a fast boot.
 Status BootOrEnterSetup() {
-  if (TheBootState().enter_setup) IgnoreStatus(OpenSetup(), "setup reports its own failures on screen");
+  if (TheBootState().enter_setup)
+    IgnoreStatus(OpenSetup(), "setup reports its own failures on screen");
   for (BootPass pass;;) {
     if (!TheBootState().stay_in_setup) {
       if (const std::optional<Status> result = pass.Run()) return *result;

@@ -51,7 +51,8 @@ Status OnSetupHotKey() {
 
 // However the option ends, the normal boot follows.
 Status BootHotKeyOption() {
-  if (TheBootState().hot_key_option) TryNextIfBootFails(LaunchBootOption(*TheBootState().hot_key_option));
+  if (TheBootState().hot_key_option)
+    TryNextIfBootFails(LaunchBootOption(*TheBootState().hot_key_option));
   return Status::Success;
 }
 

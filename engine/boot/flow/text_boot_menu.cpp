@@ -68,8 +68,8 @@ void TextBootMenu::Draw() const {
   for (int row = 0; row < rows; ++row) {
     const size_t entry = first_visible_ + row;
     TheTextScreen().DrawText(kNameColumn, kFirstNameRow + row,
-                      textui::Abbreviate(names_[entry], kNameWidth, kShortenedNameWidth),
-                      entry == highlighted_ ? textui::kWhite : textui::kLightGrey);
+                             textui::Abbreviate(names_[entry], kNameWidth, kShortenedNameWidth),
+                             entry == highlighted_ ? textui::kWhite : textui::kLightGrey);
   }
   if (first_visible_ > 0) Put(kMarkerColumn, kFirstNameRow, u'▲');
   if (names_.size() > visible_rows_) Put(kMarkerColumn, kFirstNameRow + rows - 1, u'▼');

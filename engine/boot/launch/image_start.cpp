@@ -155,7 +155,8 @@ Status StartImage(efi::Handle image, Bytes load_options) {
 
 void ResumePostText() {
   ClearConsole(textui::kWhite);
-  textui::PostText().SetCursor(0, std::max(textui::PostText().cursor_row(), TheTextScreen().rows() - 1));
+  textui::PostText().SetCursor(
+      0, std::max(textui::PostText().cursor_row(), TheTextScreen().rows() - 1));
 }
 
 Status BootImage(const DevicePath& path, Bytes load_options, bool report) {

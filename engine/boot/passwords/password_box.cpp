@@ -32,8 +32,8 @@ constexpr char16_t kFirstPrintable = u' ';
 constexpr char16_t kLastPrintable = u'~';
 
 void DrawLine(size_t column, size_t row, size_t width, TextView text, textui::CellColour colours) {
-  TheTextScreen().FillArea({static_cast<int>(column), static_cast<int>(row), static_cast<int>(width), 1},
-                    colours);
+  TheTextScreen().FillArea(
+      {static_cast<int>(column), static_cast<int>(row), static_cast<int>(width), 1}, colours);
   TheTextScreen().DrawText(column, row, textui::CutToWidth(text, width), colours);
   TheTextScreen().MarkRowsChanged(row, row);
   TheTextScreen().FlushScreenRows();
@@ -81,13 +81,13 @@ void PasswordBox::DrawPasswordBox(StringId title_id) {
   const int width = std::min(wanted, widest);
   // Centred on the whole console: the margin only keeps a wide box off its edges.
   const int height = lines + kRowsAroundInput;
-  const textui::CellRect box = {(TheTextScreen().columns() - width) / 2, (TheTextScreen().rows() - height) / 2,
-                                width, height};
+  const textui::CellRect box = {(TheTextScreen().columns() - width) / 2,
+                                (TheTextScreen().rows() - height) / 2, width, height};
 
   TheTextScreen().FillArea(box, kBoxColours);
   TheTextScreen().DrawBox(box);
-  TheTextScreen().DrawText(box.column + kMargin, box.row, textui::CutToWidth(title, width - kMargin - 1),
-                    kBoxColours);
+  TheTextScreen().DrawText(box.column + kMargin, box.row,
+                           textui::CutToWidth(title, width - kMargin - 1), kBoxColours);
   TheTextScreen().MarkRowsChanged(box.row, box.bottom() - 1);
   TheTextScreen().FlushScreenRows();
 

@@ -109,7 +109,9 @@ Status EFIAPI StepProgressBar() {
   return LogoProgress().Step();
 }
 
-uint32_t EFIAPI GetBootPhase() { return static_cast<uint32_t>(engine::TheEngineState().boot_phase); }
+uint32_t EFIAPI GetBootPhase() {
+  return static_cast<uint32_t>(engine::TheEngineState().boot_phase);
+}
 
 Status EFIAPI ShowTimedInfoBox(const char16_t* title, const char16_t* message, size_t seconds,
                                efi::Event* timer) {
@@ -136,7 +138,8 @@ Status EFIAPI GetPostAttribute(uint8_t* attribute) {
 
 Status EFIAPI ShowSelectionPopup(efi::HiiHandle package, uint16_t title_id, uint16_t help_id,
                                  SelectionListItem* items, uint16_t count, uint16_t* selection) {
-  if (!HasConsole() || engine::TheEngineState().boot_phase < BootPhase::BootFlow) return Status::NotReady;
+  if (!HasConsole() || engine::TheEngineState().boot_phase < BootPhase::BootFlow)
+    return Status::NotReady;
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->ShowSelectionPopup(package, title_id, help_id, items, count, selection);
   }

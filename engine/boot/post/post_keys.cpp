@@ -103,7 +103,8 @@ Status UpdateOsIndications() {
 }  // namespace
 
 void PollPostHotKeys() {
-  if (!SystemTable().ConIn || TheBootState().enter_setup || TheBootState().flow != BootFlow::Normal) return;
+  if (!SystemTable().ConIn || TheBootState().enter_setup || TheBootState().flow != BootFlow::Normal)
+    return;
   while (const Result<KeyRecord> key = ReadPostKey()) {
     // Only the first key of a burst counts.
     while (ReadPostKey()) continue;

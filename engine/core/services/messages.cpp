@@ -29,7 +29,8 @@ void ShowSaveFailure() {
 }
 
 void TellOfRepairedSettings() {
-  if (!TheEngineState().settings_repaired || std::exchange(TheEngineState().repair_told, true)) return;
+  if (!TheEngineState().settings_repaired || std::exchange(TheEngineState().repair_told, true))
+    return;
   ShowMessage(GetText(strings::SettingsRepairedTitle), GetText(strings::SettingsRepairedMessage));
 }
 

@@ -146,8 +146,8 @@ bool Application::HandleHotKey(Action& action) {
 // A click that an area takes is used up, whatever the area did with it.
 bool Application::HandleMouseRegions(Action& action) {
   const FrameLayout& layout = CurrentLayout();
-  const bool layout_fits =
-      TheTextScreen().columns() == layout.title.width && TheTextScreen().rows() == layout.bottom_line.bottom();
+  const bool layout_fits = TheTextScreen().columns() == layout.title.width &&
+                           TheTextScreen().rows() == layout.bottom_line.bottom();
   if (!action.mouse() || !layout_fits || CurrentPage().record().modal) return false;
 
   const engine::MouseRecord& mouse = *action.mouse();

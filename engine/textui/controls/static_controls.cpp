@@ -68,7 +68,7 @@ void ResetControl::Activate() {
 void SubmenuControl::DrawContent() {
   const CellColour colour = ColourFor(colours().focused_prompt, kBlue);
   TheTextScreen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
-                    Text{glyph::kRightPointer, u' '}, colour);
+                           Text{glyph::kRightPointer, u' '}, colour);
   DrawPrompt(colour);
 }
 

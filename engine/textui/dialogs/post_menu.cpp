@@ -81,7 +81,8 @@ class PostMenu : public TextPopup {
       indent = (width - values - labels - kBrackets) / 2;
     }
     const int height = fields_.size() + 2;
-    if (width > TheTextScreen().columns() - 2 || height > TheTextScreen().rows() - 2) return Status::Unsupported;
+    if (width > TheTextScreen().columns() - 2 || height > TheTextScreen().rows() - 2)
+      return Status::Unsupported;
     Place(width, height);
     field_column_ = area().column + labels + indent;
     return Status::Success;

@@ -100,7 +100,7 @@ void TextMessageBox::Draw() {
   message_.Draw();
   if (buttons_ != MessageBoxButtons::None) {
     TheTextScreen().DrawRule(area().column, area().bottom() - 1 - kButtonRows, area().width,
-                      glyph::kLeftTee, glyph::kRightTee);
+                             glyph::kLeftTee, glyph::kRightTee);
   }
   if (buttons_ == MessageBoxButtons::Progress) DrawProgressBar();
   DrawButtons();
@@ -123,8 +123,8 @@ void TextMessageBox::DrawButtons() const {
   for (int index = 0; index < count; ++index) {
     const int room = buttons_ == MessageBoxButtons::Custom ? area().width / count : kMaxLabelWidth;
     const TextView label = CutToWidth(labels_[index], room);
-    TheTextScreen().DrawText(area().column + ButtonColumn(index, TextColumns(label)), area().bottom() - 2,
-                      label, index == selected_ ? kWhite : attribute());
+    TheTextScreen().DrawText(area().column + ButtonColumn(index, TextColumns(label)),
+                             area().bottom() - 2, label, index == selected_ ? kWhite : attribute());
   }
 }
 
@@ -135,10 +135,10 @@ void TextMessageBox::DrawProgressBar() const {
   const int filled =
       percentage_ == kFull ? length : std::min((percentage_ + step - 1) / step, length);
   TheTextScreen().DrawText(box.column + 1, box.bottom() - 2, Repeated(glyph::kFullBlock, filled),
-                    WithForeground(attribute(), kCyan));
+                           WithForeground(attribute(), kCyan));
   TheTextScreen().DrawTextAligned(box.column, box.right(), box.bottom() - 1 - kButtonRows,
-                           TextAlignment::Centre, FormatWideString(u"%d%%", percentage_),
-                           attribute());
+                                  TextAlignment::Centre, FormatWideString(u"%d%%", percentage_),
+                                  attribute());
 }
 
 bool TextMessageBox::HandleAction(Action& action) {

@@ -64,7 +64,7 @@ void TextPopup::DrawPopupTitle(TextView text, int row) const {
   constexpr int kTitleTrim = 7;
   const Text shown = Padded(Abbreviate(text, area().width, area().width - kTitleTrim));
   TheTextScreen().DrawTextAligned(0, TheTextScreen().columns(), row, TextAlignment::Centre, shown,
-                           kKeepColour);
+                                  kKeepColour);
 }
 
 void TextPopup::DrawCaption(TextView text, int row) const {

@@ -145,7 +145,8 @@ void PopupList::DrawEntry(int index) const {
   if (entry.separator) {
     // The line stops short of the scroll bar.
     TheTextScreen().DrawRule(box.column, RowOf(index), box.width - (HasScrollBar() ? 2 : 0),
-                      glyph::kLeftTee, HasScrollBar() ? glyph::kHorizontal : glyph::kRightTee);
+                             glyph::kLeftTee,
+                             HasScrollBar() ? glyph::kHorizontal : glyph::kRightTee);
     return;
   }
   CellColour colours = index == selected_ ? kWhite : attribute();

@@ -25,7 +25,7 @@ void SubtitleControl::Draw() {
     TheTextScreen().DrawText(block.column, row, Repeated(u' ', block.width), attribute());
     if (line >= count) continue;
     TheTextScreen().DrawTextAligned(block.column, block.right(), row, alignment_, lines[line],
-                             attribute());
+                                    attribute());
   }
   MarkOwnRows();
 }

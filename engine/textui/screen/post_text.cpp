@@ -34,7 +34,9 @@ void PostTextWindow::SetCursor(int column, int row) {
 
 int PostTextWindow::BottomRow() const { return std::min(kBottomRow, TheTextScreen().rows() - 1); }
 
-int PostTextWindow::RightColumn() const { return std::min(kRightColumn, TheTextScreen().columns()); }
+int PostTextWindow::RightColumn() const {
+  return std::min(kRightColumn, TheTextScreen().columns());
+}
 
 void PostTextWindow::PrintPostText(TextView text, bool windowed) {
   TextScreen& screen = TheTextScreen();

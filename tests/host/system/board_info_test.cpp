@@ -195,7 +195,8 @@ TEST_F(BoardInfoTest, AProfileSetsTheModeAndAnotherModeEndsTheProfile) {
   SetTuningProfile(TuningProfile::Normal);
   EXPECT_FALSE(engine::TheEngineState().ResetRequested());
   SetTuningProfile(TuningProfile::PowerSaving);
-  EXPECT_TRUE(mode.power_saving && !mode.automatic_overclock && engine::TheEngineState().ResetRequested());
+  EXPECT_TRUE(mode.power_saving && !mode.automatic_overclock &&
+              engine::TheEngineState().ResetRequested());
   SetTuningProfile(TuningProfile::Optimal);
   EXPECT_TRUE(!mode.power_saving && mode.automatic_overclock);
   SyncOcModeFromSetup();

@@ -36,7 +36,7 @@ class Scramble {
     if (views_.size() < 12) return AddView();
     View& view = *views_[Below(views_.size())];
     static constexpr gfx::ColourMatrix kGreen{0, 0, 0, 0, 0, 1, 0, 1, 0, 9,
-                                             0, 0, 0, 0, 0, 0, 0, 0, 1};
+                                              0, 0, 0, 0, 0, 0, 0, 0, 1};
     const std::function<void()> changes[] = {
         [&] { view.SetPosition(Below(200) - 60, Below(160) - 50); },
         [&] { view.SetX(view.x() + Below(9) - 4); },

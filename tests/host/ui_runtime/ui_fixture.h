@@ -30,7 +30,7 @@ class UiFixture : public testing::Test, private PointerSource {
 
   // A plain view on `parent`.
   static View& AddView(View& parent, const gfx::Rect& place,
-                         gfx::Colour background = gfx::kTransparent);
+                       gfx::Colour background = gfx::kTransparent);
 
   // Runs passes until nothing is left to draw, without waiting for animations.
   void Draw();
@@ -48,7 +48,7 @@ class UiFixture : public testing::Test, private PointerSource {
   void HoldButton(Button button);  // Button::None releases.
   void Click(gfx::Point point, Button button = Button::Left);
   void Click(const View& view, Button button = Button::Left);  // In its middle.
-  void ClickText(TextView text);                                 // Fails when it is not shown.
+  void ClickText(TextView text);                               // Fails when it is not shown.
   void Drag(gfx::Point from, gfx::Point to, int steps = 4);
   void TurnWheel(int steps_up);
 

@@ -47,8 +47,7 @@ class Compositor {
                                      FixedInkSearch& search);
   void DrawTree(View& view, uint8_t parent_alpha, std::span<View* const> cover);
   void DrawContents(View& view, uint8_t alpha, std::span<View* const> cover);
-  void DrawSurface(const View& view, const CountedSurface* surface,
-                   const gfx::BitmapPaint& paint);
+  void DrawSurface(const View& view, const CountedSurface* surface, const gfx::BitmapPaint& paint);
   const CountedSurface& SnapshotOf(View& view) const;
   gfx::Rect OnTarget(const gfx::Rect& screen_rect) const;
 

@@ -140,8 +140,7 @@ void FocusDispatcher::OnKey(ActionKind action) {
   }
 
   const KeepAlive keep_alive(*focused);
-  View* next =
-      focused->focus().RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
+  View* next = focused->focus().RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
   if ((next ? next : focused)->OnKey(action)) return;
   for (View* above = focused->parent(); above != nullptr; above = above->parent()) {
     if (above->OnKey(action)) return;

@@ -64,9 +64,7 @@ class FocusDispatcher {
 
 FocusDispatcher& FocusOrder();
 
-inline void AddFocusItem(View& view, bool focusable) {
-  FocusOrder().AddFocusItem(view, focusable);
-}
+inline void AddFocusItem(View& view, bool focusable) { FocusOrder().AddFocusItem(view, focusable); }
 inline void SetFocus(View* view) { FocusOrder().SetFocus(view); }
 inline void FocusFirstItem() { FocusOrder().FocusFirstItem(); }
 inline void ClearFocusLists() { FocusOrder().ClearFocusList(); }

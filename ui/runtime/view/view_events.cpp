@@ -103,9 +103,7 @@ void View::OnClick(const PointerEvent& event) { CallElement(*this, &Element::OnC
 void View::OnThirdButton(const PointerEvent& event) {
   CallElement(*this, &Element::OnThirdButton, event);
 }
-void View::OnPointerDrag(const PointerEvent& event) {
-  CallElement(*this, &Element::OnDrag, event);
-}
+void View::OnPointerDrag(const PointerEvent& event) { CallElement(*this, &Element::OnDrag, event); }
 
 bool View::OnKey(ActionKind action) { return CallElement(*this, &Element::HandleAction, action); }
 void View::OnTimer(uint32_t id) { CallElement(*this, &Element::OnTimer, id); }

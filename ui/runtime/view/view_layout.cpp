@@ -36,14 +36,14 @@ void View::SetSize(int width, int height) {
 }
 
 void View::Move(int old_value, int value, PlacementSetter set, ViewChange change,
-                  ChangeHandlerMethod handler) {
+                ChangeHandlerMethod handler) {
   (placement_.*set)(value);
   FollowOrigin();
   ReportChange(change, handler, old_value != value);
 }
 
 void View::Resize(int old_value, int value, PlacementSetter set, ViewChange change,
-                    ChangeHandlerMethod handler) {
+                  ChangeHandlerMethod handler) {
   const bool changed = old_value != value;
   if (changed) {
     Invalidate();

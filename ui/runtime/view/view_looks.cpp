@@ -31,9 +31,7 @@ void ViewLooks::SetImage(Ref<gfx::Bitmap> image) {
   owner_.Redraw();
 }
 
-void ViewLooks::SetImageByGuid(const Guid& file, ImageId id) {
-  SetImage(GetImageByGuid(file, id));
-}
+void ViewLooks::SetImageByGuid(const Guid& file, ImageId id) { SetImage(GetImageByGuid(file, id)); }
 
 void ViewLooks::SetImageByFileName(std::string_view url) { SetImage(GetImageByFileName(url)); }
 

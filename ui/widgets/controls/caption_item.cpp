@@ -214,7 +214,8 @@ void CaptionItem::UpdateAppearance() {
   if (look.host_alpha) host_.looks().SetAlpha(*look.host_alpha);
 
   View& text_view = text_.view();
-  if (look.text_colour != gfx::kTransparent) text_view.looks().SetForegroundColour(look.text_colour);
+  if (look.text_colour != gfx::kTransparent)
+    text_view.looks().SetForegroundColour(look.text_colour);
   if (look.text_background) text_view.looks().SetBackgroundColour(*look.text_background);
   if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);
 }

@@ -35,7 +35,7 @@ constexpr ColourAttributes kColourAttributes[] = {
 };
 
 PerState<gfx::Colour> Overridden(PerState<gfx::Colour> colours,
-                                const PerState<gfx::Colour>& overrides) {
+                                 const PerState<gfx::Colour>& overrides) {
   for (VisualState state : kVisualStates) {
     if (overrides[state] != gfx::kTransparent) colours[state] = overrides[state];
   }

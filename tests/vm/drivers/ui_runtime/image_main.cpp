@@ -19,7 +19,8 @@ constexpr TextView kLanguages[] = {u"English", u"Français", u"繁體中文", u"
 class Tablet : public ui::PointerSource {
  public:
   Tablet() {
-    IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height()),
+    IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::TheGraphicsScreen().width(),
+                                  ui::TheGraphicsScreen().height()),
                  "a pointer that refuses keeps its last settings");
   }
 
