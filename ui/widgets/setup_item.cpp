@@ -43,9 +43,9 @@ gfx::Point AlignedPosition(const View& content, const gfx::Rect& child, const gf
 
 SetupItem::SetupItem(View& parent)
     : PanelElement(parent, kPanel, {}),
-      text_colours_{.normal = kDefaultTextColour},
-      frame_colours_(kFrameColours),
-      fill_colours_(kFillColours),
+      style_{.text_colours{.normal = kDefaultTextColour},
+             .frame_colours = kFrameColours,
+             .fill_colours = kFillColours},
       alignment_(kAlignmentMilliseconds, EaseInCubic) {
   alignment_.on_progress = [this](double fraction) { AnimateStep(fraction); };
   View& view = this->view();
@@ -86,25 +86,25 @@ void SetupItem::HandleNotify(Notify code) {
 }
 
 void SetupItem::SetHotOn() {
-  hot_ = true;
+  highlight_.hot = true;
   SetCurrentHotView(&view());
   view().PostNotify(Notify::HotOn);
 }
 
 void SetupItem::SetHotOff() {
-  hot_ = false;
+  highlight_.hot = false;
   view().PostNotify(Notify::HotOff);
 }
 
 void SetupItem::SetActiveOn() {
-  if (hovered_) return;
-  hovered_ = true;
+  if (highlight_.hovered) return;
+  highlight_.hovered = true;
   view().PostNotify(Notify::HoverOn);
   if (CanReport()) ActiveDesktop().cursor().SetShape(CursorShape::OverItem);
 }
 
 void SetupItem::SetActiveOff() {
-  hovered_ = false;
+  highlight_.hovered = false;
   view().PostNotify(Notify::HoverOff);
   if (CanReport()) ActiveDesktop().cursor().SetShape(CursorShape::Arrow);
 }
@@ -125,7 +125,8 @@ ChangeEvent SetupItem::ReportAlways(ChangeEvent event) {
 }
 
 VisualState SetupItem::CurrentVisualState() const {
-  return ResolveVisualState(state_ == ItemState::Disabled || locked_, hovered_, hot_);
+  return ResolveVisualState(state_ == ItemState::Disabled || locked_, highlight_.hovered,
+                            highlight_.hot);
 }
 
 void SetupItem::UpdateAppearance() { ShowPanelColours(CurrentVisualState()); }
@@ -136,26 +137,26 @@ void SetupItem::ShowPanelColours(VisualState state) {
     shown = wanted;
     view().Redraw();
   };
-  show(panel_.frame, frame_colours_[state]);
-  show(panel_.fill, fill_colours_[state]);
+  show(panel_.frame, style_.frame_colours[state]);
+  show(panel_.fill, style_.fill_colours[state]);
 }
 
 void SetupItem::ShowTextColour(View& text_view, VisualState state) const {
-  const gfx::Colour colour = text_colours_[state];
+  const gfx::Colour colour = style_.text_colours[state];
   if (colour != gfx::kTransparent) text_view.looks().SetForegroundColour(colour);
 }
 
 void SetupItem::ShowBackground(VisualState state) {
-  const gfx::Colour colour = backgrounds_[state];
+  const gfx::Colour colour = style_.backgrounds[state];
   if (colour != gfx::kTransparent || state == VisualState::Normal) {
     view().looks().SetBackgroundColour(colour);
   }
 }
 
 void SetupItem::ApplyFont(TextElement& text) const {
-  if (font_) text.Style().font = font_;
-  if (text_size_ != 0) text.Style().size = text_size_;
-  if (squeeze_text_) text.Style().squeeze = true;
+  if (style_.font) text.Style().font = style_.font;
+  if (style_.text_size != 0) text.Style().size = style_.text_size;
+  if (style_.squeeze_text) text.Style().squeeze = true;
   text.view().Redraw();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/runtime/time/animation.h"
 #include "ui/widgets/attribute.h"
 #include "ui/widgets/change_event.h"
+#include "ui/widgets/item_style.h"
 #include "ui/widgets/item_value.h"
 #include "ui/widgets/layouts/axis.h"
 #include "ui/widgets/panel_element.h"
@@ -57,8 +58,8 @@ class SetupItem : public PanelElement {
   bool IsEnabled() const { return state_ == ItemState::Normal; }
   // Gives a button, toggle or switch the disabled look at its next UpdateAppearance.
   void SetLocked(bool locked) { locked_ = locked; }
-  bool IsHot() const { return hot_; }
-  bool IsHovered() const { return hovered_; }
+  bool IsHot() const { return highlight_.hot; }
+  bool IsHovered() const { return highlight_.hovered; }
 
   void SetFocusable(bool focusable) { view().focus().SetFocusable(focusable); }
   // Lists a focusable item with the focus dispatcher, or updates its entry there.
@@ -92,7 +93,7 @@ class SetupItem : public PanelElement {
   void SetHotOff() override;
   void OnPointerEnter(const PointerEvent&) override { SetActiveOn(); }
   void OnPointerLeave(const PointerEvent&) override { SetActiveOff(); }
-  void SyncViewFlag() override { marked_ = view().focus().IsMarked(); }
+  void SyncViewFlag() override { highlight_.marked = view().focus().IsMarked(); }
 
  protected:
   static constexpr gfx::Colour kDefaultTextColour = 0xff404040;
@@ -120,21 +121,13 @@ class SetupItem : public PanelElement {
   // Gives `text` the font and the size from the attributes, where they name any.
   void ApplyFont(TextElement& text) const;
 
-  PerState<gfx::Colour> text_colours_;
-  PerState<gfx::Colour> backgrounds_;
-  PerState<gfx::Colour> frame_colours_;
-  PerState<gfx::Colour> fill_colours_;
-  gfx::Colour marked_text_colour_ = gfx::kTransparent;
-  PerState<ImageSource> images_;
-  PerState<ImageSource> icons_;
-  FontKey font_;
-  int text_size_ = 0;
-  bool squeeze_text_ = false;
-  LayoutParameters layout_parameters_;
-
-  bool hot_ = false;
-  bool hovered_ = false;
-  bool marked_ = false;
+  // The parts that the attributes, the pointer and the focus fill in, and that each kind of item
+  // paints with; a kind may set its own looks and highlight beside them.
+  const ItemStyle& style() const { return style_; }
+  ItemStyle& style() { return style_; }
+  const ItemHighlight& highlight() const { return highlight_; }
+  ItemHighlight& highlight() { return highlight_; }
+  const LayoutParameters& layout_parameters() const { return layout_parameters_; }
 
  private:
   void ApplyViewAttribute(const AttributeRecord& record);
@@ -149,6 +142,9 @@ class SetupItem : public PanelElement {
   ValueType value_type_ = ValueType::None;
   ItemValue value_;
   ItemFormat attachment_;
+  ItemStyle style_;
+  ItemHighlight highlight_;
+  LayoutParameters layout_parameters_;
 
   Animation alignment_;
   Weak<View> aligned_view_;

@@ -43,7 +43,7 @@ void FanChartItem::ApplyAttributes(AttributeList attributes) {
     if (const auto* record = value.AsRecord<CurveRecord>()) record_ = *record;
   }
   view().looks().SetDrawable(true);
-  images_.normal.ShowIn(view());
+  style().images.normal.ShowIn(view());
 }
 
 void FanChartItem::SetMode(CurveProfile mode) {

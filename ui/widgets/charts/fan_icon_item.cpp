@@ -87,7 +87,7 @@ void FanIconItem::OnAnimationStep() {
 
 void FanIconItem::Paint(gfx::Canvas& canvas) {
   SetupItem::Paint(canvas);
-  const Ref<gfx::Bitmap> picture = GetImageByGuid(images_.normal.file, ShownImage());
+  const Ref<gfx::Bitmap> picture = GetImageByGuid(style().images.normal.file, ShownImage());
   if (!picture) return;
 
   const gfx::Rect area{0, 0, view().width(), view().height()};

@@ -14,8 +14,8 @@ ColumnContainer::ColumnContainer(View& parent)
 
 void ColumnContainer::ApplyAttributes(AttributeList attributes) {
   ScrollingContainer::ApplyAttributes(attributes);
-  axis_ = layout_parameters_.orientation.value_or(axis_);
-  cross_axis_extra_ = layout_parameters_.cross_axis_extra;
+  axis_ = layout_parameters().orientation.value_or(axis_);
+  cross_axis_extra_ = layout_parameters().cross_axis_extra;
   layout_.stacking = StackingAlong(axis_);
   FitViewport();
   strip_.LayoutChanged();

@@ -42,16 +42,16 @@ void ContainerItem::FitHost(View& host) {
 }
 
 Stacking ContainerItem::StackingAlong(Axis axis) const {
-  return {axis, ScaleAlong(axis, layout_parameters_.start_offset),
-          ScaleAlong(axis, layout_parameters_.spacing)};
+  return {axis, ScaleAlong(axis, layout_parameters().start_offset),
+          ScaleAlong(axis, layout_parameters().spacing)};
 }
 
 gfx::Point ContainerItem::LayoutStart() const {
-  return {ScaleX(layout_parameters_.start_x), ScaleY(layout_parameters_.start_y)};
+  return {ScaleX(layout_parameters().start_x), ScaleY(layout_parameters().start_y)};
 }
 
 gfx::Point ContainerItem::LayoutGap() const {
-  return {ScaleX(layout_parameters_.horizontal_gap), ScaleY(layout_parameters_.vertical_gap)};
+  return {ScaleX(layout_parameters().horizontal_gap), ScaleY(layout_parameters().vertical_gap)};
 }
 
 gfx::Point ContainerItem::LocalPointer() const {

@@ -24,7 +24,7 @@ class ScrollingContainer : public ContainerItem {
   ScrollingContainer(View& parent, DragAxes drag_axes, Axis axis);
 
   void FitViewport();
-  int ScrollMargin() const { return ScaleAlong(axis_, layout_parameters_.spacing); }
+  int ScrollMargin() const { return ScaleAlong(axis_, layout_parameters().spacing); }
   void StopScrolling();
 
   // Starts to scroll `child` to that end of the viewport.

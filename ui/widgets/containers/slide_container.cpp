@@ -23,10 +23,10 @@ SlideContainer::SlideContainer(View& parent)
 
 void SlideContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
-  if (layout_parameters_.orientation) {
-    layout_.stacking = StackingAlong(*layout_parameters_.orientation);
+  if (layout_parameters().orientation) {
+    layout_.stacking = StackingAlong(*layout_parameters().orientation);
   }
-  images_.normal.ShowIn(stack_);
+  style().images.normal.ShowIn(stack_);
   stack_.LayoutChanged();
 }
 

@@ -151,14 +151,15 @@ void TreeNodeContainer::SetExpanded(bool expanded) {
 
 void TreeNodeContainer::UpdateAppearance() {
   ContainerItem::UpdateAppearance();
-  bar_.SetVisible(hot_ || hovered_);
-  bar_.looks().SetBackgroundColour(hot_ ? kHotBar : kHoverBar);
+  bar_.SetVisible(highlight().hot || highlight().hovered);
+  bar_.looks().SetBackgroundColour(highlight().hot ? kHotBar : kHoverBar);
   ShowTextColour(header_.view(), CurrentVisualState());
 
   const ImageSource& expander = expanded_ ? expanded_image_ : collapsed_image_;
   ShowHeaderImage(expander_, collapsible_ ? expander : ImageSource{});
 
-  const bool marked = hovered_ && add_mark_image_.IsSet() && add_mark_hover_image_.IsSet();
+  const bool marked =
+      highlight().hovered && add_mark_image_.IsSet() && add_mark_hover_image_.IsSet();
   const ImageSource& mark = over_add_mark_ ? add_mark_hover_image_ : add_mark_image_;
   ShowHeaderImage(add_mark_, marked ? mark : ImageSource{});
   MoveView(add_mark_, {EndMarkX(host_.width(), add_mark_.width()), add_mark_.y()});
@@ -295,7 +296,7 @@ void TreeNodeContainer::OnClick(const PointerEvent& event) {
 
 void TreeNodeContainer::OnPointerEnter(const PointerEvent& event) {
   const bool over_mark = IsHoverOnEndMark({host_.width(), kHeaderHeight}, event);
-  if (!IsEnabled() || (hovered_ && over_mark == over_add_mark_)) return;
+  if (!IsEnabled() || (highlight().hovered && over_mark == over_add_mark_)) return;
   over_add_mark_ = over_mark;
   SetActiveOn();
   UpdateAppearance();

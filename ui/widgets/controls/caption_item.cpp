@@ -90,7 +90,7 @@ void CaptionItem::OnHeightChanged() {
 
 bool CaptionItem::HasIcons() const {
   return std::any_of(kVisualStates.begin(), kVisualStates.end(),
-                     [this](VisualState state) { return icons_[state].IsSet(); });
+                     [this](VisualState state) { return style().icons[state].IsSet(); });
 }
 
 void CaptionItem::LayoutIconAndText(TextView text) {
@@ -174,10 +174,10 @@ void CaptionItem::LayOutIconAbove(TextView text) {
 }
 
 CaptionItem::Look CaptionItem::LookOf(VisualState state) const {
-  Look look{.picture = images_[state],
-            .background = backgrounds_[state],
-            .text_colour = text_colours_[state],
-            .icon = icons_[state],
+  Look look{.picture = style().images[state],
+            .background = style().backgrounds[state],
+            .text_colour = style().text_colours[state],
+            .icon = style().icons[state],
             .host_alpha = gfx::kOpaque};
   if (state == VisualState::Normal || state == VisualState::Hover) {
     look.text_background = text_background_;
@@ -192,7 +192,7 @@ CaptionItem::Look CaptionItem::MarkedLook() const {
   if (look.background != gfx::kTransparent) {
     look.background = gfx::WithAlpha(look.background, kMarkedBackgroundAlpha);
   }
-  look.text_colour = marked_text_colour_;
+  look.text_colour = style().marked_text_colour;
   look.host_alpha = std::nullopt;
   return look;
 }
@@ -205,7 +205,7 @@ void CaptionItem::UpdateAppearance() {
   ControlItem::UpdateAppearance();
   const Look look = CurrentLook();
   if (!look.picture.ShowIn(host_)) {
-    const bool at_rest = CurrentVisualState() == VisualState::Normal && !marked_;
+    const bool at_rest = CurrentVisualState() == VisualState::Normal && !highlight().marked;
     if (at_rest) host_.looks().SetDrawImage(false);
     if (at_rest || look.background != gfx::kTransparent) {
       view().looks().SetBackgroundColour(look.background);

@@ -35,7 +35,9 @@ class CaptionItem : public ControlItem {
   Look LookOf(VisualState state) const;
   // The look of an item that is at rest but carries its container's mark: the hot one, faded.
   Look MarkedLook() const;
-  bool IsOnlyMarked() const { return marked_ && CurrentVisualState() == VisualState::Normal; }
+  bool IsOnlyMarked() const {
+    return highlight().marked && CurrentVisualState() == VisualState::Normal;
+  }
   virtual Look CurrentLook() const;
 
  private:

@@ -63,7 +63,7 @@ void ClockItem::ApplyAttributes(AttributeList attributes) {
       value.AsImage().ShowIn(edit_button_.view());
     }
   }
-  for (TextElement* text : {&date_, &time_, &week_day_}) text->Style().font = font_;
+  for (TextElement* text : {&date_, &time_, &week_day_}) text->Style().font = style().font;
   ReadClock();
   PlaceTexts();
 }
@@ -100,7 +100,8 @@ void ClockItem::SetItemState(ItemState state) {
 View* ClockItem::ChildHost() { return &date_.view(); }
 
 void ClockItem::UpdateAppearance() {
-  const VisualState state = ResolveVisualState(false, hovered_, hot_ && !hovered_);
+  const VisualState state =
+      ResolveVisualState(false, highlight().hovered, highlight().hot && !highlight().hovered);
   for (TextElement* text : {&date_, &time_, &week_day_}) ShowTextColour(text->view(), state);
 }
 

@@ -7,7 +7,7 @@ namespace ui {
 
 void ControlItem::SetItemState(ItemState state) {
   // A control that is not enabled would never hear the pointer leave.
-  if (hovered_ && state != ItemState::Normal) SetActiveOff();
+  if (highlight().hovered && state != ItemState::Normal) SetActiveOff();
   SetupItem::SetItemState(state);
   if (state != ItemState::Hidden) UpdateAppearance();
 }
@@ -23,7 +23,7 @@ void ControlItem::SetHotOff() {
 }
 
 void ControlItem::OnPointerEnter(const PointerEvent& event) {
-  if (!IsEnabled() || hovered_) return;
+  if (!IsEnabled() || highlight().hovered) return;
   SetActiveOn();
   UpdateAppearance();
   OnHoverBegan(event);

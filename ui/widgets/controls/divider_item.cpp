@@ -14,12 +14,12 @@ DividerItem::DividerItem(View& parent)
       band_(
           Create<DecorationPainter>(content_view(), DecorationStyle::Band, Orientation::Horizontal)
               .view()) {
-  text_colours_.normal = gfx::kWhite;
+  style().text_colours.normal = gfx::kWhite;
 }
 
 void DividerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
-  const gfx::Colour colour = text_colours_.normal;
+  const gfx::Colour colour = style().text_colours.normal;
   band_.looks().SetForegroundColour(colour != gfx::kTransparent ? colour : gfx::kWhite);
 }
 

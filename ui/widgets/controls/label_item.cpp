@@ -12,20 +12,21 @@ LabelItem::LabelItem(View& parent) : ControlItem(parent), text_(CreateText(conte
 
 void LabelItem::ApplyAttributes(AttributeList attributes) {
   ControlItem::ApplyAttributes(attributes);
-  TextStyle& style = text_.Style();
+  TextStyle& text_style = text_.Style();
   for (const auto& [id, value] : attributes) {
-    if (id == Attribute::TextAlignment) style.horizontal_alignment = value.As<Alignment>();
-    if (id == Attribute::TextVerticalAlignment) style.vertical_alignment = value.As<Alignment>();
+    if (id == Attribute::TextAlignment) text_style.horizontal_alignment = value.As<Alignment>();
+    if (id == Attribute::TextVerticalAlignment)
+      text_style.vertical_alignment = value.As<Alignment>();
     if (id == Attribute::MinimumHeight) minimum_height_ = value.AsInt();
   }
   ApplyFont(text_);
 
   const View& view = this->view();
   View& text_view = text_.view();
-  if (backgrounds_.normal != gfx::kTransparent) {
-    text_view.looks().SetBackgroundColour(backgrounds_.normal);
+  if (style().backgrounds.normal != gfx::kTransparent) {
+    text_view.looks().SetBackgroundColour(style().backgrounds.normal);
   } else {
-    backgrounds_.normal = view.looks().background_colour();
+    style().backgrounds.normal = view.looks().background_colour();
   }
   text_view.fitting().SetFitHeight(view.fitting().FitsHeight());
   text_view.fitting().SetFitWidth(view.fitting().FitsWidth());

@@ -78,8 +78,8 @@ void ListBoxItem::ApplyListAttribute(const AttributeRecord& record) {
   if (id == Attribute::ListFillColour) panel_.fill = value.AsColour();
   if (id == Attribute::ListFrameColour) panel_.frame = value.AsColour();
   for (const ColourAttributes& ids : kColourAttributes) {
-    if (id == ids.list_text) text_colours_[ids.state] = value.AsColour();
-    if (id == ids.list_background) backgrounds_[ids.state] = value.AsColour();
+    if (id == ids.list_text) style().text_colours[ids.state] = value.AsColour();
+    if (id == ids.list_background) style().backgrounds[ids.state] = value.AsColour();
     if (id == ids.row_text) row_text_colours_[ids.state] = value.AsColour();
     if (id == ids.row_background) row_backgrounds_[ids.state] = value.AsColour();
   }
@@ -124,7 +124,7 @@ void ListBoxItem::ShowAtValue() {
 void ListBoxItem::UpdateRows() {
   if (!rows_are_stale_) return;
   rows_are_stale_ = false;
-  const bool had_hot_row = hot_row_ || hot_;
+  const bool had_hot_row = hot_row_ || highlight().hot;
   const bool resized = rows_.size() != row_count_;
   for (; rows_.size() > row_count_; rows_.pop_back()) rows_.back()->view().RemoveFromParent();
   if (resized) OnWidthChanged();
@@ -161,8 +161,8 @@ void ListBoxItem::AddRow() {
 }
 
 void ListBoxItem::FillRow(TextBlockItem& row, TextView entry) {
-  PerState<gfx::Colour> text_colours = Overridden(text_colours_, row_text_colours_);
-  PerState<gfx::Colour> backgrounds = Overridden(backgrounds_, row_backgrounds_);
+  PerState<gfx::Colour> text_colours = Overridden(style().text_colours, row_text_colours_);
+  PerState<gfx::Colour> backgrounds = Overridden(style().backgrounds, row_backgrounds_);
   if (const std::optional<ColouredEntry> coloured = ColouredEntry::Parse(entry)) {
     entry = coloured->text;
     text_colours.normal = coloured->text_colour;

@@ -124,9 +124,9 @@ void SpinPickerItem::ApplyAttributes(AttributeList attributes) {
 
   for (TextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
     ApplyFont(*text);
-    text->view().looks().SetBackgroundColour(backgrounds_.normal);
+    text->view().looks().SetBackgroundColour(style().backgrounds.normal);
   }
-  const LayoutParameters& layout = layout_parameters_;
+  const LayoutParameters& layout = layout_parameters();
   popup_layout_->start = {ScaleX(layout.start_x), ScaleY(layout.start_y)};
   popup_layout_->gap = {ScaleX(layout.horizontal_gap), ScaleY(layout.vertical_gap)};
   popup_.LayoutChanged();
@@ -194,10 +194,10 @@ void SpinPickerItem::UpdateAppearance() {
   if (IsOpen()) return;
   VisualState state = VisualState::Normal;
   const auto prefer = [&](bool applies, VisualState candidate) {
-    if (applies && text_colours_[candidate] != gfx::kTransparent) state = candidate;
+    if (applies && style().text_colours[candidate] != gfx::kTransparent) state = candidate;
   };
-  prefer(hot_, VisualState::Hot);
-  prefer(hovered_, VisualState::Hover);
+  prefer(highlight().hot, VisualState::Hot);
+  prefer(highlight().hovered, VisualState::Hover);
   prefer(item_state() == ItemState::Disabled, VisualState::Disabled);
   ShowTextColour(text_.view(), state);
 }
@@ -246,7 +246,7 @@ bool SpinPickerItem::HandleOpenAction(ActionKind action) {
 // The focus only moves into the fields: the row keeps its highlight and its help text.
 void SpinPickerItem::SetHotOff() {
   if (IsOpen()) {
-    hot_ = false;
+    highlight().hot = false;
   } else {
     PopOverItem::SetHotOff();
   }

@@ -33,7 +33,7 @@ SwitchItem::SwitchItem(View& parent)
     : ControlItem(parent),
       image_(content_view().CreateChild()),
       labels_{CreateLabel(image_), CreateLabel(image_)} {
-  text_colours_.normal = kLabelColour;
+  style().text_colours.normal = kLabelColour;
 }
 
 void SwitchItem::ApplyAttributes(AttributeList attributes) {

@@ -14,14 +14,14 @@ TextBlockItem::TextBlockItem(View& parent, int width) : LabelItem(parent) {
   SetFocusable(true);
   MakeSingleLine(text_element());
   text_element().Style().right_reserve = kRightReserve;
-  text_colours_.normal = gfx::kWhite;
+  style().text_colours.normal = gfx::kWhite;
   ShowTextColour(text_element().view(), VisualState::Normal);
 }
 
 void TextBlockItem::SetColours(const PerState<gfx::Colour>& text,
                                const PerState<gfx::Colour>& backgrounds) {
-  text_colours_ = text;
-  backgrounds_ = backgrounds;
+  style().text_colours = text;
+  style().backgrounds = backgrounds;
   UpdateAppearance();
 }
 
@@ -37,7 +37,7 @@ void TextBlockItem::Activate() {
 }
 
 void TextBlockItem::ShowHot(bool hot) {
-  hot_ = hot;
+  highlight().hot = hot;
   UpdateAppearance();
 }
 

@@ -13,17 +13,17 @@ constexpr int kTitleRightClearance = 3;
 
 void TwinImageItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
-  if (backgrounds_.normal != gfx::kTransparent)
-    image_.looks().SetBackgroundColour(backgrounds_.normal);
+  if (style().backgrounds.normal != gfx::kTransparent)
+    image_.looks().SetBackgroundColour(style().backgrounds.normal);
 }
 
 void TwinImageItem::UpdateAppearance() {
   if (item_state() == ItemState::Disabled) {
-    images_.disabled.ShowIn(image_);
-  } else if (hovered_) {
-    images_.hover.ShowIn(overlay_);
+    style().images.disabled.ShowIn(image_);
+  } else if (highlight().hovered) {
+    style().images.hover.ShowIn(overlay_);
   } else {
-    images_.normal.ShowIn(image_);
+    style().images.normal.ShowIn(image_);
   }
 }
 
@@ -43,8 +43,8 @@ void TitledImageItem::ApplyAttributes(AttributeList attributes) {
     (id == Attribute::TitleX ? title_position_->x : title_position_->y) = value.AsInt();
   }
   ApplyFont(title_);
-  if (backgrounds_.normal != gfx::kTransparent) {
-    title_.view().looks().SetBackgroundColour(backgrounds_.normal);
+  if (style().backgrounds.normal != gfx::kTransparent) {
+    title_.view().looks().SetBackgroundColour(style().backgrounds.normal);
   }
 }
 
