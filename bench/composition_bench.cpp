@@ -20,8 +20,8 @@ constexpr int kWidth = GraphicsScreen::kDesignWidth;
 constexpr int kHeight = GraphicsScreen::kDesignHeight;
 constexpr int kRows = 16;
 constexpr int kSmallLabels = 30;
-constexpr gfx::Color kRowColor = 0x30FFFFFF;
-constexpr gfx::Color kHighlightColor = 0x90F2B700;
+constexpr gfx::Colour kRowColour = 0x30FFFFFF;
+constexpr gfx::Colour kHighlightColour = 0x90F2B700;
 
 class Page : private PointerSource {
  public:
@@ -34,10 +34,10 @@ class Page : private PointerSource {
     LoadUiFonts();
     Inputs().SetPointerSource(this);
 
-    Widget& page = AddBackground();
+    View& page = AddBackground();
     for (int i = 0; i < kRows; ++i) {
-      Widget& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
-      row.looks().SetBackgroundColor(kRowColor);
+      View& row = Place(page.CreateChild(), 20, 130 + i * 36, 740, 34);
+      row.looks().SetBackgroundColour(kRowColour);
       AddLabel(row, {10, 0}, 400, 18, u"Processor Core Voltage Offset");
       AddLabel(row, {500, 0}, 200, 18, u"Automatic");
       rows_.push_back(&row);
@@ -49,8 +49,8 @@ class Page : private PointerSource {
   }
 
   void MoveHighlight() {
-    rows_[step_++ % kRows]->looks().SetBackgroundColor(kRowColor);
-    rows_[step_ % kRows]->looks().SetBackgroundColor(kHighlightColor);
+    rows_[step_++ % kRows]->looks().SetBackgroundColour(kRowColour);
+    rows_[step_ % kRows]->looks().SetBackgroundColour(kHighlightColour);
   }
   void MovePointer() { report_ = {.position = {step_ * 7 % 700, 130 + step_ * 3 % 500}}, ++step_; }
 
@@ -60,26 +60,26 @@ class Page : private PointerSource {
   }
 
  private:
-  static Widget& Place(Widget& view, int x, int y, int width, int height) {
+  static View& Place(View& view, int x, int y, int width, int height) {
     view.SetPosition(x, y);
     view.SetSize(width, height);
     return view;
   }
 
-  static Widget& AddBackground() {
+  static View& AddBackground() {
     const Ref<gfx::Bitmap> picture = gfx::Bitmap::Create(kWidth, kHeight);
-    gfx::Pixel color = 0;
-    for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++color | gfx::kBlack;
+    gfx::Pixel colour = 0;
+    for (gfx::Pixel& pixel : picture->Pixels()) pixel = ++colour | gfx::kBlack;
     picture->PremultiplyPixels();
-    Widget& page = Place(ActiveDesktop().ChildHost().CreateChild(), 0, 0, kWidth, kHeight);
+    View& page = Place(ActiveDesktop().ChildHost().CreateChild(), 0, 0, kWidth, kHeight);
     page.looks().SetImage(picture);
     page.looks().SetDrawImage(true);
     return page;
   }
 
-  static void AddLabel(Widget& parent, gfx::Point at, int width, int size, TextView text) {
+  static void AddLabel(View& parent, gfx::Point at, int width, int size, TextView text) {
     TextElement& label = Create<TextElement>(parent);
-    Place(label.view(), at.x, at.y, width, 34).looks().SetForegroundColor(gfx::kWhite);
+    Place(label.view(), at.x, at.y, width, 34).looks().SetForegroundColour(gfx::kWhite);
     label.Style().size = size;
     label.SetText(text);
   }
@@ -88,7 +88,7 @@ class Page : private PointerSource {
 
   bench::FrameMeter meter_;
   fake::Machine machine_;
-  std::vector<Widget*> rows_;
+  std::vector<View*> rows_;
   std::optional<PointerState> report_;
   int step_ = 0;
 };

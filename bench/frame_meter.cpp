@@ -51,7 +51,7 @@ FrameMeter::FrameMeter() : GraphicsOutputProtocol{.Blt = CopyRows}, frame_(kFram
 
 void FrameMeter::AttachDisplay() {
   Mode = LocateProtocol<GraphicsOutputProtocol>()->Mode;
-  ui::Screen().Attach(*this);
+  ui::TheGraphicsScreen().Attach(*this);
 }
 
 void FrameMeter::Measure(benchmark::State& state, const std::function<void()>& work) {

@@ -39,13 +39,14 @@ void RegisterStrings() {
   const auto* strings = static_cast<const efi::HiiPackageListHeader*>(
       HandleProtocol(ImageHandle(), efi::kHiiPackageListProtocolGuid));
   if (strings)
-    IgnoreStatus(database->NewPackageList(database, strings, nullptr, &engine::State().hii_handle),
-                 "without its texts the driver can still boot the machine");
+    IgnoreStatus(
+        database->NewPackageList(database, strings, nullptr, &engine::TheEngineState().hii_handle),
+        "without its texts the driver can still boot the machine");
 }
 
 void WithdrawStrings() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  const efi::HiiHandle strings = std::exchange(engine::State().hii_handle, nullptr);
+  const efi::HiiHandle strings = std::exchange(engine::TheEngineState().hii_handle, nullptr);
   if (strings) ReleaseQuietly(database->RemovePackageList(database, strings));
 }
 

@@ -13,8 +13,8 @@ namespace {
 Status EFIAPI GetEngineStatus(uint8_t* setup_requested, uint32_t* boot_flow) {
   if (!setup_requested || !boot_flow) return Status::InvalidParameter;
   boot::RunPostKeyHook();
-  *setup_requested = boot::State().enter_setup;
-  *boot_flow = static_cast<uint32_t>(boot::State().flow);
+  *setup_requested = boot::TheBootState().enter_setup;
+  *boot_flow = static_cast<uint32_t>(boot::TheBootState().flow);
   return *setup_requested || *boot_flow ? Status::Success : Status::NotReady;
 }
 

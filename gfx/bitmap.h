@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "gfx/geometry.h"
 #include "platform/buffer.h"
 #include "platform/ref.h"

@@ -45,21 +45,21 @@ Pixel Unpremultiply(Pixel pixel) {
   const auto restore = [alpha](uint32_t channel) {
     return (channel * kOpaque + alpha / 2) / alpha;
   };
-  return MakeColor(alpha, restore(RedOf(pixel)), restore(GreenOf(pixel)), restore(BlueOf(pixel)));
+  return MakeColour(alpha, restore(RedOf(pixel)), restore(GreenOf(pixel)), restore(BlueOf(pixel)));
 }
 
 }  // namespace
 
-Pixel ApplyColorMatrix(Pixel pixel, const ColorMatrix& matrix) {
+Pixel ApplyColourMatrix(Pixel pixel, const ColourMatrix& matrix) {
   constexpr size_t kColumns = 5;
-  const Color color = Unpremultiply(pixel);
+  const Colour colour = Unpremultiply(pixel);
   const auto apply = [&](size_t row_index) {
     const float* row = &matrix[row_index * kColumns];
-    const float sum = row[0] * RedOf(color) + row[1] * GreenOf(color) + row[2] * BlueOf(color) +
-                      row[3] * AlphaOf(color) + row[4];
+    const float sum = row[0] * RedOf(colour) + row[1] * GreenOf(colour) + row[2] * BlueOf(colour) +
+                      row[3] * AlphaOf(colour) + row[4];
     return static_cast<uint32_t>(Round(std::clamp<float>(sum, 0, kOpaque)));
   };
-  return Premultiply(MakeColor(apply(3), apply(0), apply(1), apply(2)));
+  return Premultiply(MakeColour(apply(3), apply(0), apply(1), apply(2)));
 }
 
 void SetRow(Pixel* row, int count, Pixel pixel) {

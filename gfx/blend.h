@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 
 // Source-over on premultiplied pixels. The single-pixel and the row functions round alike, so a
 // pixel comes out the same wherever a row happens to be cut.
@@ -30,7 +30,7 @@ constexpr Pixel MixPixels(Pixel first, Pixel second, uint32_t weight) {
   return mix_pairs(first, second) | mix_pairs(first >> 8, second >> 8) << 8;
 }
 
-Pixel ApplyColorMatrix(Pixel pixel, const ColorMatrix& matrix);
+Pixel ApplyColourMatrix(Pixel pixel, const ColourMatrix& matrix);
 
 void SetRow(Pixel* row, int count, Pixel pixel);
 void BlendSolidRow(Pixel* row, int count, Pixel pixel);

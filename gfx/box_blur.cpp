@@ -24,7 +24,7 @@ void BlurLine(Pixel* line, int count, ptrdiff_t stride, std::vector<Pixel>& shar
   };
   for (int i = -kRadius; i <= kRadius; ++i) add(i, 1);
   for (int i = 0; i < count; ++i) {
-    line[i * stride] = MakeColor(kOpaque, red / kWindow, green / kWindow, blue / kWindow);
+    line[i * stride] = MakeColour(kOpaque, red / kWindow, green / kWindow, blue / kWindow);
     add(i + kRadius + 1, 1);
     add(i - kRadius, -1);
   }

@@ -107,10 +107,10 @@ void Canvas::NoteOpaque(Bitmap& target, const Rect& area) {
   if (area == surface_.Bounds()) target.SetOpaque(true);
 }
 
-void Canvas::FillAll(Color color) { FillDeviceRect(state_.clip, color); }
+void Canvas::FillAll(Colour colour) { FillDeviceRect(state_.clip, colour); }
 
-void Canvas::FillDeviceRect(const Rect& rect, Color color) {
-  const Pixel pixel = Premultiply(color);
+void Canvas::FillDeviceRect(const Rect& rect, Colour colour) {
+  const Pixel pixel = Premultiply(colour);
   const Rect part = rect.Intersected(state_.clip);
   if (pixel == kTransparent || part.IsEmpty()) return;
   if (!clip_masks_.empty()) return ShadeDevice(part, [pixel](int, int) { return pixel; });
@@ -121,12 +121,12 @@ void Canvas::FillDeviceRect(const Rect& rect, Color color) {
   for (int y = part.top; y < part.bottom; ++y) {
     fill_row(target->Row(y) + part.left, part.Width(), pixel);
   }
-  if (AlphaOf(color) == kOpaque) NoteOpaque(*target, part);
+  if (AlphaOf(colour) == kOpaque) NoteOpaque(*target, part);
 }
 
-void Canvas::FillRect(const Rect& rect, Color color) {
-  if (state_.transform.IsIdentity()) return FillDeviceRect(rect, color);
-  FillRect(rect, RadialGradient{.inner = color});
+void Canvas::FillRect(const Rect& rect, Colour colour) {
+  if (state_.transform.IsIdentity()) return FillDeviceRect(rect, colour);
+  FillRect(rect, RadialGradient{.inner = colour});
 }
 
 void Canvas::FillRect(const Rect& rect, const RadialGradient& gradient) {
@@ -139,36 +139,36 @@ void Canvas::FillRect(const Rect& rect, const RadialGradient& gradient) {
   });
 }
 
-void Canvas::FillRoundRect(const Rect& rect, int radius, Color color, Blur blur) {
-  if (rect.IsEmpty() || AlphaOf(color) == 0) return;
+void Canvas::FillRoundRect(const Rect& rect, int radius, Colour colour, Blur blur) {
+  if (rect.IsEmpty() || AlphaOf(colour) == 0) return;
   radius = FitRadius(rect, radius);
   if (blur.radius > 0 || !state_.transform.IsIdentity()) {
-    return DrawMask(RoundRectMask(rect, radius, rect).Blurred(blur), {}, color);
+    return DrawMask(RoundRectMask(rect, radius, rect).Blurred(blur), {}, colour);
   }
   for (const Rect& corner : CornersOf(rect, radius)) {
-    DrawMask(RoundRectMask(rect, radius, corner), {}, color);
+    DrawMask(RoundRectMask(rect, radius, corner), {}, colour);
   }
   const Rect inner = rect.Grown(-radius);
-  FillRect({inner.left, rect.top, inner.right, inner.top}, color);
-  FillRect({rect.left, inner.top, rect.right, inner.bottom}, color);
-  FillRect({inner.left, inner.bottom, inner.right, rect.bottom}, color);
+  FillRect({inner.left, rect.top, inner.right, inner.top}, colour);
+  FillRect({rect.left, inner.top, rect.right, inner.bottom}, colour);
+  FillRect({inner.left, inner.bottom, inner.right, rect.bottom}, colour);
 }
 
-void Canvas::StrokeRoundRect(const Rect& rect, int radius, Color color) {
-  if (rect.IsEmpty() || AlphaOf(color) == 0) return;
+void Canvas::StrokeRoundRect(const Rect& rect, int radius, Colour colour) {
+  if (rect.IsEmpty() || AlphaOf(colour) == 0) return;
   radius = FitRadius(rect, radius);
   if (rect.Grown(-1).IsEmpty() || !state_.transform.IsIdentity()) {
-    return DrawMask(RoundRectOutlineMask(rect, radius, rect), {}, color);
+    return DrawMask(RoundRectOutlineMask(rect, radius, rect), {}, colour);
   }
   const int corner_size = std::max(radius, 1);
   for (const Rect& corner : CornersOf(rect, corner_size)) {
-    DrawMask(RoundRectOutlineMask(rect, radius, corner), {}, color);
+    DrawMask(RoundRectOutlineMask(rect, radius, corner), {}, colour);
   }
   const Rect inner = rect.Grown(-corner_size);
-  FillRect({inner.left, rect.top, inner.right, rect.top + 1}, color);
-  FillRect({inner.left, rect.bottom - 1, inner.right, rect.bottom}, color);
-  FillRect({rect.left, inner.top, rect.left + 1, inner.bottom}, color);
-  FillRect({rect.right - 1, inner.top, rect.right, inner.bottom}, color);
+  FillRect({inner.left, rect.top, inner.right, rect.top + 1}, colour);
+  FillRect({inner.left, rect.bottom - 1, inner.right, rect.bottom}, colour);
+  FillRect({rect.left, inner.top, rect.left + 1, inner.bottom}, colour);
+  FillRect({rect.right - 1, inner.top, rect.right, inner.bottom}, colour);
 }
 
 void Canvas::DrawLine(PointF from, PointF to, const Stroke& stroke) {
@@ -178,20 +178,20 @@ void Canvas::DrawLine(PointF from, PointF to, const Stroke& stroke) {
 void Canvas::DrawPolyline(std::span<const PointF> points, const Stroke& stroke) {
   const float width = std::max(stroke.width * state_.transform.Scale(), 1.0f);
   const bool anti_alias = stroke.anti_alias == AntiAlias::Yes;
-  DrawDeviceMask(PolylineMask(ToDevice(points), width, anti_alias, state_.clip), {}, stroke.color);
+  DrawDeviceMask(PolylineMask(ToDevice(points), width, anti_alias, state_.clip), {}, stroke.colour);
 }
 
-void Canvas::DrawMask(const Mask& mask, Point offset, Color color) {
-  if (state_.transform.IsIdentity()) return DrawDeviceMask(mask, offset, color);
+void Canvas::DrawMask(const Mask& mask, Point offset, Colour colour) {
+  if (state_.transform.IsIdentity()) return DrawDeviceMask(mask, offset, colour);
   if (mask.Bounds().IsEmpty()) return;
-  const Pixel pixel = Premultiply(color);
+  const Pixel pixel = Premultiply(colour);
   const auto fetch = [&](int x, int y) { return mask.CoverageAt(x - offset.x, y - offset.y); };
   Shade(mask.Bounds().Moved(offset.x, offset.y).Grown(1),
         [&](PointF point) { return ScalePixel(pixel, SampleSmoothly(point, fetch)); });
 }
 
-void Canvas::DrawDeviceMask(const Mask& mask, Point offset, Color color) {
-  const Pixel pixel = Premultiply(color);
+void Canvas::DrawDeviceMask(const Mask& mask, Point offset, Colour colour) {
+  const Pixel pixel = Premultiply(colour);
   const Rect part = mask.Bounds().Moved(offset.x, offset.y).Intersected(state_.clip);
   if (pixel == kTransparent || part.IsEmpty()) return;
   const auto coverage = [&](int x, int y) { return mask.At(x - offset.x, y - offset.y); };
@@ -241,7 +241,7 @@ void Canvas::DrawSampled(const Bitmap& bitmap, const Rect& source, Point shift,
     const Point point{x - shift.x, y - shift.y};
     if (!source.Contains(point)) return kTransparent;
     const Pixel pixel = bitmap.At(point.x, point.y);
-    return paint.matrix != nullptr ? ApplyColorMatrix(pixel, *paint.matrix) : pixel;
+    return paint.matrix != nullptr ? ApplyColourMatrix(pixel, *paint.matrix) : pixel;
   };
   Shade(source.Moved(shift.x, shift.y).Grown(1),
         [&](PointF point) { return ScalePixel(SampleSmoothly(point, fetch), paint.alpha); });
@@ -268,17 +268,17 @@ void Canvas::DrawBitmapStretched(const Bitmap& bitmap, const Rect& destination) 
   if (Bitmap* target = surface_.Touch(part)) NoteOpaque(*target, part);
 }
 
-void Canvas::DrawGlyph(const Font& font, char32_t code_point, Point pen, Color color, Blur blur) {
+void Canvas::DrawGlyph(const Font& font, char32_t code_point, Point pen, Colour colour, Blur blur) {
   const Mask& mask = font.GlyphOf(code_point).mask;
-  if (blur.radius > 0) return DrawMask(mask.Blurred(blur), pen, color);
-  DrawMask(mask, pen, color);
+  if (blur.radius > 0) return DrawMask(mask.Blurred(blur), pen, colour);
+  DrawMask(mask, pen, colour);
 }
 
-void Canvas::DrawText(const Font& font, std::u16string_view text, Point start, Color color) {
+void Canvas::DrawText(const Font& font, std::u16string_view text, Point start, Colour colour) {
   Pen pen(font);
   for (size_t position = 0; position < text.size();) {
     const char32_t code_point = NextCodePoint(text, position);
-    DrawGlyph(font, code_point, {start.x + pen.Advance(code_point), start.y}, color);
+    DrawGlyph(font, code_point, {start.x + pen.Advance(code_point), start.y}, colour);
   }
 }
 

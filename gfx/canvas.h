@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "gfx/geometry.h"
 #include "gfx/mask.h"
 #include "gfx/transform.h"
@@ -18,7 +18,7 @@ class Surface;
 enum class AntiAlias { No, Yes };
 
 struct Stroke {
-  Color color = kBlack;
+  Colour colour = kBlack;
   float width = 1;  // Less than 1 draws a hairline.
   AntiAlias anti_alias = AntiAlias::No;
 };
@@ -26,13 +26,13 @@ struct Stroke {
 struct RadialGradient {
   PointF centre;
   float radius = 0;  // 0 or less gives `inner` everywhere.
-  Color inner = kBlack;
-  Color outer = kTransparent;
+  Colour inner = kBlack;
+  Colour outer = kTransparent;
 };
 
 struct BitmapPaint {
   uint8_t alpha = kOpaque;
-  const ColorMatrix* matrix = nullptr;
+  const ColourMatrix* matrix = nullptr;
 };
 
 // Draws on a surface, always source-over, through the current transform and clip.
@@ -54,14 +54,14 @@ class Canvas {
     return !state_.transform.Map(rect).Overlaps(state_.clip);
   }
 
-  void FillAll(Color color);
-  void FillRect(const Rect& rect, Color color);
+  void FillAll(Colour colour);
+  void FillRect(const Rect& rect, Colour colour);
   void FillRect(const Rect& rect, const RadialGradient& gradient);
 
   // Anti-aliased; a radius of 0 gives square corners. The outline is one pixel wide and lies just
   // inside `rect`.
-  void FillRoundRect(const Rect& rect, int radius, Color color, Blur blur = {});
-  void StrokeRoundRect(const Rect& rect, int radius, Color color);
+  void FillRoundRect(const Rect& rect, int radius, Colour colour, Blur blur = {});
+  void StrokeRoundRect(const Rect& rect, int radius, Colour colour);
 
   // Butt ends. A translucent polyline is not darker where its segments meet.
   void DrawLine(PointF from, PointF to, const Stroke& stroke);
@@ -75,8 +75,8 @@ class Canvas {
   void DrawBitmapStretched(const Bitmap& bitmap, const Rect& destination);
 
   // `pen` and `start` are the left end of the baseline.
-  void DrawGlyph(const Font& font, char32_t code_point, Point pen, Color color, Blur blur = {});
-  void DrawText(const Font& font, std::u16string_view text, Point start, Color color);
+  void DrawGlyph(const Font& font, char32_t code_point, Point pen, Colour colour, Blur blur = {});
+  void DrawText(const Font& font, std::u16string_view text, Point start, Colour colour);
 
  private:
   struct State {
@@ -88,9 +88,9 @@ class Canvas {
   bool IsPlain() const { return state_.transform.IsIdentity() && clip_masks_.empty(); }
   void ClipToDevicePolygon(std::span<const PointF> corners);
   std::vector<PointF> ToDevice(std::span<const PointF> points) const;
-  void FillDeviceRect(const Rect& rect, Color color);
-  void DrawMask(const Mask& mask, Point offset, Color color);
-  void DrawDeviceMask(const Mask& mask, Point offset, Color color);
+  void FillDeviceRect(const Rect& rect, Colour colour);
+  void DrawMask(const Mask& mask, Point offset, Colour colour);
+  void DrawDeviceMask(const Mask& mask, Point offset, Colour colour);
   void DrawSampled(const Bitmap& bitmap, const Rect& source, Point shift, const BitmapPaint& paint);
   void NoteOpaque(Bitmap& target, const Rect& area);
 

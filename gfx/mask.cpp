@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 
 namespace gfx {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gfx/arithmetic.h"
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "gfx/transform.h"
 
 namespace gfx {

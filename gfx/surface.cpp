@@ -13,15 +13,15 @@ Bitmap* Surface::Touch(const Rect& area) {
   return bitmap_.get();
 }
 
-void Surface::Clear(Color color) {
+void Surface::Clear(Colour colour) {
   uniform_area_.reset();
-  const Pixel pixel = Premultiply(color);
+  const Pixel pixel = Premultiply(colour);
   if (pixel != kTransparent) Touch(bounds_);
   if (!bitmap_) return;
   for (int y = ink_.top; y < ink_.bottom; ++y) {
     SetRow(bitmap_->Row(y) + ink_.left, ink_.Width(), pixel);
   }
-  bitmap_->SetOpaque(AlphaOf(color) == kOpaque);
+  bitmap_->SetOpaque(AlphaOf(colour) == kOpaque);
   if (pixel == kTransparent) ink_ = {};
 }
 

@@ -28,7 +28,7 @@ class Surface {
   Bitmap* Touch(const Rect& area);
 
   // Gives every pixel this colour, whatever it was before.
-  void Clear(Color color);
+  void Clear(Colour colour);
 
  private:
   // The last answer of IsUniformIn, until the pixels change: a scrolled list asks each frame.

@@ -54,7 +54,7 @@ def read_topic(manifest_path, palette):
     pictures, constants = [], []
     for name, entry in (pair for item in manifest.items() for pair in with_variants(*item)):
         svg = manifest_path.parent / entry["svg"]
-        settings = {**palette, "color": palette["text"], "frame": 0, **entry}
+        settings = {**palette, "colour": palette["text"], "frame": 0, **entry}
         if "file" in entry:
             pictures.append(Picture(name, svg, settings, file=entry["file"]))
             constants.append(f'Guid {name}{{"{entry["file"]}"}}')
@@ -102,32 +102,32 @@ def with_exact_palette(image):
     counts = image.getcolors(PALETTE_SIZE)
     if counts is None:
         return None
-    indexes = {color: index for index, (_, color) in enumerate(counts)}
+    indexes = {colour: index for index, (_, colour) in enumerate(counts)}
     indexed = Image.new("P", image.size)
     indexed.putdata([indexes[pixel] for pixel in image.getdata()])
-    indexed.putpalette([channel for color in indexes for channel in color], image.mode)
+    indexed.putpalette([channel for colour in indexes for channel in colour], image.mode)
     return indexed
 
 
-def shrink(png, colors):
+def shrink(png, colours):
     image = Image.open(io.BytesIO(png)).convert("RGBA")
     if image.getchannel("A").getextrema()[0] == 255:
         image = image.convert("RGB")
-    if colors:
-        return encode(image.quantize(colors))
+    if colours:
+        return encode(image.quantize(colours))
     return min((encode(form) for form in (image, with_exact_palette(image)) if form), key=len)
 
 
 def render(picture, cache):
     settings = picture.settings
-    style = '<style>svg { color: {{color}} }</style></svg>'
+    style = '<style>svg { color: {{colour}} }</style></svg>'
     svg = expand(re.sub(r"</svg>\s*$", style, picture.svg.read_text()), settings)
     command = ["rsvg-convert"]
     if "size" in settings:
         width, height = settings["size"]
         command += [f"--width={width}", f"--height={height}"]
 
-    key = repr((svg, command, settings.get("colors")))
+    key = repr((svg, command, settings.get("colours")))
     cached = cache / (hashlib.sha256(key.encode()).hexdigest() + ".png")
     if not cached.exists():
         result = subprocess.run(command, input=svg.encode(), capture_output=True, check=False)
@@ -135,7 +135,7 @@ def render(picture, cache):
             raise BuildError(f"{picture.svg}: {result.stderr.decode()}")
         # Through a file of its own, since another thread may be rendering the same picture.
         unfinished = cache / picture.name
-        write_if_changed(unfinished, shrink(result.stdout, settings.get("colors")))
+        write_if_changed(unfinished, shrink(result.stdout, settings.get("colours")))
         unfinished.replace(cached)
     return cached.read_bytes()
 

@@ -1,5 +1,6 @@
-"""Checks that includes point one way, as layers.txt says, and that the Layers table of
-docs/architecture.md says the same. Reads the names of the sources from standard input."""
+"""Checks that includes point one way, as layers.txt says, that the Layers table of
+docs/architecture.md says the same, and that the sources use the house's one spelling and one name
+for each thing. Reads the names of the sources from standard input."""
 
 import re
 import sys
@@ -20,6 +21,28 @@ STRING_PACKAGES = re.compile(
 # Headers that every folder may include, as it may the ids of every form: the build settings, and
 # the board's prompt, form and question ids, which setup's board pages name.
 SHARED = {"build_settings.h": "platform", "board_strings/forms.h": "platform"}
+
+# Spellings and names that the house does not use, each with the one it does, and the folder
+# prefix where the name is refused (empty for everywhere).
+REFUSED = [
+    ("", re.compile(r"color", re.IGNORECASE), "spell it colour"),
+    ("", re.compile(r"favorite", re.IGNORECASE), "spell it favourite"),
+    ("", re.compile(r"\bWidget\w*"), "a rectangle of the view tree is a View"),
+    ("", re.compile(r"(?<![\w.>:])(?:(?:boot|engine|textui|ui)::)?(?:State|Screen)\(\)"),
+     "say which: TheBootState(), TheEngineState(), TheTextScreen() or TheGraphicsScreen()"),
+    ("", re.compile(r"\btextui::Attribute\b"), "a text cell's colours are a CellColour"),
+    ("", re.compile(r"(?<!Soft)\bKeyboardLayout\b"), "the soft keyboard's is SoftKeyboardLayout"),
+    ("", re.compile(r"\bNumericDisplay\b"), "a number's display is a NumberDisplay"),
+    ("engine/", re.compile(r"(?<![\w:.])Attribute\b|\btextui::Attribute\b"),
+     "a text cell's colours are a CellColour; Attribute is an item's"),
+]
+# What keeps another spelling because someone else sees it, with the sources where it stands.
+ALLOWED = [
+    # Members of the font display information, spelt as the UEFI standard spells them.
+    ("", re.compile(r"\b(?:Foreground|Background)Color\b")),
+    # The tab of the board's forms, as the board names it and its strings show it.
+    ("", re.compile(r"\bkFavorites\b|My Favorites?\b")),
+]
 
 
 class Layer(NamedTuple):
@@ -130,10 +153,24 @@ def check_includes(sources, layers):
                 raise BuildError(f"{source} may not include {header}")
 
 
+def check_names(sources):
+    for source in sources:
+        text = Path(source).read_text()
+        for prefix, allowed in ALLOWED:
+            if source.startswith(prefix):
+                text = allowed.sub(lambda kept: " " * len(kept[0]), text)
+        for prefix, name, instead in REFUSED:
+            if source.startswith(prefix) and (found := name.search(text)):
+                line = text.count("\n", 0, found.start()) + 1
+                raise BuildError(f"{source}:{line}: {found[0]}: {instead}")
+
+
 def main():
     layers = read_layers(LAYERS.read_text())
     check_table(layers)
-    check_includes(sys.stdin.read().split(), layers)
+    sources = sys.stdin.read().split()
+    check_includes(sources, layers)
+    check_names(sources)
 
 
 if __name__ == "__main__":

@@ -60,7 +60,7 @@ constexpr Style kButton{.item = ItemType::Button,
                         .attributes = {{Attribute::Height, kButtonHeight}}};
 
 // The outline is there all the time, only unseen, because a colour of 0 would keep the last one.
-constexpr gfx::Color kUnseen = 0x01000000;
+constexpr gfx::Colour kUnseen = 0x01000000;
 constexpr Style kFlatButton{.item = ItemType::Button,
                             .value = ValueType::Text,
                             .toolkit = kLinkStyle,

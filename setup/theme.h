@@ -1,7 +1,7 @@
 // The look that all screens share. See docs/screens.md for the grid.
 #pragma once
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "setup/tree/style.h"
 #include "ui/widgets/theme.h"
 
@@ -10,9 +10,9 @@ namespace setup::theme {
 // The palette (kBackground, kPanel, kLine, kText, kDimText, kAccent...) and the controls' sizes.
 using namespace ui::theme;
 
-inline constexpr gfx::Color kBackdrop = 0xB805070A;   // Over the screen below a popup.
-inline constexpr gfx::Color kFocusTint = 0xFF232C38;  // Behind a row that has the focus.
-inline constexpr gfx::Color kHoverTint = 0xFF181F28;
+inline constexpr gfx::Colour kBackdrop = 0xB805070A;   // Over the screen below a popup.
+inline constexpr gfx::Colour kFocusTint = 0xFF232C38;  // Behind a row that has the focus.
+inline constexpr gfx::Colour kHoverTint = 0xFF181F28;
 
 inline constexpr Box kWholeScreen{0, 0, 1024, 768};
 inline constexpr int kMargin = 12;  // Around and between panels.

@@ -10,7 +10,7 @@
 namespace boot {
 
 // What POST has found out about the user's wishes, and the boot flow acts on. The boot phase and
-// the access level are in engine::State().
+// the access level are in engine::TheEngineState().
 struct BootState {
   // A request that is not stored in `BootFlow` yet: a hot key's, or a board flag's.
   BootFlow flow = BootFlow::Normal;
@@ -40,7 +40,7 @@ struct BootState {
   static constexpr uint16_t kMainFormId = 10004;
 };
 
-inline BootState& State() { return Singleton<BootState>(); }
+inline BootState& TheBootState() { return Singleton<BootState>(); }
 
 // The `BootFlow` variable; Normal when it is missing.
 inline BootFlow StoredBootFlow() {
@@ -53,7 +53,7 @@ inline Status StoreBootFlow(BootFlow flow) {
 
 // Withdraws the request, stored or not.
 inline Status ClearBootFlow() {
-  State().flow = BootFlow::Normal;
+  TheBootState().flow = BootFlow::Normal;
   return StoreBootFlow(BootFlow::Normal);
 }
 

@@ -68,6 +68,6 @@ struct EngineState {
   bool reset_required_ = false;
 };
 
-inline EngineState& State() { return Singleton<EngineState>(); }
+inline EngineState& TheEngineState() { return Singleton<EngineState>(); }
 
 }  // namespace engine

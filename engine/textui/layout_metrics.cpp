@@ -19,7 +19,7 @@ void SetLayoutMetrics() {
 
   ShowIfPossible(SetBestTextMode());
   LayoutMetrics& metrics = Kept();
-  const bool large = Screen().columns() == kMaxColumns;
+  const bool large = TheTextScreen().columns() == kMaxColumns;
   metrics.value_column = large ? kLargeValueColumn : LayoutMetrics{}.value_column;
   metrics.large_screen |= large;
 }

@@ -40,7 +40,7 @@ void SetTuningProfile(TuningProfile profile) {
   if (!settings || settings->tuning_profile == profile) return;
   settings->tuning_profile = profile;
   ApplyTuningProfile(profile);
-  engine::State().RequestReset();
+  engine::TheEngineState().RequestReset();
 }
 
 void SyncOcModeFromSetup() {

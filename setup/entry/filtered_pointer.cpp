@@ -13,8 +13,8 @@ constexpr uint32_t kReportEverything = 2;
 }  // namespace
 
 FilteredPointer::FilteredPointer(PointerDeviceProtocol& device) : device_(device) {
-  KeepPointerSettingsIfRefused(
-      device_.SetRange(&device_, 0, 0, ui::Screen().width(), ui::Screen().height()));
+  KeepPointerSettingsIfRefused(device_.SetRange(&device_, 0, 0, ui::TheGraphicsScreen().width(),
+                                                ui::TheGraphicsScreen().height()));
   KeepPointerSettingsIfRefused(device_.SetSpeed(&device_, kPointerSpeed));
   KeepPointerSettingsIfRefused(device_.SetReportMode(&device_, kReportEverything));
   last_ = Read();

@@ -49,7 +49,7 @@ class EmptyScreen : public Screen {
 };
 
 void ShowBbsPopupGraphical() {
-  boot::State().enter_setup = false;
+  boot::TheBootState().enter_setup = false;
   if (!IsError(boot::InitBbsPopup()))
     IgnoreStatus(boot::ShowBootListPopup(), "a popup that cannot open leaves setup as it was");
   IgnoreStatus(BootFromSetup([] {
@@ -59,7 +59,7 @@ void ShowBbsPopupGraphical() {
                "a boot that fails returns to setup");
   // The other devices have been tried since, but the user chose this one, and setup follows.
   TellIfNotStarted(boot::ChosenEntryStatus());
-  boot::State().enter_setup = true;
+  boot::TheBootState().enter_setup = true;
 }
 
 Status ShowStartScreen() {
@@ -84,8 +84,8 @@ Status RunGraphicalSetup() {
   const ServiceTakeover takeover;
 
   Open<EmptyScreen>();
-  if (engine::State().boot_phase == BootPhase::BootMenu) ShowBbsPopupGraphical();
-  engine::State().boot_phase = BootPhase::GraphicalSetup;
+  if (engine::TheEngineState().boot_phase == BootPhase::BootMenu) ShowBbsPopupGraphical();
+  engine::TheEngineState().boot_phase = BootPhase::GraphicalSetup;
   RETURN_IF_ERROR(ShowStartScreen());
   ui::RunSetupMainLoop();
   return Status::Success;
@@ -108,7 +108,7 @@ Status StartGraphicalSetup() {
   auto* display = LocateProtocol<efi::GraphicsOutputProtocol>();
   if (!display) return Status::NotFound;
   boot::SetGraphicsMode1024();
-  ui::Screen().Attach(*display);
+  ui::TheGraphicsScreen().Attach(*display);
   auto* pointer_device = LocateProtocol<PointerDeviceProtocol>();
   if (!pointer_device) return Status::NotFound;
 
@@ -121,7 +121,7 @@ Status StartGraphicalSetup() {
   if (images) ReleaseQuietly(images->CloseImageFile(&ui::kUiImageFile));
   textui::ClearGraphicsScreen();
   ReleaseSetupUi();
-  if (engine::State().ResetRequested()) ResetMachine();
+  if (engine::TheEngineState().ResetRequested()) ResetMachine();
   return status;
 }
 
@@ -136,7 +136,7 @@ bool IsRunning() { return Screens().TopScreen() != nullptr; }
 }  // namespace
 
 Status GraphicalSetup::RunSetupLoop() {
-  const ScopedValue in_setup(engine::State().in_setup, true);
+  const ScopedValue in_setup(engine::TheEngineState().in_setup, true);
   textui::UpdateVersionStrings();
   return StartGraphicalSetup();
 }
@@ -161,7 +161,7 @@ Status GraphicalSetup::HandleBrowserActionRequest(efi::BrowserActionRequest requ
     case Request::FormDiscardExit:
     case Request::FormDiscard:
       // The request comes in the middle of a callback, whose value must not be written back.
-      engine::State().values_reloaded = true;
+      engine::TheEngineState().values_reloaded = true;
       ApplyToCurrentPage(engine::ReloadPageValues, request == Request::FormDiscardExit);
       break;
     default:

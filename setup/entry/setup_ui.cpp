@@ -31,7 +31,7 @@ struct EntryState {
 EntryState& Entry() { return Singleton<EntryState>(); }
 
 Status PrepareSettings() {
-  boot::State().enter_setup = false;
+  boot::TheBootState().enter_setup = false;
   boot::SignalReadyToBoot();
   // The password prompt may have drawn over the screen.
   ui::Windows().InvalidateScreen();

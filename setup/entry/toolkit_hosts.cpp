@@ -7,8 +7,8 @@
 
 namespace setup {
 
-void ItemHost::ShowForEdit(ui::KeyboardLayout layout, const gfx::Rect& field) {
-  SoftKeyboard().ShowForEdit(static_cast<SoftKeyboardLayout>(layout), field);
+void ItemHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field) {
+  SoftKeyboard().ShowForEdit(layout, field);
 }
 
 void ItemHost::HideSoftKeyboard() { SoftKeyboard().HideSoftKeyboard(); }

@@ -75,7 +75,7 @@ bool CanBeFavourite(const Control& control) {
   return !test || !test->IsRepeated();
 }
 
-void Favourites::LoadFavorites() {
+void Favourites::LoadFavourites() {
   if (std::exchange(loaded_, true)) return;
   // A list cut short keeps its whole records: only the broken tail is lost.
   const Result<Buffer> stored = ReadVariableAlloc(kFavouritesVariable);
@@ -96,23 +96,23 @@ std::vector<Favourite> Favourites::ListPresent() const {
   return present;
 }
 
-bool Favourites::AddFavorite(Favourite favourite) {
+bool Favourites::AddFavourite(Favourite favourite) {
   if (!Append(favourite)) return false;
   NoteEmptied(false);
   return true;
 }
 
-bool Favourites::RemoveFavoriteByControl(Favourite favourite) {
+bool Favourites::RemoveFavouriteByControl(Favourite favourite) {
   return std::erase(records_, favourite) != 0;
 }
 
-void Favourites::DeleteAllFavorites() {
-  for (const Favourite favourite : ListPresent()) RemoveFavoriteByControl(favourite);
+void Favourites::DeleteAllFavourites() {
+  for (const Favourite favourite : ListPresent()) RemoveFavouriteByControl(favourite);
   NoteEmptied(true);
 }
 
-void Favourites::RecoverDefaultFavorites() {
-  for (const Favourite favourite : ListPresent()) RemoveFavoriteByControl(favourite);
+void Favourites::RecoverDefaultFavourites() {
+  for (const Favourite favourite : ListPresent()) RemoveFavouriteByControl(favourite);
   AddDefaults();
   NoteEmptied(false);
 }

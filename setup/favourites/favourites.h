@@ -35,18 +35,18 @@ bool CanBeFavourite(const engine::Control& control);
 class Favourites {
  public:
   // The first time only: the stored list, or else the defaults.
-  void LoadFavorites();
+  void LoadFavourites();
   Status Save() const;
 
   // Those whose control exists. The others stay in the stored list.
   std::vector<Favourite> ListPresent() const;
 
   // False for one that is listed already.
-  bool AddFavorite(Favourite favourite);
+  bool AddFavourite(Favourite favourite);
   // False when it is not listed.
-  bool RemoveFavoriteByControl(Favourite favourite);
-  void DeleteAllFavorites();
-  void RecoverDefaultFavorites();
+  bool RemoveFavouriteByControl(Favourite favourite);
+  void DeleteAllFavourites();
+  void RecoverDefaultFavourites();
 
  private:
   void AddDefaults();

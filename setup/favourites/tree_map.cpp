@@ -142,19 +142,19 @@ class TreeMap : public Screen {
     Node(kPageDown).OnActivate([this] { TurnTreePage(ActionKind::PageDown); });
     Node(kExpandAll).OnActivate([this] { ToggleExpandAll(); });
     Node(kRecover).OnActivate([this] {
-      FavouriteList().RecoverDefaultFavorites();
-      RebuildFavoritesList();
+      FavouriteList().RecoverDefaultFavourites();
+      RebuildFavouritesList();
     });
     Node(kDeleteAll).OnActivate([this] {
-      FavouriteList().DeleteAllFavorites();
-      RebuildFavoritesList();
+      FavouriteList().DeleteAllFavourites();
+      RebuildFavouritesList();
     });
     Node(kExit).OnActivate([this] { Close(); });
   }
 
   void Open() {
     BuildPageList();
-    RebuildFavoritesList();
+    RebuildFavouritesList();
     Show();
     SelectTreePage(form::kMain);
   }
@@ -226,7 +226,7 @@ class TreeMap : public Screen {
     PageNode& item = parent.Append(kTreeItem, {.width = kTreeBox.width});
     tree_items_.push_back({&item, favourite});
     return item.SetValueSource([favourite] { return TextOf(favourite, &Control::prompt); })
-        .OnActivate([this, favourite] { AddFavorite(favourite); })
+        .OnActivate([this, favourite] { AddFavourite(favourite); })
         .On(ChangeKind::Help, [this, favourite](ChangeEvent& event) {
           // Without a value the focus came in; with one it went on to something else.
           Node(kItemHelp).SetValue(event.value.IsEmpty() ? TextOf(favourite, &Control::help)
@@ -236,7 +236,7 @@ class TreeMap : public Screen {
 
   void TurnTreePage(ActionKind action) {
     if (!tree_) return;
-    if (ui::Widget* branch = tree_->view()->focus().current_child()) branch->OnKey(action);
+    if (ui::View* branch = tree_->view()->focus().current_child()) branch->OnKey(action);
   }
 
   void ToggleExpandAll() {
@@ -251,14 +251,14 @@ class TreeMap : public Screen {
     }
   }
 
-  void AddFavorite(Favourite favourite) {
-    if (!FavouriteList().AddFavorite(favourite)) return;
+  void AddFavourite(Favourite favourite) {
+    if (!FavouriteList().AddFavourite(favourite)) return;
     AddEntry(favourite).RefreshPageNode();
     ui::FlushUpdateQueue();
     Node(kFavourites).view()->OnKey(ActionKind::ScrollToEnd);
   }
 
-  void RebuildFavoritesList() {
+  void RebuildFavouritesList() {
     PageNode& list = Node(kFavourites);
     list.RemoveChildren();
     for (const Favourite favourite : FavouriteList().ListPresent()) AddEntry(favourite);
@@ -271,14 +271,14 @@ class TreeMap : public Screen {
     return entry.SetValue(TextOf(favourite, &Control::prompt))
         .OnNumber([this, &entry, favourite](uint64_t request) {
           if (request == ui::IconTextItem::kRemove) {
-            return RemoveSelectedFavorite(entry, favourite);
+            return RemoveSelectedFavourite(entry, favourite);
           }
           if (const Control* control = favourite.FindControl()) Frame().GoToControl(*control);
         });
   }
 
-  void RemoveSelectedFavorite(PageNode& entry, Favourite favourite) {
-    if (!FavouriteList().RemoveFavoriteByControl(favourite)) return;
+  void RemoveSelectedFavourite(PageNode& entry, Favourite favourite) {
+    if (!FavouriteList().RemoveFavouriteByControl(favourite)) return;
     PageNode& list = Node(kFavourites);
     const size_t position =
         std::find(list.children().begin(), list.children().end(), &entry) - list.children().begin();
@@ -316,14 +316,14 @@ class TreeMap : public Screen {
 }  // namespace
 
 void PrepareFavourites() {
-  FavouriteList().LoadFavorites();
+  FavouriteList().LoadFavourites();
   // It has to hear of a save even if it is never opened.
   Screens().Shared<TreeMap>();
 }
 
 void OpenTreeMap() { Screens().Shared<TreeMap>().Open(); }
 
-void BuildFavoritesPageRows(PageNode& list) {
+void BuildFavouritesPageRows(PageNode& list) {
   for (const Favourite favourite : FavouriteList().ListPresent()) {
     AppendSetupRow(list, *favourite.FindControl());
   }

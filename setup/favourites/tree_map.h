@@ -11,6 +11,6 @@ void PrepareFavourites();
 void OpenTreeMap();
 
 // A live setup row for each favourite.
-void BuildFavoritesPageRows(PageNode& list);
+void BuildFavouritesPageRows(PageNode& list);
 
 }  // namespace setup

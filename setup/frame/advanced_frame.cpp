@@ -75,7 +75,7 @@ constexpr LayoutRow kLayout[] = {
 // clang-format on
 
 void MarkTab(PageNode& tab, bool current) {
-  const gfx::Color lit = current ? theme::kAccent : theme::kText;
+  const gfx::Colour lit = current ? theme::kAccent : theme::kText;
   tab.SetAttribute(Attribute::Image, current ? art::CurrentTab : ui::kNoImageId)
       .SetAttribute(Attribute::TextColour, current ? theme::kAccent : theme::kDimText);
   for (const Attribute colour :
@@ -150,8 +150,8 @@ void AdvancedFrame::BuildTabs() {
 
 void AdvancedFrame::ShowStartPage() {
   Show();
-  const Page* start = FindPageByKey(boot::State().start_page);
-  if (!start) start = FindPageByFormId(boot::State().start_form_id);
+  const Page* start = FindPageByKey(boot::TheBootState().start_page);
+  if (!start) start = FindPageByFormId(boot::TheBootState().start_form_id);
   if (!start && !tabs_.empty()) start = FindPageByKey(tabs_.front().page());
   if (start) Walk(ListAncestry(*start), kUnnamed);
 }
@@ -275,7 +275,7 @@ bool AdvancedFrame::IsOnFavourites() const {
 }
 
 gfx::Rect AdvancedFrame::ReadingArea() const {
-  const ui::Widget* card = Node(kHelpCard).view();
+  const ui::View* card = Node(kHelpCard).view();
   return card && card->IsVisible() ? card->bounds() : gfx::Rect{};
 }
 

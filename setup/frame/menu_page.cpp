@@ -76,7 +76,7 @@ void MenuPage::BuildPageItems(const engine::Page& page) {
     }
     rows_.AppendChildNode(MakeRef<SetupRow>(std::move(row)));
   }
-  if (IsBoardForm(page, form::kFavourites)) BuildFavoritesPageRows(rows_);
+  if (IsBoardForm(page, form::kFavourites)) BuildFavouritesPageRows(rows_);
   if (IsBoardForm(page, form::kGraphicsSlots)) ToolPages().BuildVgaSlotInfo(rows_);
 }
 

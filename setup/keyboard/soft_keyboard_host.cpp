@@ -50,7 +50,8 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
 
   display_ = {PROTOCOL_MEMBER(SoftKeyboardHost::ForwardQueryMode),
               PROTOCOL_MEMBER(SoftKeyboardHost::ForwardSetMode),
-              PROTOCOL_MEMBER(SoftKeyboardHost::SoftKeyboardBlt), ui::Screen().output()->Mode};
+              PROTOCOL_MEMBER(SoftKeyboardHost::SoftKeyboardBlt),
+              ui::TheGraphicsScreen().output()->Mode};
   pointer_ = *device_;
   pointer_.GetPosition = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetPosition);
   pointer_.GetButtonCode = PROTOCOL_MEMBER(SoftKeyboardHost::KeyboardPointerGetState);
@@ -94,7 +95,8 @@ void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& f
 void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   const gfx::Rect window = ReadWindow();
   const gfx::Rect screen =
-      gfx::Rect::FromSize(0, 0, ui::Screen().width(), ui::Screen().height()).Grown(-kScreenMargin);
+      gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height())
+          .Grown(-kScreenMargin);
   const Screen* top = Screens().TopScreen();
   const gfx::Rect reading = top ? top->ReadingArea() : gfx::Rect{};
   const auto fits = [&](const gfx::Rect& place) {
@@ -187,12 +189,12 @@ bool SoftKeyboardHost::SoftKeyboardHitTest(gfx::Point point) {
 
 Status SoftKeyboardHost::ForwardQueryMode(uint32_t mode, size_t* size,
                                           efi::GraphicsModeInformation** info) {
-  efi::GraphicsOutputProtocol* real = ui::Screen().output();
+  efi::GraphicsOutputProtocol* real = ui::TheGraphicsScreen().output();
   return real->QueryMode(real, mode, size, info);
 }
 
 Status SoftKeyboardHost::ForwardSetMode(uint32_t mode) {
-  efi::GraphicsOutputProtocol* real = ui::Screen().output();
+  efi::GraphicsOutputProtocol* real = ui::TheGraphicsScreen().output();
   return real->SetMode(real, mode);
 }
 

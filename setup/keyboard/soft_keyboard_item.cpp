@@ -13,10 +13,10 @@ constexpr gfx::Point kGripSize{56, 4};
 
 }  // namespace
 
-SoftKeyboardItem::SoftKeyboardItem(ui::Widget& parent)
+SoftKeyboardItem::SoftKeyboardItem(ui::View& parent)
     : SetupItem(parent), grip_(content_view().CreateChild()), image_(content_view().CreateChild()) {
-  view().looks().SetBackgroundColor(theme::kOutline);
-  grip_.looks().SetBackgroundColor(theme::kAccent);
+  view().looks().SetBackgroundColour(theme::kOutline);
+  grip_.looks().SetBackgroundColour(theme::kAccent);
   grip_.SetSize(kGripSize.x, kGripSize.y);
   image_.looks().SetDrawImage(true);
 }
@@ -73,8 +73,8 @@ void SoftKeyboardItem::OnPointerDown(const ui::PointerEvent& event) {
 void SoftKeyboardItem::OnPointerUp(const ui::PointerEvent& event) {
   SetupItem::OnPointerUp(event);
   SetDragMove(false);
-  ui::Widget& view = this->view();
-  const ui::Widget& desktop = *view.parent();
+  ui::View& view = this->view();
+  const ui::View& desktop = *view.parent();
   view.SetPosition(std::max(std::min(view.x(), desktop.width() - view.width()), 0),
                    std::max(std::min(view.y(), desktop.height() - view.height()), 0));
   on_moved(image_.bounds().TopLeft());

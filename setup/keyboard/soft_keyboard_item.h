@@ -11,7 +11,7 @@ namespace setup {
 // The picture of the on-screen keyboard, in a frame whose top strip drags it.
 class SoftKeyboardItem : public ui::SetupItem {
  public:
-  explicit SoftKeyboardItem(ui::Widget& parent);
+  explicit SoftKeyboardItem(ui::View& parent);
 
   // What the item covers when its picture lies over `window`.
   static gfx::Rect FrameAround(const gfx::Rect& window);
@@ -34,8 +34,8 @@ class SoftKeyboardItem : public ui::SetupItem {
   template <typename Copy>
   void ForEachPixel(const gfx::Rect& area, Copy copy) const;
 
-  ui::Widget& grip_;
-  ui::Widget& image_;
+  ui::View& grip_;
+  ui::View& image_;
   Ref<gfx::Bitmap> picture_;
 };
 

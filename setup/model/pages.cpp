@@ -22,7 +22,7 @@ bool IsShown(const Page& page) {
   if (!page.IsPresent() || page.index == engine::kRootPage) return false;
   if (IsBoardForm(page, form::kRoot) || IsBoardForm(page, form::kUnlisted)) return false;
   const bool for_boot_flow = page.id.formset == kBootFlowFormset && page.form_id == kBootFlowForm;
-  return !for_boot_flow || boot::State().start_page != 0;
+  return !for_boot_flow || boot::TheBootState().start_page != 0;
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ namespace {
 using engine::SpecialKind;
 
 bool MayBootNow() {
-  if (engine::State().ResetRequested()) {
+  if (engine::TheEngineState().ResetRequested()) {
     ConfirmSaveAndReset();
     return false;
   }
-  return !boot::State().stay_in_setup;
+  return !boot::TheBootState().stay_in_setup;
 }
 
 void BootFile(const engine::SpecialControl& special) {

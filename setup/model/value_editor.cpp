@@ -62,7 +62,7 @@ class Checkbox : public ValueEditor {
 class Numeric final : public Checkbox {
   ValueType ValueTypeOf(const Control& control) const override {
     const bool is_signed =
-        engine::GetNumericDisplay(control.opcode) == engine::NumberDisplay::SignedDecimal;
+        engine::NumberDisplayOf(control.opcode) == engine::NumberDisplay::SignedDecimal;
     switch (control.width) {
       case sizeof(uint8_t):
         return is_signed ? ValueType::I8 : ValueType::U8;
@@ -81,7 +81,7 @@ class Numeric final : public Checkbox {
     return ui::NumberFormat{.range = {engine::GetQuestionMinimum(control.opcode),
                                       engine::GetQuestionMaximum(control.opcode),
                                       engine::GetQuestionStep(control.opcode)},
-                            .display = engine::GetNumericDisplay(control.opcode)};
+                            .display = engine::NumberDisplayOf(control.opcode)};
   }
 };
 
@@ -252,7 +252,7 @@ Status ValueEditor::Edit(const Control& control, const ItemValue& value,
     // A driver that does not know the question has not refused the value.
     if (IsError(answer) && answer != Status::NotFound) return answer;
   }
-  if (control.reset_required) engine::State().RequestReset();
+  if (control.reset_required) engine::TheEngineState().RequestReset();
   return Status::Success;
 }
 

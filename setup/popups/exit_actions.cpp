@@ -37,7 +37,7 @@ bool Save() {
 }
 
 void SaveAndStay() {
-  if (Save()) engine::State().saved = true;
+  if (Save()) engine::TheEngineState().saved = true;
   Screens().RefreshAllPageRoots();
 }
 
@@ -48,7 +48,7 @@ void LoadPreviousValues() {
 
 void DiscardAndExit() {
   LoadPreviousValues();
-  engine::State().saved = false;
+  engine::TheEngineState().saved = false;
   ui::StopMainLoop();
 }
 
@@ -78,7 +78,7 @@ void RestoreUserDefaults() {
 }
 
 void ResetWithoutSaving() {
-  engine::State().saved = false;
+  engine::TheEngineState().saved = false;
   LeaveAndReset();
 }
 
@@ -132,7 +132,7 @@ bool SaveAndReset() {
 }
 
 void LeaveAndReset() {
-  engine::State().RequestReset();
+  engine::TheEngineState().RequestReset();
   ui::StopMainLoop();
 }
 

@@ -21,7 +21,7 @@ constexpr Style kList{.base = &theme::kListBox,
                       .attributes = {{ui::Attribute::CloseOnClickAway, true}}};
 
 // A layout may have placed the button, so only its view knows where it is.
-Box PlaceBelow(const ui::Widget& button) {
+Box PlaceBelow(const ui::View& button) {
   constexpr Box kScreen = theme::kWholeScreen;
   const int left = button.placement().screen_x() * kScreen.width / ui::ScaleX(kScreen.width);
   const int bottom = (button.placement().screen_y() + button.height()) * kScreen.height /

@@ -30,7 +30,7 @@ constexpr LayoutRow kLayout[] = {
 };
 
 void ShowPointer(bool shown) {
-  if (ui::Widget* cursor = ui::Windows().cursor_view()) cursor->SetVisible(shown);
+  if (ui::View* cursor = ui::Windows().cursor_view()) cursor->SetVisible(shown);
   if (auto* device = LocateProtocol<PointerDeviceProtocol>()) {
     const PointerReports mode = shown ? PointerReports::On : PointerReports::Off;
     KeepPointerSettingsIfRefused(device->SetReportMode(device, static_cast<uint32_t>(mode)));

@@ -91,7 +91,7 @@ void Screen::ComeToTop(PageNode* focus) {
 }
 
 void Screen::EnsureFocus() {
-  const ui::Widget* focused = ui::FocusOrder().focused_view();
+  const ui::View* focused = ui::FocusOrder().focused_view();
   if (!focused || !focused->focus().IsEnabled() || !focused->IsShown()) FocusByDefault();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "setup/keyboard/soft_keyboard_host.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace setup {
 
@@ -70,14 +70,14 @@ void ScreenStack::PopDownTo(size_t count) {
   while (open_.size() > count) {
     const Ref<Screen> closed = open_.back();
     open_.pop_back();
-    if (ui::Widget* view = closed->root().view()) view->SetVisible(false);
+    if (ui::View* view = closed->root().view()) view->SetVisible(false);
   }
 }
 
 void ScreenStack::HideCoveredScreens() {
   bool covered = false;
   for (auto screen = open_.rbegin(); screen != open_.rend(); ++screen) {
-    if (ui::Widget* view = (*screen)->root().view()) view->SetVisible(!covered);
+    if (ui::View* view = (*screen)->root().view()) view->SetVisible(!covered);
     covered = covered || (*screen)->kind() != Screen::Kind::Popup;
   }
 }

@@ -24,7 +24,7 @@ struct Look {
   StringId name;
   ui::ImageId chart;
   ui::ImageId badge;
-  gfx::Color colour;
+  gfx::Colour colour;
 };
 
 constexpr Look kLooks[kTuningProfileCount] = {

@@ -26,8 +26,8 @@ bool TakesFocus(ItemType type) {
   return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
 }
 
-void Relayout(ui::Widget& view) {
-  if (ui::Widget* parent = view.parent()) parent->OnChildChanged(true);
+void Relayout(ui::View& view) {
+  if (ui::View* parent = view.parent()) parent->OnChildChanged(true);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ PageNode* PageNode::FindPageNodeById(NodeKey key) const {
   return nullptr;
 }
 
-PageNode* PageNode::Of(const ui::Widget* view) {
+PageNode* PageNode::Of(const ui::View* view) {
   for (; view; view = view->parent()) {
     // The inner parts of an item are items too, but nobody owns them.
     const ui::SetupItem* item = ui::ItemOf(view);
@@ -163,7 +163,7 @@ PageNode& PageNode::SetBox(Box box) {
   const Box old = std::exchange(box_, box);
   if (!item_) return *this;
   // A coordinate that stays may be one that a layout has taken over.
-  ui::Widget& placed = *view();
+  ui::View& placed = *view();
   if (box.x != old.x) placed.SetX(ui::ScaleX(box.x));
   if (box.y != old.y) placed.SetY(ui::ScaleY(box.y));
   if (box.width != old.width) placed.SetWidth(ui::ScaleX(box.width));
@@ -216,7 +216,7 @@ PageNode& PageNode::SetTooltip(StringId text) {
   return SetAttribute(Attribute::ReportHover, true);
 }
 
-ui::Widget* PageNode::view() const { return item_ ? &item_->view() : nullptr; }
+ui::View* PageNode::view() const { return item_ ? &item_->view() : nullptr; }
 
 void PageNode::RefreshPageNode() {
   // A source may call a driver, and the driver may have the page rebuilt.
@@ -233,7 +233,7 @@ void PageNode::RefreshPageNode() {
 }
 
 void PageNode::ReleaseNodeItems() {
-  const Ref<ui::Widget> released(view());
+  const Ref<ui::View> released(view());
   ForgetItems();
   if (released) released->RemoveFromParent();
 }
@@ -244,7 +244,7 @@ void PageNode::ForgetItems() {
   // A handler that is running may keep the item alive for a while.
   item_->SetOwnerData(nullptr);
   item_->SetFocusable(false);
-  ui::Widget* const listed[] = {view()};
+  ui::View* const listed[] = {view()};
   if (focusable_) ui::FocusOrder().RemoveFocusItems(listed);
   item_ = nullptr;
 }
@@ -272,7 +272,7 @@ void PageNode::SetOnTop(bool on_top) {
 
 bool PageNode::CreateNodeItem() {
   if (parent_ && !parent_->item_) return false;
-  ui::Widget* host = parent_ ? parent_->item_->ChildHost() : &ui::ActiveDesktop().ChildHost();
+  ui::View* host = parent_ ? parent_->item_->ChildHost() : &ui::ActiveDesktop().ChildHost();
   item_ = host ? ui::MakeItem(style_.ItemKind(), *host) : nullptr;
   if (!item_) return false;
 

@@ -47,7 +47,7 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   // The first descendant, depth first; null when there is none.
   PageNode* FindPageNodeById(NodeKey key) const;
   // The node whose item holds `view`.
-  static PageNode* Of(const ui::Widget* view);
+  static PageNode* Of(const ui::View* view);
   bool Contains(const PageNode* node) const;
 
   // ---- What it shows. A fixed value shows at once; a source is asked at each refresh.
@@ -83,7 +83,7 @@ class PageNode : public RefCounted, public ui::ItemOwner {
   // ---- The item: null until the first refresh.
 
   ui::SetupItem* item() const { return item_; }
-  ui::Widget* view() const;
+  ui::View* view() const;
   // The item as the class that the style names.
   template <typename Item>
   Item* ItemAs() const {

@@ -42,13 +42,13 @@ void Style::AppendAttributes(std::vector<ui::AttributeRecord>& list) const {
 int MeasureWidth(TextView text, const Style& style) {
   const ui::TextStyle look = TextStyleOf(style);
   const int width =
-      ui::MeasureTextWidth(ui::ColoredText(text).Display(), ui::GetUiFont(look.font, look.size));
+      ui::MeasureTextWidth(ui::ColouredText(text).Display(), ui::GetUiFont(look.font, look.size));
   return ToDesignPixels(static_cast<float>(width), ui::UiScaleX());
 }
 
 int MeasureHeight(TextView text, const Style& style, int width) {
   const ui::TextStyle look = TextStyleOf(style);
-  const ui::ColoredText coloured(text);
+  const ui::ColouredText coloured(text);
   const ui::TextBox box(coloured, ui::GetUiFont(look.font, look.size), ui::LineMode::WrapWords,
                         ui::ScaleX(width),
                         static_cast<float>(look.size) + look.line_spacing_addend);

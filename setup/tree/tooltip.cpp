@@ -20,15 +20,15 @@ constexpr int kScreenMargin = 10;
 
 void ApplyTooltipLook() {
   ui::TooltipBox& tooltip = ui::ActiveDesktop().tooltip();
-  tooltip.view().looks().SetBackgroundColor(theme::kOutline);
-  tooltip.text_element().view().looks().SetForegroundColor(theme::kText);
+  tooltip.view().looks().SetBackgroundColour(theme::kOutline);
+  tooltip.text_element().view().looks().SetForegroundColour(theme::kText);
   tooltip.text_element().Style().horizontal_alignment = ui::Alignment::Centre;
 }
 
 void ShowTooltip(TextView text) {
   ui::Desktop& desktop = ui::ActiveDesktop();
   ui::TooltipBox& tooltip = desktop.tooltip();
-  ui::Widget& view = tooltip.view();
+  ui::View& view = tooltip.view();
   ApplyTooltipLook();
   view.SetWidth(tooltip.text_element().font().Measure(text) + ui::ScaleX(kPadding));
   tooltip.SetTooltipText(text);

@@ -9,23 +9,23 @@
 #include "platform/services.h"
 #include "platform/variables/boot_flow.h"
 #include "tests/host/fake/machine.h"
-#include "ui/runtime/text/colored_text.h"
+#include "ui/runtime/text/coloured_text.h"
 
 namespace {
 
 void ReadColourEscapes(Bytes bytes) {
   Text text(bytes.size() / sizeof(char16_t), u'\0');
   CopyBytes(MutableBytesAt(text.data(), text.size() * sizeof(char16_t)), bytes);
-  const ui::ColoredText coloured(text);
+  const ui::ColouredText coloured(text);
   if (coloured.Display().size() > text.size()) __builtin_trap();
-  for (const auto& change : coloured.ColorChanges()) {
+  for (const auto& change : coloured.ColourChanges()) {
     if (change.position > coloured.Display().size()) __builtin_trap();
   }
   Text last;
   textui::KeepLastColourEscape(text, last);
   textui::StripEscapes(text, [](size_t, TextView) {});
   for (size_t at = 0; at < text.size(); ++at)
-    textui::ParseAnsiColorEscape(TextView(text).substr(at));
+    textui::ParseAnsiColourEscape(TextView(text).substr(at));
 }
 
 // A driver's picture comes without a size: it has it in its header, which here tells the truth.

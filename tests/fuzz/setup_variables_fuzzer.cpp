@@ -96,7 +96,7 @@ void ReadEveryControl() {
 
 void ExerciseLists() {
   setup::Favourites& favourites = setup::FavouriteList();
-  favourites.LoadFavorites();
+  favourites.LoadFavourites();
   favourites.ListPresent();
   IgnoreStatus(favourites.Save(), "any outcome is fine, as long as nothing breaks");
   if (ReadVariableAlloc(setup::kFavouritesVariable).value_or({}).size() %

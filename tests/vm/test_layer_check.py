@@ -116,6 +116,30 @@ def test_a_fault_of_the_layers(tree, path, old, new, complaint):
     assert complaint in complaint_of(tree, {"platform/a.cpp": "\n"})
 
 
+@pytest.mark.parametrize(
+    "source, line, complaint",
+    [
+        ("gfx/a.h", "Color Blend(Color over, Color under);", ":1: Color: spell it colour"),
+        ("ui/widgets/a.cpp", "// The row's background color.", "color: spell it colour"),
+        ("setup/a.cpp", "void AddFavorite();", "Favorite: spell it favourite"),
+        ("ui/runtime/a.h", "class Widget;", "Widget: a rectangle of the view tree is a View"),
+        ("engine/boot/a.cpp", "bool quiet = State().quiet_boot;", "State(): say which"),
+        ("setup/a.cpp", "int width = ui::Screen().width();", "ui::Screen(): say which"),
+        ("ui/widgets/a.h", "KeyboardLayout layout;", "KeyboardLayout: the soft keyboard's"),
+        ("engine/core/a.h", "NumericDisplay display;", "NumericDisplay: a number's display"),
+        ("engine/textui/a.h", "Attribute colours = kWhite;", "Attribute: a text cell's colours"),
+        ("setup/a.cpp", "textui::Attribute colours;", "textui::Attribute: a text cell's"),
+        # What another spelling or another meaning keeps, because others see it or it is another's.
+        ("platform/efi/a.h", "BltPixel ForegroundColor;\nBltPixel BackgroundColor;", None),
+        ("setup/a.cpp", 'FormId tab = board_forms::kFavorites; Open(u"My Favorites");', None),
+        ("setup/a.cpp", "Attribute::Width; view->State(); Page::Screen() {}", None),
+    ],
+)
+def test_a_name_that_the_house_spells_otherwise(tree, source, line, complaint):
+    found = complaint_of(tree, {source: f"{line}\n"})
+    assert found is None if complaint is None else complaint in found, found
+
+
 def test_every_header_that_the_build_writes_belongs_to_a_folder(monkeypatch):
     monkeypatch.chdir(ROOT)
     layers = check_layers.read_layers(check_layers.LAYERS.read_text())

@@ -40,7 +40,7 @@ Text DescribeOption(const Control& control, uint64_t value) {
 }
 
 Text FormatNumberText(const Control& control, uint64_t value) {
-  const engine::NumberDisplay display = engine::GetNumericDisplay(control.opcode);
+  const engine::NumberDisplay display = engine::NumberDisplayOf(control.opcode);
   const engine::NumberType type{control.width, display == engine::NumberDisplay::SignedDecimal};
   return engine::FormatNumber(type.Widen(value), type, display);
 }

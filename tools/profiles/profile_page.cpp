@@ -43,7 +43,7 @@ Text DescribeVerdict(ProfileVerdict verdict) {
 // As after restoring the user's defaults: any setting may have changed, and the tuning profile came
 // together with its mode, which is therefore not a customised one.
 void NoteSettingsReplaced() {
-  engine::State().RequestReset();
+  engine::TheEngineState().RequestReset();
   setup::ReadOcModeSettings();
 }
 

@@ -8,7 +8,7 @@ namespace {
 namespace theme = setup::theme;
 using ui::Attribute;
 
-constexpr gfx::Color kMarkedFill = 0xFF3D3718;
+constexpr gfx::Colour kMarkedFill = 0xFF3D3718;
 
 }  // namespace
 

@@ -5,14 +5,14 @@
 
 namespace ui {
 
-class Widget;
+class View;
 
 // Names a picture: one of an image file by its id or, without an id, a firmware file of its own.
 struct ImageSource {
   bool IsSet() const { return id != kNoImageId || file != kUiImageFile; }
 
   // Has `view` draw the picture, stretched. Does nothing, and says so, when none is named.
-  bool ShowIn(Widget& view) const;
+  bool ShowIn(View& view) const;
 
   Guid file = kUiImageFile;
   ImageId id = kNoImageId;

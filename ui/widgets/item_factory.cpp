@@ -32,7 +32,7 @@
 
 namespace ui {
 
-SetupItem* MakeItem(ItemType type, Widget& parent) {
+SetupItem* MakeItem(ItemType type, View& parent) {
   switch (type) {
     case ItemType::Label:
       return &Create<LabelItem>(parent);

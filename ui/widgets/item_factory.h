@@ -5,10 +5,10 @@
 namespace ui {
 
 class SetupItem;
-class Widget;
+class View;
 
 // Makes an item as the last child of `parent`, which owns it. Null for a type that has no item
 // class, ItemType::PlainView among them.
-SetupItem* MakeItem(ItemType type, Widget& parent);
+SetupItem* MakeItem(ItemType type, View& parent);
 
 }  // namespace ui

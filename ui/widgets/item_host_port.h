@@ -2,12 +2,11 @@
 
 #include "gfx/geometry.h"
 #include "platform/port.h"
+#include "platform/protocols/soft_keyboard.h"
 
 namespace ui {
 
 class ItemOwner;
-
-enum class KeyboardLayout { Numeric = 1, Text = 3 };
 
 // What the items need of the screens that hold them. Without screens each member does nothing.
 class ItemHostPort {
@@ -15,7 +14,7 @@ class ItemHostPort {
   virtual ~ItemHostPort() = default;
 
   // With the edit field to be typed into, on the screen: the keyboard must leave it in sight.
-  virtual void ShowForEdit(KeyboardLayout, const gfx::Rect& /*field*/) {}
+  virtual void ShowForEdit(SoftKeyboardLayout, const gfx::Rect& /*field*/) {}
   virtual void HideSoftKeyboard() {}
   // While the user drags the keyboard, a press on it takes no edit field out of use.
   virtual bool IsKeyboardInUse() { return false; }

@@ -10,11 +10,11 @@ constexpr int kShadowClearance = 2;  // Between the blur's radius and the view's
 
 }  // namespace
 
-PanelElement::PanelElement(Widget& parent) : PanelElement(parent, Panel{}, kDefaultPadding) {
+PanelElement::PanelElement(View& parent) : PanelElement(parent, Panel{}, kDefaultPadding) {
   parent.NotifyChildAdded(view());
 }
 
-PanelElement::PanelElement(Widget& parent, const Panel& panel, gfx::Point padding)
+PanelElement::PanelElement(View& parent, const Panel& panel, gfx::Point padding)
     : Element(parent),
       panel_(panel),
       padding_(padding),
@@ -28,7 +28,7 @@ PanelElement::PanelElement(Widget& parent, const Panel& panel, gfx::Point paddin
 }
 
 void PanelElement::Paint(gfx::Canvas& canvas) {
-  const Widget& view = this->view();
+  const View& view = this->view();
   const gfx::Rect area = gfx::Rect{0, 0, view.width(), view.height()}.Grown(-panel_.inset);
   if (area.IsEmpty()) return;
 
@@ -74,7 +74,7 @@ void PanelElement::OnPointerUp(const PointerEvent& event) {
 // A view that fits its children must end where its content ends, or each would keep resizing the
 // other.
 gfx::Point PanelElement::InnerSize() const {
-  const Widget& view = this->view();
+  const View& view = this->view();
   const bool fits_both = view.fitting().FitsToChildren();
   return {
       view.width() - (fits_both || view.fitting().FitsWidth() ? content_.x() : 2 * padding_.x),

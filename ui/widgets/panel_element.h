@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "ui/runtime/view/element.h"
 #include "ui/widgets/gestures/drag_mover.h"
 #include "ui/widgets/gestures/drag_resizer.h"
@@ -10,9 +10,9 @@ namespace ui {
 
 // The rounded rectangle that an item paints behind its content.
 struct Panel {
-  gfx::Color fill = 0x80ffffff;
-  gfx::Color frame = 0xff404040;
-  gfx::Color shadow = gfx::kBlack;
+  gfx::Colour fill = 0x80ffffff;
+  gfx::Colour frame = 0xff404040;
+  gfx::Colour shadow = gfx::kBlack;
   int corner_radius = 5;
   int inset = 10;  // From the view's edges; the shadow lies in this border.
 };
@@ -20,9 +20,9 @@ struct Panel {
 // An element with a panel, a padded content view for its children, and three pointer gestures.
 class PanelElement : public Element {
  public:
-  explicit PanelElement(Widget& parent);
+  explicit PanelElement(View& parent);
 
-  Widget& content_view() const { return content_; }
+  View& content_view() const { return content_; }
 
   // A press starts the first of these gestures that is on; with none it goes to the parent.
   void SetDragMove(bool on) { drag_move_ = on; }
@@ -41,7 +41,7 @@ class PanelElement : public Element {
   void OnHeightChanged() override { FitContentHeight(); }
 
  protected:
-  PanelElement(Widget& parent, const Panel& panel, gfx::Point padding);
+  PanelElement(View& parent, const Panel& panel, gfx::Point padding);
 
   // The content view takes the item's size less the padding.
   gfx::Point InnerSize() const;
@@ -52,7 +52,7 @@ class PanelElement : public Element {
   const gfx::Point padding_;
 
  private:
-  Widget& content_;
+  View& content_;
   bool drag_move_ = false;
   bool drag_resize_ = false;
   bool kinetic_scroll_ = false;

@@ -9,9 +9,9 @@ namespace ui {
 namespace {
 
 constexpr Panel kPanel{.fill = 0, .frame = 0, .corner_radius = 0, .inset = 3};
-constexpr PerState<gfx::Color> kFrameColours{
+constexpr PerState<gfx::Colour> kFrameColours{
     .normal = 0xffffffff, .hot = 0xfff2b700, .hover = 0xfff2b700};
-constexpr PerState<gfx::Color> kFillColours{
+constexpr PerState<gfx::Colour> kFillColours{
     .normal = 0x33ffffff, .hot = 0x33ffffff, .disabled = 0x0cffffff, .hover = 0x33ffffff};
 constexpr uint32_t kAlignmentMilliseconds = 100;
 
@@ -22,12 +22,12 @@ std::optional<Notify> NavigationCodeOf(ActionKind action) {
   return std::nullopt;
 }
 
-const Widget* TopOf(const Widget* view) {
+const View* TopOf(const View* view) {
   while (view->parent()) view = view->parent();
   return view;
 }
 
-gfx::Point AlignedPosition(const Widget& content, const gfx::Rect& child, const gfx::Rect& viewport,
+gfx::Point AlignedPosition(const View& content, const gfx::Rect& child, const gfx::Rect& viewport,
                            int margin, Axis axis, Anchor anchor) {
   const gfx::Rect target = viewport.Grown(-margin);
   gfx::Point position = PositionOf(content);
@@ -41,14 +41,14 @@ gfx::Point AlignedPosition(const Widget& content, const gfx::Rect& child, const 
 
 }  // namespace
 
-SetupItem::SetupItem(Widget& parent)
+SetupItem::SetupItem(View& parent)
     : PanelElement(parent, kPanel, {}),
-      text_colours_{.normal = kDefaultTextColour},
-      frame_colours_(kFrameColours),
-      fill_colours_(kFillColours),
+      style_{.text_colours{.normal = kDefaultTextColour},
+             .frame_colours = kFrameColours,
+             .fill_colours = kFillColours},
       alignment_(kAlignmentMilliseconds, EaseInCubic) {
   alignment_.on_progress = [this](double fraction) { AnimateStep(fraction); };
-  Widget& view = this->view();
+  View& view = this->view();
   view.focus().SetTakesPointerInput(true);
   view.looks().SetShadowPass(false);
   view.looks().SetFramePass(false);
@@ -86,25 +86,25 @@ void SetupItem::HandleNotify(Notify code) {
 }
 
 void SetupItem::SetHotOn() {
-  hot_ = true;
+  highlight_.hot = true;
   SetCurrentHotView(&view());
   view().PostNotify(Notify::HotOn);
 }
 
 void SetupItem::SetHotOff() {
-  hot_ = false;
+  highlight_.hot = false;
   view().PostNotify(Notify::HotOff);
 }
 
 void SetupItem::SetActiveOn() {
-  if (hovered_) return;
-  hovered_ = true;
+  if (highlight_.hovered) return;
+  highlight_.hovered = true;
   view().PostNotify(Notify::HoverOn);
   if (CanReport()) ActiveDesktop().cursor().SetShape(CursorShape::OverItem);
 }
 
 void SetupItem::SetActiveOff() {
-  hovered_ = false;
+  highlight_.hovered = false;
   view().PostNotify(Notify::HoverOff);
   if (CanReport()) ActiveDesktop().cursor().SetShape(CursorShape::Arrow);
 }
@@ -117,7 +117,7 @@ ChangeEvent SetupItem::Report(ChangeEvent event) {
 ChangeEvent SetupItem::ReportAlways(ChangeEvent event) {
   if (!change_callback_) return event;
   const KeepAlive keep_alive(view());
-  const Widget* top = TopOf(&view());
+  const View* top = TopOf(&view());
   const ChangeCallback callback = change_callback_;  // The owner may set another.
   callback(owner_, event);
   if (TopOf(&view()) != top) owner_ = nullptr;
@@ -125,41 +125,42 @@ ChangeEvent SetupItem::ReportAlways(ChangeEvent event) {
 }
 
 VisualState SetupItem::CurrentVisualState() const {
-  return ResolveVisualState(state_ == ItemState::Disabled || locked_, hovered_, hot_);
+  return ResolveVisualState(state_ == ItemState::Disabled || locked_, highlight_.hovered,
+                            highlight_.hot);
 }
 
 void SetupItem::UpdateAppearance() { ShowPanelColours(CurrentVisualState()); }
 
 void SetupItem::ShowPanelColours(VisualState state) {
-  const auto show = [this](gfx::Color& shown, gfx::Color wanted) {
+  const auto show = [this](gfx::Colour& shown, gfx::Colour wanted) {
     if (wanted == gfx::kTransparent || wanted == shown) return;
     shown = wanted;
     view().Redraw();
   };
-  show(panel_.frame, frame_colours_[state]);
-  show(panel_.fill, fill_colours_[state]);
+  show(panel_.frame, style_.frame_colours[state]);
+  show(panel_.fill, style_.fill_colours[state]);
 }
 
-void SetupItem::ShowTextColour(Widget& text_view, VisualState state) const {
-  const gfx::Color colour = text_colours_[state];
-  if (colour != gfx::kTransparent) text_view.looks().SetForegroundColor(colour);
+void SetupItem::ShowTextColour(View& text_view, VisualState state) const {
+  const gfx::Colour colour = style_.text_colours[state];
+  if (colour != gfx::kTransparent) text_view.looks().SetForegroundColour(colour);
 }
 
 void SetupItem::ShowBackground(VisualState state) {
-  const gfx::Color colour = backgrounds_[state];
+  const gfx::Colour colour = style_.backgrounds[state];
   if (colour != gfx::kTransparent || state == VisualState::Normal) {
-    view().looks().SetBackgroundColor(colour);
+    view().looks().SetBackgroundColour(colour);
   }
 }
 
 void SetupItem::ApplyFont(TextElement& text) const {
-  if (font_) text.Style().font = font_;
-  if (text_size_ != 0) text.Style().size = text_size_;
-  if (squeeze_text_) text.Style().squeeze = true;
+  if (style_.font) text.Style().font = style_.font;
+  if (style_.text_size != 0) text.Style().size = style_.text_size;
+  if (style_.squeeze_text) text.Style().squeeze = true;
   text.view().Redraw();
 }
 
-void SetupItem::AlignItemToAnchor(Widget& content, const Widget& child, const Widget& viewport,
+void SetupItem::AlignItemToAnchor(View& content, const View& child, const View& viewport,
                                   int margin, Axis axis, Anchor anchor) {
   aligned_view_ = &content;
   alignment_start_ = PositionOf(content);
@@ -168,7 +169,7 @@ void SetupItem::AlignItemToAnchor(Widget& content, const Widget& child, const Wi
   alignment_.StartAnimation();
 }
 
-void SetupItem::AlignItemToAnchorNow(Widget& content, const Widget& child, const Widget& viewport,
+void SetupItem::AlignItemToAnchorNow(View& content, const View& child, const View& viewport,
                                      int margin, Anchor anchor) {
   StopAlignment();
   const gfx::Point end =
@@ -177,14 +178,14 @@ void SetupItem::AlignItemToAnchorNow(Widget& content, const Widget& child, const
 }
 
 void SetupItem::AnimateStep(double fraction) {
-  Widget* view = aligned_view_.get();
+  View* view = aligned_view_.get();
   if (!view) return;
   MoveView(*view, Interpolate(alignment_start_, alignment_end_, fraction));
 }
 
-bool SetupItem::Holds(const Widget* view) const { return view && view->IsWithin(&this->view()); }
+bool SetupItem::Holds(const View* view) const { return view && view->IsWithin(&this->view()); }
 
-SetupItem* ItemOf(const Widget* view) {
+SetupItem* ItemOf(const View* view) {
   return view && view->element() ? view->element()->AsSetupItem() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/runtime/time/animation.h"
 #include "ui/widgets/attribute.h"
 #include "ui/widgets/change_event.h"
+#include "ui/widgets/item_style.h"
 #include "ui/widgets/item_value.h"
 #include "ui/widgets/layouts/axis.h"
 #include "ui/widgets/panel_element.h"
@@ -37,7 +38,7 @@ struct LayoutParameters {
 // stores a setting itself: it reports to its owner, who hands it the new value.
 class SetupItem : public PanelElement {
  public:
-  explicit SetupItem(Widget& parent);
+  explicit SetupItem(View& parent);
   ~SetupItem() override;
 
   void SetOwnerData(ItemOwner* owner) { owner_ = owner; }
@@ -45,10 +46,10 @@ class SetupItem : public PanelElement {
   void SetChangeCallback(ChangeCallback callback) { change_callback_ = std::move(callback); }
   virtual void ApplyAttributes(AttributeList attributes);
 
-  virtual void SetAttachment(ItemFormat format) { format_ = std::move(format); }
+  virtual void SetAttachment(ItemFormat format) { attachment_ = std::move(format); }
   virtual void SetValueType(ValueType type) { value_type_ = type; }
   virtual void SetData(ItemValue value);
-  const ItemFormat& attachment() const { return format_; }
+  const ItemFormat& attachment() const { return attachment_; }
   ValueType value_type() const { return value_type_; }
   const ItemValue& data() const { return value_; }
 
@@ -57,24 +58,24 @@ class SetupItem : public PanelElement {
   bool IsEnabled() const { return state_ == ItemState::Normal; }
   // Gives a button, toggle or switch the disabled look at its next UpdateAppearance.
   void SetLocked(bool locked) { locked_ = locked; }
-  bool IsHot() const { return hot_; }
-  bool IsHovered() const { return hovered_; }
+  bool IsHot() const { return highlight_.hot; }
+  bool IsHovered() const { return highlight_.hovered; }
 
   void SetFocusable(bool focusable) { view().focus().SetFocusable(focusable); }
   // Lists a focusable item with the focus dispatcher, or updates its entry there.
   void RegisterFocus();
 
   // The view on which the children of this item are made.
-  virtual Widget* ChildHost() { return nullptr; }
+  virtual View* ChildHost() { return nullptr; }
   virtual void Activate() {}
   virtual void UpdateAppearance();
 
   // Moves `content` so that `child` lies `margin` from the start or the end of `viewport`: in
   // 100 ms or, vertically, at once.
-  void AlignItemToAnchor(Widget& content, const Widget& child, const Widget& viewport, int margin,
+  void AlignItemToAnchor(View& content, const View& child, const View& viewport, int margin,
                          Axis axis, Anchor anchor);
-  void AlignItemToAnchorNow(Widget& content, const Widget& child, const Widget& viewport,
-                            int margin, Anchor anchor);
+  void AlignItemToAnchorNow(View& content, const View& child, const View& viewport, int margin,
+                            Anchor anchor);
   void StopAlignment() { alignment_.Stop(); }
 
   // The key now being handled, as the input manager read it.
@@ -83,7 +84,7 @@ class SetupItem : public PanelElement {
   static efi::ScanCode LastKeyScanCode() { return LastKey().scan_code; }
 
   // Whether `view` is this item's or lies below it.
-  bool Holds(const Widget* view) const;
+  bool Holds(const View* view) const;
 
   SetupItem* AsSetupItem() override { return this; }
   bool HandleAction(ActionKind action) override { return PostNotification(action); }
@@ -92,10 +93,10 @@ class SetupItem : public PanelElement {
   void SetHotOff() override;
   void OnPointerEnter(const PointerEvent&) override { SetActiveOn(); }
   void OnPointerLeave(const PointerEvent&) override { SetActiveOff(); }
-  void SyncViewFlag() override { marked_ = view().focus().IsMarked(); }
+  void SyncViewFlag() override { highlight_.marked = view().focus().IsMarked(); }
 
  protected:
-  static constexpr gfx::Color kDefaultTextColour = 0xff404040;
+  static constexpr gfx::Colour kDefaultTextColour = 0xff404040;
 
   // Hands a navigation action to the enclosing item as a Notify code. False for other actions.
   bool PostNotification(ActionKind action);
@@ -115,26 +116,18 @@ class SetupItem : public PanelElement {
   // These three show a state's colours, and leave in place what the state has as 0. Only the
   // normal background is applied even then.
   void ShowPanelColours(VisualState state);
-  void ShowTextColour(Widget& text_view, VisualState state) const;
+  void ShowTextColour(View& text_view, VisualState state) const;
   void ShowBackground(VisualState state);
   // Gives `text` the font and the size from the attributes, where they name any.
   void ApplyFont(TextElement& text) const;
 
-  PerState<gfx::Color> text_colours_;
-  PerState<gfx::Color> backgrounds_;
-  PerState<gfx::Color> frame_colours_;
-  PerState<gfx::Color> fill_colours_;
-  gfx::Color marked_text_colour_ = gfx::kTransparent;
-  PerState<ImageSource> images_;
-  PerState<ImageSource> icons_;
-  FontKey font_;
-  int text_size_ = 0;
-  bool squeeze_text_ = false;
-  LayoutParameters layout_parameters_;
-
-  bool hot_ = false;
-  bool hovered_ = false;
-  bool marked_ = false;
+  // The parts that the attributes, the pointer and the focus fill in, and that each kind of item
+  // paints with; a kind may set its own looks and highlight beside them.
+  const ItemStyle& style() const { return style_; }
+  ItemStyle& style() { return style_; }
+  const ItemHighlight& highlight() const { return highlight_; }
+  ItemHighlight& highlight() { return highlight_; }
+  const LayoutParameters& layout_parameters() const { return layout_parameters_; }
 
  private:
   void ApplyViewAttribute(const AttributeRecord& record);
@@ -148,15 +141,18 @@ class SetupItem : public PanelElement {
   ChangeCallback change_callback_;
   ValueType value_type_ = ValueType::None;
   ItemValue value_;
-  ItemFormat format_;
+  ItemFormat attachment_;
+  ItemStyle style_;
+  ItemHighlight highlight_;
+  LayoutParameters layout_parameters_;
 
   Animation alignment_;
-  Weak<Widget> aligned_view_;
+  Weak<View> aligned_view_;
   gfx::Point alignment_start_;
   gfx::Point alignment_end_;
 };
 
 // The item that `view` belongs to; null for no view, a bare view or another kind of element.
-SetupItem* ItemOf(const Widget* view);
+SetupItem* ItemOf(const View* view);
 
 }  // namespace ui

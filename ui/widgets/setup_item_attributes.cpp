@@ -25,7 +25,7 @@ constexpr PerState<Attribute> kIconIds{Attribute::Icon, Attribute::HotIcon, Attr
 }  // namespace
 
 void SetupItem::ApplyAttributes(AttributeList attributes) {
-  font_ = {};
+  style_.font = {};
   for (const AttributeRecord& record : attributes) {
     ApplyViewAttribute(record);
     ApplyStateAttribute(record);
@@ -34,7 +34,7 @@ void SetupItem::ApplyAttributes(AttributeList attributes) {
 }
 
 void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
-  Widget& view = this->view();
+  View& view = this->view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::X:
@@ -60,9 +60,9 @@ void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
     case Attribute::FitBoth:
       return view.fitting().SetFitToChildren(value.AsBool());
     case Attribute::TextColour:
-      return view.looks().SetForegroundColor(value.AsColour());
+      return view.looks().SetForegroundColour(value.AsColour());
     case Attribute::Background:
-      return view.looks().SetBackgroundColor(value.AsColour());
+      return view.looks().SetBackgroundColour(value.AsColour());
     case Attribute::Alpha:
       return view.looks().SetAlpha(value.As<uint8_t>());
     case Attribute::Focusable:
@@ -87,14 +87,14 @@ void SetupItem::ApplyViewAttribute(const AttributeRecord& record) {
 void SetupItem::ApplyStateAttribute(const AttributeRecord& record) {
   const auto& [id, value] = record;
   for (VisualState state : kVisualStates) {
-    if (id == kTextColourIds[state]) text_colours_[state] = value.AsColour();
-    if (id == kBackgroundIds[state]) backgrounds_[state] = value.AsColour();
-    if (id == kFrameColourIds[state]) frame_colours_[state] = value.AsColour();
-    if (id == kFillColourIds[state]) fill_colours_[state] = value.AsColour();
-    if (id == kIconIds[state]) icons_[state] = value.AsImage();
+    if (id == kTextColourIds[state]) style_.text_colours[state] = value.AsColour();
+    if (id == kBackgroundIds[state]) style_.backgrounds[state] = value.AsColour();
+    if (id == kFrameColourIds[state]) style_.frame_colours[state] = value.AsColour();
+    if (id == kFillColourIds[state]) style_.fill_colours[state] = value.AsColour();
+    if (id == kIconIds[state]) style_.icons[state] = value.AsImage();
     if (id == kImageIds[state]) {
       // The view holds the image named last; the item decides whether it is drawn.
-      const ImageSource& image = images_[state] = value.AsImage();
+      const ImageSource& image = style_.images[state] = value.AsImage();
       if (image.IsSet()) view().looks().SetImageByGuid(image.file, image.id);
     }
   }
@@ -104,16 +104,16 @@ void SetupItem::ApplyParameter(const AttributeRecord& record) {
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::Font:
-      font_ = value.AsGuid();
+      style_.font = value.AsGuid();
       break;
     case Attribute::TextSize:
-      text_size_ = value.AsInt();
+      style_.text_size = value.AsInt();
       break;
     case Attribute::SqueezeText:
-      squeeze_text_ = value.AsBool();
+      style_.squeeze_text = value.AsBool();
       break;
     case Attribute::MarkedTextColour:
-      marked_text_colour_ = value.AsColour();
+      style_.marked_text_colour = value.AsColour();
       break;
     case Attribute::CornerRadius:
       panel_.corner_radius = value.AsInt();

@@ -6,24 +6,24 @@
 #include <array>
 
 #include "art/controls.h"
-#include "gfx/color.h"
-#include "ui/runtime/view/widget.h"
+#include "gfx/colour.h"
+#include "ui/runtime/view/view.h"
 #include "ui/widgets/attribute.h"
 
 namespace ui::theme {
 
 // The first six are also those of data/art/palette.toml.
-inline constexpr gfx::Color kBackground = 0xff0e1217;
-inline constexpr gfx::Color kPanel = 0xff171d25;
-inline constexpr gfx::Color kLine = 0xff2a333f;
-inline constexpr gfx::Color kDimText = 0xff8c98a8;
-inline constexpr gfx::Color kText = 0xffe8ecf1;
-inline constexpr gfx::Color kAccent = 0xfff2b700;
-inline constexpr gfx::Color kBrightAccent = 0xffffd04d;
-inline constexpr gfx::Color kDisabledText = 0xff5a6675;
-inline constexpr gfx::Color kField = 0xff11161c;
-inline constexpr gfx::Color kRaised = 0xff212934;
-inline constexpr gfx::Color kOutline = 0xff3a4554;
+inline constexpr gfx::Colour kBackground = 0xff0e1217;
+inline constexpr gfx::Colour kPanel = 0xff171d25;
+inline constexpr gfx::Colour kLine = 0xff2a333f;
+inline constexpr gfx::Colour kDimText = 0xff8c98a8;
+inline constexpr gfx::Colour kText = 0xffe8ecf1;
+inline constexpr gfx::Colour kAccent = 0xfff2b700;
+inline constexpr gfx::Colour kBrightAccent = 0xffffd04d;
+inline constexpr gfx::Colour kDisabledText = 0xff5a6675;
+inline constexpr gfx::Colour kField = 0xff11161c;
+inline constexpr gfx::Colour kRaised = 0xff212934;
+inline constexpr gfx::Colour kOutline = 0xff3a4554;
 
 inline constexpr int kTextSize = 15;
 inline constexpr int kControlHeight = 28;

@@ -41,11 +41,11 @@ constexpr Duration kLongestWait = Milliseconds(6553400);
 // Empty for ever.
 using Timeout = std::optional<Duration>;
 
-bool HasRequest() { return State().enter_setup || State().flow != BootFlow::Normal; }
+bool HasRequest() { return TheBootState().enter_setup || TheBootState().flow != BootFlow::Normal; }
 
 // A fast boot has no timeout, so a key that is on its way gets a second to arrive.
 void AwaitKeyHeldInFastBoot() {
-  if (State().enter_setup || StoredBootFlow() != BootFlow::FastBoot) return;
+  if (TheBootState().enter_setup || StoredBootFlow() != BootFlow::FastBoot) return;
   if (!(Hardware::In8(kKeyboardStatusPort) & kKeyByteWaiting)) return;
   const Result<Event> polling = Event::Every(Milliseconds(100), RunPostKeyHook);
   // The controller's status on the POST-code display says that fast boot waits for a held key.
@@ -67,7 +67,7 @@ void LoadTables() {
   BuildBootOptionTables();
   engine::InitPlatformLanguage();
   textui::SetVersionBanner();
-  engine::State().boot_phase = BootPhase::BootFlow;
+  engine::TheEngineState().boot_phase = BootPhase::BootFlow;
 }
 
 Timeout ReadTimeout() {
@@ -86,19 +86,20 @@ Status ReconcileRequests() {
   if (!HasRequest()) return Status::Success;
   const BootFlow stored = StoredBootFlow();
   if (stored == BootFlow::Normal) {
-    KeepStoredValueIfRefused(StoreBootFlow(State().flow));
+    KeepStoredValueIfRefused(StoreBootFlow(TheBootState().flow));
     return Status::Success;
   }
-  if (stored == BootFlow::FastBoot && (State().enter_setup || State().flow != stored)) {
+  if (stored == BootFlow::FastBoot &&
+      (TheBootState().enter_setup || TheBootState().flow != stored)) {
     return Status::Unsupported;
   }
-  State().flow = BootFlow::Normal;
+  TheBootState().flow = BootFlow::Normal;
   return Status::Success;
 }
 
 bool FastBootWouldSkipPassword() {
-  return State().flow == BootFlow::FastBoot && engine::State().access_level == AccessLevel::None &&
-         GetPasswordsInstalled().user;
+  return TheBootState().flow == BootFlow::FastBoot &&
+         engine::TheEngineState().access_level == AccessLevel::None && GetPasswordsInstalled().user;
 }
 
 void WaitForHotKey(Timeout timeout) {
@@ -115,8 +116,8 @@ void WaitForHotKey(Timeout timeout) {
   }
   NotifyProtocolListeners(boot_signal::kAfterTimeout);
 
-  if (State().stay_in_setup || State().flow == BootFlow::Normal) return;
-  KeepStoredValueIfRefused(StoreBootFlow(State().flow));
+  if (TheBootState().stay_in_setup || TheBootState().flow == BootFlow::Normal) return;
+  KeepStoredValueIfRefused(StoreBootFlow(TheBootState().flow));
   RunBootFlowAction();
 }
 
@@ -130,11 +131,11 @@ Status GatherRequests() {
   const FlowVerdict verdict = RunBootFlowAction();
   if (verdict == FlowVerdict::SkipTimeout) timeout = Duration{};
   if (verdict == FlowVerdict::StayInSetup) {
-    State().stay_in_setup = true;
+    TheBootState().stay_in_setup = true;
     timeout.reset();
   }
   if (FastBootWouldSkipPassword()) return Status::Unsupported;
-  if (State().flow != BootFlow::FastBoot) State().flow = BootFlow::Normal;
+  if (TheBootState().flow != BootFlow::FastBoot) TheBootState().flow = BootFlow::Normal;
 
   WaitForHotKey(timeout);
   return Status::Success;
@@ -142,13 +143,13 @@ Status GatherRequests() {
 
 // Unsupported at the user level, at which setup stays closed.
 Status OpenSetup() {
-  const ScopeGuard served([] { State().enter_setup = false; });
-  engine::EngineState& engine = engine::State();
+  const ScopeGuard served([] { TheBootState().enter_setup = false; });
+  engine::EngineState& engine = engine::TheEngineState();
   if (engine.access_level == AccessLevel::User) return Status::Unsupported;
 
   if (engine.boot_phase != BootPhase::BootMenu) engine.boot_phase = BootPhase::SetupEntered;
-  State().enter_setup = true;
-  const ScopedValue no_services(State().services_available, false);
+  TheBootState().enter_setup = true;
+  const ScopedValue no_services(TheBootState().services_available, false);
   const ScopedValue in_setup(engine.in_setup, true);
   ResetKeyboard();
   const Status status = engine::GraphicalSetup().RunSetupLoop();
@@ -158,21 +159,22 @@ Status OpenSetup() {
 
 // Returns only from a fast boot.
 Status BootOrEnterSetup() {
-  if (State().enter_setup) IgnoreStatus(OpenSetup(), "setup reports its own failures on screen");
+  if (TheBootState().enter_setup)
+    IgnoreStatus(OpenSetup(), "setup reports its own failures on screen");
   for (BootPass pass;;) {
-    if (!State().stay_in_setup) {
+    if (!TheBootState().stay_in_setup) {
       if (const std::optional<Status> result = pass.Run()) return *result;
     }
     // With setup closed and nothing that boots, only the user can change anything.
     if (IsError(OpenSetup())) WaitAtNoBootOption();
-    State().enter_setup = false;
+    TheBootState().enter_setup = false;
   }
 }
 
 }  // namespace
 
 Status RunBootFlow() {
-  uint32_t& depth = engine::State().boot_flow_depth;
+  uint32_t& depth = engine::TheEngineState().boot_flow_depth;
   const ScopedValue entered(depth, depth + 1);
   if (depth > 1) return OpenSetup();
 

@@ -51,7 +51,7 @@ Status InitBbsPopup() {
   SignalReadyToBoot();
   KeepStoredValueIfRefused(WriteCount(boot_variable::kBootNowCount, CountBootEntries()));
   RETURN_IF_ERROR(engine::LoadVariableCache());
-  textui::Screen().SetSize(textui::kMaxColumns, textui::kMaxRows);
+  textui::TheTextScreen().SetSize(textui::kMaxColumns, textui::kMaxRows);
   return Status::Success;
 }
 
@@ -66,7 +66,7 @@ Status ShowBootListPopup() {
   RETURN_IF_ERROR(status);
 
   if (selection == items.size() - 1) {
-    State().enter_setup = true;
+    TheBootState().enter_setup = true;
   } else {
     Menu().chosen = selection;
   }
@@ -75,7 +75,7 @@ Status ShowBootListPopup() {
 
 void BootSelectedBbsItem() {
   Menu().chosen_status = Status::Success;
-  if (State().enter_setup) return;
+  if (TheBootState().enter_setup) return;
   const auto boot_if_enabled = [](size_t index) {
     return IsBootListEntryDisabled(index, kMenuOrder) ? Status::Success
                                                       : BootListEntry(index, kMenuOrder);
@@ -95,7 +95,7 @@ void MarkBbsPopupCalled() {
 }
 
 void ShowBbsPopup() {
-  textui::Screen().ClearTextScreen();
+  textui::TheTextScreen().ClearTextScreen();
   textui::SetLayoutMetrics();
   IgnoreStatus(ShowBootListPopup(), "a popup that cannot open leaves the boot to go on");
   KeepStoredValueIfRefused(ClearBootFlow());

@@ -26,7 +26,7 @@
 namespace boot {
 namespace {
 
-bool IsFastBoot() { return State().flow == BootFlow::FastBoot; }
+bool IsFastBoot() { return TheBootState().flow == BootFlow::FastBoot; }
 
 // Preparing for setup is what creates the record on a machine that has never had it.
 void EnsurePasswordRecord() {
@@ -56,17 +56,17 @@ bool HasSomethingToBoot(uint16_t number) {
 void WaitWithoutOptions() {
   for (bool again = BootFlowFallbackBoot() == Fallback::TryAgain; again;) {
     WaitAtNoBootOption();
-    if (State().enter_setup) return;
+    if (TheBootState().enter_setup) return;
     again = BootFlowFallbackBoot() == Fallback::TryAgain;
-    State().flow = BootFlow::Normal;
+    TheBootState().flow = BootFlow::Normal;
   }
 }
 
 // A user cannot be sent to setup, so the compatibility support module gets a last try.
 void GiveUp() {
-  if (State().enter_setup) return;
-  State().enter_setup = true;
-  if (engine::State().access_level != engine::AccessLevel::User) return;
+  if (TheBootState().enter_setup) return;
+  TheBootState().enter_setup = true;
+  if (engine::TheEngineState().access_level != engine::AccessLevel::User) return;
   if (auto* bios = LocateLegacyBios())
     TryNextIfBootFails(bios->LegacyBoot(bios, nullptr, 0, nullptr));
 }
@@ -75,7 +75,7 @@ void GiveUp() {
 
 std::optional<Status> BootPass::Run() {
   EnsurePasswordRecord();
-  engine::State().boot_phase = engine::BootPhase::Booting;
+  engine::TheEngineState().boot_phase = engine::BootPhase::Booting;
   engine::Hooks().leaving_post.Run();
 
   if (const Result<uint16_t> next = ReadVariable<uint16_t>(boot_variable::kBootNext)) {
@@ -108,7 +108,7 @@ std::optional<Status> BootPass::TryOptions(const Order& order, size_t active_cou
     }
     if (!last_was_tried || BootFlowFallbackBoot() == Fallback::GiveUp) return std::nullopt;
     RunPostKeyHook();
-    if (State().enter_setup) return std::nullopt;
+    if (TheBootState().enter_setup) return std::nullopt;
   }
 }
 
@@ -117,7 +117,7 @@ void WaitAtNoBootOption() {
   if (IsScreenInGraphicsMode()) {
     ShowTextConsole();
     EraseLogo();
-    ClearConsole(textui::kDefaultAttribute);
+    ClearConsole(textui::kDefaultColour);
   }
   if (system.ConOut) {
     ShowIfPossible(

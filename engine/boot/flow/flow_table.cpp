@@ -42,25 +42,26 @@ Status StayInSetup() { return Status::Unsupported; }
 
 Status OnSetupHotKey() {
   const InstalledPasswords passwords = GetPasswordsInstalled();
-  const bool is_user = engine::State().access_level == engine::AccessLevel::User;
+  const bool is_user = engine::TheEngineState().access_level == engine::AccessLevel::User;
   if (passwords.user && (!passwords.administrator || is_user)) return Status::Success;
-  engine::State().boot_phase = engine::BootPhase::BootMenu;
-  State().enter_setup = true;
+  engine::TheEngineState().boot_phase = engine::BootPhase::BootMenu;
+  TheBootState().enter_setup = true;
   return Status::Success;
 }
 
 // However the option ends, the normal boot follows.
 Status BootHotKeyOption() {
-  if (State().hot_key_option) TryNextIfBootFails(LaunchBootOption(*State().hot_key_option));
+  if (TheBootState().hot_key_option)
+    TryNextIfBootFails(LaunchBootOption(*TheBootState().hot_key_option));
   return Status::Success;
 }
 
 Status RunKeyHandlerAction() {
-  return State().key_handler_action ? State().key_handler_action() : Status::Success;
+  return TheBootState().key_handler_action ? TheBootState().key_handler_action() : Status::Success;
 }
 
 Status SetFastBootFlow() {
-  State().flow = BootFlow::FastBoot;
+  TheBootState().flow = BootFlow::FastBoot;
   return Status::Success;
 }
 
@@ -117,9 +118,9 @@ void SelectBootFlowSetupPage(const PageSelector& wanted) {
         page.form_id != wanted.form_id) {
       continue;
     }
-    State().enter_setup = true;
-    State().start_page = page.index;
-    State().start_form_id = page.form_id;
+    TheBootState().enter_setup = true;
+    TheBootState().start_page = page.index;
+    TheBootState().start_form_id = page.form_id;
     return;
   }
 }
@@ -130,7 +131,7 @@ FlowVerdict RunBootFlowAction() {
   const FlowEntry entry = CurrentEntry();
   const Status status = entry.action ? entry.action() : Status::Success;
   if (entry.page) SelectBootFlowSetupPage(*entry.page);
-  if (entry.boots_at_once) State().enter_setup = false;
+  if (entry.boots_at_once) TheBootState().enter_setup = false;
 
   if (entry.boots_at_once || status == Status::NotStarted) return FlowVerdict::SkipTimeout;
   return status == Status::Unsupported ? FlowVerdict::StayInSetup : FlowVerdict::GoOn;

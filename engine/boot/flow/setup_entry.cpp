@@ -26,16 +26,16 @@ constexpr Guid kHiddenFormset{"941BC855-BF7E-4FCB-882F-7AEAD15C9D47"};
 void ReadBoardFlags() {
   if (ReadVariable<uint8_t>(kWizardRaidFlag).value_or(0) != 0 ||
       ReadVariable<uint8_t>(kEnterYvUpdate).value_or(0) == 1) {
-    State().flow = BootFlow::BoardTool;
+    TheBootState().flow = BootFlow::BoardTool;
   }
 }
 
 void SignalReadyToBoot() {
-  if (std::exchange(State().setup_entry_announced, true)) return;
+  if (std::exchange(TheBootState().setup_entry_announced, true)) return;
   NotifyProtocolListeners(boot_signal::kSetupEntry);
   engine::Hooks().before_setup_or_boot_menu.RunOr(CheckSetupPassword);
   // The prompt shows in the console's own mode; setup and its boot menu draw in theirs.
-  const BootPhase phase = engine::State().boot_phase;
+  const BootPhase phase = engine::TheEngineState().boot_phase;
   if (phase == BootPhase::SetupEntered || phase == BootPhase::GraphicalSetup ||
       phase == BootPhase::BootMenu) {
     SetGraphicsMode1024();

@@ -12,7 +12,7 @@ namespace boot {
 namespace {
 
 using textui::CellRect;
-using textui::Screen;
+using textui::TheTextScreen;
 
 constexpr size_t kMaxVisibleRows = 8;
 constexpr int kNameWidth = 28;
@@ -26,7 +26,7 @@ constexpr int kJointRow = 9;
 constexpr int kFirstNameRow = 10;
 
 void Put(int column, int row, char16_t character) {
-  Screen().SetScreenCell(character, row * Screen().columns() + column);
+  TheTextScreen().SetScreenCell(character, row * TheTextScreen().columns() + column);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::optional<size_t> TextBootMenu::Run() {
   ShowTextConsole();
   ShowIfPossible(textui::SetBestTextMode());
   textui::ClearGraphicsScreen();
-  Screen().InvalidateConsoleImage();
+  TheTextScreen().InvalidateConsoleImage();
   for (;;) {
     Draw();
     const efi::InputKey key = WaitForConsoleKey();
@@ -58,23 +58,23 @@ void TextBootMenu::MoveTo(size_t entry) {
 
 void TextBootMenu::Draw() const {
   const int rows = visible_rows_;
-  Screen().ResetTextScreen();
-  Screen().DrawBox(kTitleFrame);
-  Screen().DrawText(kTitleColumn, kTitleFrame.row + 1, u"BBS MENU", textui::kWhite);
-  Screen().DrawBox({kTitleFrame.column, kJointRow, kTitleFrame.width, rows + 2});
+  TheTextScreen().ResetTextScreen();
+  TheTextScreen().DrawBox(kTitleFrame);
+  TheTextScreen().DrawText(kTitleColumn, kTitleFrame.row + 1, u"BBS MENU", textui::kWhite);
+  TheTextScreen().DrawBox({kTitleFrame.column, kJointRow, kTitleFrame.width, rows + 2});
   Put(kTitleFrame.column, kJointRow, u'├');
   Put(kTitleFrame.right() - 1, kJointRow, u'┤');
 
   for (int row = 0; row < rows; ++row) {
     const size_t entry = first_visible_ + row;
-    Screen().DrawText(kNameColumn, kFirstNameRow + row,
-                      textui::Abbreviate(names_[entry], kNameWidth, kShortenedNameWidth),
-                      entry == highlighted_ ? textui::kWhite : textui::kLightGrey);
+    TheTextScreen().DrawText(kNameColumn, kFirstNameRow + row,
+                             textui::Abbreviate(names_[entry], kNameWidth, kShortenedNameWidth),
+                             entry == highlighted_ ? textui::kWhite : textui::kLightGrey);
   }
   if (first_visible_ > 0) Put(kMarkerColumn, kFirstNameRow, u'▲');
   if (names_.size() > visible_rows_) Put(kMarkerColumn, kFirstNameRow + rows - 1, u'▼');
-  Screen().MarkAllRowsChanged();
-  Screen().FlushScreenRows();
+  TheTextScreen().MarkAllRowsChanged();
+  TheTextScreen().FlushScreenRows();
 }
 
 }  // namespace boot

@@ -25,7 +25,7 @@ using engine::SpecialKind;
 
 // Settings that need a reset must have it before anything boots.
 bool MayBootNow() {
-  if (!engine::State().ResetRequested()) return !State().stay_in_setup;
+  if (!engine::TheEngineState().ResetRequested()) return !TheBootState().stay_in_setup;
   const bool saved = engine::SaveAndRequestReset();
   if (auto* application = textui::Application::Instance()) application->set_exit_requested(saved);
   return false;
@@ -34,11 +34,11 @@ bool MayBootNow() {
 template <typename Launch>
 Status BootFromTextScreen(Launch launch) {
   if (!MayBootNow()) return Status::Success;
-  textui::SavedScreen saved = textui::Screen().SaveTextScreen();
+  textui::SavedScreen saved = textui::TheTextScreen().SaveTextScreen();
   ClearConsole(textui::kWhite);
   const Status status = launch();
   textui::SetLayoutMetrics();
-  textui::Screen().RestoreTextScreen(std::move(saved));
+  textui::TheTextScreen().RestoreTextScreen(std::move(saved));
   return status;
 }
 

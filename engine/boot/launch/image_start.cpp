@@ -36,7 +36,7 @@ namespace boot {
 namespace {
 
 using engine::BootPhase;
-using textui::Screen;
+using textui::TheTextScreen;
 
 constexpr uint32_t kViolationBoxStyle = 5;
 
@@ -48,7 +48,7 @@ void ShowSecurityViolation() {
   ShowTextConsole();
   ShowIfPossible(textui::SetBestTextMode());
   EraseLogo();
-  Screen().ClearTextScreen();
+  TheTextScreen().ClearTextScreen();
   const auto ok = static_cast<uint16_t>(strings::Ok);
   uint8_t choice = 0;
   IgnoreStatus(
@@ -62,7 +62,7 @@ void ShowSecurityViolation() {
 // Tells the user when it was Secure Boot that refused an image.
 void ShowBootFailure(Status status) {
   if (!IsSecureBootRefusal(status)) return;
-  const ScopedValue phase(engine::State().boot_phase, BootPhase::GraphicalSetup);
+  const ScopedValue phase(engine::TheEngineState().boot_phase, BootPhase::GraphicalSetup);
   ShowSecurityViolation();
 }
 
@@ -155,7 +155,8 @@ Status StartImage(efi::Handle image, Bytes load_options) {
 
 void ResumePostText() {
   ClearConsole(textui::kWhite);
-  textui::PostText().SetCursor(0, std::max(textui::PostText().cursor_row(), Screen().rows() - 1));
+  textui::PostText().SetCursor(
+      0, std::max(textui::PostText().cursor_row(), TheTextScreen().rows() - 1));
 }
 
 Status BootImage(const DevicePath& path, Bytes load_options, bool report) {
@@ -208,13 +209,13 @@ Status BootFast(const DevicePath& path) {
 }  // namespace
 
 Status LoadAndStartBootImage(const DevicePath& path, Bytes load_options, LaunchKind kind) {
-  const ScopedValue phase(engine::State().boot_phase, BootPhase::Booting);
+  const ScopedValue phase(engine::TheEngineState().boot_phase, BootPhase::Booting);
   RETURN_IF_ERROR(SignalEventGroup(efi::kReadyToBootGroup));
   ReportProgress(boot_code::kLaunch);
   RunHddSecurityBootStep();
   if (kind == LaunchKind::FastBoot) return BootFast(path);
 
-  Screen().SetSize(textui::kMaxColumns, textui::kMaxRows);
+  TheTextScreen().SetSize(textui::kMaxColumns, textui::kMaxRows);
   if (LoadOption::IsLegacyPath(path)) return BootLegacy(path);
   return BootImage(path, load_options, kind == LaunchKind::Option);
 }

@@ -28,7 +28,7 @@ void SelectBootEntryByIndex(size_t index) {
   size_t seen = 0;
   for (const BootOption& option : BootOptions()) {
     if (!option.IsLegacy() || seen++ != index) continue;
-    State().selected_legacy_option = option.number;
+    TheBootState().selected_legacy_option = option.number;
     return RefreshLegacySelection();
   }
 }
@@ -42,7 +42,7 @@ void RefreshLegacySelection() {
 }
 
 const BootOption* SelectedLegacyOption() {
-  const std::optional<uint16_t> number = State().selected_legacy_option;
+  const std::optional<uint16_t> number = TheBootState().selected_legacy_option;
   return number ? FindBootOption(*number) : nullptr;
 }
 

@@ -15,7 +15,7 @@ StringId NameStrings::IdOf(efi::HiiHandle package, size_t slot, TextView name) {
   const std::optional<Text> shown = engine::GetHiiString(package, id);
   if (shown == name) return id;
   // After an edit the old name is still needed, to tell the user what the setting was before.
-  const bool reusable = shown && !engine::State().settings_changed;
+  const bool reusable = shown && !engine::TheEngineState().settings_changed;
   id = engine::SetHiiStringAllLanguages(package, reusable ? id : engine::kNewString, name);
   return id;
 }

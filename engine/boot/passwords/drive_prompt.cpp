@@ -41,7 +41,7 @@ class DrivePrompt {
   void Run() {
     Outcome outcome = Ask(Password::User, kUserAttempts);
     if (outcome == Outcome::Locked && drive_.OffersMasterPassword()) {
-      textui::Screen().ClearTextScreen();
+      textui::TheTextScreen().ClearTextScreen();
       box_ = PasswordBox(drive_.label(), WidestText());
       outcome = Ask(Password::Master, kAllAttempts);
     }
@@ -87,10 +87,10 @@ void PromptHddPassword(SecureDrive& drive) {
   RunPostKeyHook();
   ResetKeyboard();
   NotifyProtocolListeners(boot_signal::kBeforeDrivePrompt);
-  const textui::SavedScreen saved = textui::Screen().SaveTextScreen();
+  const textui::SavedScreen saved = textui::TheTextScreen().SaveTextScreen();
   DrivePrompt(drive).Run();
   NotifyProtocolListeners(boot_signal::kAfterDrivePrompt);
-  textui::Screen().CopyFrom(*saved);
+  textui::TheTextScreen().CopyFrom(*saved);
   textui::ResetConsole();
   ClearConsole(textui::kWhite);
 }

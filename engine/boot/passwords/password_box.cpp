@@ -17,10 +17,10 @@
 namespace boot {
 namespace {
 
-using textui::Screen;
+using textui::TheTextScreen;
 
-constexpr textui::Attribute kBoxColours = textui::kOnBlue | textui::kWhite;
-constexpr textui::Attribute kFieldColours = textui::kOnLightGrey | textui::kBlue;
+constexpr textui::CellColour kBoxColours = textui::kOnBlue | textui::kWhite;
+constexpr textui::CellColour kFieldColours = textui::kOnLightGrey | textui::kBlue;
 
 // From the box's edge to its text, and what the title needs besides itself.
 constexpr int kMargin = 2;
@@ -31,12 +31,12 @@ constexpr int kRowsAroundInput = 4;
 constexpr char16_t kFirstPrintable = u' ';
 constexpr char16_t kLastPrintable = u'~';
 
-void DrawLine(size_t column, size_t row, size_t width, TextView text, textui::Attribute colours) {
-  Screen().FillArea({static_cast<int>(column), static_cast<int>(row), static_cast<int>(width), 1},
-                    colours);
-  Screen().DrawText(column, row, textui::CutToWidth(text, width), colours);
-  Screen().MarkRowsChanged(row, row);
-  Screen().FlushScreenRows();
+void DrawLine(size_t column, size_t row, size_t width, TextView text, textui::CellColour colours) {
+  TheTextScreen().FillArea(
+      {static_cast<int>(column), static_cast<int>(row), static_cast<int>(width), 1}, colours);
+  TheTextScreen().DrawText(column, row, textui::CutToWidth(text, width), colours);
+  TheTextScreen().MarkRowsChanged(row, row);
+  TheTextScreen().FlushScreenRows();
 }
 
 Result<SecretText> ReadThroughLauncher(SetupLauncherProtocol& launcher, size_t max_length,
@@ -68,28 +68,28 @@ PasswordBox::PasswordBox(StringId title, size_t width) : width_(width) {
   const std::optional<ConsoleSize> console = QueryConsoleSize();
   if (console && *console != TextScreenSize()) ShowIfPossible(textui::SetBestTextMode());
   textui::ClearGraphicsScreen();
-  Screen().InvalidateConsoleImage();
+  TheTextScreen().InvalidateConsoleImage();
   DrawPasswordBox(title);
 }
 
 void PasswordBox::DrawPasswordBox(StringId title_id) {
   const Text title = engine::GetText(title_id);
-  const int widest = Screen().columns() - kMargin;
+  const int widest = TheTextScreen().columns() - kMargin;
   const int wanted =
       std::max<int>(width_ + 2 * kMargin, textui::TextColumns(title) + kTitlePadding);
   const int lines = (wanted + widest - 1) / widest;
   const int width = std::min(wanted, widest);
   // Centred on the whole console: the margin only keeps a wide box off its edges.
   const int height = lines + kRowsAroundInput;
-  const textui::CellRect box = {(Screen().columns() - width) / 2, (Screen().rows() - height) / 2,
-                                width, height};
+  const textui::CellRect box = {(TheTextScreen().columns() - width) / 2,
+                                (TheTextScreen().rows() - height) / 2, width, height};
 
-  Screen().FillArea(box, kBoxColours);
-  Screen().DrawBox(box);
-  Screen().DrawText(box.column + kMargin, box.row, textui::CutToWidth(title, width - kMargin - 1),
-                    kBoxColours);
-  Screen().MarkRowsChanged(box.row, box.bottom() - 1);
-  Screen().FlushScreenRows();
+  TheTextScreen().FillArea(box, kBoxColours);
+  TheTextScreen().DrawBox(box);
+  TheTextScreen().DrawText(box.column + kMargin, box.row,
+                           textui::CutToWidth(title, width - kMargin - 1), kBoxColours);
+  TheTextScreen().MarkRowsChanged(box.row, box.bottom() - 1);
+  TheTextScreen().FlushScreenRows();
 
   width_ = width - 2 * kMargin;
   column_ = box.column + kMargin;

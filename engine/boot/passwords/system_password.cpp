@@ -54,7 +54,7 @@ AccessLevel CheckSystemPassword() {
   ReportProgress(boot_code::kPasswordPrompt);
   RunPostKeyHook();
   ResetKeyboard();
-  const textui::SavedScreen saved = textui::Screen().SaveTextScreen();
+  const textui::SavedScreen saved = textui::TheTextScreen().SaveTextScreen();
 
   const size_t width = std::max<size_t>(
       PasswordRecord::kMaxLength, textui::TextColumns(engine::GetText(strings::InvalidPassword)));
@@ -65,19 +65,19 @@ AccessLevel CheckSystemPassword() {
     ReportError(boot_code::kWrongPasswordError);
     box.Show(PasswordBox::Line::Input, strings::InvalidPassword);
   } else {
-    textui::Screen().ClearTextScreen();
+    textui::TheTextScreen().ClearTextScreen();
     ShowCursor(false);
     KeepStoredValueIfRefused(SetSystemAccess(level));
     NotifyProtocolListeners(level == AccessLevel::User ? boot_signal::kUserLevelGranted
                                                        : boot_signal::kAdministratorLevelGranted);
   }
   NotifyProtocolListeners(boot_signal::kPasswordPromptEnd);
-  textui::Screen().CopyFrom(*saved);
+  textui::TheTextScreen().CopyFrom(*saved);
   return level;
 }
 
 void RequirePassword(Prompt prompt) {
-  AccessLevel& level = engine::State().access_level;
+  AccessLevel& level = engine::TheEngineState().access_level;
   if (auto* launcher = InitSetupLauncher()) {
     size_t tries = kTries;
     level = static_cast<AccessLevel>(launcher->CheckSystemPassword(prompt, &tries, 0));
@@ -98,7 +98,7 @@ InstalledPasswords GetPasswordsInstalled() {
 }
 
 bool CheckPostPassword() {
-  if (engine::State().access_level != AccessLevel::None || !GetPasswordsInstalled().user) {
+  if (engine::TheEngineState().access_level != AccessLevel::None || !GetPasswordsInstalled().user) {
     return false;
   }
   RequirePassword(Prompt::Post);
@@ -106,7 +106,7 @@ bool CheckPostPassword() {
 }
 
 void CheckSetupPassword() {
-  if (engine::State().access_level != AccessLevel::None) return;
+  if (engine::TheEngineState().access_level != AccessLevel::None) return;
   if (GetPasswordsInstalled().administrator) return RequirePassword(Prompt::Setup);
   KeepStoredValueIfRefused(SetSystemAccess(AccessLevel::Administrator));
 }
@@ -119,7 +119,7 @@ bool CheckUserPasswordGate() {
 }
 
 Status SetSystemAccess(AccessLevel level) {
-  engine::State().access_level = level;
+  engine::TheEngineState().access_level = level;
   if (level == AccessLevel::None) return Status::Success;
   const uint8_t restricted = level == AccessLevel::User;
   return WriteVariable(page_variable::kSystemAccess, kVolatileBootVariable, AsBytes(restricted));

@@ -37,7 +37,7 @@ void Answer(T* out, const T& value) {
 Status EFIAPI RunBootFlowService() { return RunBootFlow(); }
 
 Status PrintMessage(const char16_t* message, bool windowed) {
-  if (!State().services_available) return Status::Unsupported;
+  if (!TheBootState().services_available) return Status::Unsupported;
   if (!HasConsole()) return Status::NotReady;
   textui::PostText().PrintPostText(TextAt(message), windowed);
   return Status::Success;
@@ -52,7 +52,7 @@ Status EFIAPI ShowBootMessageEx(const char16_t* message, size_t mode) {
 Status EFIAPI DrawQuietMessage(const char16_t* text, size_t x, size_t y, Placement placement,
                                uint32_t foreground, uint32_t background) {
   if (!HasConsole()) return Status::NotReady;
-  if (!LocateGop() || !State().quiet_boot) return Status::Unsupported;
+  if (!LocateGop() || !TheBootState().quiet_boot) return Status::Unsupported;
   if (TextAt(text).empty()) return Status::Success;
   ASSIGN_OR_RETURN(const engine::RenderedText image,
                    engine::RenderStringToImage(text, foreground, background));
@@ -68,7 +68,7 @@ Status EFIAPI ShowPostMessageBox(const char16_t* title, const char16_t* message,
   }
   // The text screen can put back its cells, but not the small logo.
   const Result<uint8_t> answer = [&] {
-    const ConsoleBoxScreen screen(engine::State().boot_phase == BootPhase::TextPost);
+    const ConsoleBoxScreen screen(engine::TheEngineState().boot_phase == BootPhase::TextPost);
     return textui::ShowChoiceBox(TextAt(title), TextAt(message), MessageBoxType::FromByte(type));
   }();
   if (answer) Answer(choice, *answer);
@@ -76,9 +76,9 @@ Status EFIAPI ShowPostMessageBox(const char16_t* title, const char16_t* message,
 }
 
 Status EFIAPI SwitchToPostTextScreen() {
-  if (!State().services_available || !State().quiet_boot || !LocateGop())
+  if (!TheBootState().services_available || !TheBootState().quiet_boot || !LocateGop())
     return Status::Unsupported;
-  State().quiet_boot = false;
+  TheBootState().quiet_boot = false;
   EraseLogo();
   ShowBootLogo();
   return Status::Success;
@@ -92,8 +92,8 @@ Status EFIAPI SetPostCursor(size_t column, size_t row) {
 
 Status EFIAPI GetPostCursor(size_t* column, size_t* row) {
   if (!column || !row) return Status::InvalidParameter;
-  *column = std::min(textui::PostText().cursor_column(), textui::Screen().columns() - 1);
-  *row = std::min(textui::PostText().cursor_row(), textui::Screen().rows() - 1);
+  *column = std::min(textui::PostText().cursor_column(), textui::TheTextScreen().columns() - 1);
+  *row = std::min(textui::PostText().cursor_row(), textui::TheTextScreen().rows() - 1);
   return Status::Success;
 }
 
@@ -109,7 +109,9 @@ Status EFIAPI StepProgressBar() {
   return LogoProgress().Step();
 }
 
-uint32_t EFIAPI GetBootPhase() { return static_cast<uint32_t>(engine::State().boot_phase); }
+uint32_t EFIAPI GetBootPhase() {
+  return static_cast<uint32_t>(engine::TheEngineState().boot_phase);
+}
 
 Status EFIAPI ShowTimedInfoBox(const char16_t* title, const char16_t* message, size_t seconds,
                                efi::Event* timer) {
@@ -136,7 +138,8 @@ Status EFIAPI GetPostAttribute(uint8_t* attribute) {
 
 Status EFIAPI ShowSelectionPopup(efi::HiiHandle package, uint16_t title_id, uint16_t help_id,
                                  SelectionListItem* items, uint16_t count, uint16_t* selection) {
-  if (!HasConsole() || engine::State().boot_phase < BootPhase::BootFlow) return Status::NotReady;
+  if (!HasConsole() || engine::TheEngineState().boot_phase < BootPhase::BootFlow)
+    return Status::NotReady;
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->ShowSelectionPopup(package, title_id, help_id, items, count, selection);
   }
@@ -219,12 +222,12 @@ Status InstallBootScreenServices(efi::Handle* handle) {
 }
 
 void UninstallBootScreenServices(efi::Handle handle) {
-  ReleaseQuietly(UninstallProtocol(handle, textui::Screen().size_interface()));
+  ReleaseQuietly(UninstallProtocol(handle, textui::TheTextScreen().size_interface()));
   ReleaseQuietly(UninstallProtocol(handle, BootScreenServices()));
 }
 
 Status InstallScreenSize(efi::Handle handle) {
-  ScreenSizeProtocol& size = textui::Screen().size_interface();
+  ScreenSizeProtocol& size = textui::TheTextScreen().size_interface();
   size.RefreshBootLogoTable = RefreshBootLogoTable;
   return InstallProtocol(handle, size);
 }

@@ -25,12 +25,12 @@ std::optional<ConsoleSize> QueryConsoleSize() {
   if (!out) return std::nullopt;
   ConsoleSize size;
   if (IsOk(out->QueryMode(out, out->Mode->Mode, &size.columns, &size.rows))) return size;
-  textui::Screen().SetSize(textui::kFallbackColumns, textui::kFallbackRows);
+  textui::TheTextScreen().SetSize(textui::kFallbackColumns, textui::kFallbackRows);
   return std::nullopt;
 }
 
 ConsoleSize TextScreenSize() {
-  const ScreenSizeProtocol& size = textui::Screen().size_interface();
+  const ScreenSizeProtocol& size = textui::TheTextScreen().size_interface();
   return {size.columns, size.rows};
 }
 
@@ -52,8 +52,8 @@ void ShowCursor(bool visible) {
     ShowIfPossible(out->EnableCursor(out, visible));
 }
 
-void ClearConsole(textui::Attribute attribute) {
-  textui::Screen().InvalidateConsoleImage();
+void ClearConsole(textui::CellColour attribute) {
+  textui::TheTextScreen().InvalidateConsoleImage();
   efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
   if (!out) return;
   ShowIfPossible(out->EnableCursor(out, false));

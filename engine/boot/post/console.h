@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/textui/screen/text_attribute.h"
+#include "engine/textui/screen/cell_colour.h"
 #include "platform/efi/text_input.h"
 #include "platform/protocols/console_control.h"
 #include "platform/protocols/key_code_input.h"
@@ -32,7 +32,7 @@ bool IsScreenInGraphicsMode();
 void ShowCursor(bool visible);
 
 // Also hides the cursor. The text screen keeps its cells and rewrites them at its next flush.
-void ClearConsole(textui::Attribute attribute);
+void ClearConsole(textui::CellColour attribute);
 
 // Drops the keys that are waiting.
 void ResetKeyboard();

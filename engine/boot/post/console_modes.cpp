@@ -15,7 +15,7 @@ void SetTextMode(int32_t mode) {
   efi::SimpleTextOutputProtocol* out = SystemTable().ConOut;
   if (mode < 0 || !out) return;
   SetModeIfPossible(out->SetMode(out, mode));
-  textui::Screen().InvalidateConsoleImage();
+  textui::TheTextScreen().InvalidateConsoleImage();
 }
 
 }  // namespace

@@ -144,9 +144,9 @@ bool IsPromptHidden() {
 // The text screen tells the keys as the logo screen does, on its last row.
 void DrawPromptRow() {
   if (IsPromptHidden()) return;
-  textui::TextScreen& screen = textui::Screen();
+  textui::TextScreen& screen = textui::TheTextScreen();
   screen.DrawTextAligned(0, screen.columns(), screen.rows() - 1, TextAlignment::Centre, kPrompt,
-                         textui::kDefaultAttribute);
+                         textui::kDefaultColour);
 }
 
 void ShowTextBelowSmallLogo() {
@@ -154,8 +154,8 @@ void ShowTextBelowSmallLogo() {
   textui::PostText().ReserveTextRows((logo.height + kTextCell.height - 1) / kTextCell.height);
   DrawPromptRow();
   // The text goes first, because even its blank rows would draw over the logo.
-  textui::Screen().MarkAllRowsChanged();
-  textui::Screen().FlushScreenRows();
+  textui::TheTextScreen().MarkAllRowsChanged();
+  textui::TheTextScreen().FlushScreenRows();
   DrawPicture(logo, TextAreaOrigin(), Fitting::None);
 }
 
@@ -206,13 +206,13 @@ void SelectGraphicsMode() {
 
 void ShowBootLogo() {
   if (!SystemTable().ConOut) return;
-  BootPhase& phase = engine::State().boot_phase;
+  BootPhase& phase = engine::TheEngineState().boot_phase;
   if (phase < BootPhase::BootMenu) phase = BootPhase::TextPost;
 
   ShowTextConsole();
   const std::optional<ConsoleSize> console = QueryConsoleSize();
   if (console && console->Exceeds(TextScreenSize())) ShowIfPossible(textui::SetBestTextMode());
-  ClearConsole(textui::kDefaultAttribute);
+  ClearConsole(textui::kDefaultColour);
   InvalidateBootLogoTable();
   if (phase != BootPhase::TextPost) return;
 
@@ -225,14 +225,14 @@ void EraseLogo() {
   InvalidateBootLogoTable();
 }
 
-ScreenCopy CaptureScreen() { return State().quiet_boot ? ScreenCopy::Take() : ScreenCopy(); }
+ScreenCopy CaptureScreen() { return TheBootState().quiet_boot ? ScreenCopy::Take() : ScreenCopy(); }
 
 void RestoreScreen(ScreenCopy copy) {
   if (!copy.empty()) {
     SetScreenMode(ScreenMode::Graphics);
     copy.PutBack();
   }
-  if (State().quiet_boot && LocateGop()) return;
+  if (TheBootState().quiet_boot && LocateGop()) return;
   EraseLogo();
   ShowBootLogo();
 }

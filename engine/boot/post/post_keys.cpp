@@ -40,7 +40,7 @@ bool Is(const KeyRecord& key, ScanCode scan_code, char16_t character = 0) {
 bool TakeSetupKey(const KeyRecord& key) {
   if (!textui::KeyShiftStateMatches(key.shift_state, 0)) return false;
   if (Is(key, ScanCode::Delete) || Is(key, ScanCode::F2) || Is(key, ScanCode::None, u'.')) {
-    State().enter_setup = true;
+    TheBootState().enter_setup = true;
     return true;
   }
   if (!Is(key, ScanCode::F8)) return false;
@@ -48,15 +48,15 @@ bool TakeSetupKey(const KeyRecord& key) {
     ShowIfPossible(
         BootScreenServices().ShowBootMessage(engine::GetText(strings::BootMenuEntering).c_str()));
   }
-  State().flow = BootFlow::BootMenu;
+  TheBootState().flow = BootFlow::BootMenu;
   return true;
 }
 
 bool TakeOptionKey(const KeyRecord& key) {
   for (const KeyOption& hot_key : HotKeys()) {
     if (!textui::KeyMatches(key, hot_key.key)) continue;
-    State().hot_key_option = hot_key.option;
-    State().flow = BootFlow::HotKeyOption;
+    TheBootState().hot_key_option = hot_key.option;
+    TheBootState().flow = BootFlow::HotKeyOption;
     return true;
   }
   return false;
@@ -65,13 +65,13 @@ bool TakeOptionKey(const KeyRecord& key) {
 bool TakeBoardKey(const KeyRecord& key) {
   const KeyAction action = BoardKeys().ClaimPostKey(key);
   if (!action) return false;
-  State().key_handler_action = action;
-  State().flow = BootFlow::KeyHandler;
+  TheBootState().key_handler_action = action;
+  TheBootState().flow = BootFlow::KeyHandler;
   return true;
 }
 
 void LeaveQuietBoot() {
-  State().quiet_boot = false;
+  TheBootState().quiet_boot = false;
   EraseLogo();
   engine::Hooks().post_tab_pressed.Run();
   ShowBootLogo();
@@ -79,7 +79,7 @@ void LeaveQuietBoot() {
 
 void ActOn(const KeyRecord& key) {
   if (TakeSetupKey(key) || TakeOptionKey(key) || TakeBoardKey(key)) return;
-  if (Is(key, ScanCode::None, efi::kCharTab) && State().quiet_boot) LeaveQuietBoot();
+  if (Is(key, ScanCode::None, efi::kCharTab) && TheBootState().quiet_boot) LeaveQuietBoot();
 }
 
 Status UpdateOsIndications() {
@@ -103,7 +103,8 @@ Status UpdateOsIndications() {
 }  // namespace
 
 void PollPostHotKeys() {
-  if (!SystemTable().ConIn || State().enter_setup || State().flow != BootFlow::Normal) return;
+  if (!SystemTable().ConIn || TheBootState().enter_setup || TheBootState().flow != BootFlow::Normal)
+    return;
   while (const Result<KeyRecord> key = ReadPostKey()) {
     // Only the first key of a burst counts.
     while (ReadPostKey()) continue;

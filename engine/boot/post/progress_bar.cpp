@@ -28,7 +28,7 @@ Status ProgressBar::Start(Rect area, size_t steps) {
 Status ProgressBar::Step() {
   if (!started_) return Status::Unsupported;
   done_width_ += step_width_;
-  if (screen_ready_ && done_width_ <= area_.width && State().quiet_boot) Draw();
+  if (screen_ready_ && done_width_ <= area_.width && TheBootState().quiet_boot) Draw();
   return Status::Success;
 }
 

@@ -55,11 +55,11 @@ SetupLauncherProtocol* InitSetupLauncher() {
     void* first;
     void* second;
   } items[] = {
-      {Item::HiiHandle, &engine::State().hii_handle, nullptr},
+      {Item::HiiHandle, &engine::TheEngineState().hii_handle, nullptr},
       {Item::Languages, shared.languages.data(), &shared.language_count},
       {Item::GraphicsOutput, &shared.gop, nullptr},
-      {Item::BootPhase, nullptr, &engine::State().boot_phase},
-      {Item::QuietBoot, nullptr, &State().quiet_boot},
+      {Item::BootPhase, nullptr, &engine::TheEngineState().boot_phase},
+      {Item::QuietBoot, nullptr, &TheBootState().quiet_boot},
       {Item::Scratch, nullptr, &shared.scratch},
       {Item::FreeBootNumber, nullptr, &shared.free_boot_number},
       {Item::FreeDriverNumber, nullptr, &shared.free_driver_number},

@@ -37,7 +37,7 @@ struct SignOn {
 SignOn& SignOnSteps() { return Singleton<SignOn>(); }
 
 void OnConsoleProtocol() {
-  if (SignOnSteps().done || engine::State().boot_phase >= BootPhase::SetupEntered) return;
+  if (SignOnSteps().done || engine::TheEngineState().boot_phase >= BootPhase::SetupEntered) return;
   for (const Guid& protocol : kConsoleProtocols) {
     if (!IsProtocolInstalled(protocol)) return;
   }
@@ -58,8 +58,8 @@ void FitTextScreenToConsole() {
   if (!console) return;
   if (TextScreenSize().Exceeds(*console)) {
     textui::PostText().NarrowTextScreen(console->columns);
-    textui::Screen().SetSize(console->columns, console->rows);
-  } else if (console->Exceeds(TextScreenSize()) && !State().quiet_boot) {
+    textui::TheTextScreen().SetSize(console->columns, console->rows);
+  } else if (console->Exceeds(TextScreenSize()) && !TheBootState().quiet_boot) {
     ShowIfPossible(textui::SetBestTextMode());
   }
 }
@@ -68,7 +68,7 @@ void FitTextScreenToConsole() {
 bool RunBootPasswordHook() { return engine::Hooks().sign_on_password.RunOr(CheckPostPassword); }
 
 void ShowQuietScreen() {
-  engine::State().boot_phase = BootPhase::QuietPost;
+  engine::TheEngineState().boot_phase = BootPhase::QuietPost;
   SetScreenMode(ScreenMode::Graphics);
   engine::Hooks().consoles_ready.RunOr(ShowPostLogoAndPrompt);
   LogoProgress().OnScreenReady();
@@ -92,11 +92,11 @@ void ShowSignOn() {
   RememberedModes().Remember();
   FindKeyboard();
   engine::InitPlatformLanguage();
-  State().quiet_boot = LogoMode() != BootLogoMode::Off;
+  TheBootState().quiet_boot = LogoMode() != BootLogoMode::Off;
   FitTextScreenToConsole();
   RunBootPasswordHook();
 
-  if (State().quiet_boot && LocateGop()) {
+  if (TheBootState().quiet_boot && LocateGop()) {
     ShowQuietScreen();
   } else {
     EraseLogo();

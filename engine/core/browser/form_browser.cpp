@@ -17,8 +17,8 @@ namespace engine {
 namespace {
 
 Status ShowForms(const SendFormRequest& request) {
-  const ScopedValue current(State().send_form, &request);
-  const ScopedValue phase(State().boot_phase, State().boot_phase);
+  const ScopedValue current(TheEngineState().send_form, &request);
+  const ScopedValue phase(TheEngineState().boot_phase, TheEngineState().boot_phase);
   const TplGuard priority(efi::Tpl::Application);
 
   TextUi().SetVersionBanner();
@@ -31,7 +31,7 @@ Status ShowForms(const SendFormRequest& request) {
 Status EFIAPI SendForm(const efi::FormBrowser2Protocol*, const efi::HiiHandle* handles,
                        size_t handle_count, const Guid* formset, uint16_t /*form_id*/,
                        const efi::ScreenDescriptor*, efi::BrowserActionRequest* action) {
-  if (State().in_setup || TextUi().CurrentPage()) {
+  if (TheEngineState().in_setup || TextUi().CurrentPage()) {
     ShowMessage(u"SendForm Unsupported",
                 u"SendForm Not suppored Nestedly or from Valid Setup Context!");
     return Status::Unsupported;
@@ -61,7 +61,7 @@ constexpr efi::FormBrowser2Protocol kFormBrowser{SendForm, BrowserCallback};
 
 }  // namespace
 
-const SendFormRequest* CurrentSendForm() { return State().send_form; }
+const SendFormRequest* CurrentSendForm() { return TheEngineState().send_form; }
 
 Status InstallFormBrowser(efi::Handle handle) {
   RemoveOtherFormBrowser();

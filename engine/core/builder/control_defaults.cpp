@@ -13,7 +13,7 @@ namespace {
 constexpr uint16_t kRememberedDefaultId = 1;
 
 Status StoreDefault(const Control& control, Bytes value) {
-  if (control.reset_required) State().RequestReset();
+  if (control.reset_required) TheEngineState().RequestReset();
   return SetVariableValue(control.variable, control.offset, value);
 }
 

@@ -96,14 +96,14 @@ Status CallConfigAccess(const Control& control, BrowserAction action, IfrType ty
 
 Status CallWithValue(const Control& control, BrowserAction action, CallbackValue& value,
                      ActionKind step_key = ActionKind::None) {
-  State().values_reloaded = false;
+  TheEngineState().values_reloaded = false;
   Status status = CallConfigAccess(control, action, value.type(), value.data(), step_key);
   if (status == Status::Unsupported && action == BrowserAction::Changing) {
     value.Restore();
     status = Status::Success;
   }
   const bool is_accepted = status == Status::Success || status == Status::NotFound;
-  if (is_accepted && !State().values_reloaded) value.WriteBack();
+  if (is_accepted && !TheEngineState().values_reloaded) value.WriteBack();
   return status;
 }
 
@@ -126,7 +126,7 @@ Status CallForChange(const Control& control, ActionKind step_key) {
 }  // namespace
 
 Status CallControlCallback(const Control& control, CallbackRequest request, ActionKind step_key) {
-  const bool is_drivers = control.handle && control.handle != State().hii_handle;
+  const bool is_drivers = control.handle && control.handle != TheEngineState().hii_handle;
   if (!is_drivers || !IsQuestion(control.opcode)) return Status::Success;
   if (request == CallbackRequest::Change) return CallForChange(control, step_key);
   if (request == CallbackRequest::FormOpen) {

@@ -73,7 +73,7 @@ ConditionState StateWhenTrue(IfrOpcode condition) {
 }
 
 ConditionState StateByAccess(ControlAccess access) {
-  if (State().access_level != AccessLevel::User) return ConditionState::Normal;
+  if (TheEngineState().access_level != AccessLevel::User) return ConditionState::Normal;
   if (access == ControlAccess::ReadOnlyForUser) return ConditionState::GrayedOut;
   return access == ControlAccess::HiddenFromUser ? ConditionState::Suppressed
                                                  : ConditionState::Normal;
@@ -160,7 +160,7 @@ Result<ByteVector> EvaluateDefaultExpression(const Control& control) {
 QuestionOptions GetQuestionOptions(const Control& control) {
   if (control.generated_options) return {control.handle, *control.generated_options};
   if (control.opcode.Is(IfrOp::Checkbox)) {
-    return {State().hii_handle, {{strings::Disabled, 0}, {strings::Enabled, 1}}};
+    return {TheEngineState().hii_handle, {{strings::Disabled, 0}, {strings::Enabled, 1}}};
   }
   const SetupData& data = Model();
   QuestionOptions list{control.handle};

@@ -97,15 +97,15 @@ uint64_t GetQuestionMaximum(IfrOpcode opcode) {
 
 uint64_t GetQuestionStep(IfrOpcode opcode) { return NumericLimit(opcode, Limit::Step); }
 
-NumericDisplay GetNumericDisplay(IfrOpcode opcode) {
-  if (!opcode.Is(IfrOp::Numeric)) return NumericDisplay::Hexadecimal;
+NumberDisplay NumberDisplayOf(IfrOpcode opcode) {
+  if (!opcode.Is(IfrOp::Numeric)) return NumberDisplay::Hexadecimal;
   switch (opcode.As<efi::IfrNumeric>().flags & efi::IfrNumeric::kDisplayMask) {
     case efi::IfrNumeric::kDisplaySigned:
-      return NumericDisplay::SignedDecimal;
+      return NumberDisplay::SignedDecimal;
     case efi::IfrNumeric::kDisplayHexadecimal:
-      return NumericDisplay::Hexadecimal;
+      return NumberDisplay::Hexadecimal;
     default:
-      return NumericDisplay::UnsignedDecimal;
+      return NumberDisplay::UnsignedDecimal;
   }
 }
 

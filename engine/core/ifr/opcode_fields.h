@@ -12,7 +12,6 @@
 
 namespace engine {
 
-using NumericDisplay = NumberDisplay;
 enum class DateTimeStorage : uint8_t { Variable, Clock, WakeUpTimer, Invalid };
 
 bool IsQuestion(IfrOpcode opcode);
@@ -41,7 +40,7 @@ uint64_t GetQuestionMinimum(IfrOpcode opcode);
 uint64_t GetQuestionMaximum(IfrOpcode opcode);
 uint64_t GetQuestionStep(IfrOpcode opcode);
 // Hexadecimal for an opcode that is not a numeric.
-NumericDisplay GetNumericDisplay(IfrOpcode opcode);
+NumberDisplay NumberDisplayOf(IfrOpcode opcode);
 // Clock for a null opcode.
 DateTimeStorage GetDateTimeStorage(IfrOpcode opcode);
 

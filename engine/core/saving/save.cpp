@@ -36,7 +36,7 @@ bool BreaksFormRules(const SetupData& data) {
 
 void MarkSavedWithReset() {
   const auto marker = FindVariableByKey(kSavedSettingsMarkerKey);
-  if (marker && State().ResetRequested())
+  if (marker && TheEngineState().ResetRequested())
     CacheIfListed(SetVariableValue(*marker, 0, AsBytes(uint16_t{1})));
 }
 
@@ -175,7 +175,7 @@ void LoadControlDefault(const Control& control, const VariableCache& defaults) {
 }
 
 void CopyDefaults(const SetupData& data, const VariableCache& defaults) {
-  const ScopedValue loading(State().loading_defaults, true);
+  const ScopedValue loading(TheEngineState().loading_defaults, true);
   for (const Page& page : data.pages()) {
     if (!page.IsPresent()) continue;
     for (const Control* control : page.controls) LoadControlDefault(*control, defaults);
@@ -204,8 +204,8 @@ bool SaveChanges(const Query* query) { return IsConfirmed(query) && IsOk(SaveAll
 
 bool SaveAndRequestReset() {
   if (!SaveChanges(&kSaveAndResetQuery)) return false;
-  State().saved = true;
-  State().RequestReset();
+  TheEngineState().saved = true;
+  TheEngineState().RequestReset();
   return true;
 }
 
@@ -218,7 +218,7 @@ void DiscardChanges(const Query* query) {
   RestoreRememberedLanguage();
   Hooks().after_discard.Run();
   BootManager().ReselectBootOverride();
-  State().WithdrawUnsavedReset();
+  TheEngineState().WithdrawUnsavedReset();
 
   SendFormCallbackToAll(CallbackRequest::Retrieve);
   TextUi().OnValuesReplaced();
@@ -228,7 +228,7 @@ void DiscardChanges(const Query* query) {
 bool DiscardAndExit() {
   if (!IsConfirmed(&kExitWithoutSavingQuery)) return false;
   DiscardChanges();
-  State().saved = false;
+  TheEngineState().saved = false;
   return true;
 }
 
@@ -237,7 +237,7 @@ void LoadDefaultValues(const VariableCache& defaults, const Query* query) {
 
   CopyDefaults(Model(), defaults);
   BootManager().ReselectBootOverride();
-  State().RequestReset();
+  TheEngineState().RequestReset();
   Hooks().after_load_defaults.Run();
   TextUi().OnValuesReplaced();
 }

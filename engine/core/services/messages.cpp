@@ -29,7 +29,8 @@ void ShowSaveFailure() {
 }
 
 void TellOfRepairedSettings() {
-  if (!State().settings_repaired || std::exchange(State().repair_told, true)) return;
+  if (!TheEngineState().settings_repaired || std::exchange(TheEngineState().repair_told, true))
+    return;
   ShowMessage(GetText(strings::SettingsRepairedTitle), GetText(strings::SettingsRepairedMessage));
 }
 

@@ -71,7 +71,7 @@ Status StorePassword(const Control& control, TextView typed) {
                             : SetControlValue(control, StoredField(control, password));
   RefreshHddSecurityVariable();
   RETURN_IF_ERROR(status);
-  if (control.reset_required) State().RequestReset();
+  if (control.reset_required) TheEngineState().RequestReset();
   if (!control.has_callback) return Status::Success;
 
   // A driver that does not know the question has not refused it.

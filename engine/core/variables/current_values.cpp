@@ -131,7 +131,7 @@ Status SetVariableValue(VariableIndex index, size_t offset, Bytes value) {
   }
   if (CountsAsSetting(index)) {
     Hooks().value_changed.Run();
-    State().settings_changed = true;
+    TheEngineState().settings_changed = true;
   }
   return status;
 }

@@ -94,7 +94,7 @@ void ApplySettingsSnapshot() {
     if (const auto index = FindPlace(entry)) CurrentValues().Set(*index, entry.value);
   }
   Hooks().snapshot_applied.Run();
-  State().RequestReset();
+  TheEngineState().RequestReset();
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ bool FitToDeclaredSize(VariableIndex index, ByteVector& value, Bytes defaults) {
   if (defaults.size() > kept) {
     CopyBytes(MutableBytes(value).subspan(kept), defaults.subspan(kept));
   }
-  State().settings_repaired = true;
+  TheEngineState().settings_repaired = true;
   return true;
 }
 

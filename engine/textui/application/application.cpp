@@ -146,8 +146,8 @@ bool Application::HandleHotKey(Action& action) {
 // A click that an area takes is used up, whatever the area did with it.
 bool Application::HandleMouseRegions(Action& action) {
   const FrameLayout& layout = CurrentLayout();
-  const bool layout_fits =
-      Screen().columns() == layout.title.width && Screen().rows() == layout.bottom_line.bottom();
+  const bool layout_fits = TheTextScreen().columns() == layout.title.width &&
+                           TheTextScreen().rows() == layout.bottom_line.bottom();
   if (!action.mouse() || !layout_fits || CurrentPage().record().modal) return false;
 
   const engine::MouseRecord& mouse = *action.mouse();
@@ -183,7 +183,7 @@ void Application::OnLegendAreaClick(int line) {
       break;
     case kSaveLine:
       exit_requested_ = engine::SaveChanges(&engine::kSaveAndExitQuery);
-      if (exit_requested_) engine::State().saved = true;
+      if (exit_requested_) engine::TheEngineState().saved = true;
       break;
     case kExitLine:
       HandleDynamicPageExit();

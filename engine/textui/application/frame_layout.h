@@ -29,9 +29,9 @@ inline constexpr FrameLayout kLargeLayout = {
     {0, 30, 100, 1}, {1, 3, 65, 27}, {67, 3, 33, 12}, {67, 16, 33, 14},
 };
 
-inline constexpr Attribute kTitleColours = kWhite | kOnBlue;
-inline constexpr Attribute kBarColours = kLightGrey | kOnBlue;
-inline constexpr Attribute kPageColours = kBlue | kOnLightGrey;
+inline constexpr CellColour kTitleColours = kWhite | kOnBlue;
+inline constexpr CellColour kBarColours = kLightGrey | kOnBlue;
+inline constexpr CellColour kPageColours = kBlue | kOnLightGrey;
 
 inline const FrameLayout& CurrentLayout() {
   return Metrics().large_screen ? kLargeLayout : kSmallLayout;

@@ -68,7 +68,7 @@ size_t MenuStripControl::MarkedItem(const std::vector<engine::PageIndex>& items)
 }
 
 void MenuStripControl::Draw() {
-  TextScreen& screen = Screen();
+  TextScreen& screen = TheTextScreen();
   const int row = area().row;
   screen.DrawText(area().column, row, Repeated(u' ', area().width), attribute());
   MarkOwnRows();

@@ -22,7 +22,7 @@ constexpr std::pair<StringId, StringId> kRootLabels[] = {
     {strings::ResetWithoutSavingTitle, strings::ResetWithoutSavingHelp},
 };
 
-void DrawFixedText(CellRect area, StringId text, TextAlignment alignment, Attribute colours) {
+void DrawFixedText(CellRect area, StringId text, TextAlignment alignment, CellColour colours) {
   SubtitleControl frame;
   frame.SetArea(area);
   frame.SetAttribute(colours);
@@ -80,9 +80,9 @@ void TextPage::DrawBackdrop() const {
   const FrameLayout& layout = CurrentLayout();
   const Text blank = Repeated(u' ', layout.title.width);
   for (int row = layout.strip.bottom(); row < layout.bottom_line.row; ++row) {
-    Screen().DrawText(0, row, blank, kPageColours);
+    TheTextScreen().DrawText(0, row, blank, kPageColours);
   }
-  Screen().MarkAllRowsChanged();
+  TheTextScreen().MarkAllRowsChanged();
 }
 
 void TextPage::DrawTextFrames() {

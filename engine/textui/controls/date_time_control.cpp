@@ -42,15 +42,15 @@ Text DateTimeControl::FieldText(size_t index, const Values& values) const {
 void DateTimeControl::DrawContent() {
   DrawPrompt(PromptColour());
 
-  const Attribute plain =
+  const CellColour plain =
       ColourFor(colours().unselected_foreground, colours().unselected_foreground);
   int column = ValueArea().column;
-  const auto append = [&](TextView text, Attribute colour) {
-    Screen().DrawText(column, area().row, text, colour);
+  const auto append = [&](TextView text, CellColour colour) {
+    TheTextScreen().DrawText(column, area().row, text, colour);
     column += TextColumns(text);
   };
   // The page is not redrawn during an edit, in which the weekday may get shorter.
-  Screen().DrawText(column, area().row, Repeated(u' ', ValueArea().width), plain);
+  TheTextScreen().DrawText(column, area().row, Repeated(u' ', ValueArea().width), plain);
   const efi::Time time = Read();
   append(u'[' + Prefix(time), plain);
   for (size_t index = 0; index < fields().size(); ++index) {
@@ -60,7 +60,7 @@ void DateTimeControl::DrawContent() {
 }
 
 bool DateTimeControl::HandleInput(Action& action) {
-  const CellRect whole_row = {0, area().row, Screen().columns(), 1};
+  const CellRect whole_row = {0, area().row, TheTextScreen().columns(), 1};
   const ActionKind kind = action.KindWithin(GraphicalSetupHasDateTimeRows() ? whole_row : area());
   if (kind == ActionKind::Digit) {
     RollDigitIn(action.key()->character);

@@ -25,15 +25,15 @@ bool EditControl::EraseLast() {
 void EditControl::DrawContent() {
   DrawPrompt(PromptColour());
 
-  Attribute colour = ValueColour();
+  CellColour colour = ValueColour();
   if (focused()) {
     colour = WithForeground(colours().edit_background,
                             typed_ ? colours().edit_foreground : colours().selected_foreground);
   }
   const CellRect field = ValueArea();
   const int width = std::min<int>(LengthLimit(), field.width - 2);
-  Screen().DrawText(field.column, field.row, Repeated(u' ', width), colour);
-  Screen().DrawText(field.column, field.row, CurrentText(), colour);
+  TheTextScreen().DrawText(field.column, field.row, Repeated(u' ', width), colour);
+  TheTextScreen().DrawText(field.column, field.row, CurrentText(), colour);
 }
 
 }  // namespace textui

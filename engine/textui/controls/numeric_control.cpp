@@ -11,7 +11,7 @@ using engine::NumberDisplay;
 
 NumericControl::NumericControl(Application& application, engine::Control control)
     : EditControl(application, std::move(control)),
-      display_(engine::GetNumericDisplay(record().opcode)),
+      display_(engine::NumberDisplayOf(record().opcode)),
       type_{record().width, display_ == NumberDisplay::SignedDecimal},
       range_{engine::GetQuestionMinimum(record().opcode),
              engine::GetQuestionMaximum(record().opcode),

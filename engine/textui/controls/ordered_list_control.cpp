@@ -51,7 +51,7 @@ void OrderedListControl::DrawContent() {
   for (int index = 0; index < std::min<int>(entries.options.size(), values.height); ++index) {
     const Text name = engine::GetText(entries.handle, entries.options[index].text);
     const Text line = u'[' + Abbreviate(name, room, room - kDotsAndBlank) + u']';
-    Screen().DrawText(values.column, values.row + index, line, ValueColour());
+    TheTextScreen().DrawText(values.column, values.row + index, line, ValueColour());
   }
 }
 

@@ -51,16 +51,16 @@ bool PageControl::CountDown() {
 
 Text PageControl::TextOf(StringId id) const { return engine::GetText(record_.handle, id); }
 
-Attribute PageControl::ColourFor(Attribute focused_foreground, Attribute foreground) const {
+CellColour PageControl::ColourFor(CellColour focused_foreground, CellColour foreground) const {
   if (grayed_) return WithForeground(attribute(), kDarkGrey);
   return WithForeground(attribute(), focused_ ? focused_foreground : foreground);
 }
 
-Attribute PageControl::PromptColour() const {
+CellColour PageControl::PromptColour() const {
   return ColourFor(colours_.focused_prompt, colours_.unfocused_prompt);
 }
 
-Attribute PageControl::ValueColour() const {
+CellColour PageControl::ValueColour() const {
   return ColourFor(colours_.selected_foreground, colours_.unselected_foreground);
 }
 
@@ -75,9 +75,9 @@ CellRect PageControl::ValueArea() const {
   return {whole.column + offset, whole.row, whole.width - offset, whole.height};
 }
 
-void PageControl::DrawFitted(CellRect area, TextView text, Attribute attribute) {
-  if (area.height > 1) return Screen().DrawWrappedText(area, text, attribute);
-  Screen().DrawText(area.column, area.row, CutToWidth(text, area.width), attribute);
+void PageControl::DrawFitted(CellRect area, TextView text, CellColour attribute) {
+  if (area.height > 1) return TheTextScreen().DrawWrappedText(area, text, attribute);
+  TheTextScreen().DrawText(area.column, area.row, CutToWidth(text, area.width), attribute);
 }
 
 bool PageControl::IsSelect(const Action& action) const {

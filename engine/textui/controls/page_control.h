@@ -53,18 +53,18 @@ class PageControl : public PlacedObject {
   Text Prompt() const { return TextOf(record_.prompt); }
 
   // On the frame's background: dark grey when grayed out, else one of the two foregrounds.
-  Attribute ColourFor(Attribute focused_foreground, Attribute foreground) const;
-  Attribute PromptColour() const;
-  Attribute ValueColour() const;
+  CellColour ColourFor(CellColour focused_foreground, CellColour foreground) const;
+  CellColour PromptColour() const;
+  CellColour ValueColour() const;
 
   // The prompt spans the control, unless a value column follows.
   virtual CellRect PromptArea() const { return area(); }
   CellRect AreaBeforeValue() const;
   CellRect ValueArea() const;
 
-  void DrawPrompt(Attribute attribute) const { DrawFitted(PromptArea(), Prompt(), attribute); }
+  void DrawPrompt(CellColour attribute) const { DrawFitted(PromptArea(), Prompt(), attribute); }
   // Cut on a single row, wrapped over several.
-  static void DrawFitted(CellRect area, TextView text, Attribute attribute);
+  static void DrawFitted(CellRect area, TextView text, CellColour attribute);
 
   bool IsSelect(const Action& action) const;
 

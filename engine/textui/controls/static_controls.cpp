@@ -36,7 +36,7 @@ int TextControl::ControlHeight() const {
 }
 
 void TextControl::DrawContent() {
-  const Attribute colour = ColourFor(colours().foreground, colours().foreground);
+  const CellColour colour = ColourFor(colours().foreground, colours().foreground);
   DrawPrompt(colour);
   DrawFitted(ValueArea(), SecondText(), colour);
 }
@@ -48,7 +48,7 @@ bool LabelControl::HandleInput(Action& action) {
 }
 
 void ActionControl::Activate() {
-  if (record().reset_required) engine::State().RequestReset();
+  if (record().reset_required) engine::TheEngineState().RequestReset();
   engine::KeepDriverValueIfRefused(engine::RouteActionConfig(record()));
   engine::KeepDriverValueIfRefused(TellDriver(record()));
 }
@@ -66,9 +66,9 @@ void ResetControl::Activate() {
 }
 
 void SubmenuControl::DrawContent() {
-  const Attribute colour = ColourFor(colours().focused_prompt, kBlue);
-  Screen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
-                    Text{glyph::kRightPointer, u' '}, colour);
+  const CellColour colour = ColourFor(colours().focused_prompt, kBlue);
+  TheTextScreen().DrawText(area().column - LayoutMetrics::kControlMargin, area().row,
+                           Text{glyph::kRightPointer, u' '}, colour);
   DrawPrompt(colour);
 }
 

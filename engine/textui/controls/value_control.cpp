@@ -22,7 +22,7 @@ Status ValueControl::Store(Bytes value) const { return engine::SetControlValue(r
 
 bool ValueControl::OnSetValueCallback(Bytes value) const {
   if (IsError(Store(value))) return false;
-  if (record().reset_required) engine::State().RequestReset();
+  if (record().reset_required) engine::TheEngineState().RequestReset();
   return true;
 }
 

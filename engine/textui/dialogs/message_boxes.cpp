@@ -44,7 +44,7 @@ Result<MessageBoxAnswer> RunMessageBox(const MessageBoxRequest& request) {
   // Only the low byte of the style picks the colours.
   TextMessageBox box({request.title, request.message, request.type, request.hint,
                       static_cast<uint8_t>(request.style), std::move(buttons)});
-  if (request.style & MessageBoxRequest::kClearScreenStyle) Screen().ClearTextScreen();
+  if (request.style & MessageBoxRequest::kClearScreenStyle) TheTextScreen().ClearTextScreen();
 
   MessageBoxAnswer answer;
   RunMessageBoxLoop(box, [&](const KeyRecord& key) {

@@ -42,7 +42,7 @@ class PostMenu : public TextPopup {
   void Draw() override {
     TextPopup::Draw();
     for (size_t index = 0; index < fields_.size(); ++index) DrawField(index);
-    Screen().FlushScreenRows();
+    TheTextScreen().FlushScreenRows();
     const TextEditor& editor = fields_[current_].editor;
     ShowConsoleCursor(field_column_ + 1 + TextColumns(editor.Echo()), RowOf(current_), kWhite,
                       !editor.IsFull());
@@ -81,7 +81,8 @@ class PostMenu : public TextPopup {
       indent = (width - values - labels - kBrackets) / 2;
     }
     const int height = fields_.size() + 2;
-    if (width > Screen().columns() - 2 || height > Screen().rows() - 2) return Status::Unsupported;
+    if (width > TheTextScreen().columns() - 2 || height > TheTextScreen().rows() - 2)
+      return Status::Unsupported;
     Place(width, height);
     field_column_ = area().column + labels + indent;
     return Status::Success;
@@ -92,7 +93,7 @@ class PostMenu : public TextPopup {
     const bool current = index == current_;
     const int row = RowOf(index);
     const int length = field.editor.max_length();
-    TextScreen& screen = Screen();
+    TextScreen& screen = TheTextScreen();
     screen.DrawText(field_column_ - TextColumns(field.label) - kLabelGap, row, field.label,
                     current ? WithForeground(attribute(), kWhite) : attribute());
     screen.DrawText(field_column_, row, u'[' + Repeated(u' ', length) + u']', attribute());

@@ -28,7 +28,7 @@ class SelectionPopup {
     InputPoller poller;
     for (;;) {
       list_.Draw();
-      Screen().FlushScreenRows();
+      TheTextScreen().FlushScreenRows();
       Action action = poller.WaitForAction();
       if (const std::optional<Status> end = Handle(action, selected)) return *end;
     }
@@ -80,7 +80,7 @@ class SelectionPopup {
   }
 
   bool IsClickAway(const Action& action) const {
-    return engine::State().boot_phase == engine::BootPhase::GraphicalSetup &&
+    return engine::TheEngineState().boot_phase == engine::BootPhase::GraphicalSetup &&
            action.IsMouseOutside(list_.area()) &&
            (action.Kind() == ActionKind::Escape || action.Kind() == ActionKind::MouseClick);
   }

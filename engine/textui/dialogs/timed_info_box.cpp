@@ -21,10 +21,10 @@ class TimedInfoBox {
     Close();
 
     box_.emplace(TextMessageBox::Content{title, message});
-    shown_in_ = engine::State().boot_phase;
-    beneath_ = Screen().SaveTextScreen();
+    shown_in_ = engine::TheEngineState().boot_phase;
+    beneath_ = TheTextScreen().SaveTextScreen();
     box_->Draw();
-    drawn_ = Screen().SaveTextScreen();
+    drawn_ = TheTextScreen().SaveTextScreen();
     if (seconds == 0) return efi::Event{};
 
     const Duration delay = Seconds(std::min<uint64_t>(seconds, UINT32_MAX));
@@ -37,8 +37,8 @@ class TimedInfoBox {
     if (!box_) return;
     // Rows written now would cut through the picture of whoever has taken the display since.
     if (GiveCellsBack() && !IsUnderGraphics()) {
-      Screen().MarkRowsChanged(box_->area().row, box_->area().bottom());
-      Screen().FlushScreenRows();
+      TheTextScreen().MarkRowsChanged(box_->area().row, box_->area().bottom());
+      TheTextScreen().FlushScreenRows();
     }
     box_.reset();
     timer_.Close();
@@ -46,7 +46,7 @@ class TimedInfoBox {
 
   // False when nothing of the box was left.
   bool GiveCellsBack() {
-    const std::span<Cell> cells = Screen().cells();
+    const std::span<Cell> cells = TheTextScreen().cells();
     bool changed = false;
     for (size_t at = 0; at < cells.size(); ++at) {
       if (cells[at] != (*drawn_)[at]) continue;
@@ -57,7 +57,7 @@ class TimedInfoBox {
   }
 
   bool IsUnderGraphics() const {
-    const BootPhase now = engine::State().boot_phase;
+    const BootPhase now = engine::TheEngineState().boot_phase;
     return now != shown_in_ && (now == BootPhase::GraphicalSetup || now == BootPhase::BootMenu);
   }
 

@@ -24,8 +24,8 @@ constexpr int kButtonRows = 2;  // The separator and the labels.
 constexpr int kMaxLabelWidth = 10;
 constexpr int kFull = 100;
 
-Attribute StyleColours(uint8_t style) {
-  static constexpr std::array<Attribute, 8> kColours = {
+CellColour StyleColours(uint8_t style) {
+  static constexpr std::array<CellColour, 8> kColours = {
       kWhite | kOnBlue, kBlue | kOnLightGrey, kWhite | kOnBlue,      kWhite | kOnGreen,
       kWhite | kOnRed,  kWhite | kOnRed,      kWhite | kOnLightGrey, kWhite | kOnLightGrey};
   return kColours[style < kColours.size() ? style : 0];
@@ -60,11 +60,11 @@ TextMessageBox::TextMessageBox(Content content)
       buttons_(content.type.buttons),
       labels_(ButtonLabels(content)),
       hint_(content.hint) {
-  if (engine::State().boot_phase == BootPhase::GraphicalSetup) {
-    saved_screen_ = Screen().SaveTextScreen();
-  } else if (engine::State().boot_phase == BootPhase::Booting) {
+  if (engine::TheEngineState().boot_phase == BootPhase::GraphicalSetup) {
+    saved_screen_ = TheTextScreen().SaveTextScreen();
+  } else if (engine::TheEngineState().boot_phase == BootPhase::Booting) {
     ClearGraphicsScreen();
-    Screen().ClearTextScreen();
+    TheTextScreen().ClearTextScreen();
   }
   SetAttribute(StyleColours(content.style));
   message_.SetAttribute(attribute());
@@ -74,8 +74,8 @@ TextMessageBox::TextMessageBox(Content content)
 }
 
 TextMessageBox::~TextMessageBox() {
-  if (engine::State().boot_phase == BootPhase::GraphicalSetup) {
-    Screen().RestoreTextScreen(std::move(saved_screen_));
+  if (engine::TheEngineState().boot_phase == BootPhase::GraphicalSetup) {
+    TheTextScreen().RestoreTextScreen(std::move(saved_screen_));
   }
 }
 
@@ -99,15 +99,15 @@ void TextMessageBox::Draw() {
   TextPopup::Draw();
   message_.Draw();
   if (buttons_ != MessageBoxButtons::None) {
-    Screen().DrawRule(area().column, area().bottom() - 1 - kButtonRows, area().width,
-                      glyph::kLeftTee, glyph::kRightTee);
+    TheTextScreen().DrawRule(area().column, area().bottom() - 1 - kButtonRows, area().width,
+                             glyph::kLeftTee, glyph::kRightTee);
   }
   if (buttons_ == MessageBoxButtons::Progress) DrawProgressBar();
   DrawButtons();
   const bool shows_hint =
       buttons_ == MessageBoxButtons::None || buttons_ == MessageBoxButtons::Progress;
   if (shows_hint && !hint_.empty()) DrawCaption(hint_, area().bottom() - 1);
-  Screen().FlushScreenRows();
+  TheTextScreen().FlushScreenRows();
 }
 
 int TextMessageBox::ButtonColumn(int index, int label_width) const {
@@ -123,8 +123,8 @@ void TextMessageBox::DrawButtons() const {
   for (int index = 0; index < count; ++index) {
     const int room = buttons_ == MessageBoxButtons::Custom ? area().width / count : kMaxLabelWidth;
     const TextView label = CutToWidth(labels_[index], room);
-    Screen().DrawText(area().column + ButtonColumn(index, TextColumns(label)), area().bottom() - 2,
-                      label, index == selected_ ? kWhite : attribute());
+    TheTextScreen().DrawText(area().column + ButtonColumn(index, TextColumns(label)),
+                             area().bottom() - 2, label, index == selected_ ? kWhite : attribute());
   }
 }
 
@@ -134,11 +134,11 @@ void TextMessageBox::DrawProgressBar() const {
   const int step = PercentPerCell(length);
   const int filled =
       percentage_ == kFull ? length : std::min((percentage_ + step - 1) / step, length);
-  Screen().DrawText(box.column + 1, box.bottom() - 2, Repeated(glyph::kFullBlock, filled),
-                    WithForeground(attribute(), kCyan));
-  Screen().DrawTextAligned(box.column, box.right(), box.bottom() - 1 - kButtonRows,
-                           TextAlignment::Centre, FormatWideString(u"%d%%", percentage_),
-                           attribute());
+  TheTextScreen().DrawText(box.column + 1, box.bottom() - 2, Repeated(glyph::kFullBlock, filled),
+                           WithForeground(attribute(), kCyan));
+  TheTextScreen().DrawTextAligned(box.column, box.right(), box.bottom() - 1 - kButtonRows,
+                                  TextAlignment::Centre, FormatWideString(u"%d%%", percentage_),
+                                  attribute());
 }
 
 bool TextMessageBox::HandleAction(Action& action) {

@@ -5,7 +5,9 @@
 
 namespace textui {
 
-void PlacedObject::MarkOwnRows() const { Screen().MarkRowsChanged(area_.row, area_.bottom() - 1); }
+void PlacedObject::MarkOwnRows() const {
+  TheTextScreen().MarkRowsChanged(area_.row, area_.bottom() - 1);
+}
 
 engine::ColourScheme Colours() {
   engine::ColourScheme colours;

@@ -29,15 +29,15 @@ class PlacedObject : public SetupObject {
   void SetPosition(int column, int row) { area_ = {column, row, area_.width, area_.height}; }
   void SetDimensions(int width, int height) { area_ = {area_.column, area_.row, width, height}; }
 
-  Attribute attribute() const { return attribute_; }
-  void SetAttribute(Attribute attribute) { attribute_ = attribute; }
+  CellColour attribute() const { return attribute_; }
+  void SetAttribute(CellColour attribute) { attribute_ = attribute; }
 
  protected:
   void MarkOwnRows() const;
 
  private:
   CellRect area_;
-  Attribute attribute_ = kDefaultAttribute;
+  CellColour attribute_ = kDefaultColour;
 };
 
 // The built-in colours, as the colour hook changes them.

@@ -22,7 +22,7 @@ int TextPopup::TitleBarRows() const { return style_ == Style::Extended && !title
 int TextPopup::LegendRows() const { return legend_.empty() ? 0 : legend_.size() + 1; }
 
 void TextPopup::Place(int width, int height) {
-  const TextScreen& screen = Screen();
+  const TextScreen& screen = TheTextScreen();
   // The last row is out of the reach of fills.
   const int usable_rows = screen.rows() - 1;
   if (width > screen.columns()) width = screen.columns() - kScreenMargin;
@@ -35,13 +35,13 @@ void TextPopup::Place(int width, int height) {
 
 void TextPopup::Draw() {
   if (style_ == Style::Extended) return DrawExtended();
-  Screen().DrawShadowBox(area(), attribute(), /*with_frame=*/true, /*with_shadow=*/true);
+  TheTextScreen().DrawShadowBox(area(), attribute(), /*with_frame=*/true, /*with_shadow=*/true);
   if (!title_.empty()) DrawTitle(area().row);
-  Screen().MarkRowsChanged(area().row, area().bottom());
+  TheTextScreen().MarkRowsChanged(area().row, area().bottom());
 }
 
 void TextPopup::DrawExtended() const {
-  TextScreen& screen = Screen();
+  TextScreen& screen = TheTextScreen();
   const CellRect body = area();
   const CellRect whole = {body.column, body.row - TitleBarRows(), body.width,
                           TitleBarRows() + body.height + LegendRows()};
@@ -63,8 +63,8 @@ void TextPopup::DrawPopupTitle(TextView text, int row) const {
   // Both corners, both blanks and the three dots.
   constexpr int kTitleTrim = 7;
   const Text shown = Padded(Abbreviate(text, area().width, area().width - kTitleTrim));
-  Screen().DrawTextAligned(0, Screen().columns(), row, TextAlignment::Centre, shown,
-                           kKeepAttribute);
+  TheTextScreen().DrawTextAligned(0, TheTextScreen().columns(), row, TextAlignment::Centre, shown,
+                                  kKeepColour);
 }
 
 void TextPopup::DrawCaption(TextView text, int row) const {

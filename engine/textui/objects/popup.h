@@ -53,13 +53,13 @@ class TextPopup : public PlacedObject {
 class ScreenRestorer {
  public:
   ScreenRestorer() = default;
-  ~ScreenRestorer() { Screen().RestoreTextScreen(std::move(saved_)); }
+  ~ScreenRestorer() { TheTextScreen().RestoreTextScreen(std::move(saved_)); }
 
   // Wipes what was drawn since from the buffer, without flushing.
-  void Rewind() const { Screen().CopyFrom(*saved_); }
+  void Rewind() const { TheTextScreen().CopyFrom(*saved_); }
 
  private:
-  SavedScreen saved_ = Screen().SaveTextScreen();
+  SavedScreen saved_ = TheTextScreen().SaveTextScreen();
 };
 
 }  // namespace textui

@@ -19,7 +19,7 @@ PopupEdit::PopupEdit(TextView title_text, TextEditor editor)
     : TextPopup(Style::Plain, StripEscapes(title_text)), editor_(std::move(editor)) {
   const int max_length = editor_.max_length();
   const int width = std::min(std::max(TextColumns(title()), max_length) + kPadding,
-                             std::max(Screen().columns() - kScreenMargin, kPadding));
+                             std::max(TheTextScreen().columns() - kScreenMargin, kPadding));
   title_rows_ = CountWrappedLines(title(), width - kTitleIndent - 1);
   const int text_rows = max_length / (width - 2) + 1;
   Place(width, title_rows_ + text_rows + 1);
@@ -38,9 +38,9 @@ std::optional<SecretText> PopupEdit::Run() {
 }
 
 void PopupEdit::DrawTitle(int row) const {
-  Screen().DrawWrappedText(
+  TheTextScreen().DrawWrappedText(
       {area().column + kTitleIndent, row, area().width - kTitleIndent - 1, title_rows_}, title(),
-      kKeepAttribute);
+      kKeepColour);
 }
 
 void PopupEdit::Draw() {
@@ -53,9 +53,9 @@ void PopupEdit::Draw() {
   // The end of the text, where the typing goes on, always shows.
   int row = field.row;
   for (const Text& line : std::span(lines).last(std::min<size_t>(lines.size(), field.height))) {
-    Screen().DrawText(field.column, row++, line, attribute());
+    TheTextScreen().DrawText(field.column, row++, line, attribute());
   }
-  Screen().FlushScreenRows();
+  TheTextScreen().FlushScreenRows();
   ShowConsoleCursor(field.column + TextColumns(lines.back()), row - 1, attribute(), true);
 }
 

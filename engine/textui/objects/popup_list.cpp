@@ -31,7 +31,7 @@ PopupList::PopupList(Mode mode)
 void PopupList::SetItems(TextView title_text, TextView legend, std::vector<Entry> entries) {
   if (!entries_.empty()) restorer_.Rewind();
   entries_ = std::move(entries);
-  const TextScreen& screen = Screen();
+  const TextScreen& screen = TheTextScreen();
   SetTitle(Text(CutToWidth(title_text, screen.columns() - kTitleScreenMargin)));
   SetLegend(legend);
 
@@ -144,14 +144,15 @@ void PopupList::DrawEntry(int index) const {
   const Entry& entry = entries_[index];
   if (entry.separator) {
     // The line stops short of the scroll bar.
-    Screen().DrawRule(box.column, RowOf(index), box.width - (HasScrollBar() ? 2 : 0),
-                      glyph::kLeftTee, HasScrollBar() ? glyph::kHorizontal : glyph::kRightTee);
+    TheTextScreen().DrawRule(box.column, RowOf(index), box.width - (HasScrollBar() ? 2 : 0),
+                             glyph::kLeftTee,
+                             HasScrollBar() ? glyph::kHorizontal : glyph::kRightTee);
     return;
   }
-  Attribute colours = index == selected_ ? kWhite : attribute();
+  CellColour colours = index == selected_ ? kWhite : attribute();
   if (!entry.IsSelectable()) colours = WithForeground(attribute(), kLightGrey);
   const int room = box.width - kPadding - (HasScrollBar() ? 1 : 0);
-  Screen().DrawText(box.column + 2, RowOf(index), CutToWidth(entry.text, room), colours);
+  TheTextScreen().DrawText(box.column + 2, RowOf(index), CutToWidth(entry.text, room), colours);
 }
 
 }  // namespace textui

@@ -22,10 +22,10 @@ void SubtitleControl::Draw() {
   first_line_ = std::clamp(first_line_, 0, std::max(count - block.height, 0));
 
   for (int row = block.row, line = first_line_; row < block.bottom(); ++row, ++line) {
-    Screen().DrawText(block.column, row, Repeated(u' ', block.width), attribute());
+    TheTextScreen().DrawText(block.column, row, Repeated(u' ', block.width), attribute());
     if (line >= count) continue;
-    Screen().DrawTextAligned(block.column, block.right(), row, alignment_, lines[line],
-                             attribute());
+    TheTextScreen().DrawTextAligned(block.column, block.right(), row, alignment_, lines[line],
+                                    attribute());
   }
   MarkOwnRows();
 }

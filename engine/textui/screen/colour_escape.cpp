@@ -14,15 +14,15 @@ constexpr unsigned kBrightShift = 3;
 constexpr unsigned kBackgroundShift = 4;
 
 // ANSI counts red, green, blue; UEFI blue, green, red. Unknown numbers are black.
-Attribute ToConsoleColour(unsigned number, unsigned first) {
-  static constexpr std::array<Attribute, 8> kColours = {0, 4, 2, 6, 1, 5, 3, 7};
+CellColour ToConsoleColour(unsigned number, unsigned first) {
+  static constexpr std::array<CellColour, 8> kColours = {0, 4, 2, 6, 1, 5, 3, 7};
   const unsigned index = number - first;
   return index < kColours.size() ? kColours[index] : 0;
 }
 
 }  // namespace
 
-Attribute ColourEscape::ApplyTo(Attribute attribute) const {
+CellColour ColourEscape::ApplyTo(CellColour attribute) const {
   if (background) {
     attribute = (attribute & kForegroundMask) | ToConsoleColour(*background, kFirstBackground)
                                                     << kBackgroundShift;
@@ -34,7 +34,7 @@ Attribute ColourEscape::ApplyTo(Attribute attribute) const {
   return attribute;
 }
 
-std::optional<ColourEscape> ParseAnsiColorEscape(TextView text) {
+std::optional<ColourEscape> ParseAnsiColourEscape(TextView text) {
   if (!text.starts_with(kEscapeStart)) return std::nullopt;
   const size_t end = text.substr(0, kMaxEscapeLength).find(u'm');
   if (end == TextView::npos) return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<ColourEscape> ParseAnsiColorEscape(TextView text) {
 
 void KeepLastColourEscape(TextView text, Text& escape) {
   for (; !text.empty(); text.remove_prefix(1)) {
-    if (const auto found = ParseAnsiColorEscape(text)) escape = text.substr(0, found->length);
+    if (const auto found = ParseAnsiColourEscape(text)) escape = text.substr(0, found->length);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/textui/screen/text_attribute.h"
+#include "engine/textui/screen/cell_colour.h"
 #include "platform/text.h"
 
 namespace textui {
@@ -17,11 +17,11 @@ struct ColourEscape {
   std::optional<unsigned> foreground;
   std::optional<unsigned> background;
 
-  Attribute ApplyTo(Attribute attribute) const;
+  CellColour ApplyTo(CellColour attribute) const;
 };
 
 // The escape that `text` begins with, if it does.
-std::optional<ColourEscape> ParseAnsiColorEscape(TextView text);
+std::optional<ColourEscape> ParseAnsiColourEscape(TextView text);
 
 // Replaces `escape` by the last colour escape in `text`, if there is one.
 void KeepLastColourEscape(TextView text, Text& escape);

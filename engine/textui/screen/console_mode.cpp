@@ -25,9 +25,9 @@ Status SetBestTextMode() {
   if (!console) return Status::Success;
 
   ShowIfPossible(console->Reset(console, false));
-  Screen().InvalidateConsoleImage();
-  if (!IsError(SetModeOfSize(*console, Screen().size_interface()))) return Status::Success;
-  Screen().SetSize(kFallbackColumns, kFallbackRows);
+  TheTextScreen().InvalidateConsoleImage();
+  if (!IsError(SetModeOfSize(*console, TheTextScreen().size_interface()))) return Status::Success;
+  TheTextScreen().SetSize(kFallbackColumns, kFallbackRows);
   return console->SetMode(console, 0);
 }
 
@@ -37,7 +37,7 @@ void ResetConsole() {
   const int mode = console->Mode->Mode;
   ShowIfPossible(console->Reset(console, false));
   if (console->Mode->Mode != mode) SetModeIfPossible(console->SetMode(console, mode));
-  Screen().InvalidateConsoleImage();
+  TheTextScreen().InvalidateConsoleImage();
 }
 
 void ClearGraphicsScreen() {
@@ -48,10 +48,10 @@ void ClearGraphicsScreen() {
   const efi::GraphicsModeInformation& mode = *display->Mode->Info;
   ShowIfPossible(display->Blt(display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0,
                               mode.HorizontalResolution, mode.VerticalResolution, 0));
-  Screen().InvalidateConsoleImage();
+  TheTextScreen().InvalidateConsoleImage();
 }
 
-void ShowConsoleCursor(int column, int row, Attribute attribute, bool visible) {
+void ShowConsoleCursor(int column, int row, CellColour attribute, bool visible) {
   efi::SimpleTextOutputProtocol* console = SystemTable().ConOut;
   if (!console) return;
   ShowIfPossible(console->SetAttribute(console, attribute));

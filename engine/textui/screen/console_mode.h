@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/textui/screen/text_attribute.h"
+#include "engine/textui/screen/cell_colour.h"
 #include "platform/status.h"
 
 namespace textui {
@@ -16,7 +16,7 @@ void ResetConsole();
 void ClearGraphicsScreen();
 
 // For a text field, after a flush (which hides the cursor).
-void ShowConsoleCursor(int column, int row, Attribute attribute, bool visible);
+void ShowConsoleCursor(int column, int row, CellColour attribute, bool visible);
 
 // Leaves the console's cursor as visible as it found it.
 class CursorVisibilityGuard {

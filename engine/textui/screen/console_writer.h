@@ -28,7 +28,7 @@ class ConsoleWriter {
   void WriteRun(Position start, std::span<const Cell> run);
 
   efi::SimpleTextOutputProtocol& console_;
-  std::optional<Attribute> attribute_;
+  std::optional<CellColour> attribute_;
   std::optional<Position> cursor_;
 };
 

@@ -32,12 +32,14 @@ void PostTextWindow::SetCursor(int column, int row) {
   cursor_row_ = row;
 }
 
-int PostTextWindow::BottomRow() const { return std::min(kBottomRow, Screen().rows() - 1); }
+int PostTextWindow::BottomRow() const { return std::min(kBottomRow, TheTextScreen().rows() - 1); }
 
-int PostTextWindow::RightColumn() const { return std::min(kRightColumn, Screen().columns()); }
+int PostTextWindow::RightColumn() const {
+  return std::min(kRightColumn, TheTextScreen().columns());
+}
 
 void PostTextWindow::PrintPostText(TextView text, bool windowed) {
-  TextScreen& screen = Screen();
+  TextScreen& screen = TheTextScreen();
   if (windowed && cursor_row_ > BottomRow()) {
     ScrollPostText();
     SetCursor(0, BottomRow());
@@ -71,7 +73,7 @@ void PostTextWindow::PrintPostText(TextView text, bool windowed) {
 
 void PostTextWindow::ScrollPostText() {
   if (top_row_ >= BottomRow()) return;
-  TextScreen& screen = Screen();
+  TextScreen& screen = TheTextScreen();
   for (int row = top_row_; row < BottomRow(); ++row) {
     std::copy_n(screen.Row(row + 1).begin(), RightColumn(), screen.Row(row).begin());
   }
@@ -79,7 +81,7 @@ void PostTextWindow::ScrollPostText() {
 }
 
 void PostTextWindow::ReserveTextRows(int count) {
-  TextScreen& screen = Screen();
+  TextScreen& screen = TheTextScreen();
   if (!shown_) MovePrintedRowsBelow(std::clamp(count, 0, screen.rows() - 1));
   shown_ = true;
   if (cursor_row_ <= top_row_) return;
@@ -88,7 +90,7 @@ void PostTextWindow::ReserveTextRows(int count) {
 }
 
 void PostTextWindow::MovePrintedRowsBelow(int row) {
-  TextScreen& screen = Screen();
+  TextScreen& screen = TheTextScreen();
   const int end = std::min(cursor_row_, screen.rows());
   // When not everything fits, the oldest rows are lost.
   const int kept = std::min(end, screen.rows() - row);
@@ -103,7 +105,7 @@ void PostTextWindow::MovePrintedRowsBelow(int row) {
 }
 
 void PostTextWindow::NarrowTextScreen(int new_columns) {
-  TextScreen& screen = Screen();
+  TextScreen& screen = TheTextScreen();
   if (new_columns <= 0 || new_columns >= screen.columns()) return;
 
   const int printed = std::min(cursor_row_, screen.rows());

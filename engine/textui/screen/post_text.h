@@ -27,8 +27,8 @@ class PostTextWindow {
   int cursor_row() const { return cursor_row_; }
   void SetCursor(int column, int row);
 
-  Attribute attribute() const { return attribute_; }
-  void set_attribute(Attribute attribute) { attribute_ = attribute; }
+  CellColour attribute() const { return attribute_; }
+  void set_attribute(CellColour attribute) { attribute_ = attribute; }
 
  private:
   static constexpr int kBottomRow = 24;    // Inclusive.
@@ -41,7 +41,7 @@ class PostTextWindow {
   int top_row_ = 0;
   int cursor_column_ = 0;
   int cursor_row_ = 0;
-  Attribute attribute_ = kDefaultAttribute;
+  CellColour attribute_ = kDefaultColour;
   bool shown_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/textui/screen/text_attribute.h"
+#include "engine/textui/screen/cell_colour.h"
 
 namespace textui {
 
@@ -14,7 +14,7 @@ inline constexpr int kFallbackRows = 24;
 // A wide character owns its cell and the next one, whose own character is then not shown.
 struct Cell {
   char16_t character = u' ';
-  Attribute attribute = kDefaultAttribute;
+  CellColour attribute = kDefaultColour;
 
   bool operator==(const Cell&) const = default;
 };

@@ -5,12 +5,12 @@
 
 namespace textui {
 
-void DrawScrollBarCells(CellRect bar, int thumb_start, int thumb_end, Attribute attribute) {
+void DrawScrollBarCells(CellRect bar, int thumb_start, int thumb_end, CellColour attribute) {
   for (int row = bar.row; row < bar.bottom(); ++row) {
     char16_t shape = row >= thumb_start && row < thumb_end ? glyph::kFullBlock : glyph::kLightShade;
     if (row == bar.row) shape = glyph::kUpTriangle;
     if (row == bar.bottom() - 1) shape = glyph::kDownTriangle;
-    Screen().DrawText(bar.column, row, TextView(&shape, 1), attribute);
+    TheTextScreen().DrawText(bar.column, row, TextView(&shape, 1), attribute);
   }
 }
 

@@ -19,7 +19,7 @@ constexpr int kShadowRows = 1;
 
 }  // namespace
 
-TextScreen& Screen() { return Singleton<TextScreen>(); }
+TextScreen& TheTextScreen() { return Singleton<TextScreen>(); }
 
 TextScreen::TextScreen() { InvalidateConsoleImage(); }
 
@@ -38,7 +38,7 @@ void TextScreen::ClearTextScreen() {
   ResetTextScreen();
   ResetConsole();
   if (auto* console = SystemTable().ConOut) {
-    ShowIfPossible(console->SetAttribute(console, kDefaultAttribute));
+    ShowIfPossible(console->SetAttribute(console, kDefaultColour));
     ShowIfPossible(console->ClearScreen(console));
   }
   InvalidateConsoleImage();
@@ -83,27 +83,27 @@ void TextScreen::FlushScreenRows() {
   last_changed_row_ = -1;
 }
 
-void TextScreen::DrawText(int column, int row, TextView text, Attribute attribute) {
+void TextScreen::DrawText(int column, int row, TextView text, CellColour attribute) {
   const size_t width = TextColumns(text);
   if (column < 0 || row < 0 || row >= rows() || width == 0) return;
 
   const std::span<Cell> screen = cells();
   size_t at = row * columns() + column;
-  if (attribute != kKeepAttribute) {
+  if (attribute != kKeepColour) {
     for (size_t i = at; i < std::min(at + width, screen.size()); ++i) {
       screen[i].attribute = attribute;
     }
   }
 
-  Attribute current = attribute;
+  CellColour current = attribute;
   const auto put = [&](char16_t character) {
     if (at >= screen.size()) return;
     screen[at].character = character;
-    if (current != kKeepAttribute) screen[at].attribute = current;
+    if (current != kKeepColour) screen[at].attribute = current;
     ++at;
   };
   while (!text.empty()) {
-    if (const auto escape = ParseAnsiColorEscape(text)) {
+    if (const auto escape = ParseAnsiColourEscape(text)) {
       current = escape->ApplyTo(attribute);
       text.remove_prefix(escape->length);
       continue;
@@ -117,7 +117,7 @@ void TextScreen::DrawText(int column, int row, TextView text, Attribute attribut
 }
 
 void TextScreen::DrawTextAligned(int start_column, int end_column, int row, TextAlignment alignment,
-                                 TextView text, Attribute attribute) {
+                                 TextView text, CellColour attribute) {
   const int room = end_column - start_column;
   const int spare = std::max(room - TextColumns(text), 0);
   if (alignment == TextAlignment::Centre) {
@@ -127,7 +127,7 @@ void TextScreen::DrawTextAligned(int start_column, int end_column, int row, Text
   }
 }
 
-void TextScreen::DrawWrappedText(CellRect area, TextView text, Attribute attribute) {
+void TextScreen::DrawWrappedText(CellRect area, TextView text, CellColour attribute) {
   int row = area.row;
   for (const Text& line : WrapTextForDrawing(text, area.width)) {
     if (row >= area.bottom()) return;
@@ -139,7 +139,7 @@ void TextScreen::SetScreenCell(char16_t character, int cell) {
   if (cell >= 0 && cell < rows() * columns()) active_[cell] = {character, kWhite};
 }
 
-void TextScreen::FillArea(CellRect area, Attribute attribute) {
+void TextScreen::FillArea(CellRect area, CellColour attribute) {
   const int left = std::max(area.column, 0);
   const int right = std::min(area.right(), columns() - 1);
   if (left >= right) return;
@@ -154,7 +154,7 @@ void TextScreen::FillArea(CellRect area, Attribute attribute) {
 
 void TextScreen::DrawRule(int column, int row, int width, char16_t left_end, char16_t right_end) {
   DrawText(column, row, left_end + Repeated(glyph::kHorizontal, width - 2) + right_end,
-           kKeepAttribute);
+           kKeepColour);
 }
 
 void TextScreen::DrawBox(CellRect area) {
@@ -163,16 +163,16 @@ void TextScreen::DrawBox(CellRect area) {
   DrawRule(area.column, area.bottom() - 1, area.width, glyph::kBottomLeft, glyph::kBottomRight);
   for (int row = area.row + 1; row < area.bottom() - 1; ++row) {
     for (int column : {area.column, area.right() - 1}) {
-      DrawText(column, row, TextView(&glyph::kVertical, 1), kKeepAttribute);
+      DrawText(column, row, TextView(&glyph::kVertical, 1), kKeepColour);
     }
   }
 }
 
-void TextScreen::DrawShadowBox(CellRect area, Attribute attribute, bool with_frame,
+void TextScreen::DrawShadowBox(CellRect area, CellColour attribute, bool with_frame,
                                bool with_shadow) {
   if (with_shadow) {
     FillArea({area.column + kShadowColumns, area.row + kShadowRows, area.width, area.height},
-             kKeepAttribute);
+             kKeepColour);
   }
   FillArea(area, attribute);
   if (with_frame && area.width > 0) DrawBox(area);

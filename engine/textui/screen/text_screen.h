@@ -43,20 +43,20 @@ class TextScreen {
   void FlushScreenRows();
 
   // Obeys colour escapes. A text that passes the last column continues on the next row.
-  void DrawText(int column, int row, TextView text, Attribute attribute);
+  void DrawText(int column, int row, TextView text, CellColour attribute);
   // Within [start_column, end_column); only a centred text is cut to fit.
   void DrawTextAligned(int start_column, int end_column, int row, TextAlignment alignment,
-                       TextView text, Attribute attribute);
+                       TextView text, CellColour attribute);
   // Wraps to the area's width and draws as many lines as the area has rows.
-  void DrawWrappedText(CellRect area, TextView text, Attribute attribute);
+  void DrawWrappedText(CellRect area, TextView text, CellColour attribute);
   // White on black; `cell` is row * columns() + column.
   void SetScreenCell(char16_t character, int cell);
   // Never touches the last row or column of the screen.
-  void FillArea(CellRect area, Attribute attribute);
+  void FillArea(CellRect area, CellColour attribute);
   // A horizontal line, and a single-line frame, in the colours that the cells have.
   void DrawRule(int column, int row, int width, char16_t left_end, char16_t right_end);
   void DrawBox(CellRect area);
-  void DrawShadowBox(CellRect area, Attribute attribute, bool with_frame, bool with_shadow);
+  void DrawShadowBox(CellRect area, CellColour attribute, bool with_frame, bool with_shadow);
 
   // The cells of the screen at its current size.
   std::span<Cell> cells() { return std::span(active_).first(rows() * columns()); }
@@ -70,6 +70,6 @@ class TextScreen {
   int last_changed_row_ = -1;
 };
 
-TextScreen& Screen();
+TextScreen& TheTextScreen();
 
 }  // namespace textui

@@ -36,7 +36,7 @@ class BoardFormsTest : public FormsTest {
   static bool HoldsAnAllowedValue(const Control& control) {
     const uint64_t value = ValueOf(control);
     if (control.kind == ControlKind::Numeric) {
-      return GetNumericDisplay(control.opcode) == NumericDisplay::SignedDecimal ||
+      return NumberDisplayOf(control.opcode) == NumberDisplay::SignedDecimal ||
              (value >= GetQuestionMinimum(control.opcode) &&
               value <= GetQuestionMaximum(control.opcode));
     }

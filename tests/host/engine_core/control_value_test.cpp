@@ -18,7 +18,7 @@ TEST_F(ValueTest, ReadsEndInZerosWritesGrowAndCountersAreNoSettings) {
 
   ASSERT_OK(SetVariableValue(variable::kDriverPrompts, 2, ByteVector{8, 9}));
   EXPECT_EQ(ToVector(CurrentValues().Get(variable::kDriverPrompts)), ByteVector({1, 2, 8, 9}));
-  EXPECT_FALSE(State().settings_changed);
+  EXPECT_FALSE(TheEngineState().settings_changed);
 
   EXPECT_EQ(GetVariableValue(variable::kBootTimeout, 0, AsMutableBytes(value)),
             Status::InvalidParameter);

@@ -36,7 +36,7 @@ class CallbackTest : public FormsTest {
 
 TEST_F(CallbackTest, TheDriverHearsOfEntryEditAndExit) {
   EXPECT_EQ(TakeLevelActions(), (Actions{Action::FormOpen, Action::Retrieve}));
-  EXPECT_FALSE(State().settings_changed);
+  EXPECT_FALSE(TheEngineState().settings_changed);
 
   driver_.on_callback = [&](const Call& call) {
     EXPECT_EQ(call.type, efi::IfrType::Uint16);
@@ -148,7 +148,7 @@ TEST_F(CallbackTest, APasswordIsEncodedOnceAndLeavesNoTrace) {
 TEST_F(CallbackTest, AnActionRequestThatReloadsThePageWinsOverTheValue) {
   struct Screens : GraphicalSetupPort {
     Status HandleBrowserActionRequest(efi::BrowserActionRequest request) override {
-      State().values_reloaded = request == efi::BrowserActionRequest::FormDiscard;
+      TheEngineState().values_reloaded = request == efi::BrowserActionRequest::FormDiscard;
       return Status::Success;
     }
   };

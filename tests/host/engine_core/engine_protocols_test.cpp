@@ -39,22 +39,22 @@ class FormBrowserTest : public SavingTest, public GraphicalSetupPort {
 
 TEST_F(FormBrowserTest, SendFormShowsOnlyTheGivenFormsetsAndRestoresTheCaller) {
   EXPECT_EQ(SendForm({}), Status::InvalidParameter);
-  EXPECT_EQ(SendForm({State().hii_handle}), Status::NotFound);
+  EXPECT_EQ(SendForm({TheEngineState().hii_handle}), Status::NotFound);
 
   setup_loop_ = [&] {
     EXPECT_EQ(CurrentTpl(), efi::Tpl::Application);
-    State().boot_phase = BootPhase::GraphicalSetup;
+    TheEngineState().boot_phase = BootPhase::GraphicalSetup;
     EnterSetup();
     EXPECT_TRUE(Data().FindPageOfHandle(demo_.handle(), 1));
     EXPECT_FALSE(Data().FindPageOfHandle(board_.handle(), 1));
-    State().in_setup = true;
+    TheEngineState().in_setup = true;
     EXPECT_EQ(SendForm({demo_.handle()}), Status::Unsupported);
     return Status::Timeout;
   };
   const TplGuard caller(efi::Tpl::Callback);
-  EXPECT_EQ(SendForm({State().hii_handle, demo_.handle()}), Status::Timeout);
+  EXPECT_EQ(SendForm({TheEngineState().hii_handle, demo_.handle()}), Status::Timeout);
   EXPECT_EQ(CurrentTpl(), efi::Tpl::Callback);
-  EXPECT_EQ(State().boot_phase, BootPhase::Starting);
+  EXPECT_EQ(TheEngineState().boot_phase, BootPhase::Starting);
   EXPECT_FALSE(CurrentSendForm());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_TRUE(Boxes()[0].starts_with("SendForm Unsupported"));

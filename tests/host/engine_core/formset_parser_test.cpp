@@ -119,7 +119,7 @@ TEST_P(EveryKindTest, QuestionsKnowTheirPlaceLimitsAndDefaults) {
       std::tuple(GetQuestionMinimum(level), GetQuestionMaximum(level), GetQuestionStep(level)),
       std::tuple(5, 500, 5));
   EXPECT_EQ(GetQuestionMinimum(Row("Wide").opcode), 0x100000000u);
-  EXPECT_EQ(GetNumericDisplay(Row("Wide").opcode), NumericDisplay::Hexadecimal);
+  EXPECT_EQ(NumberDisplayOf(Row("Wide").opcode), NumberDisplay::Hexadecimal);
 
   EXPECT_TRUE(Row("Mode").reset_required && !Row("Mode").read_only);
   EXPECT_TRUE(Row("Plain").read_only && Row("Number").read_only);

@@ -29,7 +29,7 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
   Listen(setup_signal::kAfterSave, [&] { routed_at_signal.push_back(demo_.routed.size()); });
   EXPECT_EQ(ValueOf(Row("Level")), 9u);
   ASSERT_OK(Edit(Row("Level"), 0x1234));
-  EXPECT_TRUE(State().settings_changed);
+  EXPECT_TRUE(TheEngineState().settings_changed);
 
   Answer answer(false);
   EXPECT_FALSE(SaveAndRequestReset());
@@ -43,7 +43,7 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
   EXPECT_EQ(SaveAllVariables(), Status::Aborted);
   EXPECT_TRUE(routed_at_signal.empty());
   EXPECT_EQ(variables().NonVolatile(), before);
-  EXPECT_FALSE(State().ResetRequested());
+  EXPECT_FALSE(TheEngineState().ResetRequested());
   ASSERT_OK(Edit(Row("Apart"), 0));
 
   EXPECT_TRUE(SaveAndRequestReset());
@@ -55,7 +55,7 @@ TEST_F(SavingTest, ADriverHearsOfAnEditOnlyAtTheSaveAndBetweenItsSignals) {
 
   // What was saved with a reset needs it still, whatever is discarded afterwards.
   EXPECT_TRUE(DiscardAndExit());
-  EXPECT_TRUE(State().ResetRequested());
+  EXPECT_TRUE(TheEngineState().ResetRequested());
   EXPECT_EQ(ValueOf(Row("Level")), 0x1234u);
 }
 
@@ -71,7 +71,7 @@ TEST_F(SavingTest, ADriversRecordOfAnotherSizeKeepsItsSize) {
   ASSERT_OK(Edit(Row("Number"), 9));
   ASSERT_OK(SaveAllVariables());
   EXPECT_EQ(variables().Value(u"Kept"), ByteVector({9, 0, 0, 0, 0xAA, 0xBB}));
-  EXPECT_FALSE(State().settings_repaired);
+  EXPECT_FALSE(TheEngineState().settings_repaired);
 }
 
 TEST_F(SavingTest, ARefusedWriteIsReportedOnlyWhenItLosesAnEdit) {
@@ -101,14 +101,14 @@ TEST_F(SavingTest, TheLanguageIsStoredAtOnceAndADiscardPutsItBack) {
   ASSERT_OK(Edit(Row("Language"), kFrench));
   EXPECT_EQ(variables().Value(u"PlatformLang"), ToVector(AsBytes("fr-FR")));
   ASSERT_OK(Edit(Row("Ratio"), 50));
-  State().RequestReset();
+  TheEngineState().RequestReset();
 
   DiscardChanges();
   EXPECT_EQ(variables().NonVolatile(), before);
   EXPECT_EQ(ValueOf(Row("Ratio")), 40u);
   EXPECT_EQ(GetText(strings::Enabled), u"開啟");
   EXPECT_EQ(discards, 1);
-  EXPECT_FALSE(State().ResetRequested());
+  EXPECT_FALSE(TheEngineState().ResetRequested());
 
   // A language that was saved is no longer a change to discard.
   ASSERT_OK(Edit(Row("Language"), kFrench));
@@ -130,7 +130,7 @@ TEST_F(SavingTest, DefaultsComeFromTheStoreImageAndSpareLanguagePasswordsAndStor
                "the test judges the step by what follows");
   board_.on_callback = [](const FormsDriver::Call& call) {
     if (call.action != efi::BrowserAction::DefaultStandard) return Status::Unsupported;
-    call.value[0] = State().loading_defaults ? 11 : 0;
+    call.value[0] = TheEngineState().loading_defaults ? 11 : 0;
     return Status::Success;
   };
   EnterSetup();
@@ -151,7 +151,7 @@ TEST_F(SavingTest, DefaultsComeFromTheStoreImageAndSpareLanguagePasswordsAndStor
   EXPECT_EQ(*GetControlText(Row("Password")), u"new");
   EXPECT_EQ(variables().NonVolatile(), before);
   EXPECT_EQ(signals, 1);
-  EXPECT_TRUE(State().ResetRequested());
+  EXPECT_TRUE(TheEngineState().ResetRequested());
 
   ASSERT_OK(SaveAllVariables());
   EXPECT_EQ(StoredSetup().core_ratio, 33);

@@ -65,7 +65,7 @@ class TextApplicationTest : public TextUiTest {
     InputPoller poller;
     while (!application_->exit_requested()) {
       if (application_->page_changed() || redraw_) application_->Draw();
-      Screen().FlushScreenRows();
+      TheTextScreen().FlushScreenRows();
       Action action = mouse_ ? Action(*std::exchange(mouse_, {})) : poller.WaitForAction();
       redraw_ = !action.ticks();
       redraw_ |= application_->HandleAction(action);
@@ -160,8 +160,8 @@ TEST_F(TextApplicationTest, DrawsEveryKindOfControl) {
 
 TEST_F(TextApplicationTest, ASmallScreenHasItsOwnLayout) {
   Singleton<LayoutMetrics>() = {};
-  Screen().SetSize(kFallbackColumns, kFallbackRows);
-  Screen().ClearTextScreen();
+  TheTextScreen().SetSize(kFallbackColumns, kFallbackRows);
+  TheTextScreen().ClearTextScreen();
   application_->OpenRebuiltPage(application_->current_page());
   Settle();
   EXPECT_EQ(Picture(0, 3, 80, 2) + Picture(0, 21, 80, 3), R"(
@@ -317,7 +317,7 @@ TEST_F(TextApplicationTest, TheBootOrderIsEditedByMoves) {
 
   Press(u'-');
   EXPECT_EQ(cached(), (Order{2, 1, 3}));
-  EXPECT_TRUE(engine::State().ResetRequested());
+  EXPECT_TRUE(engine::TheEngineState().ResetRequested());
   Focus("Order");
   Press(Key::Enter, Key::Down, u'-', Key::Enter);
   EXPECT_EQ(cached(), (Order{2, 3, 1}));

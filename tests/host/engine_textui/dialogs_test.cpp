@@ -15,9 +15,9 @@ namespace {
 class DialogTest : public TextUiTest {
  protected:
   DialogTest() {
-    Screen().DrawText(30, 15, u"what was on the screen before the dialog", 0x0E);
-    Screen().MarkAllRowsChanged();
-    Screen().FlushScreenRows();
+    TheTextScreen().DrawText(30, 15, u"what was on the screen before the dialog", 0x0E);
+    TheTextScreen().MarkAllRowsChanged();
+    TheTextScreen().FlushScreenRows();
     beneath_ = console().cells();
   }
 
@@ -116,7 +116,7 @@ TEST_F(DialogTest, AnOverlongBoxKeepsItsOnlyButtonInSight) {
 }
 
 TEST_F(DialogTest, ABoxWithoutButtonsTakesAnyKeyEvenFromANotifyFunction) {
-  engine::State().boot_phase = engine::BootPhase::GraphicalSetup;
+  engine::TheEngineState().boot_phase = engine::BootPhase::GraphicalSetup;
   Open([] {
     const TplGuard raised(efi::Tpl::Callback);
     std::ignore = RunMessageBox({u"Title", u"Message", u"Press a key"});
@@ -168,8 +168,8 @@ TEST_F(DialogTest, ASecondTimedBoxGetsItsOwnTime) {
 
 TEST_F(DialogTest, ATimedBoxLeavesTheDisplayToWhoeverHasTakenIt) {
   const std::function<void()> takeovers[] = {
-      [] { Screen().ClearTextScreen(); },
-      [] { engine::State().boot_phase = engine::BootPhase::GraphicalSetup; }};
+      [] { TheTextScreen().ClearTextScreen(); },
+      [] { engine::TheEngineState().boot_phase = engine::BootPhase::GraphicalSetup; }};
   for (const auto& take_over : takeovers) {
     ASSERT_TRUE(RunTimedInfoBox(u"Note", u"Message", 3));
     take_over();

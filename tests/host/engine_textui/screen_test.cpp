@@ -23,8 +23,8 @@ class TextScreenTest : public TextUiTest {
   // What a flush of every row sends, as "column,row:text".
   std::vector<std::string> Flush() {
     console().writes.clear();
-    Screen().MarkAllRowsChanged();
-    Screen().FlushScreenRows();
+    TheTextScreen().MarkAllRowsChanged();
+    TheTextScreen().FlushScreenRows();
     std::vector<std::string> sent;
     for (const auto& write : console().writes) {
       sent.push_back(
@@ -37,28 +37,28 @@ class TextScreenTest : public TextUiTest {
 using Sent = std::vector<std::string>;
 
 TEST_F(TextScreenTest, FlushSendsOnlyWhatChanged) {
-  Screen().DrawText(0, 2, Repeated(u'a', 100), 0x1F);
+  TheTextScreen().DrawText(0, 2, Repeated(u'a', 100), 0x1F);
   Flush();
   EXPECT_EQ(Flush(), Sent{});
 
-  Screen().DrawText(14, 2, u"X", 0x1F);
+  TheTextScreen().DrawText(14, 2, u"X", 0x1F);
   EXPECT_EQ(Flush(), Sent{"14,2:X"});
-  Screen().DrawText(4, 2, u"Y", 0x1F);
+  TheTextScreen().DrawText(4, 2, u"Y", 0x1F);
   EXPECT_EQ(Flush(), Sent{"0,2:aaaaY"});
 
-  Screen().DrawText(40, 2, u"語", 0x1F);
+  TheTextScreen().DrawText(40, 2, u"語", 0x1F);
   EXPECT_EQ(Flush(), Sent{"40,2:語"});
-  Screen().DrawText(40, 2, u"b", 0x1F);
+  TheTextScreen().DrawText(40, 2, u"b", 0x1F);
   EXPECT_EQ(Flush(), Sent{"40,2:b "}) << "the other half must go too";
 }
 
 TEST_F(TextScreenTest, DrawingStaysOnTheScreenWhateverItsPublishedSize) {
-  Screen().SetSize(128, 40);
-  Screen().FillArea({-5, -5, 500, 500}, 0x40);
-  Screen().DrawText(0, 0, u"top", 0x1F);
-  Screen().DrawText(97, 30, u"a語overflow", 0x1F);
-  Screen().DrawText(0, 35, u"below", 0x1F);
-  Screen().SetScreenCell(u'x', 3100);
+  TheTextScreen().SetSize(128, 40);
+  TheTextScreen().FillArea({-5, -5, 500, 500}, 0x40);
+  TheTextScreen().DrawText(0, 0, u"top", 0x1F);
+  TheTextScreen().DrawText(97, 30, u"a語overflow", 0x1F);
+  TheTextScreen().DrawText(0, 35, u"below", 0x1F);
+  TheTextScreen().SetScreenCell(u'x', 3100);
   Flush();
   EXPECT_EQ(TextAt(0, 0, 3), "top") << "the console has scrolled";
   EXPECT_EQ(Count(u' ', 0x40), 99u * 30 - 3);
@@ -70,8 +70,8 @@ TEST_F(TextScreenTest, EscapesColourTheText) {
       {u"\x1B[1;33;44m\x1B[0;mx", 0x42}, {u"\uFFF0x", 0x4A},
   };
   for (const auto& [text, attribute] : cases) {
-    Screen().DrawText(0, 0, text, 0x4A);
-    EXPECT_EQ(Screen().Row(0)[0], (Cell{u'x', attribute})) << fake::ToUtf8(text);
+    TheTextScreen().DrawText(0, 0, text, 0x4A);
+    EXPECT_EQ(TheTextScreen().Row(0)[0], (Cell{u'x', attribute})) << fake::ToUtf8(text);
   }
   EXPECT_EQ(StripEscapes(u"a\x1B[1m\\x1b[0;37mb\x1B[3"), u"ab");
 }
@@ -106,7 +106,7 @@ TEST_F(TextScreenTest, PostTextWaitsForTheLogoAndScrollsBelowIt) {
 TEST_F(TextScreenTest, PrintedRowsSurviveANarrowerScreen) {
   PostText().PrintPostText(u"one\r\ntwo\r\n", false);
   PostText().NarrowTextScreen(80);
-  Screen().SetSize(80, 24);
+  TheTextScreen().SetSize(80, 24);
   PostText().ReserveTextRows(0);
   EXPECT_EQ(Picture(0, 0, 80, 3), "\none\ntwo\n\n");
 }

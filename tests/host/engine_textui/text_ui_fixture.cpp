@@ -12,7 +12,7 @@
 #include "tests/host/fake/project_files.h"
 
 TextUiTest::TextUiTest() {
-  engine::State().hii_handle =
+  engine::TheEngineState().hii_handle =
       AddPackageList(Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
   ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>());
   textui::SetLayoutMetrics();

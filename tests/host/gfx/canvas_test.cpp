@@ -14,8 +14,8 @@
 namespace gfx {
 namespace {
 
-constexpr Color kAmber = 0xFFF2B700;
-constexpr Color kBlue = 0xFF3C8CE6;
+constexpr Colour kAmber = 0xFFF2B700;
+constexpr Colour kBlue = 0xFF3C8CE6;
 
 ByteVector BuiltInFont() { return Generated("fonts/built_in.ttf"); }
 
@@ -123,7 +123,7 @@ TEST(Canvas, DrawsEveryOperationLikeTheReference) {
   canvas.Restore();
   canvas.DrawPolyline(std::span(curve).first(5), {0xA0FFFFFF, 2});
 
-  const ColorMatrix swap_red_and_blue{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+  const ColourMatrix swap_red_and_blue{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0};
   canvas.DrawBitmap(*chequers, {150, 70});
   canvas.DrawBitmap(*chequers, {8, 0, 40, 24}, {200, 70}, {.alpha = 128});
   canvas.DrawBitmap(*chequers, {250, 70}, {.matrix = &swap_red_and_blue});
@@ -159,7 +159,7 @@ TEST(BlurSurface, AveragesTwentyOnePixelsAndRepeatsTheEdges) {
 
 TEST(Png, DecodesPremultipliedAndRefusesEveryTruncation) {
   const Ref<Bitmap> straight = Bitmap::Create(3, 1);
-  std::copy_n(std::array<Color, 3>{kAmber, 0x80FF0040, 0x00FFFFFF}.begin(), 3, straight->Row(0));
+  std::copy_n(std::array<Colour, 3>{kAmber, 0x80FF0040, 0x00FFFFFF}.begin(), 3, straight->Row(0));
   const ByteVector file = EncodePng(*straight);
 
   const Ref<Bitmap> decoded = DecodeImage(file);

@@ -69,7 +69,7 @@ gfx::Rect DifferingArea(const gfx::Bitmap& a, const gfx::Bitmap& b, int toleranc
   return found;
 }
 
-gfx::Rect AreaOfColor(const gfx::Bitmap& picture, const gfx::Rect& area, gfx::Pixel pixel) {
+gfx::Rect AreaOfColour(const gfx::Bitmap& picture, const gfx::Rect& area, gfx::Pixel pixel) {
   return AreaWhere(area.Intersected(picture.Bounds()),
                    [&](int x, int y) { return picture.At(x, y) == pixel; });
 }

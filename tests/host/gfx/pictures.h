@@ -19,7 +19,7 @@ Ref<gfx::Bitmap> Crop(const gfx::Bitmap& picture, const gfx::Rect& area);
 gfx::Rect DifferingArea(const gfx::Bitmap& a, const gfx::Bitmap& b, int tolerance = 0);
 
 // The smallest rectangle around the pixels of `area` that are exactly `pixel`.
-gfx::Rect AreaOfColor(const gfx::Bitmap& picture, const gfx::Rect& area, gfx::Pixel pixel);
+gfx::Rect AreaOfColour(const gfx::Bitmap& picture, const gfx::Rect& area, gfx::Pixel pixel);
 
 // Writes build/screenshots/<name>.png, to be looked at.
 void SavePicture(const gfx::Bitmap& picture, const std::string& name);

@@ -193,9 +193,10 @@ TEST_F(BoardInfoTest, RatiosAndLongProcessorNames) {
 TEST_F(BoardInfoTest, AProfileSetsTheModeAndAnotherModeEndsTheProfile) {
   OverclockMode& mode = *engine::FindCached<OverclockMode>();
   SetTuningProfile(TuningProfile::Normal);
-  EXPECT_FALSE(engine::State().ResetRequested());
+  EXPECT_FALSE(engine::TheEngineState().ResetRequested());
   SetTuningProfile(TuningProfile::PowerSaving);
-  EXPECT_TRUE(mode.power_saving && !mode.automatic_overclock && engine::State().ResetRequested());
+  EXPECT_TRUE(mode.power_saving && !mode.automatic_overclock &&
+              engine::TheEngineState().ResetRequested());
   SetTuningProfile(TuningProfile::Optimal);
   EXPECT_TRUE(!mode.power_saving && mode.automatic_overclock);
   SyncOcModeFromSetup();

@@ -69,7 +69,7 @@ TEST_F(EditingTest, EscapeAsksAndThenDiscards) {
 
   Press(Key::Escape, Key::Enter);
   EXPECT_FALSE(Shows(u"Overclock Tuner"));
-  EXPECT_FALSE(HasReset() || engine::State().ResetRequested());
+  EXPECT_FALSE(HasReset() || engine::TheEngineState().ResetRequested());
   EXPECT_EQ(variables().Value(u"Setup"), stored);
 }
 
@@ -157,7 +157,7 @@ TEST_F(EditingTest, AResetButtonRestoresItsOwnPageOnly) {
   Screenshot("power_delivery");
   EXPECT_EQ(EditedSettings().load_line_level, 0);
   EXPECT_EQ(EditedSettings().overclock_tuner, 1);
-  EXPECT_TRUE(engine::State().ResetRequested());
+  EXPECT_TRUE(engine::TheEngineState().ResetRequested());
 }
 
 TEST_F(EditingTest, LeavingWithoutSavingTakesBackTheLanguageThatDefaultsSpare) {
@@ -248,7 +248,7 @@ TEST_F(EditingTest, ARefusedOrFailedSaveKeepsSetupAndTheEdits) {
   EXPECT_TRUE(Shows(u"Some settings could not be saved."));
   ClickText(u"Ok");
   Settle();
-  EXPECT_TRUE(engine::State().in_setup && !HasReset());
+  EXPECT_TRUE(engine::TheEngineState().in_setup && !HasReset());
   EXPECT_FALSE(EditedSettings().num_lock);
   EXPECT_TRUE(StoredSettings().num_lock);
 }

@@ -16,8 +16,8 @@ class FocusWalkTest : public SetupTest {
   // The items that Tab reaches from the first focus, at most `steps` of them, and those that
   // Shift+Tab reaches on the way back.
   struct Walk {
-    std::vector<const ui::Widget*> forward;
-    std::vector<const ui::Widget*> back;
+    std::vector<const ui::View*> forward;
+    std::vector<const ui::View*> back;
   };
   Walk WalkThere(int steps) {
     const Key shift_tab = Key::Tab.With(efi::kLeftShift);
@@ -44,7 +44,7 @@ class FocusWalkTest : public SetupTest {
   // Whether the focused item is outlined in the accent, along the top of the outline, which lies a
   // little inside the item.
   bool IsOutlined() {
-    const ui::Widget& view = *ui::FocusOrder().focused_view();
+    const ui::View& view = *ui::FocusOrder().focused_view();
     const int left = view.placement().screen_x();
     const int top = view.placement().screen_y();
     int most = 0;
@@ -121,7 +121,7 @@ TEST_F(FocusWalkTest, TabScrollsTheFocusIntoSight) {
   const Key shift_tab = Key::Tab.With(efi::kLeftShift);
   // Whether the focused item is inside a list; fails when the item is out of that list's sight.
   const auto check_in_sight = [] {
-    const ui::Widget& focused = *ui::FocusOrder().focused_view();
+    const ui::View& focused = *ui::FocusOrder().focused_view();
     const gfx::Rect item = focused.bounds();
     const auto* list = ui::FindEnclosing<ui::VerticalListContainer>(focused);
     for (const auto* outer = list; outer;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMostRows = 60;
 
-bool IsInside(const ui::Widget* view, const ui::Widget* ancestor) {
+bool IsInside(const ui::View* view, const ui::View* ancestor) {
   while (view && view != ancestor) view = view->parent();
   return view;
 }
@@ -149,7 +149,7 @@ void SetupTest::Choose(TextView prompt, TextView option) {
   Press(Key::Home);
   const auto is_selected = [option] {
     const std::optional<ui::VisibleText> row = ui::FindText(option);
-    const ui::Widget* view = row ? &row->element->view() : nullptr;
+    const ui::View* view = row ? &row->element->view() : nullptr;
     while (view && !ui::ItemOf(view)) view = view->parent();
     return view && !ui::ItemOf(view)->owner_data() && ui::ItemOf(view)->IsHot();
   };

@@ -100,7 +100,7 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
     // A field at the foot of the screen sends it up above the field.
     for (const int top : {size.y - 60, size.y / 2}) {
       const gfx::Rect field = gfx::Rect::FromSize(size.x / 3, top, size.x / 3, 30);
-      ui::ItemHost().ShowForEdit(ui::KeyboardLayout::Text, field);
+      ui::ItemHost().ShowForEdit(SoftKeyboardLayout::Text, field);
       expect_clear_of(field, std::to_string(top));
     }
   }

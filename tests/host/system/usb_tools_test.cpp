@@ -170,14 +170,14 @@ TEST_F(UsbToolsTest, ALoadedProfileAsksForAResetAndKeepsItsTuningProfile) {
   setup::SetTuningProfile(TuningProfile::Optimal);
   usb.AddFile(u"\\FAST.CMO", CurrentProfile());
   Press(Key::F2, Key::Enter);
-  ASSERT_FALSE(engine::State().ResetRequested());
+  ASSERT_FALSE(engine::TheEngineState().ResetRequested());
 
   OpenProfilePage();
   Press(Key::Enter);
   LoadFirstFile();
   Dismiss(u"BIOS settings loaded successfully!");
   LeaveProfilePage();
-  EXPECT_TRUE(engine::State().ResetRequested());
+  EXPECT_TRUE(engine::TheEngineState().ResetRequested());
   Press(Key::F7);
   WaitFor(u"Boot Priority");
   EXPECT_EQ(EditedSettings().tuning_profile, TuningProfile::Optimal);

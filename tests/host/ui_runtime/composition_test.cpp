@@ -11,8 +11,8 @@
 namespace ui {
 namespace {
 
-constexpr gfx::Color kRed = 0xFFFF0000;
-constexpr gfx::Color kBlue = 0xFF0000FF;
+constexpr gfx::Colour kRed = 0xFFFF0000;
+constexpr gfx::Colour kBlue = 0xFF0000FF;
 
 class Composition : public UiFixture {
  protected:
@@ -34,9 +34,9 @@ class Scramble {
   void ChangeSomething() {
     std::erase(views_, nullptr);
     if (views_.size() < 12) return AddView();
-    Widget& view = *views_[Below(views_.size())];
-    static constexpr gfx::ColorMatrix kGreen{0, 0, 0, 0, 0, 1, 0, 1, 0, 9,
-                                             0, 0, 0, 0, 0, 0, 0, 0, 1};
+    View& view = *views_[Below(views_.size())];
+    static constexpr gfx::ColourMatrix kGreen{0, 0, 0, 0, 0, 1, 0, 1, 0, 9,
+                                              0, 0, 0, 0, 0, 0, 0, 0, 1};
     const std::function<void()> changes[] = {
         [&] { view.SetPosition(Below(200) - 60, Below(160) - 50); },
         [&] { view.SetX(view.x() + Below(9) - 4); },
@@ -47,10 +47,10 @@ class Scramble {
         [&] {
           view.looks().SetRotationCentre({Below(60), Below(60)});
         },
-        [&] { view.looks().SetBackgroundColor(AnyColor()); },
+        [&] { view.looks().SetBackgroundColour(AnyColour()); },
         [&] { view.looks().SetClipChildren(Below(2)); },
         [&] { view.looks().SetSnapshotMode(Below(3) == 0); },
-        [&] { view.looks().SetColorMatrix(Below(3) ? nullptr : &kGreen); },
+        [&] { view.looks().SetColourMatrix(Below(3) ? nullptr : &kGreen); },
         [&] { view.looks().SetBlurBackground(Below(20) == 0); },
         [&] { view.Raise(); },
         [&] { view.Lower(); },
@@ -61,30 +61,30 @@ class Scramble {
 
  private:
   int Below(size_t limit) { return static_cast<int>(random_() % limit); }
-  gfx::Color AnyColor() {
+  gfx::Colour AnyColour() {
     return gfx::WithAlpha(random_(), std::array<uint8_t, 3>{0, 150, gfx::kOpaque}[Below(3)]);
   }
 
   void AddView() {
     const bool nested = !views_.empty() && Below(3) != 0;
-    Widget& parent = nested ? *views_[Below(views_.size())] : ActiveDesktop().ChildHost();
+    View& parent = nested ? *views_[Below(views_.size())] : ActiveDesktop().ChildHost();
     TextElement& text = Create<TextElement>(parent);
     text.SetText(u"Wq");
-    Widget& view = text.view();
+    View& view = text.view();
     view.SetPosition(Below(nested ? 60 : 200) - 20, Below(nested ? 60 : 150) - 20);
     view.SetSize(20 + Below(100), 20 + Below(80));
-    view.looks().SetForegroundColor(gfx::kWhite);
-    view.looks().SetBackgroundColor(AnyColor());
+    view.looks().SetForegroundColour(gfx::kWhite);
+    view.looks().SetBackgroundColour(AnyColour());
     views_.push_back(&view);
   }
 
   std::mt19937 random_;
-  std::vector<Weak<Widget>> views_;
+  std::vector<Weak<View>> views_;
 };
 
 TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
   machine.display().SetModes({{240, 180}}, 0);
-  Screen().Attach(*Screen().output());
+  TheGraphicsScreen().Attach(*TheGraphicsScreen().output());
   for (const unsigned seed : {1, 2, 3, 4, 5, 147}) {
     ASSERT_EQ(CreateDesktop(), Status::Success);
     Scramble scramble(seed);
@@ -107,32 +107,32 @@ TEST_F(Composition, TheScreenDrawnBitByBitEqualsAFullRedraw) {
 // from the page; and between the steps other things change.
 TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
   machine.display().SetModes({{240, 180}}, 0);
-  Screen().Attach(*Screen().output());
+  TheGraphicsScreen().Attach(*TheGraphicsScreen().output());
   ASSERT_EQ(CreateDesktop(), Status::Success);
   TextElement& page_text = Create<TextElement>(Content());
   page_text.Style().vertical_alignment = Alignment::Start;
   page_text.SetText(u"Wq");
-  Widget& page = page_text.view();
+  View& page = page_text.view();
   page.SetSize(240, 180);
-  page.looks().SetBackgroundColor(kBlue);
-  page.looks().SetForegroundColor(gfx::kWhite);
+  page.looks().SetBackgroundColour(kBlue);
+  page.looks().SetForegroundColour(gfx::kWhite);
   AddView(page, {30, 0, 40, 180}, kRed);
-  Widget& window = AddView(page, {20, 30, 180, 150});
+  View& window = AddView(page, {20, 30, 180, 150});
   window.looks().SetClipChildren(true);
-  Widget& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
-  Widget& list = AddView(window, {0, 0, 170, 400});
-  std::vector<Widget*> rows;
+  View& thumb = AddView(window, {150, 0, 155, 40}, gfx::kWhite);
+  View& list = AddView(window, {0, 0, 170, 400});
+  std::vector<View*> rows;
   for (int row = 0; row < 10; ++row) {
     TextElement& element = Create<TextElement>(list);
     element.SetText(u"Wq");
-    Widget& text = element.view();
+    View& text = element.view();
     text.SetPosition(4 + row * 3, row * 40);
     text.SetSize(120, 30);
-    text.looks().SetForegroundColor(gfx::kWhite);
-    if (row % 3 == 0) text.looks().SetBackgroundColor(0x80FFFF00);
+    text.looks().SetForegroundColour(gfx::kWhite);
+    if (row % 3 == 0) text.looks().SetBackgroundColour(0x80FFFF00);
     rows.push_back(&text);
   }
-  Widget& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
+  View& glass = AddView(page, {100, 100, 200, 170}, 0x8000FF00);
 
   std::mt19937 random(7);
   const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
@@ -147,7 +147,7 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
         glass.SetPosition(below(200), below(150));
         break;
       case 3:
-        rows[below(rows.size())]->looks().SetForegroundColor(0xFF000000 | random());
+        rows[below(rows.size())]->looks().SetForegroundColour(0xFF000000 | random());
         break;
       case 4:
         list.SetY(std::min(list.y() + 7, 0));
@@ -170,7 +170,7 @@ TEST_F(Composition, AScrolledWindowShowsWhatAFullRedrawShows) {
 TEST_F(Composition, ThePointerLeavesNoTrailAndCostsOnlySmallRectangles) {
   AddView(AddView(Content(), {0, 0, 1024, 768}, kBlue), {400, 300, 700, 500}, 0x80FF0000);
   const Ref<gfx::Bitmap> before = Screenshot();
-  const gfx::Point tip = AreaOfColor(*before, before->Bounds(), 0xFFE8ECF1).TopLeft();
+  const gfx::Point tip = AreaOfColour(*before, before->Bounds(), 0xFFE8ECF1).TopLeft();
   EXPECT_TRUE((gfx::Rect{512, 384, 516, 388}).Contains(tip));
   TakeWrites();
 
@@ -203,9 +203,9 @@ TEST_F(Composition, DirtyRectanglesMergeUntilDisjointAndCollapseWhenMany) {
 }
 
 TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
-  Widget& parent = AddView(Content(), {100, 100, 200, 200});
-  Widget& child = AddView(parent, {50, 0, 150, 20}, kRed);
-  const auto red_area = [&] { return AreaOfColor(*Screenshot(), {0, 0, 300, 300}, kRed); };
+  View& parent = AddView(Content(), {100, 100, 200, 200});
+  View& child = AddView(parent, {50, 0, 150, 20}, kRed);
+  const auto red_area = [&] { return AreaOfColour(*Screenshot(), {0, 0, 300, 300}, kRed); };
   EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 250, 120}));
   parent.looks().SetClipChildren(true);
   EXPECT_EQ(red_area(), (gfx::Rect{150, 100, 200, 120}));
@@ -223,12 +223,12 @@ TEST_F(Composition, AlphaMultipliesAndClipsAndRotationsReachTheSubtree) {
 
 TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
   AddView(Content(), {0, 0, 100, 100}, kBlue);
-  Widget& view =
+  View& view =
       Create<DecorationPainter>(Content(), DecorationStyle::Band, Orientation::Horizontal).view();
   view.SetSize(40, 40);
-  view.looks().SetForegroundColor(kRed);
+  view.looks().SetForegroundColour(kRed);
   view.looks().SetScale(0.5);
-  EXPECT_EQ(AreaOfColor(*Screenshot(), view.bounds(), kRed), (gfx::Rect{0, 0, 20, 20}));
+  EXPECT_EQ(AreaOfColour(*Screenshot(), view.bounds(), kRed), (gfx::Rect{0, 0, 20, 20}));
 
   view.looks().SetKeepSurfaceContents(true);
   view.TouchPixels().back() = gfx::kWhite;
@@ -253,7 +253,7 @@ TEST_F(Composition, ASurfaceCanBeScaledKeptAndDeclaredOpaque) {
 TEST_F(Composition, ViewsOutOfSightGiveBackTheirSurfaces) {
   Draw();
   const uint64_t bytes_before = CountedSurface::TotalBytes();
-  Widget& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
+  View& parent = AddView(Content(), {0, 0, 100, 100}, kBlue);
   AddView(parent, {0, 0, 10, 10}, kRed);
   Draw();
   EXPECT_EQ(CountedSurface::TotalBytes() - bytes_before, 40400u);
@@ -280,9 +280,9 @@ TEST_F(Composition, DecorationsDrawLinesAndFadingBands) {
       {DecorationStyle::FadeFromCentre, Orientation::Horizontal, {0, 255, 0, 0}},
   };
   for (const auto& [style, orientation, reds] : cases) {
-    Widget& view = Create<DecorationPainter>(Content(), style, orientation).view();
+    View& view = Create<DecorationPainter>(Content(), style, orientation).view();
     view.SetSize(400, 2);
-    view.looks().SetForegroundColor(kRed);
+    view.looks().SetForegroundColour(kRed);
     const gfx::Point points[] = {{0, 0}, {200, 0}, {399, 0}, {0, 1}};
     for (size_t i = 0; i < reds.size(); ++i)
       EXPECT_NEAR(gfx::RedOf(PixelAt(points[i])), reds[i], 3);

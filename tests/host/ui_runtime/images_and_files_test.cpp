@@ -12,9 +12,9 @@ constexpr Guid kFile{"8C8CE578-8A3D-4F1C-9935-896185C32DD3"};
 
 Bytes BytesOf(std::string_view text) { return ElementBytes(text); }
 
-ByteVector PngOfOneColor(gfx::Color color) {
+ByteVector PngOfOneColour(gfx::Colour colour) {
   const Ref<gfx::Bitmap> bitmap = gfx::Bitmap::Create(1, 1);
-  *bitmap->Row(0) = color;
+  *bitmap->Row(0) = colour;
   return EncodePng(*bitmap);
 }
 
@@ -35,7 +35,7 @@ class Images : public UiFixture {
 
   Ref<gfx::Bitmap> Show(ImageId id) {
     const Ref<gfx::Bitmap> image = GetImageByGuid(kFile, id);
-    Widget& view = AddView(Content(), image->Bounds(), 0xFF0000FF);
+    View& view = AddView(Content(), image->Bounds(), 0xFF0000FF);
     view.looks().SetImage(image);
     view.looks().SetDrawImage(true);
     return Crop(*Screenshot(), image->Bounds());
@@ -46,7 +46,7 @@ class Images : public UiFixture {
 
 TEST_F(Images, EachFormatIsServedAndShown) {
   Serve(1, {Generated("seeds/jpeg/420-large.jpg"), Generated("seeds/bmp/24.bmp"),
-            PngOfOneColor(0x80FF0000)});
+            PngOfOneColour(0x80FF0000)});
   for (const auto& [id, name] : {std::pair{1, "420-large.jpg"}, {2, "24.bmp"}}) {
     const Ref<gfx::Bitmap> shown = Show(id);
     const Ref<gfx::Bitmap> expected = gfx::Bitmap::Create(shown->Width(), shown->Height());
@@ -60,7 +60,7 @@ TEST_F(Images, EachFormatIsServedAndShown) {
 }
 
 TEST_F(Images, WhatCannotBeDecodedGivesThePlaceholder) {
-  drive.AddFile(u"invalid.png", PngOfOneColor(gfx::kWhite));
+  drive.AddFile(u"invalid.png", PngOfOneColour(gfx::kWhite));
   const ByteVector good = Generated("seeds/jpeg/420.jpg");
   ByteVector exif_only = good;
   exif_only[3] = 0xE1;
@@ -100,7 +100,7 @@ TEST_F(Images, StripsAreFetchedByIndexAndSuccessWithoutDataIsAFailure) {
 
 TEST_F(Images, SuccessesAreCachedAndFailuresAreNot) {
   EXPECT_FALSE(GetImageByFileName("file://late.png"));
-  drive.AddFile(u"late.png", PngOfOneColor(gfx::kWhite));
+  drive.AddFile(u"late.png", PngOfOneColour(gfx::kWhite));
   const Ref<gfx::Bitmap> image = GetImageByFileName("file://late.png");
   ASSERT_TRUE(image);
   EXPECT_EQ(GetImageByFileName("file://late.png"), image);
@@ -108,9 +108,9 @@ TEST_F(Images, SuccessesAreCachedAndFailuresAreNot) {
 }
 
 TEST_F(Images, RawPixelsAreBoundedAndOutliveTheirReplacement) {
-  Widget& view = AddView(Content(), {0, 0, 2, 2});
+  View& view = AddView(Content(), {0, 0, 2, 2});
   view.looks().SetDrawImage(true);
-  view.SetImageFromPixels(ElementBytes(std::vector<gfx::Color>(1000, gfx::kWhite)), kFile);
+  view.SetImageFromPixels(ElementBytes(std::vector<gfx::Colour>(1000, gfx::kWhite)), kFile);
   const Ref<gfx::Bitmap> second = GetImageFromPixels(AsBytes(gfx::kBlack), 2, 2, kFile);
   EXPECT_EQ(GetImageByGuid(kFile, kNoImageId), second);
   EXPECT_EQ(second->At(1, 1), gfx::kTransparent);

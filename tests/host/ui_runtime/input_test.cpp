@@ -11,7 +11,7 @@ namespace {
 
 class Input : public UiFixture {
  protected:
-  Probe& Add(Widget& parent, const char* name, const gfx::Rect& place) {
+  Probe& Add(View& parent, const char* name, const gfx::Rect& place) {
     return Create<Probe>(parent, name, log, place);
   }
 
@@ -69,7 +69,7 @@ TEST_F(Input, AClickMovesTheFocusOnlyWhenSomethingHasIt) {
   EXPECT_EQ(log.Take(), "b.lost b.gained");
 
   // A click on a part of an item, as on a row of a list, focuses the item that holds it.
-  Widget& part = AddView(b.view(), {0, 0, 20, 20});
+  View& part = AddView(b.view(), {0, 0, 20, 20});
   part.focus().SetTakesPointerInput(true);
   SetFocus(&a.view());
   log.Take();
@@ -139,11 +139,11 @@ TEST_F(Input, TheBoardKeyboardIsDrainedAndBareModifiersAreNoKeys) {
 }
 
 TEST_F(Input, TheFocusListIsSearchedAndEditedInScreenOrder) {
-  std::array<Widget*, 5> v;
-  for (Widget*& view : v) view = &Content().CreateChild();
+  std::array<View*, 5> v;
+  for (View*& view : v) view = &Content().CreateChild();
   const auto order = [&] {
     std::string walked;
-    for (Widget* view = focus.MoveFocus(FocusMove::FirstFocusable); view;
+    for (View* view = focus.MoveFocus(FocusMove::FirstFocusable); view;
          view = focus.MoveFocus(FocusMove::Next)) {
       SetFocus(view);
       walked += std::to_string(std::find(v.begin(), v.end(), view) - v.begin());
@@ -172,7 +172,7 @@ TEST_F(Input, APageDestroyedInsideAnyHandlerHarmsNothing) {
   for (const std::string fatal : {"over", "leave", "down", "up", "drag", "click", "away", "third",
                                   "gained", "lost", "key9", "timer7"}) {
     SCOPED_TRACE(fatal);
-    const Weak<Widget> frame = &Add(Content(), "frame", {0, 0, 400, 100}).view();
+    const Weak<View> frame = &Add(Content(), "frame", {0, 0, 400, 100}).view();
     std::vector<Timer> timers;
     for (int x : {0, 100}) {
       Probe& item = Add(*frame, "item", {x, 0, x + 100, 100});

@@ -19,7 +19,7 @@ class EventLog {
 // An element that takes every event and logs it.
 class Probe : public Element {
  public:
-  Probe(Widget& parent, std::string name, EventLog& log, const gfx::Rect& place)
+  Probe(View& parent, std::string name, EventLog& log, const gfx::Rect& place)
       : Element(parent), name_(std::move(name)), log_(log) {
     view().SetPosition(place.left, place.top);
     view().SetSize(place.Width(), place.Height());

@@ -10,12 +10,12 @@ class Texts : public UiFixture {
     element.Style() = style;
     element.view().SetPosition(place.left, place.top);
     element.view().SetSize(place.Width(), place.Height());
-    element.view().looks().SetForegroundColor(gfx::kWhite);
+    element.view().looks().SetForegroundColour(gfx::kWhite);
     element.SetText(text);
     return element;
   }
-  gfx::Rect Ink(const TextElement& element, gfx::Color color = gfx::kWhite) {
-    return AreaOfColor(*Screenshot(), element.view().bounds(), color);
+  gfx::Rect Ink(const TextElement& element, gfx::Colour colour = gfx::kWhite) {
+    return AreaOfColour(*Screenshot(), element.view().bounds(), colour);
   }
 
   const gfx::Font font = GetDefaultFont(18);
@@ -42,14 +42,14 @@ TEST_F(Texts, LinesBreakAsTheirModeSays) {
       {LineMode::OneLineWithEllipsis, u"ab cdefgh", u"ab c\u2026", -1, {u"ab"}},
   };
   for (const auto& [mode, text, room, extra, lines] : cases) {
-    const ColoredText colored(text);
-    EXPECT_EQ(TextBox(colored, font, mode, font.Measure(room) + extra, 22).Lines(), lines)
+    const ColouredText coloured(text);
+    EXPECT_EQ(TextBox(coloured, font, mode, font.Measure(room) + extra, 22).Lines(), lines)
         << Narrow(text);
   }
 }
 
 TEST_F(Texts, EscapesColourTheRestAndAreNeverShown) {
-  const std::pair<TextView, gfx::Color> cases[] = {
+  const std::pair<TextView, gfx::Colour> cases[] = {
       {u"\\x1b[;42;mHH", 0xFFFF1010},
       {u"\x1B[1;37;40mHH", 0xFF9E9E9E},
       {u"\x1B[1;44mHH", gfx::kWhite},
@@ -61,9 +61,9 @@ TEST_F(Texts, EscapesColourTheRestAndAreNeverShown) {
   AddView(Content(), {0, 0, 200, 60}, 0xFF000080);
   TextElement& element = AddText({0, 0, 200, 60}, u"HH", {.size = 32});
   const gfx::Rect plain = Ink(element);
-  for (const auto& [text, color] : cases) {
+  for (const auto& [text, colour] : cases) {
     element.SetText(text);
-    EXPECT_EQ(Ink(element, color), plain) << Narrow(text);
+    EXPECT_EQ(Ink(element, colour), plain) << Narrow(text);
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(Texts, EveryFontDrawsEveryScript) {
           u"starting.\n\\x1b[;42;mTake care.",
           {.size = 14, .vertical_alignment = Alignment::Start});
   AddText({280, 140, 400, 170}, u"Einstellungen speichern", {.size = 14, .squeeze = true});
-  AddText({280, 170, 400, 200}, u"Shadow", {.shadow_color = 0xFFF2B700})
+  AddText({280, 170, 400, 200}, u"Shadow", {.shadow_colour = 0xFFF2B700})
       .view()
       .looks()
       .SetShadowPass(true);

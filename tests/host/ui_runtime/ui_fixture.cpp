@@ -41,21 +41,21 @@ Ref<gfx::Bitmap> CaptureDisplay() {
 UiFixture::UiFixture() {
   machine.flash().AddBuiltSections();
   // Some items show texts of the driver's own package, such as the labels of a switch.
-  engine::State().hii_handle = fake::RegisterPackageList(
+  engine::TheEngineState().hii_handle = fake::RegisterPackageList(
       Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
   machine.display().SetModes({{GraphicsScreen::kDesignWidth, GraphicsScreen::kDesignHeight}}, 0);
   EXPECT_EQ(board::InstallImageResource(), Status::Success);
-  Screen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
+  TheGraphicsScreen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
   EXPECT_EQ(CreateDesktop(), Status::Success);
   LoadUiFonts();
   Inputs().SetPointerSource(this);
 }
 
-Widget& UiFixture::AddView(Widget& parent, const gfx::Rect& place, gfx::Color background) {
-  Widget& view = parent.CreateChild();
+View& UiFixture::AddView(View& parent, const gfx::Rect& place, gfx::Colour background) {
+  View& view = parent.CreateChild();
   view.SetPosition(place.left, place.top);
   view.SetSize(place.Width(), place.Height());
-  if (background != gfx::kTransparent) view.looks().SetBackgroundColor(background);
+  if (background != gfx::kTransparent) view.looks().SetBackgroundColour(background);
   return view;
 }
 
@@ -118,7 +118,7 @@ void UiFixture::Click(gfx::Point point, Button button) {
   HoldButton(Button::None);
 }
 
-void UiFixture::Click(const Widget& view, Button button) { Click(view.bounds().Centre(), button); }
+void UiFixture::Click(const View& view, Button button) { Click(view.bounds().Centre(), button); }
 
 void UiFixture::ClickText(TextView text) {
   Draw();
@@ -147,7 +147,7 @@ Ref<gfx::Bitmap> UiFixture::Screenshot() {
   return CaptureDisplay();
 }
 
-gfx::Color UiFixture::PixelAt(gfx::Point point) {
+gfx::Colour UiFixture::PixelAt(gfx::Point point) {
   Draw();
   return machine.display().Pixel(point.x, point.y) | gfx::kBlack;
 }

@@ -26,11 +26,11 @@ class UiFixture : public testing::Test, private PointerSource {
   UiFixture();
 
   // The desktop's content view.
-  Widget& Content() { return ActiveDesktop().ChildHost(); }
+  View& Content() { return ActiveDesktop().ChildHost(); }
 
   // A plain view on `parent`.
-  static Widget& AddView(Widget& parent, const gfx::Rect& place,
-                         gfx::Color background = gfx::kTransparent);
+  static View& AddView(View& parent, const gfx::Rect& place,
+                       gfx::Colour background = gfx::kTransparent);
 
   // Runs passes until nothing is left to draw, without waiting for animations.
   void Draw();
@@ -47,14 +47,14 @@ class UiFixture : public testing::Test, private PointerSource {
   void MovePointer(gfx::Point point);
   void HoldButton(Button button);  // Button::None releases.
   void Click(gfx::Point point, Button button = Button::Left);
-  void Click(const Widget& view, Button button = Button::Left);  // In its middle.
-  void ClickText(TextView text);                                 // Fails when it is not shown.
+  void Click(const View& view, Button button = Button::Left);  // In its middle.
+  void ClickText(TextView text);                               // Fails when it is not shown.
   void Drag(gfx::Point from, gfx::Point to, int steps = 4);
   void TurnWheel(int steps_up);
 
   // The display, once everything is drawn.
   Ref<gfx::Bitmap> Screenshot();
-  gfx::Color PixelAt(gfx::Point point);
+  gfx::Colour PixelAt(gfx::Point point);
 
   fake::Machine machine;
 

@@ -6,10 +6,10 @@ namespace {
 
 using Views = UiFixture;
 
-std::string Order(const Widget& parent) {
+std::string Order(const View& parent) {
   std::string forwards, backwards;
-  for (const Widget& child : parent.Children()) forwards += std::to_string(child.id());
-  for (Widget* child = parent.last_child(); child; child = child->previous_sibling()) {
+  for (const View& child : parent.Children()) forwards += std::to_string(child.id());
+  for (View* child = parent.last_child(); child; child = child->previous_sibling()) {
     backwards.insert(0, std::to_string(child->id()));
   }
   EXPECT_EQ(forwards, backwards);
@@ -18,18 +18,18 @@ std::string Order(const Widget& parent) {
 
 TEST_F(Views, ChildrenAreReorderedAndTheLayoutHearsOfARemovalInTime) {
   struct Watcher : Layout {
-    void Relayout(Widget&) override {}
-    void OnChildRemoved(Widget& view, Widget& child) override {
+    void Relayout(View&) override {}
+    void OnChildRemoved(View& view, View& child) override {
       seen = std::to_string(child.id()) + " left " + Order(view);
     }
     std::string seen;
   };
-  Widget& parent = Content().CreateChild();
+  View& parent = Content().CreateChild();
   const auto layout = MakeRef<Watcher>();
   parent.SetLayout(layout);
   for (uint32_t id : {1, 2, 3}) parent.CreateChild().SetId(id);
 
-  const Weak<Widget> first = Content().FindById(1);
+  const Weak<View> first = Content().FindById(1);
   first->Raise();
   EXPECT_EQ(Order(parent), "231");
   first->Lower();
@@ -42,8 +42,8 @@ TEST_F(Views, ChildrenAreReorderedAndTheLayoutHearsOfARemovalInTime) {
 }
 
 TEST_F(Views, AlignFitAndFollowTheirOrigin) {
-  Widget& parent = AddView(Content(), {10, 20, 111, 120});
-  Widget& child = AddView(parent, {0, 0, 50, 30});
+  View& parent = AddView(Content(), {10, 20, 111, 120});
+  View& child = AddView(parent, {0, 0, 50, 30});
   child.SetVerticalMargin(5);
   child.SetHorizontalAlignment(Alignment::Centre);
   child.SetVerticalAlignment(Alignment::End);
@@ -52,18 +52,18 @@ TEST_F(Views, AlignFitAndFollowTheirOrigin) {
   parent.SetX(0);
   EXPECT_EQ(child.bounds(), gfx::Rect::FromSize(75, 35, 50, 30));
 
-  Widget& fitted = AddView(Content(), {});
+  View& fitted = AddView(Content(), {});
   fitted.fitting().SetFitToChildren(true);
   fitted.fitting().SetWidthFitMargins(1, 2);
   AddView(fitted, {0, 0, 500, 500}).SetVisible(false);
   fitted.SetOriginForChildren(&child);
-  Widget& guest = AddView(fitted, {5, 5, 45, 25});
+  View& guest = AddView(fitted, {5, 5, 45, 25});
   EXPECT_EQ(fitted.bounds(), (gfx::Rect{0, 0, 48, 25}));
   EXPECT_EQ(guest.bounds().TopLeft(), (gfx::Point{80, 40}));
   guest.SetOriginView(&parent);
   EXPECT_EQ(guest.bounds().TopLeft(), (gfx::Point{5, 25}));
 
-  Widget& popup = AddView(Content(), {1000, -7, 1010, 3});
+  View& popup = AddView(Content(), {1000, -7, 1010, 3});
   popup.SetKeepInsideClip(true);
   popup.SetWidth(100);
   EXPECT_EQ(popup.bounds(), (gfx::Rect{924, 0, 1024, 10}));
@@ -71,7 +71,7 @@ TEST_F(Views, AlignFitAndFollowTheirOrigin) {
 
 TEST_F(Views, ListenersAreDeferredAndMatchedByBits) {
   EventLog log;
-  Widget& view = Content().CreateChild();
+  View& view = Content().CreateChild();
   for (const auto& [name, mask] : {std::pair{"x", ViewChange::X}, {"y", ViewChange::Y}}) {
     view.AddListener(MakeRef<UiObject>([&log, name = name] { log.Add(name); }), mask);
   }
@@ -87,27 +87,27 @@ TEST_F(Views, ListenersAreDeferredAndMatchedByBits) {
 
 TEST_F(Views, TheFocusSearchAndTheMarkFollowTheCurrentChild) {
   EventLog log;
-  const auto add_item = [&](Widget& parent) {
-    Widget& view = Create<Probe>(parent, "", log, gfx::Rect{}).view();
+  const auto add_item = [&](View& parent) {
+    View& view = Create<Probe>(parent, "", log, gfx::Rect{}).view();
     view.focus().SetFocusable(true);
     view.focus().SetEnabled(true);
     return &view;
   };
-  Widget& hidden = Content().CreateChild();
+  View& hidden = Content().CreateChild();
   add_item(hidden);
   hidden.SetVisible(false);
-  Widget& list = Content().CreateChild();
+  View& list = Content().CreateChild();
   const std::array items{add_item(list), add_item(list), add_item(list)};
-  EXPECT_EQ(Widget::FocusNext(&hidden), items[0]);
-  EXPECT_EQ(Widget::FocusPrevious(&list), items[2]);
+  EXPECT_EQ(View::FocusNext(&hidden), items[0]);
+  EXPECT_EQ(View::FocusPrevious(&list), items[2]);
 
   Content().focus().SetMarkingOn(true);
   Content().focus().SetCurrentChild(&list);
-  for (Widget* current : {items[0], items[1]}) {
+  for (View* current : {items[0], items[1]}) {
     list.focus().SetCurrentChild(current);
     Content().UpdateMarking();
   }
-  EXPECT_EQ(Widget::FocusNext(&hidden), items[1]);
+  EXPECT_EQ(View::FocusNext(&hidden), items[1]);
   EXPECT_FALSE(items[0]->focus().IsMarked());
   EXPECT_TRUE(items[1]->focus().IsMarked());
 }

@@ -6,7 +6,7 @@
 namespace ui {
 namespace {
 
-bool IsOpaqueAt(const Widget& view, gfx::Point point) {
+bool IsOpaqueAt(const View& view, gfx::Point point) {
   const gfx::Bitmap* bitmap = view.surface() ? view.surface()->bitmap() : nullptr;
   if (bitmap == nullptr || !view.ContainsPoint(point)) return false;
   const gfx::Pixel pixel =
@@ -14,13 +14,13 @@ bool IsOpaqueAt(const Widget& view, gfx::Point point) {
   return gfx::AlphaOf(pixel) == gfx::kOpaque && view.EffectiveAlpha() == gfx::kOpaque;
 }
 
-void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
+void Collect(View& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
   if (!view.IsVisible() || view.looks().alpha() == 0 || !view.IntersectsScreen()) return;
   if (&view == &ActiveDesktop().cursor().view()) return;
   const gfx::Rect own_clip = clip.Intersected(view.bounds());
 
   TextElement* element = view.element() ? view.element()->AsTextElement() : nullptr;
-  if (element == nullptr || view.looks().background_color() != gfx::kTransparent) {
+  if (element == nullptr || view.looks().background_colour() != gfx::kTransparent) {
     std::erase_if(texts, [&](const VisibleText& below) {
       return own_clip.Contains(below.bounds.Centre()) && IsOpaqueAt(view, below.bounds.Centre());
     });
@@ -29,7 +29,7 @@ void Collect(Widget& view, gfx::Rect clip, std::vector<VisibleText>& texts) {
     const gfx::Rect bounds = element->TextBounds().Intersected(own_clip);
     if (!bounds.IsEmpty()) texts.push_back({element->display_text(), bounds, element});
   }
-  for (Widget& child : view.Children())
+  for (View& child : view.Children())
     Collect(child, view.looks().ClipsChildren() ? own_clip : clip, texts);
 }
 

@@ -76,7 +76,7 @@ void ItemTest::Update(SetupItem& item, Payload content, ItemState state) {
 }
 
 void ItemTest::ExpectPicture(const std::string& name, int width, int height) {
-  Content().looks().SetBackgroundColor(theme::kPanel);
+  Content().looks().SetBackgroundColour(theme::kPanel);
   ActiveDesktop().cursor().view().SetVisible(false);
   RunFor(200);
   EXPECT_TRUE(MatchesReference(*Crop(*Screenshot(), {0, 0, width, height}), name));

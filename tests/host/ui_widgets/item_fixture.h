@@ -27,7 +27,7 @@ class ItemTest : public UiFixture {
 
   // Makes an item and binds it to this test. Controls still need an Update.
   template <typename T>
-  T& Make(Widget& parent, AttributeList style, Attributes attributes = {}) {
+  T& Make(View& parent, AttributeList style, Attributes attributes = {}) {
     T& item = Create<T>(parent);
     Bind(item, style, attributes);
     return item;
@@ -40,7 +40,7 @@ class ItemTest : public UiFixture {
   // The reports since the last call, such as "Select 20", "Select 02/28/2000 10:20:30" or "Back".
   Reports TakeReports() { return std::exchange(reports_, {}); }
 
-  void Hover(const Widget& view) { MovePointer(view.bounds().Centre()); }
+  void Hover(const View& view) { MovePointer(view.bounds().Centre()); }
 
   // Compares the top left corner of the screen, on a panel and without the cursor.
   void ExpectPicture(const std::string& name, int width, int height);

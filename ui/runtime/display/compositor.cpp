@@ -13,7 +13,7 @@ Compositor::Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect&
       screen_bounds_(screen_bounds),
       extents_measured_(extents_measured) {}
 
-void Compositor::Compose(Widget& root, gfx::Surface& screen, std::span<const gfx::Rect> areas) {
+void Compositor::Compose(View& root, gfx::Surface& screen, std::span<const gfx::Rect> areas) {
   // For one area the walk costs no more than measuring.
   const bool measure = areas.size() > 1;
   if (measure) MeasureExtent(root);
@@ -28,11 +28,11 @@ void Compositor::Compose(Widget& root, gfx::Surface& screen, std::span<const gfx
 
 // Where each subtree draws, so that the walk for each area leaves out those that draw nothing in
 // it. Returns the extent as the parent sees it, after the view's rotation.
-gfx::Rect Compositor::MeasureExtent(Widget& view) {
+gfx::Rect Compositor::MeasureExtent(View& view) {
   if (!view.visible_) return view.composed_extent_ = {};
   gfx::Rect extent = view.bounds().Grown(view.looks().shadow_size());
   const bool clipped = view.looks().ClipsChildren() && view.looks().rotation() == 0;
-  for (Widget* child = view.first_child_.get(); child; child = child->next_sibling_.get()) {
+  for (View* child = view.first_child_.get(); child; child = child->next_sibling_.get()) {
     const gfx::Rect child_extent = MeasureExtent(*child);
     if (!clipped) extent = extent.Joined(child_extent);
   }
@@ -40,22 +40,22 @@ gfx::Rect Compositor::MeasureExtent(Widget& view) {
 }
 
 // A view without a pixel on the screen takes its whole subtree with it.
-bool Compositor::IsComposed(const Widget& view) const {
+bool Compositor::IsComposed(const View& view) const {
   return view.visible_ && view.bounds().Overlaps(screen_bounds_);
 }
 
 // A cover that reaches beyond its parent is not looked for: missing one only costs some drawing.
-bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path) {
+bool Compositor::FindCover(View& view, const gfx::Rect& area, CoverPath& path) {
   if (!view.visible_ || !view.bounds().Contains(area)) return false;
   if (view.looks().alpha() != gfx::kOpaque || view.looks().rotation() != 0 ||
       view.looks().IsSnapshotMode())
     return false;
 
   bool found = false;
-  for (Widget* child = view.last_child_; child && !found; child = child->previous_sibling_) {
+  for (View* child = view.last_child_; child && !found; child = child->previous_sibling_) {
     found = FindCover(*child, area, path);
   }
-  if (!found && view.surface_ && !view.looks().color_matrix()) {
+  if (!found && view.surface_ && !view.looks().colour_matrix()) {
     const gfx::Bitmap* bitmap = view.surface_->bitmap();
     found = bitmap != nullptr && bitmap->IsOpaque();
   }
@@ -64,7 +64,7 @@ bool Compositor::FindCover(Widget& view, const gfx::Rect& area, CoverPath& path)
 }
 
 // `cover` is empty, or the path from the cover up to this view.
-void Compositor::DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* const> cover) {
+void Compositor::DrawTree(View& view, uint8_t parent_alpha, std::span<View* const> cover) {
   if (!IsComposed(view)) return;
   const gfx::Rect bounds = OnTarget(view.bounds());
   // Unmeasured, only a subtree that stays in its bounds is known to draw nowhere else.
@@ -98,20 +98,20 @@ void Compositor::DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* 
   if (changes_canvas) canvas_.Restore();
 }
 
-void Compositor::DrawContents(Widget& view, uint8_t alpha, std::span<Widget* const> cover) {
-  Widget* child = view.first_child();
+void Compositor::DrawContents(View& view, uint8_t alpha, std::span<View* const> cover) {
+  View* child = view.first_child();
   if (cover.size() > 1) {
     // The view's own surface and its earlier children lie under the cover.
     const auto rest = cover.first(cover.size() - 1);
     DrawTree(*rest.back(), alpha, rest);
     child = rest.back()->next_sibling();
   } else {
-    DrawSurface(view, view.surface_.get(), {alpha, view.looks().color_matrix()});
+    DrawSurface(view, view.surface_.get(), {alpha, view.looks().colour_matrix()});
   }
   for (; child != nullptr; child = child->next_sibling()) DrawTree(*child, alpha, {});
 }
 
-void Compositor::DrawSurface(const Widget& view, const CountedSurface* surface,
+void Compositor::DrawSurface(const View& view, const CountedSurface* surface,
                              const gfx::BitmapPaint& paint) {
   if (surface == nullptr || surface->Ink().IsEmpty()) return;
   const gfx::Rect place =
@@ -119,7 +119,7 @@ void Compositor::DrawSurface(const Widget& view, const CountedSurface* surface,
   canvas_.DrawBitmap(*surface->bitmap(), surface->Ink(), place.TopLeft(), paint);
 }
 
-const CountedSurface& Compositor::SnapshotOf(Widget& view) const {
+const CountedSurface& Compositor::SnapshotOf(View& view) const {
   if (!view.snapshot_) {
     view.snapshot_ = std::make_unique<CountedSurface>(view.width(), view.height());
     Compositor(*view.snapshot_, view.placement().screen_position(), screen_bounds_,
@@ -129,9 +129,9 @@ const CountedSurface& Compositor::SnapshotOf(Widget& view) const {
   return *view.snapshot_;
 }
 
-bool Compositor::FindFixedInk(Widget& root, const Widget& moving, const gfx::Rect& window,
+bool Compositor::FindFixedInk(View& root, const View& moving, const gfx::Rect& window,
                               const gfx::Rect& screen_bounds, std::vector<gfx::Rect>& fixed) {
-  for (const Widget* view = &moving; view != nullptr; view = view->parent_) {
+  for (const View* view = &moving; view != nullptr; view = view->parent_) {
     if (view->looks().rotation() != 0 || view->looks().IsSnapshotMode()) return false;
   }
   if (!MovesWith(moving, moving)) return false;
@@ -143,10 +143,10 @@ bool Compositor::FindFixedInk(Widget& root, const Widget& moving, const gfx::Rec
 }
 
 // Whether all below `view` moves with `moving`: a view placed from one outside stays where it is.
-bool Compositor::MovesWith(const Widget& view, const Widget& moving) {
-  for (const Widget* child = view.first_child_.get(); child != nullptr;
+bool Compositor::MovesWith(const View& view, const View& moving) {
+  for (const View* child = view.first_child_.get(); child != nullptr;
        child = child->next_sibling_.get()) {
-    const Widget* origin = child->origin_view_.get();
+    const View* origin = child->origin_view_.get();
     if (origin != nullptr && origin != &view && !origin->IsWithin(&moving)) return false;
     if (!MovesWith(*child, moving)) return false;
   }
@@ -154,7 +154,7 @@ bool Compositor::MovesWith(const Widget& view, const Widget& moving) {
 }
 
 // Walks the tree in the order of DrawTree, past the moving subtree.
-void Compositor::CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<Widget* const> cover,
+void Compositor::CollectFixedInk(const View& view, gfx::Rect clip, std::span<View* const> cover,
                                  FixedInkSearch& search) {
   if (&view == &search.moving || !view.visible_) return;
   if (!view.bounds().Overlaps(search.screen_bounds)) return;
@@ -167,7 +167,7 @@ void Compositor::CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<W
     return;
   }
 
-  const Widget* child = view.first_child_.get();
+  const View* child = view.first_child_.get();
   if (cover.size() > 1) {
     const auto rest = cover.first(cover.size() - 1);
     CollectFixedInk(*rest.back(), clip, rest, search);
@@ -180,7 +180,7 @@ void Compositor::CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<W
   }
 }
 
-void Compositor::CollectFixedSurfaceInk(const Widget& view, const gfx::Rect& clip,
+void Compositor::CollectFixedSurfaceInk(const View& view, const gfx::Rect& clip,
                                         FixedInkSearch& search) {
   const CountedSurface* surface = view.surface_.get();
   if (surface == nullptr || surface->Ink().IsEmpty()) return;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gfx/canvas.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
@@ -12,22 +12,22 @@ namespace ui {
 class Compositor {
  public:
   // Rebuilds these areas of the screen. Nothing is drawn that an opaque view would hide.
-  static void Compose(Widget& root, gfx::Surface& screen, std::span<const gfx::Rect> areas);
+  static void Compose(View& root, gfx::Surface& screen, std::span<const gfx::Rect> areas);
 
   // For `moving`, a view that fills `window` and is about to move as a whole: adds to `fixed` the
   // parts of the window where other views show pixels that would be wrong if the window's pixels
   // moved with it. Views of one colour across the window move with it unchanged. False when the
   // move cannot be shown by moving pixels.
-  static bool FindFixedInk(Widget& root, const Widget& moving, const gfx::Rect& window,
+  static bool FindFixedInk(View& root, const View& moving, const gfx::Rect& window,
                            const gfx::Rect& screen_bounds, std::vector<gfx::Rect>& fixed);
 
  private:
   // The topmost view that fills the area with opaque pixels, followed by its ancestors.
-  using CoverPath = std::vector<Widget*>;
+  using CoverPath = std::vector<View*>;
 
   // What FindFixedInk looks for.
   struct FixedInkSearch {
-    const Widget& moving;
+    const View& moving;
     gfx::Rect window;
     gfx::Rect screen_bounds;
     std::vector<gfx::Rect>& fixed;
@@ -37,19 +37,18 @@ class Compositor {
   Compositor(gfx::Surface& target, gfx::Point origin, const gfx::Rect& screen_bounds,
              bool extents_measured);
 
-  bool IsComposed(const Widget& view) const;
-  static gfx::Rect MeasureExtent(Widget& view);
-  static bool FindCover(Widget& view, const gfx::Rect& area, CoverPath& path);
-  static bool MovesWith(const Widget& view, const Widget& moving);
-  static void CollectFixedInk(const Widget& view, gfx::Rect clip, std::span<Widget* const> cover,
+  bool IsComposed(const View& view) const;
+  static gfx::Rect MeasureExtent(View& view);
+  static bool FindCover(View& view, const gfx::Rect& area, CoverPath& path);
+  static bool MovesWith(const View& view, const View& moving);
+  static void CollectFixedInk(const View& view, gfx::Rect clip, std::span<View* const> cover,
                               FixedInkSearch& search);
-  static void CollectFixedSurfaceInk(const Widget& view, const gfx::Rect& clip,
+  static void CollectFixedSurfaceInk(const View& view, const gfx::Rect& clip,
                                      FixedInkSearch& search);
-  void DrawTree(Widget& view, uint8_t parent_alpha, std::span<Widget* const> cover);
-  void DrawContents(Widget& view, uint8_t alpha, std::span<Widget* const> cover);
-  void DrawSurface(const Widget& view, const CountedSurface* surface,
-                   const gfx::BitmapPaint& paint);
-  const CountedSurface& SnapshotOf(Widget& view) const;
+  void DrawTree(View& view, uint8_t parent_alpha, std::span<View* const> cover);
+  void DrawContents(View& view, uint8_t alpha, std::span<View* const> cover);
+  void DrawSurface(const View& view, const CountedSurface* surface, const gfx::BitmapPaint& paint);
+  const CountedSurface& SnapshotOf(View& view) const;
   gfx::Rect OnTarget(const gfx::Rect& screen_rect) const;
 
   gfx::Surface& target_;

@@ -37,10 +37,14 @@ void GraphicsScreen::BlitDirtyRects(std::span<const gfx::Rect> rects, const gfx:
   }
 }
 
-GraphicsScreen& Screen() { return Singleton<GraphicsScreen>(); }
+GraphicsScreen& TheGraphicsScreen() { return Singleton<GraphicsScreen>(); }
 
-float UiScaleX() { return static_cast<float>(Screen().width()) / GraphicsScreen::kDesignWidth; }
+float UiScaleX() {
+  return static_cast<float>(TheGraphicsScreen().width()) / GraphicsScreen::kDesignWidth;
+}
 
-float UiScaleY() { return static_cast<float>(Screen().height()) / GraphicsScreen::kDesignHeight; }
+float UiScaleY() {
+  return static_cast<float>(TheGraphicsScreen().height()) / GraphicsScreen::kDesignHeight;
+}
 
 }  // namespace ui

@@ -31,7 +31,7 @@ class GraphicsScreen {
   int height_ = kDesignHeight;
 };
 
-GraphicsScreen& Screen();
+GraphicsScreen& TheGraphicsScreen();
 
 // The screen's size over the design size: 1 until a display is attached.
 float UiScaleX();

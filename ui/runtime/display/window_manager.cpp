@@ -16,8 +16,8 @@ constexpr size_t kMaxDirtyRects = 40;
 int64_t AreaOf(const gfx::Rect& rect) { return int64_t{rect.Width()} * rect.Height(); }
 
 // `area`, on the screen below the view's parent, as its ancestors rotate and clip it.
-gfx::Rect ThroughAncestors(const Widget& view, gfx::Rect area) {
-  for (const Widget* above = view.parent(); above != nullptr; above = above->parent()) {
+gfx::Rect ThroughAncestors(const View& view, gfx::Rect area) {
+  for (const View* above = view.parent(); above != nullptr; above = above->parent()) {
     area = above->Rotate(area);
     if (above->looks().ClipsChildren()) area = area.Intersected(above->bounds());
   }
@@ -51,7 +51,7 @@ void WindowManager::ReleaseRootView() {
   moved_rects_.clear();
 }
 
-Status WindowManager::SetRootView(Ref<Widget> root) {
+Status WindowManager::SetRootView(Ref<View> root) {
   ReleaseRootView();
   screen_ = std::make_unique<CountedSurface>(root->width(), root->height());
   if (screen_->Touch(screen_->Bounds()) == nullptr) return Status::OutOfResources;
@@ -65,12 +65,12 @@ const gfx::Bitmap* WindowManager::ScreenBitmap() const {
   return root_ ? screen_->bitmap() : nullptr;
 }
 
-void WindowManager::RequestRepaint(Widget& view) {
+void WindowManager::RequestRepaint(View& view) {
   view.MarkDirty();
   repaint_pending_ = true;
 }
 
-void WindowManager::InvalidateViewRect(const Widget& view, gfx::Rect area) {
+void WindowManager::InvalidateViewRect(const View& view, gfx::Rect area) {
   if (!root_) return;
   AddDirtyRect(ThroughAncestors(view, view.Rotate(area)).Intersected(screen_->Bounds()));
 }
@@ -85,7 +85,7 @@ void WindowManager::InvalidateScreen() {
 // The screen bitmap is right everywhere but in the areas still to be composed, before and after:
 // those areas move along, and so do the pixels of views that stay where they are, which are
 // composed again in both places.
-bool WindowManager::MoveComposedPixels(const Widget& view, gfx::Point shift) {
+bool WindowManager::MoveComposedPixels(const View& view, gfx::Point shift) {
   if (!root_ || screen_is_blurred_ || IsBlurShown() || !view.IsShown()) return false;
   // Where the clips of the view's ancestors and the screen meet.
   const gfx::Rect window = ThroughAncestors(view, screen_->Bounds());
@@ -171,7 +171,7 @@ bool WindowManager::Flush() {
   std::vector<gfx::Rect> areas = dirty_rects_;
   areas.insert(areas.end(), exposed_rects_.begin(), exposed_rects_.end());
   Compositor::Compose(*root_, *screen_, areas);
-  if (!no_blit_) Screen().BlitDirtyRects(RectsToSend(), *screen_->bitmap());
+  if (!no_blit_) TheGraphicsScreen().BlitDirtyRects(RectsToSend(), *screen_->bitmap());
   dirty_rects_.clear();
   exposed_rects_.clear();
   moved_rects_.clear();
@@ -195,13 +195,13 @@ std::vector<gfx::Rect> WindowManager::RectsToSend() const {
   return rects;
 }
 
-void WindowManager::AddBlurView(Widget& view) {
-  std::erase_if(blur_views_, [&view](const Widget* other) { return !other || other == &view; });
+void WindowManager::AddBlurView(View& view) {
+  std::erase_if(blur_views_, [&view](const View* other) { return !other || other == &view; });
   blur_views_.push_back(&view);
 }
 
 bool WindowManager::IsBlurShown() const {
-  return std::any_of(blur_views_.begin(), blur_views_.end(), [](const Widget* view) {
+  return std::any_of(blur_views_.begin(), blur_views_.end(), [](const View* view) {
     return view != nullptr && view->looks().BlursBackground() && view->IsShown();
   });
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/status.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
@@ -15,17 +15,17 @@ class WindowManager {
   ~WindowManager();
 
   // Takes over the tree and makes a screen bitmap of the root's size.
-  Status SetRootView(Ref<Widget> root);
+  Status SetRootView(Ref<View> root);
   void ReleaseRootView();
-  Widget* root_view() const { return root_.get(); }
+  View* root_view() const { return root_.get(); }
 
   // The view that gets the keys while nothing has the focus: the page on show.
-  Widget* default_key_view() const { return default_key_view_.get(); }
-  void SetDefaultKeyView(Widget* view) { default_key_view_ = view; }
+  View* default_key_view() const { return default_key_view_.get(); }
+  void SetDefaultKeyView(View* view) { default_key_view_ = view; }
 
   // The cursor's view, which follows the pointer.
-  Widget* cursor_view() const { return cursor_view_.get(); }
-  void SetCursorView(Widget* view) { cursor_view_ = view; }
+  View* cursor_view() const { return cursor_view_.get(); }
+  void SetCursorView(View* view) { cursor_view_ = view; }
 
   // The composed screen; null without a root view.
   const gfx::Bitmap* ScreenBitmap() const;
@@ -33,16 +33,16 @@ class WindowManager {
   // While set, Flush composes but sends nothing to the display.
   void SetNoBlit(bool no_blit) { no_blit_ = no_blit; }
 
-  void RequestRepaint(Widget& view);
+  void RequestRepaint(View& view);
   // `area` is in screen coordinates, before the rotations and clips of the view and its ancestors.
-  void InvalidateViewRect(const Widget& view, gfx::Rect area);
+  void InvalidateViewRect(const View& view, gfx::Rect area);
   // Has everything sent to the display again, after somebody else drew on it.
   void InvalidateScreen();
   // For a view that fills the window of its clipping ancestors and is about to move by `shift`,
   // as a scrolled list does: moves what the screen shows of it, so that only the uncovered edge and
   // what other views draw there is composed again. False when the move must be invalidated as
   // usual instead.
-  bool MoveComposedPixels(const Widget& view, gfx::Point shift);
+  bool MoveComposedPixels(const View& view, gfx::Point shift);
 
   // The loop's two drawing steps. Each returns whether it had anything to do.
   bool Repaint();
@@ -53,7 +53,7 @@ class WindowManager {
   }
 
   // While such a view is shown, every flush covers the whole screen.
-  void AddBlurView(Widget& view);
+  void AddBlurView(View& view);
 
  private:
   void AddDirtyRect(gfx::Rect rect);
@@ -61,9 +61,9 @@ class WindowManager {
   bool IsBlurShown() const;
   std::vector<gfx::Rect> RectsToSend() const;
 
-  Weak<Widget> default_key_view_;
-  Weak<Widget> cursor_view_;
-  std::vector<Weak<Widget>> blur_views_;
+  Weak<View> default_key_view_;
+  Weak<View> cursor_view_;
+  std::vector<Weak<View>> blur_views_;
   std::unique_ptr<CountedSurface> screen_;
   std::vector<gfx::Rect> dirty_rects_;  // Disjoint.
   // Inside windows whose pixels were moved: to be composed, and sent with the window.
@@ -73,11 +73,11 @@ class WindowManager {
   bool repaint_pending_ = false;
   bool screen_is_blurred_ = false;
   bool no_blit_ = false;
-  Ref<Widget> root_;
+  Ref<View> root_;
 };
 
 WindowManager& Windows();
 
-inline void RequestRepaint(Widget& view) { Windows().RequestRepaint(view); }
+inline void RequestRepaint(View& view) { Windows().RequestRepaint(view); }
 
 }  // namespace ui

@@ -17,7 +17,7 @@ enum class Orientation { Horizontal, Vertical };
 // A line or a band in its view's foreground colour.
 class DecorationPainter : public Element {
  public:
-  DecorationPainter(Widget& parent, DecorationStyle style, Orientation orientation);
+  DecorationPainter(View& parent, DecorationStyle style, Orientation orientation);
 
   void Paint(gfx::Canvas& canvas) override;
 

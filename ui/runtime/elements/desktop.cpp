@@ -17,7 +17,7 @@ CurrentDesktop& Current() { return Singleton<CurrentDesktop>(); }
 
 }  // namespace
 
-Desktop::Desktop(Widget& root)
+Desktop::Desktop(View& root)
     : Element(root), tooltip_(Create<TooltipBox>(root)), cursor_(Create<IconElement>(root)) {
   SetClassTag(kClassTag);
   view().SetSize(root.width(), root.height());
@@ -25,8 +25,8 @@ Desktop::Desktop(Widget& root)
 }
 
 Status CreateDesktop() {
-  const auto root = MakeRef<Widget>();
-  root->SetSize(Screen().width(), Screen().height());
+  const auto root = MakeRef<View>();
+  root->SetSize(TheGraphicsScreen().width(), TheGraphicsScreen().height());
   RETURN_IF_ERROR(Windows().SetRootView(root));
 
   Desktop& desktop = Create<Desktop>(*root);

@@ -12,10 +12,10 @@ class Desktop : public Element {
  public:
   static constexpr ClassTag kClassTag{"Desktop"};
 
-  explicit Desktop(Widget& root);
+  explicit Desktop(View& root);
 
-  Widget& root_view() const { return *view().parent(); }
-  Widget& ChildHost() const { return view(); }
+  View& root_view() const { return *view().parent(); }
+  View& ChildHost() const { return view(); }
   TooltipBox& tooltip() const { return tooltip_; }
   IconElement& cursor() const { return cursor_; }
   int width() const { return view().width(); }

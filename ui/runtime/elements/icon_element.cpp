@@ -9,7 +9,7 @@ constexpr int kCursorSize = 32;
 
 }  // namespace
 
-IconElement::IconElement(Widget& parent) : Element(parent) {
+IconElement::IconElement(View& parent) : Element(parent) {
   view().SetSize(kCursorSize, kCursorSize);
   view().looks().SetDrawImage(true);
   SetShape(CursorShape::Arrow);

@@ -9,7 +9,7 @@ enum class CursorShape { Arrow, OverItem };
 // The pointer's cursor. Its view's top left corner is the hot spot.
 class IconElement : public Element {
  public:
-  explicit IconElement(Widget& parent);
+  explicit IconElement(View& parent);
 
   void SetShape(CursorShape shape);
 };

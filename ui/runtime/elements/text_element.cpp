@@ -13,7 +13,7 @@ constexpr int kShadowInset = 2;
 
 }  // namespace
 
-TextElement::TextElement(Widget& parent) : Element(parent) {}
+TextElement::TextElement(View& parent) : Element(parent) {}
 
 gfx::Font TextElement::font() const {
   return GetUiFont(style_.font, style_.size > 0 ? style_.size : kFallbackSize);
@@ -34,7 +34,7 @@ LineMode TextElement::line_mode() const {
   return style_.word_break ? LineMode::OneLineOfWords : LineMode::OneLineOfCharacters;
 }
 
-int TextElement::BoxWidth(const Widget& view) const {
+int TextElement::BoxWidth(const View& view) const {
   return view.width() - 2 * style_.horizontal_padding - style_.right_reserve;
 }
 
@@ -47,17 +47,17 @@ TextBox TextElement::LayOut(int width) const {
 void TextElement::SetText(TextView text) {
   if (text.empty() && source_.empty()) return;
   source_ = Text(text);
-  text_ = ColoredText(source_);
+  text_ = ColouredText(source_);
   FitView();
   view().Redraw();
 }
 
 void TextElement::FitView() {
-  Widget& view = this->view();
+  View& view = this->view();
   const int shadow = view.looks().HasShadowPass() ? 2 * style_.shadow_margin : 0;
   const bool fits_both = view.fitting().FitsToChildren();
   if (fits_both || view.fitting().FitsHeight()) {
-    const Widget& frame = fits_both && view.parent() ? *view.parent() : view;
+    const View& frame = fits_both && view.parent() ? *view.parent() : view;
     view.SetHeight(static_cast<int>(LayOut(BoxWidth(frame)).Height()) +
                    2 * style_.vertical_padding + kFittedHeightExtra + shadow);
   }
@@ -68,7 +68,7 @@ void TextElement::FitView() {
 }
 
 TextElement::Placement TextElement::Place() const {
-  const Widget& view = this->view();
+  const View& view = this->view();
   Placement placement{
       LayOut(BoxWidth(view)),
       gfx::ToPointF({style_.horizontal_padding + style_.left_offset, style_.vertical_padding})};
@@ -106,17 +106,17 @@ bool TextElement::IsTruncated() const {
 
 void TextElement::Paint(gfx::Canvas& canvas) {
   if (text_.Display().empty()) return;
-  const Widget& view = this->view();
+  const View& view = this->view();
   const auto [box, top_left] = Place();
   const int bottom = view.height() - style_.vertical_padding;
 
   if (view.looks().HasShadowPass()) {
     const int offset = style_.shadow_margin - kShadowInset;
     box.Draw(canvas, {top_left.x + offset, top_left.y + offset}, bottom + offset,
-             {.color = style_.shadow_color, .blur = {offset}, .honour_escapes = false});
+             {.colour = style_.shadow_colour, .blur = {offset}, .honour_escapes = false});
   }
   box.Draw(canvas, top_left, bottom,
-           {.color = view.looks().foreground_color(),
+           {.colour = view.looks().foreground_colour(),
             .blur = {style_.blur_radius, view.looks().blur_style()}});
 }
 

@@ -27,13 +27,13 @@ struct TextStyle {
   int blur_radius = 0;  // Blurs the text itself, in the view's blur style.
   // The drop shadow, drawn while the view's shadow pass is on.
   int shadow_margin = 4;
-  gfx::Color shadow_color = gfx::kBlack;
+  gfx::Colour shadow_colour = gfx::kBlack;
 };
 
 // Shows a text in its view's foreground colour, which colour escapes in the text override.
 class TextElement : public Element {
  public:
-  explicit TextElement(Widget& parent);
+  explicit TextElement(View& parent);
 
   // A change takes effect with the next SetText or repaint.
   TextStyle& Style() { return style_; }
@@ -63,7 +63,7 @@ class TextElement : public Element {
   };
 
   LineMode line_mode() const;
-  int BoxWidth(const Widget& view) const;
+  int BoxWidth(const View& view) const;
   gfx::Font SqueezedFont(int width) const;
   TextBox LayOut(int width) const;
   Placement Place() const;
@@ -71,7 +71,7 @@ class TextElement : public Element {
 
   TextStyle style_;
   Text source_;
-  ColoredText text_;
+  ColouredText text_;
 };
 
 }  // namespace ui

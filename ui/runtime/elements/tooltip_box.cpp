@@ -11,14 +11,14 @@ constexpr int kInitialSize = 100;
 
 }  // namespace
 
-TooltipBox::TooltipBox(Widget& parent) : Element(parent), text_(Create<TextElement>(view())) {
+TooltipBox::TooltipBox(View& parent) : Element(parent), text_(Create<TextElement>(view())) {
   text_.Style().size = ScaleY(kTextSize);
-  text_.view().looks().SetForegroundColor(gfx::kBlack);
+  text_.view().looks().SetForegroundColour(gfx::kBlack);
   text_.view().fitting().SetFitHeight(true);
   text_.view().SetPosition(kPadding, kPadding);
 
   view().SetSize(kInitialSize, kInitialSize);
-  view().looks().SetBackgroundColor(gfx::kWhite);
+  view().looks().SetBackgroundColour(gfx::kWhite);
   view().SetVisible(false);
 }
 

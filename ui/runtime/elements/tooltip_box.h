@@ -7,7 +7,7 @@ namespace ui {
 // The desktop's one tooltip. It starts hidden; callers place, size, show and raise its view.
 class TooltipBox : public Element {
  public:
-  explicit TooltipBox(Widget& parent);
+  explicit TooltipBox(View& parent);
 
   // Wraps the text at the box's present width and makes the box as high as the text needs.
   void SetTooltipText(TextView text);

@@ -8,24 +8,24 @@
 
 namespace ui {
 
-int FocusDispatcher::IndexOf(const Widget* view) const {
+int FocusDispatcher::IndexOf(const View* view) const {
   const auto item = std::find_if(items_.begin(), items_.end(),
                                  [view](const Item& other) { return other.view.get() == view; });
   return view == nullptr || item == items_.end() ? kNotListed
                                                  : static_cast<int>(item - items_.begin());
 }
 
-void FocusDispatcher::AddFocusItem(Widget& view, bool focusable) {
+void FocusDispatcher::AddFocusItem(View& view, bool focusable) {
   std::erase_if(items_, [](const Item& item) { return !item.view; });
   const int index = IndexOf(&view);
   if (index == kNotListed) return items_.push_back({&view, focusable});
   items_[index].focusable = focusable;
 }
 
-void FocusDispatcher::InsertFocusItems(const Widget& anchor, std::span<Widget* const> views) {
+void FocusDispatcher::InsertFocusItems(const View& anchor, std::span<View* const> views) {
   if (IndexOf(&anchor) == kNotListed) return;
-  const Widget* previous = &anchor;
-  for (Widget* view : views) {
+  const View* previous = &anchor;
+  for (View* view : views) {
     if (view == nullptr || view == previous) continue;
     std::erase_if(items_, [view](const Item& item) { return item.view.get() == view; });
     items_.insert(items_.begin() + IndexOf(previous) + 1, {view, true});
@@ -33,18 +33,18 @@ void FocusDispatcher::InsertFocusItems(const Widget& anchor, std::span<Widget* c
   }
 }
 
-void FocusDispatcher::RemoveFocusItems(std::span<Widget* const> views) {
-  const auto is_named = [views](const Widget* view) {
+void FocusDispatcher::RemoveFocusItems(std::span<View* const> views) {
+  const auto is_named = [views](const View* view) {
     return std::find(views.begin(), views.end(), view) != views.end();
   };
   std::erase_if(items_, [&](const Item& item) { return is_named(item.view); });
   if (is_named(focused_)) LoseFocus();
 }
 
-void FocusDispatcher::ReorderFocusItems(std::span<Widget* const> views) {
+void FocusDispatcher::ReorderFocusItems(std::span<View* const> views) {
   std::vector<int> places;
   std::vector<Item> ordered;
-  for (const Widget* view : views) {
+  for (const View* view : views) {
     const int index = IndexOf(view);
     if (index == kNotListed || std::count(places.begin(), places.end(), index) != 0) continue;
     places.push_back(index);
@@ -64,9 +64,9 @@ void FocusDispatcher::ClearFocusList() {
 // The view is told while it still counts as focused, but only once if its handler moves the focus.
 // A handler that gives it the focus again, as a closing error box does, leaves it focused.
 void FocusDispatcher::LoseFocus() {
-  const Weak<Widget> view = focused_;
+  const Weak<View> view = focused_;
   if (view && view != losing_focus_) {
-    const Weak<Widget> outer = std::exchange(losing_focus_, view);
+    const Weak<View> outer = std::exchange(losing_focus_, view);
     view->FocusLost();
     const bool regained = std::exchange(losing_focus_, outer) != view;
     if (regained) return;
@@ -74,11 +74,11 @@ void FocusDispatcher::LoseFocus() {
   if (focused_ == view) focused_ = nullptr;
 }
 
-void FocusDispatcher::SetFocus(Widget* view) {
+void FocusDispatcher::SetFocus(View* view) {
   const int index = IndexOf(view);
   if (index == kNotListed || !items_[index].focusable) return;
-  const Weak<Widget> target = view;
-  const Weak<Widget> previous = focused_;
+  const Weak<View> target = view;
+  const Weak<View> previous = focused_;
   LoseFocus();
   if (IndexOf(target) == kNotListed || (previous && focused_ == previous)) return;
   LoseFocus();  // Of whatever the first view's handler focused.
@@ -87,11 +87,11 @@ void FocusDispatcher::SetFocus(Widget* view) {
   if (target) target->FocusGained();
 }
 
-void FocusDispatcher::ReleaseFocus(const Widget& view) {
+void FocusDispatcher::ReleaseFocus(const View& view) {
   if (focused_ == &view) LoseFocus();
 }
 
-Widget* FocusDispatcher::ItemHolding(Widget* view) const {
+View* FocusDispatcher::ItemHolding(View* view) const {
   for (; view != nullptr; view = view->parent()) {
     if (IndexOf(view) != kNotListed) return view;
   }
@@ -105,14 +105,14 @@ void FocusDispatcher::EnsureFocus() {
   if (index == kNotListed || !items_[index].focusable) FocusFirstItem();
 }
 
-Widget* FocusDispatcher::Search(int start, int step, bool focusable_only) const {
+View* FocusDispatcher::Search(int start, int step, bool focusable_only) const {
   for (int i = start; i >= 0 && i < std::ssize(items_); i += step) {
     if (items_[i].view && (items_[i].focusable || !focusable_only)) return items_[i].view;
   }
   return nullptr;
 }
 
-Widget* FocusDispatcher::MoveFocus(FocusMove move) const {
+View* FocusDispatcher::MoveFocus(FocusMove move) const {
   const int current = IndexOf(focused_);
   const int last = static_cast<int>(items_.size()) - 1;
   switch (move) {
@@ -133,17 +133,16 @@ Widget* FocusDispatcher::MoveFocus(FocusMove move) const {
 }
 
 void FocusDispatcher::OnKey(ActionKind action) {
-  Widget* focused = focused_;
+  View* focused = focused_;
   if (focused == nullptr) {
-    if (Widget* view = Windows().default_key_view()) view->OnKey(action);
+    if (View* view = Windows().default_key_view()) view->OnKey(action);
     return;
   }
 
   const KeepAlive keep_alive(*focused);
-  Widget* next =
-      focused->focus().RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
+  View* next = focused->focus().RedirectsKeys() ? Search(IndexOf(focused) + 1, 1, false) : nullptr;
   if ((next ? next : focused)->OnKey(action)) return;
-  for (Widget* above = focused->parent(); above != nullptr; above = above->parent()) {
+  for (View* above = focused->parent(); above != nullptr; above = above->parent()) {
     if (above->OnKey(action)) return;
   }
 }

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
@@ -22,52 +22,50 @@ enum class FocusMove {
 class FocusDispatcher {
  public:
   // Appends the view, or only updates its flag when it is listed already.
-  void AddFocusItem(Widget& view, bool focusable);
+  void AddFocusItem(View& view, bool focusable);
   // Lists `views` as focusable items right after `anchor`; nothing when the anchor is not listed.
-  void InsertFocusItems(const Widget& anchor, std::span<Widget* const> views);
-  void RemoveFocusItems(std::span<Widget* const> views);
+  void InsertFocusItems(const View& anchor, std::span<View* const> views);
+  void RemoveFocusItems(std::span<View* const> views);
   // The listed ones among `views` trade places so that they stand in the given order.
-  void ReorderFocusItems(std::span<Widget* const> views);
+  void ReorderFocusItems(std::span<View* const> views);
   void ClearFocusList();
 
   // Only a listed, focusable view takes the focus. The view that had it loses it first, even when
   // it is the same one.
-  void SetFocus(Widget* view);
-  void ReleaseFocus(const Widget& view);
+  void SetFocus(View* view);
+  void ReleaseFocus(const View& view);
   void FocusFirstItem();
   void EnsureFocus();
-  Widget* focused_view() const { return focused_.get(); }
+  View* focused_view() const { return focused_.get(); }
   // The listed item that is `view` or holds it, nearest first; null when none is.
-  Widget* ItemHolding(Widget* view) const;
+  View* ItemHolding(View* view) const;
 
   // Finds the item, or null. The focus stays where it is.
-  Widget* MoveFocus(FocusMove move) const;
+  View* MoveFocus(FocusMove move) const;
 
   // To the focused view, then up its ancestors; without a focus, to the default key view.
   void OnKey(ActionKind action);
 
  private:
   struct Item {
-    Weak<Widget> view;
+    Weak<View> view;
     bool focusable;
   };
   static constexpr int kNotListed = -1;
 
-  int IndexOf(const Widget* view) const;
-  Widget* Search(int start, int step, bool focusable_only) const;
+  int IndexOf(const View* view) const;
+  View* Search(int start, int step, bool focusable_only) const;
   void LoseFocus();
 
   std::vector<Item> items_;
-  Weak<Widget> focused_;
-  Weak<Widget> losing_focus_;
+  Weak<View> focused_;
+  Weak<View> losing_focus_;
 };
 
 FocusDispatcher& FocusOrder();
 
-inline void AddFocusItem(Widget& view, bool focusable) {
-  FocusOrder().AddFocusItem(view, focusable);
-}
-inline void SetFocus(Widget* view) { FocusOrder().SetFocus(view); }
+inline void AddFocusItem(View& view, bool focusable) { FocusOrder().AddFocusItem(view, focusable); }
+inline void SetFocus(View* view) { FocusOrder().SetFocus(view); }
 inline void FocusFirstItem() { FocusOrder().FocusFirstItem(); }
 inline void ClearFocusLists() { FocusOrder().ClearFocusList(); }
 

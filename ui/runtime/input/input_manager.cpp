@@ -91,7 +91,7 @@ bool InputManager::PollPointer() {
 
   // The cursor moves first: a handler may place a tooltip by it, or open a modal loop.
   pointer_position_ = state->position;
-  if (Widget* cursor = Windows().cursor_view()) {
+  if (View* cursor = Windows().cursor_view()) {
     cursor->SetPosition(pointer_position_.x, pointer_position_.y);
   }
   DispatchButton(state->left    ? Button::Left

@@ -11,25 +11,25 @@ namespace {
 constexpr int kClickReach = 20;
 
 // In the coordinates of `view`, or of the screen without one.
-PointerEvent EventAt(gfx::Point point, const Widget* view, const Ref<Widget>& hit) {
+PointerEvent EventAt(gfx::Point point, const View* view, const Ref<View>& hit) {
   const gfx::Point origin = view ? view->bounds().TopLeft() : gfx::Point{};
   return {point.x - origin.x, point.y - origin.y, hit.get()};
 }
 
 }  // namespace
 
-Ref<Widget> PointerHandler::HitTest(gfx::Point point) const {
+Ref<View> PointerHandler::HitTest(gfx::Point point) const {
   return IsListening() ? root_->HitTest(point) : nullptr;
 }
 
 void PointerHandler::OnMove(gfx::Point point) {
   if (!IsListening()) return;
-  const Ref<Widget> hit = HitTest(point);
+  const Ref<View> hit = HitTest(point);
   press_point_.reset();
   // A view that vanished under the pointer could not put the cursor back.
   if (!hovered_) ActiveDesktop().cursor().SetShape(CursorShape::Arrow);
   if (hovered_ && hovered_ != hit.get()) {
-    Widget* left = std::exchange(hovered_, nullptr);
+    View* left = std::exchange(hovered_, nullptr);
     left->OnPointerLeave(EventAt(point, left, hit));
   }
   if (pressed_) return pressed_->OnPointerDrag(EventAt(point, pressed_, hit));
@@ -39,7 +39,7 @@ void PointerHandler::OnMove(gfx::Point point) {
 }
 
 void PointerHandler::OnLeftPress(gfx::Point point) {
-  const Ref<Widget> hit = HitTest(point);
+  const Ref<View> hit = HitTest(point);
   if (!hit) return;
   pressed_ = hit;
   press_point_ = point;
@@ -50,12 +50,12 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
   if (!IsListening()) return;
   const std::optional<gfx::Point> press = std::exchange(press_point_, std::nullopt);
   // Weak, because each handler below may rebuild the page, and a view that left it gets no more.
-  const Weak<Widget> pressed = std::exchange(pressed_, nullptr);
+  const Weak<View> pressed = std::exchange(pressed_, nullptr);
   if (!pressed) return;
 
-  const Ref<Widget> hit = HitTest(point);
+  const Ref<View> hit = HitTest(point);
   const PointerEvent event = EventAt(point, pressed, hit);
-  Widget* focused = FocusOrder().focused_view();
+  View* focused = FocusOrder().focused_view();
   const bool leaves_focus = focused != nullptr && focused != pressed;
   const auto is_on_page = [&] { return pressed && pressed->IsWithin(root_); };
 
@@ -66,7 +66,7 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
   }
   // A click on a part of an item, such as a row of a list, focuses the item, so that the keys go
   // where the click went.
-  Widget* item = FocusOrder().ItemHolding(pressed);
+  View* item = FocusOrder().ItemHolding(pressed);
   const bool moves_focus = focused != nullptr && item != FocusOrder().focused_view();
   if (item != nullptr && moves_focus && is_on_page()) SetFocus(item);
   if (is_on_page()) pressed->OnClick(event);
@@ -80,7 +80,7 @@ void PointerHandler::OnRightPress(gfx::Point point) {
 void PointerHandler::OnRightRelease() { pressed_ = nullptr; }
 
 void PointerHandler::OnThirdButton(gfx::Point point) {
-  if (const Ref<Widget> hit = HitTest(point)) hit->OnThirdButton(EventAt(point, hit.get(), hit));
+  if (const Ref<View> hit = HitTest(point)) hit->OnThirdButton(EventAt(point, hit.get(), hit));
 }
 
 void PointerHandler::CancelPress() {

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
 // Turns the pointer's moves and button changes into the events of the views under it.
 class PointerHandler {
  public:
-  void SetRootView(Widget* root) { root_ = root; }
+  void SetRootView(View* root) { root_ = root; }
 
   void OnMove(gfx::Point point);
   void OnLeftPress(gfx::Point point);
@@ -23,12 +23,12 @@ class PointerHandler {
 
  private:
   bool IsListening() const { return root_.get() != nullptr; }
-  Ref<Widget> HitTest(gfx::Point point) const;
+  Ref<View> HitTest(gfx::Point point) const;
 
-  Weak<Widget> root_;
+  Weak<View> root_;
   // Both forget a view that dies, so a page torn down under a press needs no telling.
-  Weak<Widget> pressed_;
-  Weak<Widget> hovered_;
+  Weak<View> pressed_;
+  Weak<View> hovered_;
   std::optional<gfx::Point> press_point_;  // Until the pointer moves.
 };
 

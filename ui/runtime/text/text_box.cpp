@@ -54,7 +54,7 @@ size_t BreakTextLine(TextView text, const gfx::Font& font, int width) {
   return end;
 }
 
-TextBox::TextBox(const ColoredText& text, const gfx::Font& font, LineMode mode, int width,
+TextBox::TextBox(const ColouredText& text, const gfx::Font& font, LineMode mode, int width,
                  float line_spacing)
     : text_(text), font_(font), line_spacing_(line_spacing) {
   TextView rest = text.Display();
@@ -85,9 +85,9 @@ void TextBox::Draw(gfx::Canvas& canvas, gfx::PointF top_left, int bottom,
                    const Style& style) const {
   const float ascent = font_.Metrics().ascent;
   const int left = gfx::Floor(top_left.x);
-  auto change = text_.ColorChanges().begin();
-  const auto changes_end = style.honour_escapes ? text_.ColorChanges().end() : change;
-  gfx::Color color = style.color;
+  auto change = text_.ColourChanges().begin();
+  const auto changes_end = style.honour_escapes ? text_.ColourChanges().end() : change;
+  gfx::Colour colour = style.colour;
   size_t line_start = 0;
   float top = top_left.y;
 
@@ -96,13 +96,13 @@ void TextBox::Draw(gfx::Canvas& canvas, gfx::PointF top_left, int bottom,
     gfx::Pen pen(font_);
     for (size_t position = 0; position < line.size();) {
       for (; change != changes_end && change->position <= line_start + position; ++change) {
-        color = change->color;
+        colour = change->colour;
       }
       const char32_t code_point = gfx::NextCodePoint(line, position);
-      canvas.DrawGlyph(font_, code_point, {left + pen.Advance(code_point), baseline}, color,
+      canvas.DrawGlyph(font_, code_point, {left + pen.Advance(code_point), baseline}, colour,
                        style.blur);
     }
-    canvas.DrawText(font_, ending_, {left + pen.X(), baseline}, color);
+    canvas.DrawText(font_, ending_, {left + pen.X(), baseline}, colour);
 
     line_start += line.size();
     top += line_spacing_;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "gfx/geometry.h"
 #include "gfx/text/font.h"
-#include "ui/runtime/text/colored_text.h"
+#include "ui/runtime/text/coloured_text.h"
 
 namespace gfx {
 class Canvas;
@@ -30,7 +30,7 @@ size_t BreakTextLine(TextView text, const gfx::Font& font, int width);
 // Lays a text out in lines of a given width and draws them. The text must outlive the box.
 class TextBox {
  public:
-  TextBox(const ColoredText& text, const gfx::Font& font, LineMode mode, int width,
+  TextBox(const ColouredText& text, const gfx::Font& font, LineMode mode, int width,
           float line_spacing);
 
   // The lines that would be drawn in a box of unlimited height.
@@ -41,7 +41,7 @@ class TextBox {
   const gfx::Font& font() const { return font_; }
 
   struct Style {
-    gfx::Color color = gfx::kBlack;
+    gfx::Colour colour = gfx::kBlack;
     gfx::Blur blur;
     bool honour_escapes = true;
   };
@@ -49,7 +49,7 @@ class TextBox {
   void Draw(gfx::Canvas& canvas, gfx::PointF top_left, int bottom, const Style& style) const;
 
  private:
-  const ColoredText& text_;
+  const ColouredText& text_;
   gfx::Font font_;
   float line_spacing_;
   std::vector<TextView> lines_;

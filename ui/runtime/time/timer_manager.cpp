@@ -3,11 +3,11 @@
 #include "platform/singleton.h"
 #include "ui/runtime/slots.h"
 #include "ui/runtime/time/clock.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
-void Timer::SetView(Widget* view) {
+void Timer::SetView(View* view) {
   if (entry_) entry_->view = view;
 }
 
@@ -28,7 +28,7 @@ Timer TimerManager::AddCallbackTimer(std::function<void()> callback, uint32_t ti
   return timer;
 }
 
-Timer TimerManager::AddViewTimer(Widget& view, uint32_t ticks, uint32_t id) {
+Timer TimerManager::AddViewTimer(View& view, uint32_t ticks, uint32_t id) {
   Timer timer = Add(view_timers_, ticks);
   timer.entry_->view = &view;
   timer.entry_->id = id;

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-class Widget;
+class View;
 
 // A repeating timer. It runs until it is cancelled, assigned over or destroyed, all of which may
 // happen inside its own callback.
@@ -18,7 +18,7 @@ class [[nodiscard]] Timer {
   void Cancel() { entry_ = nullptr; }
 
   // Points a view timer at another view, or at none, without disturbing its rhythm.
-  void SetView(Widget* view);
+  void SetView(View* view);
 
   Timer() = default;
   Timer(Timer&&) = default;
@@ -29,7 +29,7 @@ class [[nodiscard]] Timer {
 
   struct Entry : RefCounted {
     std::function<void()> callback;  // Empty for a view timer.
-    Weak<Widget> view;
+    Weak<View> view;
     uint32_t id = 0;
     uint32_t period = 0;
     uint32_t countdown = 0;
@@ -47,7 +47,7 @@ class TimerManager {
   TimerManager();
 
   Timer AddCallbackTimer(std::function<void()> callback, uint32_t ticks);
-  Timer AddViewTimer(Widget& view, uint32_t ticks, uint32_t id = 0);
+  Timer AddViewTimer(View& view, uint32_t ticks, uint32_t id = 0);
 
   // Runs every tick that is due, catching up on missed ones and keeping the phase.
   void RunPeriodicTimers();

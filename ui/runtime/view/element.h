@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/ref.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace gfx {
 class Canvas;
@@ -30,7 +30,7 @@ struct ClassTag {
 // a Ref. An element is destroyed before its view's children are.
 class Element : public RefCounted {
  public:
-  Widget& view() const { return view_; }
+  View& view() const { return view_; }
 
   // In view coordinates, over the view's background colour and image.
   virtual void Paint(gfx::Canvas&) {}
@@ -78,22 +78,22 @@ class Element : public RefCounted {
 
  protected:
   // Makes a view as the last child of `parent` and hands this element to it.
-  explicit Element(Widget& parent);
+  explicit Element(View& parent);
 
   void SetClassTag(const ClassTag& tag) { class_tag_ = &tag; }
 
   // Calls `update` late in every loop pass in which `view` reported one of `changes`, for as long
   // as both that view and this element live. The result is only needed for RemoveListener.
-  UiObject& Listen(Widget& view, ViewChange changes, std::function<void()> update);
+  UiObject& Listen(View& view, ViewChange changes, std::function<void()> update);
 
  private:
-  Widget& view_;
+  View& view_;
   const ClassTag* class_tag_ = nullptr;
 };
 
 // The one way to make an element. T's constructor takes the parent view first.
 template <typename T, typename... Arguments>
-T& Create(Widget& parent, Arguments&&... arguments) {
+T& Create(View& parent, Arguments&&... arguments) {
   return *MakeRef<T>(parent, std::forward<Arguments>(arguments)...);
 }
 

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class Widget;
+class View;
 
 using engine::ActionKind;
 
@@ -14,7 +14,7 @@ struct PointerEvent {
   // Relative to the view that got the event first; they stay as they are while it climbs the tree.
   int x = 0;
   int y = 0;
-  Widget* hit = nullptr;  // The view under the pointer, if any.
+  View* hit = nullptr;  // The view under the pointer, if any.
 };
 
 // Codes that travel through the view tree to Element::HandleNotify.

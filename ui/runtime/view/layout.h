@@ -4,22 +4,22 @@
 
 namespace ui {
 
-class Widget;
+class View;
 
 // Places the children of the view that it is set on.
 class Layout : public RefCounted {
  public:
-  virtual void Relayout(Widget& view) = 0;
+  virtual void Relayout(View& view) = 0;
 
-  // Runs only when somebody calls Widget::NotifyChildAdded.
-  virtual void OnChildAdded(Widget& view, Widget& /*child*/) { Relayout(view); }
+  // Runs only when somebody calls View::NotifyChildAdded.
+  virtual void OnChildAdded(View& view, View& /*child*/) { Relayout(view); }
 
   // The child is no longer among the view's children, but still alive.
-  virtual void OnChildRemoved(Widget& view, Widget& /*child*/) { Relayout(view); }
+  virtual void OnChildRemoved(View& view, View& /*child*/) { Relayout(view); }
 
   // For layouts that keep an order of their own.
-  virtual void InsertChild(Widget& /*child*/) {}
-  virtual void ApplyChildOrder(Widget& /*view*/) {}
+  virtual void InsertChild(View& /*child*/) {}
+  virtual void ApplyChildOrder(View& /*view*/) {}
 };
 
 }  // namespace ui

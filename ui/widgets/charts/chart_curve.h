@@ -38,6 +38,6 @@ struct Plot {
   gfx::Point offset;
 };
 
-inline constexpr gfx::Color kCurveColour = 0xfff2b700;
+inline constexpr gfx::Colour kCurveColour = 0xfff2b700;
 
 }  // namespace ui

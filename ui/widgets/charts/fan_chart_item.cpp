@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kLineWidth = 2;
 // The curve being shaped is drawn like every other curve, over the one that it will replace.
-constexpr gfx::Color kSavedCurveColour = 0xff6e6e6e;
-constexpr gfx::Color kLiveCurveColour = kCurveColour;
+constexpr gfx::Colour kSavedCurveColour = 0xff6e6e6e;
+constexpr gfx::Colour kLiveCurveColour = kCurveColour;
 
 constexpr gfx::Point kTooltipClearance{115, 57};  // From the screen's right and bottom edges.
 constexpr gfx::Point kTooltipSize{140, 25};
@@ -23,11 +23,11 @@ constexpr int kTooltipBelowPointer = 32;
 
 }  // namespace
 
-FanChartItem::FanChartItem(Widget& parent)
+FanChartItem::FanChartItem(View& parent)
     : ContainerItem(parent),
       host_(content_view().CreateChild()),
       layout_(AttachLayout<FanPointLayout>(host_)) {
-  layout_.on_point_dragged = [this](const Widget& point) {
+  layout_.on_point_dragged = [this](const View& point) {
     view().Redraw();
     ShowPointTooltip(point, Inputs().pointer_position());
   };
@@ -43,14 +43,14 @@ void FanChartItem::ApplyAttributes(AttributeList attributes) {
     if (const auto* record = value.AsRecord<CurveRecord>()) record_ = *record;
   }
   view().looks().SetDrawable(true);
-  images_.normal.ShowIn(view());
+  style().images.normal.ShowIn(view());
 }
 
 void FanChartItem::SetMode(CurveProfile mode) {
   mode_ = mode;
   layout_.drag_enabled = mode == CurveProfile::Manual;
-  const std::span<Widget* const> points = layout_.Children();
-  for (Widget* point : points) {
+  const std::span<View* const> points = layout_.Children();
+  for (View* point : points) {
     point->SetVisible(layout_.drag_enabled && point != points.front() && point != points.back());
   }
   view().Redraw();
@@ -68,7 +68,7 @@ void FanChartItem::SetFanOff(bool fan_off) {
 
 ChartCurve FanChartItem::Points() const {
   ChartCurve curve = record_[CurveProfile::Manual];
-  const std::span<Widget* const> points = layout_.Children();
+  const std::span<View* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) {
     curve[i] = PositionOf(*points[i]);
   }
@@ -76,7 +76,7 @@ ChartCurve FanChartItem::Points() const {
 }
 
 void FanChartItem::SetPoints(const ChartCurve& curve) {
-  const std::span<Widget* const> points = layout_.Children();
+  const std::span<View* const> points = layout_.Children();
   for (size_t i = 0; i < std::min(points.size(), curve.size()); ++i) MoveView(*points[i], curve[i]);
   view().Redraw();
 }
@@ -97,14 +97,14 @@ void FanChartItem::RestorePoints() {
 // Shift+Tab goes back the same way. The tooltip of a point that the keys moved goes with its focus.
 void FanChartItem::HandleNotify(Notify code) {
   if (code == Notify::HotOff) HideTooltip();
-  Widget* focused = FocusOrder().focused_view();
-  const std::span<Widget* const> points = layout_.Children();
+  View* focused = FocusOrder().focused_view();
+  const std::span<View* const> points = layout_.Children();
   const auto point = std::find(points.begin(), points.end(), focused);
   if (point == points.end()) return PassUp(code);
   // The chart stands for its points above it, so that what comes back in is the chart.
   if (code == Notify::HotOn) return LinkHotChild();
   if (code == Notify::Tab || code == Notify::ShiftTab) {
-    const auto can_focus = [](const Widget* other) {
+    const auto can_focus = [](const View* other) {
       return other->IsVisible() && other->focus().IsFocusable();
     };
     if (code == Notify::Tab) {
@@ -144,19 +144,19 @@ void FanChartItem::Paint(gfx::Canvas& canvas) {
 
 // The first point of a manual curve is only the lower limit of the others.
 void FanChartItem::PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve,
-                                    gfx::Color colour) const {
+                                    gfx::Colour colour) const {
   curve[0] = curve[1];
   PlotArea().DrawCurve(canvas, curve, {colour, kLineWidth}, record_.fan_off);
 }
 
 // Below `at`: the pointer while a point is dragged, the point while the keys move it.
-void FanChartItem::ShowPointTooltip(const Widget& point, gfx::Point at) {
+void FanChartItem::ShowPointTooltip(const View& point, gfx::Point at) {
   const Desktop& desktop = ActiveDesktop();
   if (at.x + kTooltipClearance.x >= desktop.width() ||
       at.y + kTooltipClearance.y >= desktop.height()) {
     return;
   }
-  Widget& view = desktop.tooltip().view();
+  View& view = desktop.tooltip().view();
   tooltip_ = &view;
   view.SetPosition(at.x, at.y + kTooltipBelowPointer);
   view.SetSize(ScaleX(kTooltipSize.x), ScaleY(kTooltipSize.y));  // Its text grows with the screen.

@@ -12,7 +12,7 @@ namespace ui {
 // step of a focused point that the arrow keys move.
 class FanChartItem : public ContainerItem {
  public:
-  explicit FanChartItem(Widget& parent);
+  explicit FanChartItem(View& parent);
   ~FanChartItem() override;
 
   // The curve on show. Only the manual one has points: the inner ones, which can be dragged.
@@ -34,7 +34,7 @@ class FanChartItem : public ContainerItem {
   // Whether the pointer was released over the chart since the last save.
   bool IsChanged() const { return changed_; }
 
-  Widget* ChildHost() override { return &host_; }
+  View* ChildHost() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void Paint(gfx::Canvas& canvas) override;
   void HandleNotify(Notify code) override;
@@ -43,18 +43,18 @@ class FanChartItem : public ContainerItem {
   void OnHeightChanged() override { FitHost(host_); }
 
  private:
-  void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Color colour) const;
-  void ShowPointTooltip(const Widget& point, gfx::Point at);
+  void PaintManualCurve(gfx::Canvas& canvas, ChartCurve curve, gfx::Colour colour) const;
+  void ShowPointTooltip(const View& point, gfx::Point at);
   void HideTooltip();
   Plot PlotArea() const;
 
-  Widget& host_;
+  View& host_;
   FanPointLayout& layout_;
   gfx::Point offset_;
   CurveRecord record_;
   CurveProfile mode_ = CurveProfile::Manual;
   bool changed_ = false;
-  Weak<Widget> tooltip_;  // The desktop's, while it shows a point of this chart.
+  Weak<View> tooltip_;  // The desktop's, while it shows a point of this chart.
 };
 
 }  // namespace ui

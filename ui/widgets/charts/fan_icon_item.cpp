@@ -17,7 +17,7 @@ constexpr uint32_t kLongStepMilliseconds = 500;
 
 }  // namespace
 
-FanIconItem::FanIconItem(Widget& parent)
+FanIconItem::FanIconItem(View& parent)
     : SetupItem(parent),
       animation_(kFirstStepMilliseconds),
       book_{art::FastFan, art::FastFanFrames} {
@@ -87,7 +87,7 @@ void FanIconItem::OnAnimationStep() {
 
 void FanIconItem::Paint(gfx::Canvas& canvas) {
   SetupItem::Paint(canvas);
-  const Ref<gfx::Bitmap> picture = GetImageByGuid(images_.normal.file, ShownImage());
+  const Ref<gfx::Bitmap> picture = GetImageByGuid(style().images.normal.file, ShownImage());
   if (!picture) return;
 
   const gfx::Rect area{0, 0, view().width(), view().height()};

@@ -17,7 +17,7 @@ enum class FanIconMode {
 // A fan that turns while the one it stands for runs: a flip-book, or one picture that is rotated.
 class FanIconItem : public SetupItem {
  public:
-  explicit FanIconItem(Widget& parent);
+  explicit FanIconItem(View& parent);
 
   void SetMode(FanIconMode mode);
   // Either way the steps count from 0 again. Stopping also turns the picture upright.
@@ -34,7 +34,7 @@ class FanIconItem : public SetupItem {
   }
   ImageId ShownImage() const;
 
-  Widget* ChildHost() override { return &view(); }
+  View* ChildHost() override { return &view(); }
   void Paint(gfx::Canvas& canvas) override;
 
  private:

@@ -11,10 +11,10 @@ namespace {
 constexpr int kFullScale = 100;
 constexpr int kDegreesApart = 5;
 
-int TemperatureOf(const Widget& point) { return TemperatureAt(point.x()); }
+int TemperatureOf(const View& point) { return TemperatureAt(point.x()); }
 
 // Whether the right edge of `left` comes within a degree of `right`.
-bool Crowds(const Widget& left, const Widget& right) {
+bool Crowds(const View& left, const View& right) {
   return TemperatureAt(left.x() + left.width()) >= TemperatureOf(right);
 }
 
@@ -24,12 +24,12 @@ int TemperatureAt(int x) { return Rescale(x, kFanPlotSize.x, kFullScale); }
 int DutyPercentAt(int y) { return Rescale(kFanPlotSize.y - y, kFanPlotSize.y, kFullScale); }
 int XOfTemperature(int degrees) { return Rescale(degrees, kFullScale, kFanPlotSize.x); }
 
-void FanPointLayout::OnChildAdded(Widget& view, Widget& child) {
+void FanPointLayout::OnChildAdded(View& view, View& child) {
   DraggableLayout::OnChildAdded(view, child);
   child.SetVisible(false);
 }
 
-bool FanPointLayout::Nudge(Widget& point, Notify direction) {
+bool FanPointLayout::Nudge(View& point, Notify direction) {
   if (!drag_enabled || !point.IsVisible() ||
       std::find(children_.begin(), children_.end(), &point) == children_.end()) {
     return false;
@@ -59,13 +59,13 @@ bool FanPointLayout::Nudge(Widget& point, Notify direction) {
   return true;
 }
 
-void FanPointLayout::OnDragged(Widget& point) {
+void FanPointLayout::OnDragged(View& point) {
   if (!drag_enabled) return;
   KeepCurveValid(point);
   if (on_point_dragged) on_point_dragged(point);
 }
 
-void FanPointLayout::KeepCurveValid(Widget& point) {
+void FanPointLayout::KeepCurveValid(View& point) {
   const size_t index = std::find(children_.begin(), children_.end(), &point) - children_.begin();
   MoveView(point, {ConstrainX(index), ConstrainY(index)});
   CarryNeighbours(index);
@@ -73,12 +73,12 @@ void FanPointLayout::KeepCurveValid(Widget& point) {
 
 // A point may share its temperature with the curve's ends, but keeps clear of other inner points.
 int FanPointLayout::ConstrainX(size_t index) const {
-  const Widget& point = *children_[index];
+  const View& point = *children_[index];
   const size_t last = children_.size() - 1;
   if (index == 0 || index == last) return point.x();
 
-  const Widget& left = *children_[index - 1];
-  const Widget& right = *children_[index + 1];
+  const View& left = *children_[index - 1];
+  const View& right = *children_[index + 1];
   if (index == 1) {
     if (point.x() < left.x()) return XOfTemperature(TemperatureOf(left));
   } else if (Crowds(left, point)) {
@@ -93,9 +93,9 @@ int FanPointLayout::ConstrainX(size_t index) const {
 }
 
 int FanPointLayout::ConstrainY(size_t index) const {
-  const Widget& point = *children_[index];
-  const Widget& first = *children_.front();
-  const Widget& last = *children_.back();
+  const View& point = *children_[index];
+  const View& first = *children_.front();
+  const View& last = *children_.back();
   int y = Limits{0, point.parent()->height() - point.height()}.Clamp(point.y());
   if (!first.IsVisible()) y = std::min(y, first.y());
   if (!last.IsVisible()) y = std::max(y, last.y());

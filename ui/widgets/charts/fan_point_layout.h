@@ -17,19 +17,19 @@ int XOfTemperature(int degrees);
 // and duties never fall from left to right. Hidden points stay where they are.
 class FanPointLayout : public DraggableLayout {
  public:
-  void OnChildAdded(Widget& view, Widget& child) override;
+  void OnChildAdded(View& view, View& child) override;
 
   // Moves a point by a degree or a percent of duty, under the rules of a drag. False when the
   // point is not one of the layout's or cannot move now.
-  bool Nudge(Widget& point, Notify direction);
+  bool Nudge(View& point, Notify direction);
 
   bool drag_enabled = true;
-  std::function<void(const Widget& point)> on_point_dragged;
+  std::function<void(const View& point)> on_point_dragged;
 
  private:
-  void Arrange(Widget&) override {}
-  void OnDragged(Widget& point) override;
-  void KeepCurveValid(Widget& point);
+  void Arrange(View&) override {}
+  void OnDragged(View& point) override;
+  void KeepCurveValid(View& point);
   int ConstrainX(size_t index) const;
   int ConstrainY(size_t index) const;
   void CarryNeighbours(size_t index);

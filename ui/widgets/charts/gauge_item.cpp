@@ -21,7 +21,7 @@ struct TickStyle {
 };
 constexpr TickStyle kMajorTick{30, 3, 8};
 constexpr TickStyle kMinorTick{6, 2, 5};
-constexpr gfx::Color kMajorTickColour = 0xffd06515;
+constexpr gfx::Colour kMajorTickColour = 0xffd06515;
 constexpr int kTickMarginDivisor = 10;  // Ticks start a tenth of the height from the edge.
 
 constexpr int kLabelSize = 10;
@@ -31,7 +31,7 @@ constexpr int kLegendBaseline = 80;
 
 }  // namespace
 
-GaugeItem::GaugeItem(Widget& parent)
+GaugeItem::GaugeItem(View& parent)
     : SetupItem(parent),
       needle_(content_view().CreateChild()),
       second_needle_(content_view().CreateChild()),
@@ -106,23 +106,23 @@ void GaugeItem::PaintScale(gfx::Canvas& canvas) const {
 // At twelve o'clock.
 void GaugeItem::PaintTick(gfx::Canvas& canvas, int degrees_from_start) const {
   const bool major = degrees_from_start % kMajorTick.step_degrees == 0;
-  const TickStyle& style = major ? kMajorTick : kMinorTick;
+  const TickStyle& tick = major ? kMajorTick : kMinorTick;
   const int x = view().width() / 2;
   const int top = view().height() / kTickMarginDivisor;
   canvas.DrawLine(
-      gfx::ToPointF({x, top}), gfx::ToPointF({x, top + style.length}),
-      {major ? kMajorTickColour : text_colours_.normal, style.width, gfx::AntiAlias::Yes});
+      gfx::ToPointF({x, top}), gfx::ToPointF({x, top + tick.length}),
+      {major ? kMajorTickColour : style().text_colours.normal, tick.width, gfx::AntiAlias::Yes});
 
   const bool covers_first_label = degrees_from_start == kFullTurn && Span() == kFullTurn;
   if (!major || covers_first_label) return;
   PaintCentred(canvas, FormatWideString(u"%d", kScaleMaximum * degrees_from_start / Span()),
-               kLabelSize, top + style.length + kLabelBelowTick);
+               kLabelSize, top + tick.length + kLabelBelowTick);
 }
 
 void GaugeItem::PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const {
   const gfx::Font font = GetDefaultFont(size);
   canvas.DrawText(font, text, {(view().width() - font.Measure(text)) / 2, baseline},
-                  text_colours_.normal);
+                  style().text_colours.normal);
 }
 
 }  // namespace ui

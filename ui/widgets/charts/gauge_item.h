@@ -8,13 +8,13 @@ namespace ui {
 // Its angles count clockwise from three o'clock; the needle pictures point at twelve.
 class GaugeItem : public SetupItem {
  public:
-  explicit GaugeItem(Widget& parent);
+  explicit GaugeItem(View& parent);
 
   // A caption above the pivot.
   void SetLegend(TextView legend);
   int needle_angle() const { return needle_.looks().rotation(); }
 
-  Widget* ChildHost() override { return &view(); }
+  View* ChildHost() override { return &view(); }
   void ApplyAttributes(AttributeList attributes) override;
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;
@@ -29,8 +29,8 @@ class GaugeItem : public SetupItem {
   void PaintCentred(gfx::Canvas& canvas, TextView text, int size, int baseline) const;
   int Span() const { return end_angle_ - start_angle_; }
 
-  Widget& needle_;
-  Widget& second_needle_;
+  View& needle_;
+  View& second_needle_;
   TextElement& value_text_;
   int start_angle_ = 0;
   int end_angle_ = 0;

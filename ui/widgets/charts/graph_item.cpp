@@ -8,7 +8,7 @@
 namespace ui {
 namespace {
 
-constexpr gfx::Color kOutlineColour = 0x77ffffff;
+constexpr gfx::Colour kOutlineColour = 0x77ffffff;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void GraphItem::PaintArea(gfx::Canvas& canvas) const {
   corners.push_back(gfx::ToPointF({count - 1, height}));
   corners.push_back(gfx::ToPointF({0, height}));
 
-  if (const Ref<gfx::Bitmap> fill = GetImageByGuid(images_.normal.file, art::GraphFill)) {
+  if (const Ref<gfx::Bitmap> fill = GetImageByGuid(style().images.normal.file, art::GraphFill)) {
     canvas.Save();
     canvas.ClipPolygon(corners);
     canvas.DrawBitmapStretched(*fill, {0, 0, view().width(), height});

@@ -28,7 +28,7 @@ class GraphItem : public SetupItem {
   void PushSample(uint16_t sample);
   void SetCurveRecord(const CurveRecord& record);
 
-  Widget* ChildHost() override { return &content_view(); }
+  View* ChildHost() override { return &content_view(); }
   void ApplyAttributes(AttributeList attributes) override;
   void Paint(gfx::Canvas& canvas) override;
   void OnTimer(uint32_t) override { ReportAlways({ChangeKind::Tick}); }
@@ -42,7 +42,7 @@ class GraphItem : public SetupItem {
   std::vector<uint16_t> samples_;
   CurveRecord record_;
   gfx::Point offset_;
-  gfx::Color curve_colour_ = kCurveColour;
+  gfx::Colour curve_colour_ = kCurveColour;
   Timer tick_;
 };
 

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-ColumnContainer::ColumnContainer(Widget& parent)
+ColumnContainer::ColumnContainer(View& parent)
     : ScrollingContainer(parent, DragAxes::Both, Axis::Horizontal),
       layout_(AttachLayout<ColumnLayout>(strip_)) {
   layout_.stacking.axis = axis_;
@@ -14,8 +14,8 @@ ColumnContainer::ColumnContainer(Widget& parent)
 
 void ColumnContainer::ApplyAttributes(AttributeList attributes) {
   ScrollingContainer::ApplyAttributes(attributes);
-  axis_ = layout_parameters_.orientation.value_or(axis_);
-  cross_axis_extra_ = layout_parameters_.cross_axis_extra;
+  axis_ = layout_parameters().orientation.value_or(axis_);
+  cross_axis_extra_ = layout_parameters().cross_axis_extra;
   layout_.stacking = StackingAlong(axis_);
   FitViewport();
   strip_.LayoutChanged();
@@ -24,7 +24,7 @@ void ColumnContainer::ApplyAttributes(AttributeList attributes) {
 void ColumnContainer::SetData(ItemValue value) {
   ScrollingContainer::SetData(std::move(value));
   const std::span<const uint16_t> ids = data().AsOrder();
-  const std::span<Widget* const> items = layout_.Children();
+  const std::span<View* const> items = layout_.Children();
   for (size_t i = 0; i < std::min(ids.size(), items.size()); ++i) items[i]->SetId(ids[i]);
 }
 
@@ -58,7 +58,7 @@ void ColumnContainer::HandleNotify(Notify code) {
 
 // + takes the focused item one place towards the start, - towards the end, as a drag would.
 void ColumnContainer::MoveFocusedItem(Direction direction) {
-  Widget* item_view = ChildHolding(strip_, FocusOrder().focused_view());
+  View* item_view = ChildHolding(strip_, FocusOrder().focused_view());
   if (!item_view || !layout_.MoveChild(*item_view, direction)) return;
   FocusAndReveal(item_view);
   ReportOrder();
@@ -71,7 +71,7 @@ void ColumnContainer::ReportOrder() {
   FocusOrder().ReorderFocusItems(layout_.Children());
 
   std::vector<uint16_t> order;
-  for (const Widget* item_view : layout_.Children()) {
+  for (const View* item_view : layout_.Children()) {
     order.push_back(static_cast<uint16_t>(item_view->id()));
   }
   if (owner_data()) ReportAlways({ChangeKind::Select, std::move(order)});

@@ -10,7 +10,7 @@ namespace ui {
 // in their new order.
 class ColumnContainer : public ScrollingContainer {
  public:
-  explicit ColumnContainer(Widget& parent);
+  explicit ColumnContainer(View& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   // An order gives its ids to the items, one each, in the order in which they stand now.

@@ -4,16 +4,16 @@
 
 namespace ui {
 
-ContainerItem::ContainerItem(Widget& parent) : SetupItem(parent) {
+ContainerItem::ContainerItem(View& parent) : SetupItem(parent) {
   view().looks().SetDrawable(false);
 }
 
 void ContainerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
   // Most containers are large and show nothing of their own: they need no surface.
-  Widget& view = this->view();
+  View& view = this->view();
   if (view.surface()) return;
-  view.looks().SetDrawable(view.looks().background_color() != gfx::kTransparent ||
+  view.looks().SetDrawable(view.looks().background_colour() != gfx::kTransparent ||
                            view.looks().DrawsImage() || view.looks().HasFillPass() ||
                            view.looks().HasFramePass() || view.looks().HasShadowPass());
 }
@@ -30,28 +30,28 @@ void ContainerItem::LinkAndMarkHotChild() {
 }
 
 void ContainerItem::RestoreSiblingOrder() {
-  Widget* parent = view().parent();
+  View* parent = view().parent();
   if (!parent || !parent->layout()) return;
   parent->layout()->ApplyChildOrder(*parent);
   PassUp(Notify::Rearrange);
 }
 
-void ContainerItem::FitHost(Widget& host) {
+void ContainerItem::FitHost(View& host) {
   ResizeView(content_view(), InnerSize());
   ResizeView(host, InnerSize());
 }
 
 Stacking ContainerItem::StackingAlong(Axis axis) const {
-  return {axis, ScaleAlong(axis, layout_parameters_.start_offset),
-          ScaleAlong(axis, layout_parameters_.spacing)};
+  return {axis, ScaleAlong(axis, layout_parameters().start_offset),
+          ScaleAlong(axis, layout_parameters().spacing)};
 }
 
 gfx::Point ContainerItem::LayoutStart() const {
-  return {ScaleX(layout_parameters_.start_x), ScaleY(layout_parameters_.start_y)};
+  return {ScaleX(layout_parameters().start_x), ScaleY(layout_parameters().start_y)};
 }
 
 gfx::Point ContainerItem::LayoutGap() const {
-  return {ScaleX(layout_parameters_.horizontal_gap), ScaleY(layout_parameters_.vertical_gap)};
+  return {ScaleX(layout_parameters().horizontal_gap), ScaleY(layout_parameters().vertical_gap)};
 }
 
 gfx::Point ContainerItem::LocalPointer() const {

@@ -14,7 +14,7 @@ class ContainerItem : public SetupItem {
   bool HandleAction(ActionKind) override { return false; }
 
  protected:
-  explicit ContainerItem(Widget& parent);
+  explicit ContainerItem(View& parent);
 
   void PassUp(Notify code) { view().PostNotify(code); }
   // The answer to Notify::HotOn: links to the child that the code came through and passes it up.
@@ -24,7 +24,7 @@ class ContainerItem : public SetupItem {
   void RestoreSiblingOrder();
 
   // Fits the content view to the item and stretches `host` over it.
-  void FitHost(Widget& host);
+  void FitHost(View& host);
 
   // The layout attributes, scaled to the screen.
   Stacking StackingAlong(Axis axis) const;

@@ -24,31 +24,31 @@ ActionKind ActionOf(Notify code) {
   return ActionKind::None;
 }
 
-Widget* FindFocusableIn(const Widget& parent, Direction direction) {
-  return direction == Direction::Forward ? Widget::FocusNext(parent.first_child())
-                                         : Widget::FocusPrevious(parent.last_child());
+View* FindFocusableIn(const View& parent, Direction direction) {
+  return direction == Direction::Forward ? View::FocusNext(parent.first_child())
+                                         : View::FocusPrevious(parent.last_child());
 }
 
-Widget* FindFocusableBeside(const Widget& container, Direction direction) {
-  const Widget* current = container.focus().current_child();
+View* FindFocusableBeside(const View& container, Direction direction) {
+  const View* current = container.focus().current_child();
   if (!current) return FindFocusableIn(container, direction);
-  return direction == Direction::Forward ? Widget::FocusNext(current->next_sibling())
-                                         : Widget::FocusPrevious(current->previous_sibling());
+  return direction == Direction::Forward ? View::FocusNext(current->next_sibling())
+                                         : View::FocusPrevious(current->previous_sibling());
 }
 
-Widget* FindFocusableAround(const Widget& container, Direction direction) {
-  Widget* found = FindFocusableBeside(container, direction);
+View* FindFocusableAround(const View& container, Direction direction) {
+  View* found = FindFocusableBeside(container, direction);
   return found ? found : FindFocusableIn(container, direction);
 }
 
-bool FocusIfFound(Widget* view) {
+bool FocusIfFound(View* view) {
   if (view) SetFocus(view);
   return view != nullptr;
 }
 
-bool FocusAndShowIfFound(Widget* view) {
+bool FocusAndShowIfFound(View* view) {
   if (!view) return false;
-  const Weak<Widget> focused = view;
+  const Weak<View> focused = view;
   SetFocus(view);
   // The focus leaves the hot mark on the outermost container it passed: the list wants the item.
   if (focused == nullptr) return true;
@@ -57,19 +57,19 @@ bool FocusAndShowIfFound(Widget* view) {
   return true;
 }
 
-Widget* EnclosingElementView(const Widget* view) {
-  Widget* ancestor = view ? view->parent() : nullptr;
+View* EnclosingElementView(const View* view) {
+  View* ancestor = view ? view->parent() : nullptr;
   while (ancestor && !ancestor->element()) ancestor = ancestor->parent();
   return ancestor;
 }
 
-Widget* ChildHolding(const Widget& ancestor, Widget* view) {
+View* ChildHolding(const View& ancestor, View* view) {
   while (view && view->parent() != &ancestor) view = view->parent();
   return view;
 }
 
-Widget& EndOfFocusChain(Widget& view) {
-  Widget* end = &view;
+View& EndOfFocusChain(View& view) {
+  View* end = &view;
   while (end->focus().current_child()) end = end->focus().current_child();
   return *end;
 }

@@ -19,35 +19,35 @@ ActionKind ActionOf(Notify code);
 inline bool IsTabStep(Notify code) { return IsTabStep(ActionOf(code)); }
 
 // The first view that can take the focus when `parent` is entered in that direction.
-Widget* FindFocusableIn(const Widget& parent, Direction direction);
+View* FindFocusableIn(const View& parent, Direction direction);
 // The next one past the child through which the focus last ran in `container`. No wrapping. If the
 // focus has never been there, the first one.
-Widget* FindFocusableBeside(const Widget& container, Direction direction);
+View* FindFocusableBeside(const View& container, Direction direction);
 // The same, but goes on at the other end.
-Widget* FindFocusableAround(const Widget& container, Direction direction);
+View* FindFocusableAround(const View& container, Direction direction);
 
 // Focuses `view`; false when it is null.
-bool FocusIfFound(Widget* view);
+bool FocusIfFound(View* view);
 // The same for a step that no list took part in, such as Tab: the list that holds `view` is then
 // told to bring it into sight at once, since nothing else scrolls it.
-bool FocusAndShowIfFound(Widget* view);
+bool FocusAndShowIfFound(View* view);
 
 // The nearest ancestor that has an element, which is where `view`'s codes go; null for no view.
-Widget* EnclosingElementView(const Widget* view);
+View* EnclosingElementView(const View* view);
 // The child of `ancestor` that is `view` or holds it; null when `view` is not inside `ancestor`.
-Widget* ChildHolding(const Widget& ancestor, Widget* view);
+View* ChildHolding(const View& ancestor, View* view);
 // Where the chain of current children from `view` ends; `view` itself when it has none.
-Widget& EndOfFocusChain(Widget& view);
+View& EndOfFocusChain(View& view);
 
 // `view`'s element when it carries T's own class tag.
 template <typename T>
-T* ElementAs(const Widget* view) {
+T* ElementAs(const View* view) {
   return view && view->element() ? view->element()->As<T>() : nullptr;
 }
 
 template <typename T>
-T* FindEnclosing(const Widget& view) {
-  for (Widget* ancestor = view.parent(); ancestor; ancestor = ancestor->parent()) {
+T* FindEnclosing(const View& view) {
+  for (View* ancestor = view.parent(); ancestor; ancestor = ancestor->parent()) {
     if (T* element = ElementAs<T>(ancestor)) return element;
   }
   return nullptr;

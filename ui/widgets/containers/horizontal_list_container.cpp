@@ -2,7 +2,7 @@
 
 namespace ui {
 
-HorizontalListContainer::HorizontalListContainer(Widget& parent)
+HorizontalListContainer::HorizontalListContainer(View& parent)
     : ScrollingContainer(parent, DragAxes::Both, Axis::Horizontal),
       layout_(AttachLayout<StackLayout>(strip_)) {
   SetClassTag(kClassTag);
@@ -37,7 +37,7 @@ void HorizontalListContainer::HandleNotify(Notify code) {
 
 bool HorizontalListContainer::Step(Direction direction) {
   const KeepAlive keep_alive(view());
-  const Weak<Widget> item =
+  const Weak<View> item =
       wraps_ ? FindFocusableAround(view(), direction) : FindFocusableBeside(view(), direction);
   if (!FocusAndReveal(item)) {
     if (!wraps_ && direction == Direction::Backward) PassUp(Notify::Left);

@@ -10,7 +10,7 @@ class HorizontalListContainer : public ScrollingContainer {
  public:
   static constexpr ClassTag kClassTag{"HorizontalListContainer"};
 
-  explicit HorizontalListContainer(Widget& parent);
+  explicit HorizontalListContainer(View& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;

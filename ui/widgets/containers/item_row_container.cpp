@@ -4,7 +4,7 @@
 
 namespace ui {
 
-ItemRowContainer::ItemRowContainer(Widget& parent)
+ItemRowContainer::ItemRowContainer(View& parent)
     : ContainerItem(parent),
       highlight_(content_view().CreateChild()),
       host_(content_view().CreateChild()),
@@ -48,15 +48,15 @@ void ItemRowContainer::HandleNotify(Notify code) {
       LinkHotChild();
       ReportAlways({ChangeKind::Help});
       child_is_hot_ = true;
-      return ShowHighlight(backgrounds_.hot);
+      return ShowHighlight(style().backgrounds.hot);
     case Notify::HotOff:
       PassUp(code);
       ReportAlways({ChangeKind::Help, kFocusLeft});
       child_is_hot_ = false;
       return HideHighlight();
     case Notify::HoverOn: {
-      const bool hover_look = !child_is_hot_ && backgrounds_.hover != gfx::kTransparent;
-      return ShowHighlight(hover_look ? backgrounds_.hover : backgrounds_.hot);
+      const bool hover_look = !child_is_hot_ && style().backgrounds.hover != gfx::kTransparent;
+      return ShowHighlight(hover_look ? style().backgrounds.hover : style().backgrounds.hot);
     }
     case Notify::HoverOff:
       if (!child_is_hot_) HideHighlight();
@@ -74,16 +74,16 @@ void ItemRowContainer::Navigate(Notify code) {
   if (!stays || !focus_if_found(FindFocusableAround(view(), direction))) PassUp(code);
 }
 
-void ItemRowContainer::ShowHighlight(gfx::Color colour) {
-  if (images_.hot.ShowIn(view())) return;
-  if (colour != gfx::kTransparent) highlight_.looks().SetBackgroundColor(colour);
+void ItemRowContainer::ShowHighlight(gfx::Colour colour) {
+  if (style().images.hot.ShowIn(view())) return;
+  if (colour != gfx::kTransparent) highlight_.looks().SetBackgroundColour(colour);
 }
 
 void ItemRowContainer::HideHighlight() {
-  if (images_.hot.IsSet()) {
+  if (style().images.hot.IsSet()) {
     view().looks().SetDrawImage(false);
   } else {
-    highlight_.looks().SetBackgroundColor(gfx::kTransparent);
+    highlight_.looks().SetBackgroundColour(gfx::kTransparent);
   }
 }
 

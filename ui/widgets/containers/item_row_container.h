@@ -20,9 +20,9 @@ class ItemRowContainer : public ContainerItem {
  public:
   static constexpr int kFocusLeft = 3;
 
-  explicit ItemRowContainer(Widget& parent);
+  explicit ItemRowContainer(View& parent);
 
-  Widget* ChildHost() override { return &host_; }
+  View* ChildHost() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void HandleNotify(Notify code) override;
   void OnWidthChanged() override { FitContent(); }
@@ -31,11 +31,11 @@ class ItemRowContainer : public ContainerItem {
  private:
   void FitContent();
   void Navigate(Notify code);
-  void ShowHighlight(gfx::Color colour);
+  void ShowHighlight(gfx::Colour colour);
   void HideHighlight();
 
-  Widget& highlight_;
-  Widget& host_;
+  View& highlight_;
+  View& host_;
   PlacementLayout& layout_;
   RowMode mode_ = RowMode::Open;
   bool child_is_hot_ = false;

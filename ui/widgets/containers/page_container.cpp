@@ -78,25 +78,25 @@ constexpr bool MarksFocusedItem(NavigationMode mode) {
 // The first item from `start` on in that direction, its own descendants before its further
 // siblings, so that Shift+Tab stops where Tab does. The link to a group's last focused item is not
 // followed: Tab visits a group's items from its first.
-Widget* FindInReadingOrder(Widget* start, Direction direction) {
+View* FindInReadingOrder(View* start, Direction direction) {
   const bool forward = direction == Direction::Forward;
-  for (Widget* view = start; view != nullptr;
+  for (View* view = start; view != nullptr;
        view = forward ? view->next_sibling() : view->previous_sibling()) {
     if (!view->IsVisible()) continue;
     if (view->element() && view->focus().IsFocusable() && view->focus().IsEnabled()) return view;
-    Widget* inner = forward ? view->first_child() : view->last_child();
-    if (Widget* found = FindInReadingOrder(inner, direction)) return found;
+    View* inner = forward ? view->first_child() : view->last_child();
+    if (View* found = FindInReadingOrder(inner, direction)) return found;
   }
   return nullptr;
 }
 
 // The item after `focused` inside `page`, or before it, going round at the ends.
-Widget* StepInReadingOrder(const Widget& page, Widget* focused, Direction direction) {
+View* StepInReadingOrder(const View& page, View* focused, Direction direction) {
   const bool forward = direction == Direction::Forward;
   if (ChildHolding(page, focused) != nullptr) {
-    for (Widget* view = focused; view != &page; view = view->parent()) {
-      Widget* beside = forward ? view->next_sibling() : view->previous_sibling();
-      if (Widget* found = FindInReadingOrder(beside, direction)) return found;
+    for (View* view = focused; view != &page; view = view->parent()) {
+      View* beside = forward ? view->next_sibling() : view->previous_sibling();
+      if (View* found = FindInReadingOrder(beside, direction)) return found;
     }
   }
   return FindInReadingOrder(forward ? page.first_child() : page.last_child(), direction);
@@ -104,7 +104,7 @@ Widget* StepInReadingOrder(const Widget& page, Widget* focused, Direction direct
 
 }  // namespace
 
-PageContainer::PageContainer(Widget& parent)
+PageContainer::PageContainer(View& parent)
     : ContainerItem(parent), animation_(kTransitionMilliseconds, EaseInCubic) {
   SetClassTag(kClassTag);
   animation_.on_progress = [this](double fraction) { OnTransitionStep(fraction); };
@@ -127,7 +127,7 @@ void PageContainer::ApplyAttributes(AttributeList attributes) {
 }
 
 void PageContainer::StartTransition(PageTransition transition) {
-  Widget& view = this->view();
+  View& view = this->view();
   if (!home_) home_ = PositionOf(view);
   if (transition_ == PageTransition::FadeOut) view.looks().SetAlpha(gfx::kOpaque);
   if (transition == PageTransition::FadeOut) view.SetVisible(true);
@@ -138,7 +138,7 @@ void PageContainer::StartTransition(PageTransition transition) {
 }
 
 void PageContainer::OnTransitionStep(double fraction) {
-  Widget& view = this->view();
+  View& view = this->view();
   if (transition_ == PageTransition::FadeOut) {
     view.looks().SetAlpha(static_cast<uint8_t>((1 - fraction) * gfx::kOpaque));
   } else {
@@ -149,7 +149,7 @@ void PageContainer::OnTransitionStep(double fraction) {
 void PageContainer::OnTransitionEnded() {
   if (!transition_) return;
   animation_.Stop();
-  Widget& view = this->view();
+  View& view = this->view();
   if (transition_ == PageTransition::FadeOut) {
     view.SetVisible(false);
     view.looks().SetAlpha(gfx::kOpaque);
@@ -182,13 +182,13 @@ bool PageContainer::MoveFocusInList(ActionKind action) {
 }
 
 bool PageContainer::FocusLastItem() {
-  const Weak<Widget> item = FocusOrder().MoveFocus(FocusMove::LastFocusable);
+  const Weak<View> item = FocusOrder().MoveFocus(FocusMove::LastFocusable);
   if (!FocusIfFound(item)) return false;
   if (!Holds(item)) return true;
 
   // A list between the item and this page scrolls to its end.
   const KeepAlive keep_alive(*item.get());
-  Widget* ancestor = item->parent();
+  View* ancestor = item->parent();
   while (ancestor && ancestor != &view() && !ancestor->OnKey(ActionKind::End)) {
     ancestor = ancestor->parent();
   }

@@ -32,7 +32,7 @@ class PageContainer : public ContainerItem {
  public:
   static constexpr ClassTag kClassTag{"PageContainer"};
 
-  explicit PageContainer(Widget& parent);
+  explicit PageContainer(View& parent);
   ~PageContainer() override;
 
   // Every transition ends where the page stood before its first one.
@@ -41,7 +41,7 @@ class PageContainer : public ContainerItem {
   void OnTransitionEnded();
   bool IsInTransition() const { return transition_.has_value(); }
 
-  Widget* ChildHost() override { return &view(); }
+  View* ChildHost() override { return &view(); }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;

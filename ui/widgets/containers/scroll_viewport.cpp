@@ -13,7 +13,7 @@ constexpr int kLengthOfVanishingThumb = 10;
 
 }  // namespace
 
-ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
+ScrollViewport::ScrollViewport(View& parent, DragAxes axes)
     : Element(parent),
       has_thumb_(axes == DragAxes::Vertical),
       thumb_(view().CreateChild()),
@@ -21,7 +21,7 @@ ScrollViewport::ScrollViewport(Widget& parent, DragAxes axes)
       scroller_(content_, axes) {
   view().looks().SetClipChildren(true);
   view().focus().SetTakesPointerInput(true);
-  thumb_.looks().SetBackgroundColor(gfx::kWhite);
+  thumb_.looks().SetBackgroundColour(gfx::kWhite);
   Listen(content_, ViewChange::Width | ViewChange::Height, [this] { UpdateOffsets(); });
   Listen(content_, ViewChange::Y, [this] {
     UpdateThumb();
@@ -99,7 +99,7 @@ void ScrollViewport::SetWholeRowsOnly(bool whole) {
 
 void ScrollViewport::UpdateCutRows() {
   const int height = view().height();
-  for (Widget& row : content_.Children()) {
+  for (View& row : content_.Children()) {
     const int top = content_.y() + row.y();
     const int bottom = top + row.height();
     // A row that could never be wholly in sight is drawn as far as it goes.

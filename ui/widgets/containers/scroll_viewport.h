@@ -9,10 +9,10 @@ namespace ui {
 // shows a scroll thumb that can be dragged.
 class ScrollViewport : public Element {
  public:
-  ScrollViewport(Widget& parent, DragAxes axes);
+  ScrollViewport(View& parent, DragAxes axes);
 
   // The scrolled view. Its owner sizes it, fills it and may move it.
-  Widget& content() const { return content_; }
+  View& content() const { return content_; }
   void StopFling() { scroller_.StopFling(); }
   // Children of the content that an edge cuts are not drawn. They keep their place, can take the
   // focus and are drawn again once they are wholly in sight.
@@ -33,8 +33,8 @@ class ScrollViewport : public Element {
 
   const bool has_thumb_;
   // A view of its own, so that scrolling repaints nothing.
-  Widget& thumb_;
-  Widget& content_;
+  View& thumb_;
+  View& content_;
   KineticScroller scroller_;
   gfx::Point lowest_position_;
   bool whole_rows_only_ = false;

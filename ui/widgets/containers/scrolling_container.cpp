@@ -4,7 +4,7 @@
 
 namespace ui {
 
-ScrollingContainer::ScrollingContainer(Widget& parent, DragAxes drag_axes, Axis axis)
+ScrollingContainer::ScrollingContainer(View& parent, DragAxes drag_axes, Axis axis)
     : ContainerItem(parent),
       viewport_(Create<ScrollViewport>(content_view(), drag_axes)),
       strip_(viewport_.content()),
@@ -36,22 +36,22 @@ void ScrollingContainer::ResetScroll() {
   MoveView(strip_, {});
 }
 
-void ScrollingContainer::ScrollTo(const Widget& child, Anchor anchor) {
+void ScrollingContainer::ScrollTo(const View& child, Anchor anchor) {
   StopScrolling();
   AlignItemToAnchor(strip_, child, content_view(), ScrollMargin(), axis_, anchor);
 }
 
-std::optional<ScrollingContainer::Scroll> ScrollingContainer::PlanReveal(Widget* view) const {
-  const Widget* child = ChildHolding(strip_, view);
+std::optional<ScrollingContainer::Scroll> ScrollingContainer::PlanReveal(View* view) const {
+  const View* child = ChildHolding(strip_, view);
   if (!child) return std::nullopt;
-  const Widget& window = content_view();
-  const Widget& target = Length(axis_, *child) <= Length(axis_, window) ? *child : *view;
+  const View& window = content_view();
+  const View& target = Length(axis_, *child) <= Length(axis_, window) ? *child : *view;
   if (ScreenStart(axis_, target) < ScreenStart(axis_, window)) return Scroll{target, Anchor::Start};
   if (ScreenEnd(axis_, target) > ScreenEnd(axis_, window)) return Scroll{target, Anchor::End};
   return std::nullopt;
 }
 
-bool ScrollingContainer::FocusAndReveal(Widget* view) {
+bool ScrollingContainer::FocusAndReveal(View* view) {
   if (const std::optional<Scroll> scroll = PlanReveal(view)) {
     ScrollTo(scroll->view, scroll->anchor);
   } else if (view) {
@@ -62,11 +62,11 @@ bool ScrollingContainer::FocusAndReveal(Widget* view) {
 
 bool ScrollingContainer::FocusOutermostItem(ActionKind action) {
   const bool home = action == ActionKind::Home;
-  Widget* item_view =
+  View* item_view =
       FocusOrder().MoveFocus(home ? FocusMove::FirstFocusable : FocusMove::LastFocusable);
   if (!home || !item_view) return FocusAndReveal(item_view);
 
-  const Widget* first = strip_.first_child();
+  const View* first = strip_.first_child();
   if (first && ScreenStart(axis_, *first) < ScreenStart(axis_, content_view())) {
     ScrollTo(*first, Anchor::Start);
   }

@@ -10,7 +10,7 @@ namespace ui {
 class ScrollingContainer : public ContainerItem {
  public:
   // The strip.
-  Widget* ChildHost() override { return &strip_; }
+  View* ChildHost() override { return &strip_; }
   ScrollViewport& viewport() const { return viewport_; }
 
   // Both take effect at once. A positive distance goes towards the start.
@@ -21,28 +21,28 @@ class ScrollingContainer : public ContainerItem {
   void OnHeightChanged() override { FitViewport(); }
 
  protected:
-  ScrollingContainer(Widget& parent, DragAxes drag_axes, Axis axis);
+  ScrollingContainer(View& parent, DragAxes drag_axes, Axis axis);
 
   void FitViewport();
-  int ScrollMargin() const { return ScaleAlong(axis_, layout_parameters_.spacing); }
+  int ScrollMargin() const { return ScaleAlong(axis_, layout_parameters().spacing); }
   void StopScrolling();
 
   // Starts to scroll `child` to that end of the viewport.
-  void ScrollTo(const Widget& child, Anchor anchor);
+  void ScrollTo(const View& child, Anchor anchor);
   // What must be scrolled, and to which end, for `view` to be in sight: the whole child that holds
   // it, where that fits. Nothing when it is in sight already or not on the strip.
   struct Scroll {
-    const Widget& view;
+    const View& view;
     Anchor anchor;
   };
-  std::optional<Scroll> PlanReveal(Widget* view) const;
+  std::optional<Scroll> PlanReveal(View* view) const;
   // Focuses `view` and starts to scroll it into sight; false when it is null.
-  bool FocusAndReveal(Widget* view);
+  bool FocusAndReveal(View* view);
   // Home and End: the first or last item of the whole screen.
   bool FocusOutermostItem(ActionKind action);
 
   ScrollViewport& viewport_;
-  Widget& strip_;
+  View& strip_;
   Axis axis_;
   // How far the viewport reaches beyond the item's side.
   int cross_axis_extra_ = 0;

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-SetupPageContainer::SetupPageContainer(Widget& parent) : PageContainer(parent) {
+SetupPageContainer::SetupPageContainer(View& parent) : PageContainer(parent) {
   SetClassTag(kClassTag);
 }
 
@@ -19,7 +19,7 @@ void SetupPageContainer::HandleNotify(Notify code) {
 void SetupPageContainer::SteerToMenuStrip(ActionKind action) {
   // A strip that does not wrap hands Left back at its first tab.
   if (steering_) return;
-  for (Widget& child : view().Children()) {
+  for (View& child : view().Children()) {
     if (!ElementAs<HorizontalListContainer>(&child)) continue;
     steering_ = true;
     child.OnKey(action);
@@ -29,7 +29,7 @@ void SetupPageContainer::SteerToMenuStrip(ActionKind action) {
 }
 
 void SetupPageContainer::ReportCurrentItem() {
-  Widget* sub_page = view().focus().current_child();
+  View* sub_page = view().focus().current_child();
   if (!ElementAs<PageContainer>(sub_page)) return;
   if (const SetupItem* item = ItemOf(&EndOfFocusChain(*sub_page))) {
     ReportAlways({.kind = ChangeKind::CurrentItemChanged, .current_item = item->owner_data()});

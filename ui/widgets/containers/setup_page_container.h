@@ -11,7 +11,7 @@ class SetupPageContainer : public PageContainer {
  public:
   static constexpr ClassTag kClassTag{"SetupPageContainer"};
 
-  explicit SetupPageContainer(Widget& parent);
+  explicit SetupPageContainer(View& parent);
 
   bool HandleAction(ActionKind) override { return false; }
   void HandleNotify(Notify code) override;

@@ -10,7 +10,7 @@ constexpr int kCornerSize = 20;
 
 }  // namespace
 
-SlideContainer::SlideContainer(Widget& parent)
+SlideContainer::SlideContainer(View& parent)
     : ContainerItem(parent),
       stack_(content_view().CreateChild()),
       layout_(AttachLayout<StackLayout>(stack_)),
@@ -23,10 +23,10 @@ SlideContainer::SlideContainer(Widget& parent)
 
 void SlideContainer::ApplyAttributes(AttributeList attributes) {
   ContainerItem::ApplyAttributes(attributes);
-  if (layout_parameters_.orientation) {
-    layout_.stacking = StackingAlong(*layout_parameters_.orientation);
+  if (layout_parameters().orientation) {
+    layout_.stacking = StackingAlong(*layout_parameters().orientation);
   }
-  images_.normal.ShowIn(stack_);
+  style().images.normal.ShowIn(stack_);
   stack_.LayoutChanged();
 }
 
@@ -55,7 +55,7 @@ void SlideContainer::Slide(bool in) {
   if (!home_) home_ = PositionOf(view());
   shown_ = in;
   slide_.StartAnimation();
-  for (Widget& item_view : stack_.Children()) AddFocusItem(item_view, in);
+  for (View& item_view : stack_.Children()) AddFocusItem(item_view, in);
 }
 
 void SlideContainer::OnSlideStep(double fraction) {

@@ -9,11 +9,11 @@ namespace ui {
 // After sliding out it is hidden, until its owner sets its state again.
 class SlideContainer : public ContainerItem {
  public:
-  explicit SlideContainer(Widget& parent);
+  explicit SlideContainer(View& parent);
 
   bool IsShown() const { return shown_; }
 
-  Widget* ChildHost() override { return &stack_; }
+  View* ChildHost() override { return &stack_; }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;
@@ -27,7 +27,7 @@ class SlideContainer : public ContainerItem {
   void OnSlideStep(double fraction);
   void OnSlideEnded();
 
-  Widget& stack_;
+  View& stack_;
   StackLayout& layout_;
   Animation slide_;
   std::optional<gfx::Point> home_;  // Where the panel stood before it first slid in.

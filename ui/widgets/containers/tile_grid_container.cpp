@@ -6,7 +6,7 @@
 
 namespace ui {
 
-TileGridContainer::TileGridContainer(Widget& parent)
+TileGridContainer::TileGridContainer(View& parent)
     : ContainerItem(parent),
       grid_(content_view().CreateChild()),
       layout_(AttachLayout<TileGridLayout>(grid_)) {}
@@ -38,10 +38,10 @@ void TileGridContainer::HandleNotify(Notify code) {
 
 // After a drop the focus runs from left to right.
 void TileGridContainer::OnPointerUp(const PointerEvent&) {
-  std::vector<Widget*> tiles;
-  for (Widget* tile : layout_.Children()) {
+  std::vector<View*> tiles;
+  for (View* tile : layout_.Children()) {
     if (!tile->IsVisible()) continue;
-    const auto is_right_of_it = [&](const Widget* other) { return other->x() > tile->x(); };
+    const auto is_right_of_it = [&](const View* other) { return other->x() > tile->x(); };
     tiles.insert(std::find_if(tiles.begin(), tiles.end(), is_right_of_it), tile);
   }
   FocusOrder().ReorderFocusItems(tiles);

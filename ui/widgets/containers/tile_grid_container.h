@@ -8,9 +8,9 @@ namespace ui {
 // A grid of tiles that trade places when dragged sideways. The owner is not told.
 class TileGridContainer : public ContainerItem {
  public:
-  explicit TileGridContainer(Widget& parent);
+  explicit TileGridContainer(View& parent);
 
-  Widget* ChildHost() override { return &grid_; }
+  View* ChildHost() override { return &grid_; }
   void ApplyAttributes(AttributeList attributes) override;
   bool HandleAction(ActionKind action) override;
   void HandleNotify(Notify code) override;
@@ -19,7 +19,7 @@ class TileGridContainer : public ContainerItem {
   void OnHeightChanged() override { FitHost(grid_); }
 
  private:
-  Widget& grid_;
+  View& grid_;
   TileGridLayout& layout_;
 };
 

@@ -14,17 +14,17 @@ namespace {
 constexpr int kDefaultTextSize = 20;
 constexpr int kExpanderZoneWidth = 20;
 constexpr int kHeaderMiddle = TreeNodeContainer::kHeaderHeight / 2;
-constexpr gfx::Color kHotBar = 0x55ffffff;
-constexpr gfx::Color kHoverBar = 0x33ffffff;
+constexpr gfx::Colour kHotBar = 0x55ffffff;
+constexpr gfx::Colour kHoverBar = 0x33ffffff;
 
-void SetPresent(Widget& view, bool present) {
+void SetPresent(View& view, bool present) {
   view.focus().SetTakesPointerInput(present);
   view.fitting().SetExcludedFromLayout(!present);
   view.SetVisible(present);
 }
 
 // At its natural size, in the middle of the header's height. An unset image hides the view.
-void ShowHeaderImage(Widget& view, const ImageSource& image) {
+void ShowHeaderImage(View& view, const ImageSource& image) {
   const bool shown = image.ShowIn(view) && view.looks().image();
   view.SetVisible(shown);
   if (!shown) return;
@@ -33,7 +33,7 @@ void ShowHeaderImage(Widget& view, const ImageSource& image) {
 }
 
 // The first node that the focus can go to, from `view` along its siblings.
-TreeNodeContainer* FindNode(const Widget* view, Direction direction) {
+TreeNodeContainer* FindNode(const View* view, Direction direction) {
   while (view) {
     TreeNodeContainer* node = ElementAs<TreeNodeContainer>(view);
     if (node && node->IsEnabled() && view->height() != 0) return node;
@@ -44,7 +44,7 @@ TreeNodeContainer* FindNode(const Widget* view, Direction direction) {
 
 }  // namespace
 
-TreeNodeContainer::TreeNodeContainer(Widget& parent)
+TreeNodeContainer::TreeNodeContainer(View& parent)
     : ContainerItem(parent),
       bar_(content_view().CreateChild()),
       expander_(content_view().CreateChild()),
@@ -55,7 +55,7 @@ TreeNodeContainer::TreeNodeContainer(Widget& parent)
   SetClassTag(kClassTag);
   header_.Style().size = ScaleY(kDefaultTextSize);
   header_.Style().squeeze = true;
-  header_.view().looks().SetForegroundColor(gfx::kWhite);
+  header_.view().looks().SetForegroundColour(gfx::kWhite);
   header_.view().SetHeight(kHeaderHeight);
   Listen(host_, ViewChange::Layout, [this] { FitContent(); });
 }
@@ -73,7 +73,7 @@ void TreeNodeContainer::ApplyAttributes(AttributeList attributes) {
 }
 
 void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
-  Widget& header_view = header_.view();
+  View& header_view = header_.view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -109,7 +109,7 @@ void TreeNodeContainer::ApplyNodeAttribute(const AttributeRecord& record) {
 }
 
 void TreeNodeContainer::FitContent() {
-  const Widget& view = this->view();
+  const View& view = this->view();
   gfx::Point size = InnerSize();
   if (view.parent()) {
     size.x = std::max(view.parent()->width() - TreeNodeLayout::kLevelIndent, 0);
@@ -120,7 +120,7 @@ void TreeNodeContainer::FitContent() {
   ResizeView(host_, size);
   ResizeView(bar_, {size.x, kHeaderHeight});
 
-  Widget& header_view = header_.view();
+  View& header_view = header_.view();
   if (header_view.fitting().FitsToChildren()) return;
   ResizeView(header_view,
              {std::max(size.x - header_view.x() - kEndMarkZoneWidth, 0), kHeaderHeight});
@@ -141,7 +141,7 @@ void TreeNodeContainer::SetItemState(ItemState state) {
 }
 
 void TreeNodeContainer::SetExpanded(bool expanded) {
-  for (Widget& child : host_.Children()) {
+  for (View& child : host_.Children()) {
     const SetupItem* item = ItemOf(&child);
     if (item && item->IsEnabled()) SetPresent(child, expanded);
   }
@@ -151,14 +151,15 @@ void TreeNodeContainer::SetExpanded(bool expanded) {
 
 void TreeNodeContainer::UpdateAppearance() {
   ContainerItem::UpdateAppearance();
-  bar_.SetVisible(hot_ || hovered_);
-  bar_.looks().SetBackgroundColor(hot_ ? kHotBar : kHoverBar);
+  bar_.SetVisible(highlight().hot || highlight().hovered);
+  bar_.looks().SetBackgroundColour(highlight().hot ? kHotBar : kHoverBar);
   ShowTextColour(header_.view(), CurrentVisualState());
 
   const ImageSource& expander = expanded_ ? expanded_image_ : collapsed_image_;
   ShowHeaderImage(expander_, collapsible_ ? expander : ImageSource{});
 
-  const bool marked = hovered_ && add_mark_image_.IsSet() && add_mark_hover_image_.IsSet();
+  const bool marked =
+      highlight().hovered && add_mark_image_.IsSet() && add_mark_hover_image_.IsSet();
   const ImageSource& mark = over_add_mark_ ? add_mark_hover_image_ : add_mark_image_;
   ShowHeaderImage(add_mark_, marked ? mark : ImageSource{});
   MoveView(add_mark_, {EndMarkX(host_.width(), add_mark_.width()), add_mark_.y()});
@@ -295,7 +296,7 @@ void TreeNodeContainer::OnClick(const PointerEvent& event) {
 
 void TreeNodeContainer::OnPointerEnter(const PointerEvent& event) {
   const bool over_mark = IsHoverOnEndMark({host_.width(), kHeaderHeight}, event);
-  if (!IsEnabled() || (hovered_ && over_mark == over_add_mark_)) return;
+  if (!IsEnabled() || (highlight().hovered && over_mark == over_add_mark_)) return;
   over_add_mark_ = over_mark;
   SetActiveOn();
   UpdateAppearance();

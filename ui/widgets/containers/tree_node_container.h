@@ -16,13 +16,13 @@ class TreeNodeContainer : public ContainerItem {
   // The value of the Help report when the focus leaves the node; without one it came in.
   static constexpr int kFocusLeft = 3;
 
-  explicit TreeNodeContainer(Widget& parent);
+  explicit TreeNodeContainer(View& parent);
 
   void Collapse() { SetExpanded(false); }
   void Expand() { SetExpanded(true); }
   bool IsExpanded() const { return expanded_; }
 
-  Widget* ChildHost() override { return &host_; }
+  View* ChildHost() override { return &host_; }
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   // Also closes the node, and hides it when it lies inside another or is not enabled.
@@ -52,10 +52,10 @@ class TreeNodeContainer : public ContainerItem {
 
   // The header's parts are views of their own, so that a node with a large subtree needs no large
   // surface.
-  Widget& bar_;
-  Widget& expander_;
-  Widget& add_mark_;
-  Widget& host_;
+  View& bar_;
+  View& expander_;
+  View& add_mark_;
+  View& host_;
   TextElement& header_;
   TreeNodeLayout& layout_;
 

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-VerticalListContainer::VerticalListContainer(Widget& parent)
+VerticalListContainer::VerticalListContainer(View& parent)
     : ScrollingContainer(parent, DragAxes::Vertical, Axis::Vertical),
       layout_(AttachLayout<StackLayout>(strip_)) {
   SetClassTag(kClassTag);
@@ -72,7 +72,7 @@ void VerticalListContainer::HandleNotify(Notify code) {
   }
 }
 
-void VerticalListContainer::ScrollIntoView(Widget* view) {
+void VerticalListContainer::ScrollIntoView(View* view) {
   const std::optional<Scroll> scroll = PlanReveal(view);
   if (!scroll) return;
   StopScrolling();
@@ -96,14 +96,14 @@ bool VerticalListContainer::Step(Direction direction) {
 // A page is shortened so that the row which the edge cuts shows whole afterwards.
 void VerticalListContainer::PageUp() {
   const gfx::Rect window = view().bounds();
-  const Widget* cut = FindRowAcross(window.top);
+  const View* cut = FindRowAcross(window.top);
   const int page = cut ? window.bottom - cut->bounds().bottom : 0;
   ScrollPage(std::min(page > 0 ? page : window.Height(), RoomAbove()));
 }
 
 void VerticalListContainer::PageDown() {
   const gfx::Rect window = view().bounds();
-  const Widget* cut = FindRowAcross(window.bottom);
+  const View* cut = FindRowAcross(window.bottom);
   const int page = cut ? cut->placement().screen_y() - window.top : 0;
   ScrollPage(-std::min(page > 0 ? page : window.Height(), RoomBelow()));
 }
@@ -112,8 +112,8 @@ void VerticalListContainer::ScrollPage(int distance) {
   if (distance == 0) return;
   ScrollBy(distance);
   const gfx::Rect window = view().bounds();
-  for (Widget& row : strip_.Children()) {
-    Widget* item_view = Widget::FocusNext(&row);
+  for (View& row : strip_.Children()) {
+    View* item_view = View::FocusNext(&row);
     if (item_view && window.top <= item_view->placement().screen_y() &&
         item_view->placement().screen_y() < window.bottom) {
       FocusIfFound(item_view);
@@ -123,18 +123,18 @@ void VerticalListContainer::ScrollPage(int distance) {
 }
 
 // Returns the item nearest to that end that can take the focus.
-Widget* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
-  Widget* row = FindOutermostRow(end);
+View* VerticalListContainer::ScrollToOutermostRow(Anchor end) {
+  View* row = FindOutermostRow(end);
   if (!row) return nullptr;
   if (strip_.height() > content_view().height()) ScrollTo(*row, end);
-  return end == Anchor::Start ? Widget::FocusNext(row) : Widget::FocusPrevious(row);
+  return end == Anchor::Start ? View::FocusNext(row) : View::FocusPrevious(row);
 }
 
 // The links above the list stay as they are: they lead to the focus, which is elsewhere.
-void VerticalListContainer::MakeCurrent(Widget* item_view) {
+void VerticalListContainer::MakeCurrent(View* item_view) {
   if (!item_view) return;
-  Widget* current = item_view;
-  for (Widget* ancestor = item_view->parent(); current != &view(); ancestor = ancestor->parent()) {
+  View* current = item_view;
+  for (View* ancestor = item_view->parent(); current != &view(); ancestor = ancestor->parent()) {
     if (!ItemOf(ancestor)) continue;
     ancestor->focus().SetCurrentChild(current);
     current = ancestor;
@@ -142,16 +142,16 @@ void VerticalListContainer::MakeCurrent(Widget* item_view) {
   view().UpdateMarking();
 }
 
-Widget* VerticalListContainer::FindOutermostRow(Anchor end) const {
-  Widget* found = nullptr;
-  for (Widget* row : layout_.Children()) {
+View* VerticalListContainer::FindOutermostRow(Anchor end) const {
+  View* found = nullptr;
+  for (View* row : layout_.Children()) {
     if (row->IsVisible() && (!found || end == Anchor::End)) found = row;
   }
   return found;
 }
 
-const Widget* VerticalListContainer::FindRowAcross(int screen_y) const {
-  for (const Widget* row : layout_.Children()) {
+const View* VerticalListContainer::FindRowAcross(int screen_y) const {
+  for (const View* row : layout_.Children()) {
     const gfx::Rect bounds = row->bounds();
     if (row->IsVisible() && bounds.top < screen_y && screen_y < bounds.bottom) return row;
   }

@@ -9,14 +9,14 @@ class VerticalListContainer : public ScrollingContainer {
  public:
   static constexpr ClassTag kClassTag{"VerticalListContainer"};
 
-  explicit VerticalListContainer(Widget& parent);
+  explicit VerticalListContainer(View& parent);
 
   // Brings the row that holds `view` into sight at once.
-  void ScrollIntoView(Widget* view);
+  void ScrollIntoView(View* view);
   // How far the list is from its start, and from its end.
   int RoomAbove() const;
   int RoomBelow() const;
-  Widget* FirstVisibleRow() const { return FindOutermostRow(Anchor::Start); }
+  View* FirstVisibleRow() const { return FindOutermostRow(Anchor::Start); }
 
   void ApplyAttributes(AttributeList attributes) override;
   // ActionKind::ScrollToEnd shows the last row and makes it the current one, without the focus.
@@ -28,10 +28,10 @@ class VerticalListContainer : public ScrollingContainer {
   void PageUp();
   void PageDown();
   void ScrollPage(int distance);
-  Widget* ScrollToOutermostRow(Anchor end);
-  void MakeCurrent(Widget* item_view);
-  Widget* FindOutermostRow(Anchor end) const;
-  const Widget* FindRowAcross(int screen_y) const;
+  View* ScrollToOutermostRow(Anchor end);
+  void MakeCurrent(View* item_view);
+  View* FindOutermostRow(Anchor end) const;
+  const View* FindRowAcross(int screen_y) const;
 
   StackLayout& layout_;
 };

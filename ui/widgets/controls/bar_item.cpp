@@ -10,8 +10,8 @@ constexpr uint32_t kFullPercentage = 100;
 
 }  // namespace
 
-BarItem::BarItem(Widget& parent) : SetupItem(parent), bar_(content_view().CreateChild()) {
-  view().looks().SetBackgroundColor(gfx::kWhite);
+BarItem::BarItem(View& parent) : SetupItem(parent), bar_(content_view().CreateChild()) {
+  view().looks().SetBackgroundColour(gfx::kWhite);
   bar_.SetPosition(kBorder, kBorder);
 }
 
@@ -55,9 +55,9 @@ void BarItem::UpdateBar() {
   bar_.SetWidth(std::max(width, 0));
 
   const bool greyed =
-      item_state() == ItemState::Disabled && backgrounds_.disabled != gfx::kTransparent;
-  const gfx::Color colour = value ? bar_colour_ : backgrounds_.normal;
-  bar_.looks().SetBackgroundColor(greyed ? backgrounds_.disabled : colour);
+      item_state() == ItemState::Disabled && style().backgrounds.disabled != gfx::kTransparent;
+  const gfx::Colour colour = value ? bar_colour_ : style().backgrounds.normal;
+  bar_.looks().SetBackgroundColour(greyed ? style().backgrounds.disabled : colour);
 }
 
 }  // namespace ui

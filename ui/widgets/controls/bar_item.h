@@ -7,25 +7,25 @@ namespace ui {
 // A coloured bar. Given a number, it shows that number's share of the maximum.
 class BarItem : public SetupItem {
  public:
-  explicit BarItem(Widget& parent);
+  explicit BarItem(View& parent);
 
   // For the following SetData calls; 0 stands for 100.
   void SetMaximum(uint32_t maximum) { maximum_ = maximum; }
-  const Widget& bar_view() const { return bar_; }
+  const View& bar_view() const { return bar_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* ChildHost() override { return &view(); }
+  View* ChildHost() override { return &view(); }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
  private:
   void UpdateBar();
 
-  Widget& bar_;
+  View& bar_;
   uint32_t maximum_ = 0;
-  gfx::Color bar_colour_ = 0xfff08040;
+  gfx::Colour bar_colour_ = 0xfff08040;
 };
 
 }  // namespace ui

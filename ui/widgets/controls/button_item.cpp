@@ -3,7 +3,7 @@
 namespace ui {
 
 void ButtonItem::SetStateImage(VisualState state, const ImageSource& image) {
-  images_[state] = image;
+  style().images[state] = image;
   UpdateAppearance();
 }
 
@@ -38,7 +38,7 @@ void ButtonItem::SetHotOn() {
 
 void ButtonItem::SetHotOff() {
   SetupItem::SetHotOff();
-  hovered_ = false;
+  highlight().hovered = false;
   ReportPointerLeft();
   Report({ChangeKind::FocusLost, 0});
   UpdateAppearance();

@@ -10,7 +10,7 @@ namespace ui {
 // and PointerLeft.
 class ButtonItem : public CaptionItem {
  public:
-  explicit ButtonItem(Widget& parent) : CaptionItem(parent) {}
+  explicit ButtonItem(View& parent) : CaptionItem(parent) {}
 
   // For a button inside another item: activation calls this instead of reporting.
   void SetCallbackObject(std::function<void()> on_activate) {

@@ -15,7 +15,7 @@ constexpr uint8_t kMarkedBackgroundAlpha = 0x14;
 
 }  // namespace
 
-CaptionItem::CaptionItem(Widget& parent)
+CaptionItem::CaptionItem(View& parent)
     : ControlItem(parent),
       host_(content_view().CreateChild()),
       icon_(content_view().CreateChild()),
@@ -28,12 +28,12 @@ void CaptionItem::ApplyAttributes(AttributeList attributes) {
   ControlItem::ApplyAttributes(attributes);
   for (const AttributeRecord& record : attributes) ApplyCaptionAttribute(record);
   ApplyFont(text_);
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   text_view.SetSize(view().width() - text_view.x(), view().height());
 }
 
 void CaptionItem::ApplyCaptionAttribute(const AttributeRecord& record) {
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   const AttributeValue& value = record.value;
   switch (record.id) {
     case Attribute::TextAlignment:
@@ -90,7 +90,7 @@ void CaptionItem::OnHeightChanged() {
 
 bool CaptionItem::HasIcons() const {
   return std::any_of(kVisualStates.begin(), kVisualStates.end(),
-                     [this](VisualState state) { return icons_[state].IsSet(); });
+                     [this](VisualState state) { return style().icons[state].IsSet(); });
 }
 
 void CaptionItem::LayoutIconAndText(TextView text) {
@@ -106,8 +106,8 @@ void CaptionItem::LayoutIconAndText(TextView text) {
 }
 
 void CaptionItem::LayOutTextOnly(TextView text) {
-  Widget& view = this->view();
-  Widget& text_view = text_.view();
+  View& view = this->view();
+  View& text_view = text_.view();
   if (host_.fitting().FitsToChildren()) {
     text_view.SetWidth(text_width_);
     text_.SetText(text);
@@ -123,7 +123,7 @@ void CaptionItem::LayOutTextOnly(TextView text) {
 }
 
 void CaptionItem::SqueezeIntoHost() {
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   const Alignment alignment = text_view.placement().horizontal_alignment();
   const int indent = alignment == Alignment::None ? text_view.x() : 0;
   text_.Style().horizontal_alignment = alignment;
@@ -133,8 +133,8 @@ void CaptionItem::SqueezeIntoHost() {
 }
 
 void CaptionItem::LayOutIconBeside(TextView text) {
-  Widget& view = this->view();
-  Widget& text_view = text_.view();
+  View& view = this->view();
+  View& text_view = text_.view();
   const bool fits = host_.fitting().FitsToChildren();
   const int room = fits ? text_width_ : view.width() - icon_.width() - kSecondOffset;
   host_.SetWidth(room);
@@ -145,8 +145,8 @@ void CaptionItem::LayOutIconBeside(TextView text) {
   if (fits) view.SetWidth(icon_.width() + text_view.width() + kTotalGaps);
   host_.SetWidth(text_view.width());
   const bool icon_first = placement_ == IconPlacement::Left;
-  Widget& first = icon_first ? icon_ : host_;
-  Widget& second = icon_first ? host_ : icon_;
+  View& first = icon_first ? icon_ : host_;
+  View& second = icon_first ? host_ : icon_;
   first.SetX(kLeadingGap);
   second.SetX(first.width() + kSecondOffset);
 
@@ -156,7 +156,7 @@ void CaptionItem::LayOutIconBeside(TextView text) {
 }
 
 void CaptionItem::LayOutIconAbove(TextView text) {
-  Widget& text_view = text_.view();
+  View& text_view = text_.view();
   text_view.SetWidth(text_width_);
   text_.SetText(text);
   if (!HasIcons()) return;
@@ -174,10 +174,10 @@ void CaptionItem::LayOutIconAbove(TextView text) {
 }
 
 CaptionItem::Look CaptionItem::LookOf(VisualState state) const {
-  Look look{.picture = images_[state],
-            .background = backgrounds_[state],
-            .text_colour = text_colours_[state],
-            .icon = icons_[state],
+  Look look{.picture = style().images[state],
+            .background = style().backgrounds[state],
+            .text_colour = style().text_colours[state],
+            .icon = style().icons[state],
             .host_alpha = gfx::kOpaque};
   if (state == VisualState::Normal || state == VisualState::Hover) {
     look.text_background = text_background_;
@@ -192,7 +192,7 @@ CaptionItem::Look CaptionItem::MarkedLook() const {
   if (look.background != gfx::kTransparent) {
     look.background = gfx::WithAlpha(look.background, kMarkedBackgroundAlpha);
   }
-  look.text_colour = marked_text_colour_;
+  look.text_colour = style().marked_text_colour;
   look.host_alpha = std::nullopt;
   return look;
 }
@@ -205,17 +205,18 @@ void CaptionItem::UpdateAppearance() {
   ControlItem::UpdateAppearance();
   const Look look = CurrentLook();
   if (!look.picture.ShowIn(host_)) {
-    const bool at_rest = CurrentVisualState() == VisualState::Normal && !marked_;
+    const bool at_rest = CurrentVisualState() == VisualState::Normal && !highlight().marked;
     if (at_rest) host_.looks().SetDrawImage(false);
     if (at_rest || look.background != gfx::kTransparent) {
-      view().looks().SetBackgroundColor(look.background);
+      view().looks().SetBackgroundColour(look.background);
     }
   }
   if (look.host_alpha) host_.looks().SetAlpha(*look.host_alpha);
 
-  Widget& text_view = text_.view();
-  if (look.text_colour != gfx::kTransparent) text_view.looks().SetForegroundColor(look.text_colour);
-  if (look.text_background) text_view.looks().SetBackgroundColor(*look.text_background);
+  View& text_view = text_.view();
+  if (look.text_colour != gfx::kTransparent)
+    text_view.looks().SetForegroundColour(look.text_colour);
+  if (look.text_background) text_view.looks().SetBackgroundColour(*look.text_background);
   if (placement_ != IconPlacement::None) look.icon.ShowIn(icon_);
 }
 

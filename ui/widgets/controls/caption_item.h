@@ -10,7 +10,7 @@ class CaptionItem : public ControlItem {
  public:
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* ChildHost() override { return &host_; }
+  View* ChildHost() override { return &host_; }
   void UpdateAppearance() override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
@@ -23,19 +23,21 @@ class CaptionItem : public ControlItem {
   // What one state shows. A colour of 0 and an unset image leave what is there.
   struct Look {
     ImageSource picture;
-    gfx::Color background = gfx::kTransparent;  // Only without a picture.
-    gfx::Color text_colour = gfx::kTransparent;
-    std::optional<gfx::Color> text_background = std::nullopt;
+    gfx::Colour background = gfx::kTransparent;  // Only without a picture.
+    gfx::Colour text_colour = gfx::kTransparent;
+    std::optional<gfx::Colour> text_background = std::nullopt;
     ImageSource icon;
     std::optional<uint8_t> host_alpha = std::nullopt;
   };
 
-  explicit CaptionItem(Widget& parent);
+  explicit CaptionItem(View& parent);
 
   Look LookOf(VisualState state) const;
   // The look of an item that is at rest but carries its container's mark: the hot one, faded.
   Look MarkedLook() const;
-  bool IsOnlyMarked() const { return marked_ && CurrentVisualState() == VisualState::Normal; }
+  bool IsOnlyMarked() const {
+    return highlight().marked && CurrentVisualState() == VisualState::Normal;
+  }
   virtual Look CurrentLook() const;
 
  private:
@@ -46,13 +48,13 @@ class CaptionItem : public ControlItem {
   void LayOutIconBeside(TextView text);
   void LayOutIconAbove(TextView text);
 
-  Widget& host_;
-  Widget& icon_;
+  View& host_;
+  View& icon_;
   TextElement& text_;
   IconPlacement placement_ = IconPlacement::None;
   int text_width_ = 200;
-  gfx::Color text_background_ = gfx::kTransparent;
-  gfx::Color hot_text_background_ = gfx::kTransparent;
+  gfx::Colour text_background_ = gfx::kTransparent;
+  gfx::Colour hot_text_background_ = gfx::kTransparent;
 };
 
 }  // namespace ui

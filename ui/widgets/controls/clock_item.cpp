@@ -34,7 +34,7 @@ void Place(TextElement& text, int x, int centre_y, int width, int height) {
 
 }  // namespace
 
-ClockItem::ClockItem(Widget& parent)
+ClockItem::ClockItem(View& parent)
     : ControlItem(parent),
       edit_button_(Create<ButtonItem>(content_view())),
       date_(CreateLine(kSmallTextSize)),
@@ -52,7 +52,7 @@ TextElement& ClockItem::CreateLine(int size) {
   MakeSingleLine(text);
   text.Style().squeeze = true;
   text.Style().size = ScaleY(size);
-  text.view().looks().SetForegroundColor(gfx::kWhite);
+  text.view().looks().SetForegroundColour(gfx::kWhite);
   return text;
 }
 
@@ -63,7 +63,7 @@ void ClockItem::ApplyAttributes(AttributeList attributes) {
       value.AsImage().ShowIn(edit_button_.view());
     }
   }
-  for (TextElement* text : {&date_, &time_, &week_day_}) text->Style().font = font_;
+  for (TextElement* text : {&date_, &time_, &week_day_}) text->Style().font = style().font;
   ReadClock();
   PlaceTexts();
 }
@@ -97,10 +97,11 @@ void ClockItem::SetItemState(ItemState state) {
   edit_button_.SetItemState(state);
 }
 
-Widget* ClockItem::ChildHost() { return &date_.view(); }
+View* ClockItem::ChildHost() { return &date_.view(); }
 
 void ClockItem::UpdateAppearance() {
-  const VisualState state = ResolveVisualState(false, hovered_, hot_ && !hovered_);
+  const VisualState state =
+      ResolveVisualState(false, highlight().hovered, highlight().hot && !highlight().hovered);
   for (TextElement* text : {&date_, &time_, &week_day_}) ShowTextColour(text->view(), state);
 }
 

@@ -11,11 +11,11 @@ namespace ui {
 // Icon attribute. Reports Select; changing the time is up to the owner.
 class ClockItem : public ControlItem {
  public:
-  explicit ClockItem(Widget& parent);
+  explicit ClockItem(View& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetItemState(ItemState state) override;
-  Widget* ChildHost() override;
+  View* ChildHost() override;
   void Activate() override { Report({ChangeKind::Select}); }
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }

@@ -7,7 +7,7 @@ namespace ui {
 
 void ControlItem::SetItemState(ItemState state) {
   // A control that is not enabled would never hear the pointer leave.
-  if (hovered_ && state != ItemState::Normal) SetActiveOff();
+  if (highlight().hovered && state != ItemState::Normal) SetActiveOff();
   SetupItem::SetItemState(state);
   if (state != ItemState::Hidden) UpdateAppearance();
 }
@@ -23,7 +23,7 @@ void ControlItem::SetHotOff() {
 }
 
 void ControlItem::OnPointerEnter(const PointerEvent& event) {
-  if (!IsEnabled() || hovered_) return;
+  if (!IsEnabled() || highlight().hovered) return;
   SetActiveOn();
   UpdateAppearance();
   OnHoverBegan(event);
@@ -43,7 +43,7 @@ bool ControlItem::ActivateOrNavigate(ActionKind action) {
   return true;
 }
 
-TextElement& ControlItem::CreateText(Widget& parent) {
+TextElement& ControlItem::CreateText(View& parent) {
   TextElement& text = Create<TextElement>(parent);
   text.Style().size = ScaleY(kDefaultTextSize);
   ShowTextColour(text.view(), VisualState::Normal);
@@ -61,7 +61,7 @@ void ControlItem::FitTextHeight(TextElement& text) {
 }
 
 void ControlItem::FitToText(const TextElement& text, int minimum_height) {
-  const Widget& text_view = text.view();
+  const View& text_view = text.view();
   const bool empty = text.text().empty();
   if (text_view.fitting().FitsHeight()) {
     view().SetHeight(empty ? 0 : std::max(text_view.height(), minimum_height));

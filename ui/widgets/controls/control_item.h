@@ -28,7 +28,7 @@ class ControlItem : public SetupItem {
   bool ActivateOrNavigate(ActionKind action);
 
   // A text of the default size and the normal colour.
-  TextElement& CreateText(Widget& parent);
+  TextElement& CreateText(View& parent);
   // Fits the content view, and stretches `text` over it along an axis on which it does not follow
   // its own text.
   void FitTextWidth(TextElement& text);

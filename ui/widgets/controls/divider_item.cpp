@@ -9,18 +9,18 @@ constexpr int kThickness = 2;
 
 }  // namespace
 
-DividerItem::DividerItem(Widget& parent)
+DividerItem::DividerItem(View& parent)
     : SetupItem(parent),
       band_(
           Create<DecorationPainter>(content_view(), DecorationStyle::Band, Orientation::Horizontal)
               .view()) {
-  text_colours_.normal = gfx::kWhite;
+  style().text_colours.normal = gfx::kWhite;
 }
 
 void DividerItem::ApplyAttributes(AttributeList attributes) {
   SetupItem::ApplyAttributes(attributes);
-  const gfx::Color colour = text_colours_.normal;
-  band_.looks().SetForegroundColor(colour != gfx::kTransparent ? colour : gfx::kWhite);
+  const gfx::Colour colour = style().text_colours.normal;
+  band_.looks().SetForegroundColour(colour != gfx::kTransparent ? colour : gfx::kWhite);
 }
 
 void DividerItem::OnWidthChanged() {

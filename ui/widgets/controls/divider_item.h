@@ -8,7 +8,7 @@ namespace ui {
 // its y was last set.
 class DividerItem : public SetupItem {
  public:
-  explicit DividerItem(Widget& parent);
+  explicit DividerItem(View& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   void OnYChanged() override { band_.SetY(content_view().height() / 2); }
@@ -16,7 +16,7 @@ class DividerItem : public SetupItem {
   void OnHeightChanged() override;
 
  private:
-  Widget& band_;
+  View& band_;
 };
 
 }  // namespace ui

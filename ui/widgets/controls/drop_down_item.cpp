@@ -40,12 +40,12 @@ bool ConcernsList(const AttributeRecord& record) {
 
 }  // namespace
 
-DropDownItem::DropDownItem(Widget& parent)
+DropDownItem::DropDownItem(View& parent)
     : PopOverItem(parent),
       text_(CreateText(content_view())),
       opener_(Create<ButtonItem>(content_view())),
       list_(Create<ListBoxItem>(view())),
-      plain_{text_colours_, fill_colours_} {
+      plain_{style().text_colours, style().fill_colours} {
   text_.Style().squeeze = true;
   text_.Style().horizontal_alignment = Alignment::Centre;
   content_view().looks().SetClipChildren(false);
@@ -58,11 +58,11 @@ DropDownItem::DropDownItem(Widget& parent)
 }
 
 void DropDownItem::ApplyAttributes(AttributeList attributes) {
-  text_colours_ = plain_.text_colours;
-  fill_colours_ = plain_.fill_colours;
+  style().text_colours = plain_.text_colours;
+  style().fill_colours = plain_.fill_colours;
   PopOverItem::ApplyAttributes(attributes);
-  plain_.text_colours = text_colours_;
-  plain_.fill_colours = fill_colours_;
+  plain_.text_colours = style().text_colours;
+  plain_.fill_colours = style().fill_colours;
 
   std::vector<AttributeRecord> list_attributes;
   for (const AttributeRecord& record : attributes) {
@@ -70,10 +70,10 @@ void DropDownItem::ApplyAttributes(AttributeList attributes) {
     if (ConcernsList(record)) list_attributes.push_back(record);
   }
   list_.ApplyAttributes(list_attributes);
-  for (VisualState state : kVisualStates) opener_.SetStateImage(state, images_[state]);
+  for (VisualState state : kVisualStates) opener_.SetStateImage(state, style().images[state]);
   ApplyFont(text_);
-  if (backgrounds_.normal != gfx::kTransparent) {
-    text_.view().looks().SetBackgroundColor(backgrounds_.normal);
+  if (style().backgrounds.normal != gfx::kTransparent) {
+    text_.view().looks().SetBackgroundColour(style().backgrounds.normal);
   }
   PlaceParts();
 }
@@ -121,9 +121,9 @@ void DropDownItem::OnHeightChanged() {
 }
 
 void DropDownItem::PlaceParts() {
-  const Widget& view = this->view();
-  Widget& opener = opener_.view();
-  Widget& text_view = text_.view();
+  const View& view = this->view();
+  View& opener = opener_.view();
+  View& text_view = text_.view();
   const int margin = view.placement().horizontal_margin();
   const int room = view.width() - opener.width();
   text_view.SetSize(std::max(room - kMarginsBesideText * margin - text_view.x(), 0),
@@ -154,8 +154,8 @@ void DropDownItem::SetData(ItemValue value) {
 }
 
 void DropDownItem::ShowChoice(const OptionList& options, size_t index) {
-  text_colours_ = plain_.text_colours;
-  fill_colours_ = plain_.fill_colours;
+  style().text_colours = plain_.text_colours;
+  style().fill_colours = plain_.fill_colours;
   const TextView entry = options.entries[index];
   TextView text = options.value_text ? TextView(*options.value_text) : entry;
 
@@ -163,13 +163,15 @@ void DropDownItem::ShowChoice(const OptionList& options, size_t index) {
   marker_shown_ = marker && marker->shown && value_type() == ValueType::OptionIndex;
   if (marker && (marker_shown_ || index == CountRows(options))) text = marker->text;
   if (marker_shown_) {
-    text_colours_.normal = text_colours_.hot = text_colours_.hover = marker->colour;
-    text_colours_.hover_hot = marker->colour;
+    style().text_colours.normal = style().text_colours.hot = style().text_colours.hover =
+        marker->colour;
+    style().text_colours.hover_hot = marker->colour;
   } else if (const std::optional<ColouredEntry> coloured = ColouredEntry::Parse(entry)) {
     text = coloured->text;
-    text_colours_.normal = text_colours_.hot = coloured->text_colour;
-    text_colours_.hover = text_colours_.hover_hot = coloured->text_colour;
-    fill_colours_.normal = fill_colours_.hot = fill_colours_.hover_hot = coloured->background;
+    style().text_colours.normal = style().text_colours.hot = coloured->text_colour;
+    style().text_colours.hover = style().text_colours.hover_hot = coloured->text_colour;
+    style().fill_colours.normal = style().fill_colours.hot = style().fill_colours.hover_hot =
+        coloured->background;
   }
   text_.SetText(text);
   UpdateChrome();
@@ -190,17 +192,17 @@ void DropDownItem::SetItemState(ItemState state) {
   UpdateChrome();
 }
 
-Widget* DropDownItem::ChildHost() { return &text_.view(); }
+View* DropDownItem::ChildHost() { return &text_.view(); }
 
 void DropDownItem::UpdateAppearance() {
   // A state counts only when it has a text colour.
   const auto has_colour = [this](VisualState state) {
-    return text_colours_[state] != gfx::kTransparent;
+    return style().text_colours[state] != gfx::kTransparent;
   };
-  const bool hovered = hovered_ && has_colour(VisualState::Hover);
+  const bool hovered = highlight().hovered && has_colour(VisualState::Hover);
   const VisualState state =
       ResolveVisualState(item_state() == ItemState::Disabled && has_colour(VisualState::Disabled),
-                         hovered, hot_ && (hovered || has_colour(VisualState::Hot)));
+                         hovered, highlight().hot && (hovered || has_colour(VisualState::Hot)));
   const bool falls_back = state == VisualState::HoverHot && !has_colour(state);
   ShowTextColour(text_.view(), falls_back ? VisualState::Hover : state);
   ShowPanelColours(state);

@@ -11,7 +11,7 @@ class ListBoxItem;
 // Select with the index chosen; the text follows with the owner's next SetData.
 class DropDownItem : public PopOverItem {
  public:
-  explicit DropDownItem(Widget& parent);
+  explicit DropDownItem(View& parent);
 
   TextElement& text_element() const { return text_; }
   ButtonItem& opener() const { return opener_; }
@@ -25,7 +25,7 @@ class DropDownItem : public PopOverItem {
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* ChildHost() override;
+  View* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;
@@ -37,8 +37,8 @@ class DropDownItem : public PopOverItem {
  private:
   // The look that the attributes gave, which markers and coloured entries set aside.
   struct PlainLook {
-    PerState<gfx::Color> text_colours;
-    PerState<gfx::Color> fill_colours;
+    PerState<gfx::Colour> text_colours;
+    PerState<gfx::Colour> fill_colours;
     bool shadow_pass = true;
     bool fill_pass = true;
   };

@@ -19,7 +19,7 @@ char16_t TypedCharacter() {
 
 }  // namespace
 
-EditItem::EditItem(Widget& parent) : ControlItem(parent), text_(CreateText(content_view())) {
+EditItem::EditItem(View& parent) : ControlItem(parent), text_(CreateText(content_view())) {
   text_.Style().vertical_alignment = Alignment::Start;
   MakeSingleLine(text_);
   ShowPanelColours(VisualState::Normal);
@@ -75,7 +75,7 @@ void EditItem::SetData(ItemValue value) {
   FitToText(text_);
 }
 
-Widget* EditItem::ChildHost() { return &text_.view(); }
+View* EditItem::ChildHost() { return &text_.view(); }
 
 void EditItem::UpdateAppearance() {
   ControlItem::UpdateAppearance();
@@ -201,7 +201,7 @@ bool EditItem::Commit(ActionKind step_key) {
 
 bool EditItem::CommitPassword() {
   bool moved_on = false;
-  for (Widget* ancestor = view().parent(); ancestor && !moved_on; ancestor = ancestor->parent()) {
+  for (View* ancestor = view().parent(); ancestor && !moved_on; ancestor = ancestor->parent()) {
     moved_on = ancestor->OnKey(ActionKind::Down);
   }
   if (reports_password_) {
@@ -242,7 +242,8 @@ void EditItem::SetHotOff() {
 void EditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
-  ItemHost().ShowForEdit(decimal ? KeyboardLayout::Numeric : KeyboardLayout::Text, view().bounds());
+  ItemHost().ShowForEdit(decimal ? SoftKeyboardLayout::Numeric : SoftKeyboardLayout::Text,
+                         view().bounds());
   UpdateAppearance();
 }
 

@@ -13,14 +13,14 @@ namespace ui {
 // reports every key as Key.
 class EditItem : public ControlItem {
  public:
-  explicit EditItem(Widget& parent);
+  explicit EditItem(View& parent);
 
   TextElement& text_element() const { return text_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetValueType(ValueType type) override;
   void SetData(ItemValue value) override;
-  Widget* ChildHost() override;
+  View* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;

@@ -12,7 +12,7 @@ constexpr uint8_t kMarkedTextAlpha = 100;
 
 }  // namespace
 
-IconTextItem::IconTextItem(Widget& parent)
+IconTextItem::IconTextItem(View& parent)
     : CaptionItem(parent), mark_(content_view().CreateChild()) {
   mark_.SetSize(kMarkSize, kMarkSize);
 }
@@ -29,7 +29,7 @@ void IconTextItem::SetData(ItemValue value) {
   CaptionItem::SetData(std::move(value));
   if (!text_element().Style().squeeze) return;
   // A long text ends before the mark.
-  Widget& text_view = text_element().view();
+  View& text_view = text_element().view();
   const int room =
       content_view().bounds().right - kEndMarkZoneWidth - text_view.placement().screen_x();
   if (0 < room && room < text_view.width()) text_view.SetWidth(room);
@@ -38,16 +38,16 @@ void IconTextItem::SetData(ItemValue value) {
 CaptionItem::Look IconTextItem::CurrentLook() const {
   Look look = CaptionItem::CurrentLook();
   if (IsOnlyMarked()) {
-    look.text_colour = text_colours_.hot;
+    look.text_colour = style().text_colours.hot;
     look.host_alpha = kMarkedTextAlpha;
   }
-  if (CurrentVisualState() == VisualState::HoverHot) look.icon = icons_.hover;
+  if (CurrentVisualState() == VisualState::HoverHot) look.icon = style().icons.hover;
   return look;
 }
 
 void IconTextItem::UpdateAppearance() {
   CaptionItem::UpdateAppearance();
-  if (!hovered_ || !mark_image_.IsSet() || !mark_hover_image_.IsSet()) {
+  if (!highlight().hovered || !mark_image_.IsSet() || !mark_hover_image_.IsSet()) {
     return mark_.looks().SetDrawImage(false);
   }
   const gfx::Point size = SizeOf(content_view());
@@ -93,7 +93,7 @@ void IconTextItem::OnThirdButton(const PointerEvent& event) {
 
 void IconTextItem::OnPointerEnter(const PointerEvent& event) {
   const bool over_mark = IsHoverOnEndMark(SizeOf(content_view()), event);
-  if (!IsEnabled() || (hovered_ && over_mark == over_mark_)) return;
+  if (!IsEnabled() || (highlight().hovered && over_mark == over_mark_)) return;
   over_mark_ = over_mark;
   SetActiveOn();
   UpdateAppearance();

@@ -11,7 +11,7 @@ class IconTextItem : public CaptionItem {
   static constexpr int kRemove = 0;
   static constexpr int kEdit = 3;
 
-  explicit IconTextItem(Widget& parent);
+  explicit IconTextItem(View& parent);
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
@@ -28,7 +28,7 @@ class IconTextItem : public CaptionItem {
   Look CurrentLook() const override;
   void OnHoverEnded(const PointerEvent& event) override;
 
-  Widget& mark_;
+  View& mark_;
   ImageSource mark_image_;
   ImageSource mark_hover_image_;
   bool over_mark_ = false;

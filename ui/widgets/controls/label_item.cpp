@@ -4,7 +4,7 @@
 
 namespace ui {
 
-LabelItem::LabelItem(Widget& parent) : ControlItem(parent), text_(CreateText(content_view())) {
+LabelItem::LabelItem(View& parent) : ControlItem(parent), text_(CreateText(content_view())) {
   text_.Style().vertical_alignment = Alignment::Start;
   text_.view().fitting().SetFitHeight(true);
   text_.view().SetWidth(kDefaultTextWidth);
@@ -12,20 +12,21 @@ LabelItem::LabelItem(Widget& parent) : ControlItem(parent), text_(CreateText(con
 
 void LabelItem::ApplyAttributes(AttributeList attributes) {
   ControlItem::ApplyAttributes(attributes);
-  TextStyle& style = text_.Style();
+  TextStyle& text_style = text_.Style();
   for (const auto& [id, value] : attributes) {
-    if (id == Attribute::TextAlignment) style.horizontal_alignment = value.As<Alignment>();
-    if (id == Attribute::TextVerticalAlignment) style.vertical_alignment = value.As<Alignment>();
+    if (id == Attribute::TextAlignment) text_style.horizontal_alignment = value.As<Alignment>();
+    if (id == Attribute::TextVerticalAlignment)
+      text_style.vertical_alignment = value.As<Alignment>();
     if (id == Attribute::MinimumHeight) minimum_height_ = value.AsInt();
   }
   ApplyFont(text_);
 
-  const Widget& view = this->view();
-  Widget& text_view = text_.view();
-  if (backgrounds_.normal != gfx::kTransparent) {
-    text_view.looks().SetBackgroundColor(backgrounds_.normal);
+  const View& view = this->view();
+  View& text_view = text_.view();
+  if (style().backgrounds.normal != gfx::kTransparent) {
+    text_view.looks().SetBackgroundColour(style().backgrounds.normal);
   } else {
-    backgrounds_.normal = view.looks().background_color();
+    style().backgrounds.normal = view.looks().background_colour();
   }
   text_view.fitting().SetFitHeight(view.fitting().FitsHeight());
   text_view.fitting().SetFitWidth(view.fitting().FitsWidth());
@@ -43,7 +44,7 @@ void LabelItem::SetData(ItemValue value) {
   FitToText(text_, minimum_height_);
 }
 
-Widget* LabelItem::ChildHost() { return &text_.view(); }
+View* LabelItem::ChildHost() { return &text_.view(); }
 
 void LabelItem::UpdateAppearance() {
   ShowTextColour(text_.view(), CurrentVisualState());

@@ -7,13 +7,13 @@ namespace ui {
 // Shows a text or a typed value. With FitHeight or FitWidth it takes the size of its text.
 class LabelItem : public ControlItem {
  public:
-  explicit LabelItem(Widget& parent);
+  explicit LabelItem(View& parent);
 
   TextElement& text_element() const { return text_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* ChildHost() override;
+  View* ChildHost() override;
   void UpdateAppearance() override;
   void OnClick(const PointerEvent& event) override;
   void OnWidthChanged() override { FitTextWidth(text_); }

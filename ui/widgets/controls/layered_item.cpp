@@ -2,7 +2,7 @@
 
 namespace ui {
 
-LayeredItem::LayeredItem(Widget& parent)
+LayeredItem::LayeredItem(View& parent)
     : ControlItem(parent),
       image_(content_view().CreateChild()),
       overlay_(content_view().CreateChild()) {}

@@ -7,15 +7,15 @@ namespace ui {
 // A control made of two views of its own size, one over the other.
 class LayeredItem : public ControlItem {
  public:
-  Widget* ChildHost() override { return &image_; }
+  View* ChildHost() override { return &image_; }
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
  protected:
-  explicit LayeredItem(Widget& parent);
+  explicit LayeredItem(View& parent);
 
-  Widget& image_;
-  Widget& overlay_;
+  View& image_;
+  View& overlay_;
 };
 
 }  // namespace ui

@@ -34,8 +34,8 @@ constexpr ColourAttributes kColourAttributes[] = {
      Attribute::RowHoverHotBackground},
 };
 
-PerState<gfx::Color> Overridden(PerState<gfx::Color> colours,
-                                const PerState<gfx::Color>& overrides) {
+PerState<gfx::Colour> Overridden(PerState<gfx::Colour> colours,
+                                 const PerState<gfx::Colour>& overrides) {
   for (VisualState state : kVisualStates) {
     if (overrides[state] != gfx::kTransparent) colours[state] = overrides[state];
   }
@@ -44,7 +44,7 @@ PerState<gfx::Color> Overridden(PerState<gfx::Color> colours,
 
 }  // namespace
 
-ListBoxItem::ListBoxItem(Widget& parent)
+ListBoxItem::ListBoxItem(View& parent)
     : SetupItem(parent),
       viewport_(Create<ScrollViewport>(content_view(), DragAxes::Vertical)),
       rows_view_(viewport_.content()) {
@@ -78,8 +78,8 @@ void ListBoxItem::ApplyListAttribute(const AttributeRecord& record) {
   if (id == Attribute::ListFillColour) panel_.fill = value.AsColour();
   if (id == Attribute::ListFrameColour) panel_.frame = value.AsColour();
   for (const ColourAttributes& ids : kColourAttributes) {
-    if (id == ids.list_text) text_colours_[ids.state] = value.AsColour();
-    if (id == ids.list_background) backgrounds_[ids.state] = value.AsColour();
+    if (id == ids.list_text) style().text_colours[ids.state] = value.AsColour();
+    if (id == ids.list_background) style().backgrounds[ids.state] = value.AsColour();
     if (id == ids.row_text) row_text_colours_[ids.state] = value.AsColour();
     if (id == ids.row_background) row_backgrounds_[ids.state] = value.AsColour();
   }
@@ -124,7 +124,7 @@ void ListBoxItem::ShowAtValue() {
 void ListBoxItem::UpdateRows() {
   if (!rows_are_stale_) return;
   rows_are_stale_ = false;
-  const bool had_hot_row = hot_row_ || hot_;
+  const bool had_hot_row = hot_row_ || highlight().hot;
   const bool resized = rows_.size() != row_count_;
   for (; rows_.size() > row_count_; rows_.pop_back()) rows_.back()->view().RemoveFromParent();
   if (resized) OnWidthChanged();
@@ -161,8 +161,8 @@ void ListBoxItem::AddRow() {
 }
 
 void ListBoxItem::FillRow(TextBlockItem& row, TextView entry) {
-  PerState<gfx::Color> text_colours = Overridden(text_colours_, row_text_colours_);
-  PerState<gfx::Color> backgrounds = Overridden(backgrounds_, row_backgrounds_);
+  PerState<gfx::Colour> text_colours = Overridden(style().text_colours, row_text_colours_);
+  PerState<gfx::Colour> backgrounds = Overridden(style().backgrounds, row_backgrounds_);
   if (const std::optional<ColouredEntry> coloured = ColouredEntry::Parse(entry)) {
     entry = coloured->text;
     text_colours.normal = coloured->text_colour;
@@ -177,7 +177,7 @@ void ListBoxItem::FitHeightToRows() {
   int height = fixed_height_;
   if (fits_rows_) {
     if (rows_.empty()) return;
-    const Widget& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->view();
+    const View& last = rows_[std::min(rows_.size(), kVisibleRows) - 1]->view();
     height = last.y() + last.height();
   }
   view().SetHeight(height + kBorderHeight);

@@ -17,7 +17,7 @@ class ListBoxItem : public SetupItem {
   static constexpr size_t kVisibleRows = 10;
   static constexpr int kBorderHeight = 8;  // Above and below the rows together.
 
-  explicit ListBoxItem(Widget& parent);
+  explicit ListBoxItem(View& parent);
 
   size_t row_count() const { return row_count_; }
   size_t selected_index() const { return selected_; }
@@ -31,7 +31,7 @@ class ListBoxItem : public SetupItem {
   void SetAttachment(ItemFormat format) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* ChildHost() override { return &rows_view_; }
+  View* ChildHost() override { return &rows_view_; }
   bool HandleAction(ActionKind action) override;
   void SetHotOn() override;
   void SetHotOff() override;
@@ -61,7 +61,7 @@ class ListBoxItem : public SetupItem {
   void Cancel();
 
   ScrollViewport& viewport_;
-  Widget& rows_view_;
+  View& rows_view_;
   std::vector<TextBlockItem*> rows_;
   Weak<TextBlockItem> hot_row_;
   bool rows_are_stale_ = false;
@@ -69,8 +69,8 @@ class ListBoxItem : public SetupItem {
   size_t value_ = 0;
   size_t selected_ = 0;
 
-  PerState<gfx::Color> row_text_colours_;
-  PerState<gfx::Color> row_backgrounds_;
+  PerState<gfx::Colour> row_text_colours_;
+  PerState<gfx::Colour> row_backgrounds_;
   int row_height_ = 0;
   int fixed_height_ = 0;
   bool fits_rows_ = true;

@@ -13,20 +13,20 @@ void PopOverItem::BeginPopOver() {
   open_ = true;
   Context().page_idle = false;
   view().Raise();
-  if (Widget* row = EnclosingElementView(&view())) row->Raise();
+  if (View* row = EnclosingElementView(&view())) row->Raise();
 }
 
 void PopOverItem::EndPopOver() {
   open_ = false;
   Context().page_idle = true;
-  Widget* parent = view().parent();
+  View* parent = view().parent();
   if (parent && parent->layout()) parent->layout()->ApplyChildOrder(*parent);
   view().PostNotify(Notify::Rearrange);
   view().PostNotify(Notify::DropDownClosed);
 }
 
 std::optional<gfx::Rect> PopOverItem::PageBounds() const {
-  const Widget* page = EnclosingElementView(EnclosingElementView(&view()));
+  const View* page = EnclosingElementView(EnclosingElementView(&view()));
   if (!page) return std::nullopt;
   return page->bounds();
 }

@@ -69,8 +69,8 @@ bool ConcernsTextButtons(const AttributeRecord& record) {
 
 }  // namespace
 
-SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format,
-                               gfx::Color text_colour)
+SpinPickerItem::SpinPickerItem(View& parent, const char16_t* last_field_format,
+                               gfx::Colour text_colour)
     : PopOverItem(parent),
       last_field_format_(last_field_format),
       text_(CreateText(content_view())),
@@ -80,7 +80,7 @@ SpinPickerItem::SpinPickerItem(Widget& parent, const char16_t* last_field_format
   text_.view().fitting().SetFitHeight(true);
   text_.view().SetVerticalAlignment(Alignment::Centre);
   text_.view().SetWidth(kDefaultTextWidth);
-  text_.view().looks().SetForegroundColor(text_colour);
+  text_.view().looks().SetForegroundColour(text_colour);
   BuildPopup();
 }
 
@@ -124,9 +124,9 @@ void SpinPickerItem::ApplyAttributes(AttributeList attributes) {
 
   for (TextElement* text : {&text_, columns_[0].field, columns_[1].field, columns_[2].field}) {
     ApplyFont(*text);
-    text->view().looks().SetBackgroundColor(backgrounds_.normal);
+    text->view().looks().SetBackgroundColour(style().backgrounds.normal);
   }
-  const LayoutParameters& layout = layout_parameters_;
+  const LayoutParameters& layout = layout_parameters();
   popup_layout_->start = {ScaleX(layout.start_x), ScaleY(layout.start_y)};
   popup_layout_->gap = {ScaleX(layout.horizontal_gap), ScaleY(layout.vertical_gap)};
   popup_.LayoutChanged();
@@ -188,16 +188,16 @@ void SpinPickerItem::SetItemState(ItemState state) {
   PopOverItem::SetItemState(state);
 }
 
-Widget* SpinPickerItem::ChildHost() { return &text_.view(); }
+View* SpinPickerItem::ChildHost() { return &text_.view(); }
 
 void SpinPickerItem::UpdateAppearance() {
   if (IsOpen()) return;
   VisualState state = VisualState::Normal;
   const auto prefer = [&](bool applies, VisualState candidate) {
-    if (applies && text_colours_[candidate] != gfx::kTransparent) state = candidate;
+    if (applies && style().text_colours[candidate] != gfx::kTransparent) state = candidate;
   };
-  prefer(hot_, VisualState::Hot);
-  prefer(hovered_, VisualState::Hover);
+  prefer(highlight().hot, VisualState::Hot);
+  prefer(highlight().hovered, VisualState::Hover);
   prefer(item_state() == ItemState::Disabled, VisualState::Disabled);
   ShowTextColour(text_.view(), state);
 }
@@ -246,7 +246,7 @@ bool SpinPickerItem::HandleOpenAction(ActionKind action) {
 // The focus only moves into the fields: the row keeps its highlight and its help text.
 void SpinPickerItem::SetHotOff() {
   if (IsOpen()) {
-    hot_ = false;
+    highlight().hot = false;
   } else {
     PopOverItem::SetHotOff();
   }
@@ -260,7 +260,7 @@ void SpinPickerItem::OnClickedAway(const PointerEvent& event) {
   if (event.hit && !Holds(event.hit)) ClosePopup();
 }
 
-std::array<Widget*, SpinPickerItem::kFieldCount> SpinPickerItem::FieldViews() const {
+std::array<View*, SpinPickerItem::kFieldCount> SpinPickerItem::FieldViews() const {
   return {&columns_[0].field->view(), &columns_[1].field->view(), &columns_[2].field->view()};
 }
 
@@ -288,7 +288,7 @@ void SpinPickerItem::ShowPopup(bool shown) {
 void SpinPickerItem::Unfold() {
   ShowButtonLabels();
   ShowPopup(true);
-  Widget& view = this->view();
+  View& view = this->view();
   view.SetHeight(popup_layout_->extent());
 
   // A row makes room for a picker that it lays out; a pinned one must keep itself on the page.
@@ -306,8 +306,8 @@ void SpinPickerItem::Fold() {
 
 void SpinPickerItem::MarkField(size_t index) {
   marked_field_ = index;
-  Widget* marked = FieldViews()[index];
-  for (Widget* field : FieldViews()) {
+  View* marked = FieldViews()[index];
+  for (View* field : FieldViews()) {
     field->looks().SetShadowPass(field == marked);
     ShowTextColour(*field, field == marked ? VisualState::Hot : VisualState::Normal);
   }

@@ -30,7 +30,7 @@ class SpinPickerItem : public PopOverItem {
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
   void SetItemState(ItemState state) override;
-  Widget* ChildHost() override;
+  View* ChildHost() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override;
   void SetHotOff() override;
@@ -48,7 +48,7 @@ class SpinPickerItem : public PopOverItem {
   };
 
   // The last field is printed with `last_field_format`, the others as two digits between blanks.
-  SpinPickerItem(Widget& parent, const char16_t* last_field_format, gfx::Color text_colour);
+  SpinPickerItem(View& parent, const char16_t* last_field_format, gfx::Colour text_colour);
 
   virtual Fields ReadFields(const efi::Time& time) const = 0;
   virtual void WriteFields(const Fields& fields, efi::Time& time) const = 0;
@@ -61,7 +61,7 @@ class SpinPickerItem : public PopOverItem {
   void ApplyPickerAttribute(const AttributeRecord& record);
   void SetUpTextButton(ButtonItem& button, AttributeList shared, int width);
   void ShowButtonLabels();
-  std::array<Widget*, kFieldCount> FieldViews() const;
+  std::array<View*, kFieldCount> FieldViews() const;
 
   bool Open();
   void ShowPopup(bool shown);
@@ -77,7 +77,7 @@ class SpinPickerItem : public PopOverItem {
 
   const char16_t* const last_field_format_;
   TextElement& text_;
-  Widget& popup_;
+  View& popup_;
   Ref<PlacementLayout> popup_layout_;
   std::array<Column, kFieldCount> columns_{};
   ButtonItem* set_button_ = nullptr;
@@ -92,7 +92,7 @@ class SpinPickerItem : public PopOverItem {
 // Month, day and year: the order in which the closed picker and the clock write a date.
 class DatePickerItem : public SpinPickerItem {
  public:
-  explicit DatePickerItem(Widget& parent) : SpinPickerItem(parent, u"%04d", gfx::kWhite) {}
+  explicit DatePickerItem(View& parent) : SpinPickerItem(parent, u"%04d", gfx::kWhite) {}
 
  private:
   Fields ReadFields(const efi::Time& time) const override;
@@ -103,7 +103,7 @@ class DatePickerItem : public SpinPickerItem {
 // Hour, minute and second.
 class TimePickerItem : public SpinPickerItem {
  public:
-  explicit TimePickerItem(Widget& parent) : SpinPickerItem(parent, u"%02d", kDefaultTextColour) {}
+  explicit TimePickerItem(View& parent) : SpinPickerItem(parent, u"%02d", kDefaultTextColour) {}
 
  private:
   Fields ReadFields(const efi::Time& time) const override;

@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 constexpr int kLabelSize = 14;
-constexpr gfx::Color kLabelColour = 0xfff2b700;
+constexpr gfx::Colour kLabelColour = 0xfff2b700;
 
 constexpr PerState<Attribute> kOnImageIds{Attribute::OnImage, Attribute::HotOnImage,
                                           Attribute::DisabledOnImage, Attribute::HoverOnImage,
@@ -18,22 +18,22 @@ constexpr PerState<Attribute> kOffImageIds{Attribute::OffImage, Attribute::HotOf
                                            Attribute::DisabledOffImage, Attribute::HoverOffImage,
                                            Attribute::HoverHotOffImage};
 
-TextElement* CreateLabel(Widget& parent) {
+TextElement* CreateLabel(View& parent) {
   TextElement& label = Create<TextElement>(parent);
   MakeSingleLine(label);
   label.Style().size = ScaleY(kLabelSize);
   label.Style().horizontal_alignment = Alignment::Centre;
-  label.view().looks().SetForegroundColor(kLabelColour);
+  label.view().looks().SetForegroundColour(kLabelColour);
   return &label;
 }
 
 }  // namespace
 
-SwitchItem::SwitchItem(Widget& parent)
+SwitchItem::SwitchItem(View& parent)
     : ControlItem(parent),
       image_(content_view().CreateChild()),
       labels_{CreateLabel(image_), CreateLabel(image_)} {
-  text_colours_.normal = kLabelColour;
+  style().text_colours.normal = kLabelColour;
 }
 
 void SwitchItem::ApplyAttributes(AttributeList attributes) {

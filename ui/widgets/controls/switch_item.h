@@ -10,13 +10,13 @@ namespace ui {
 // position asked for, and the owner answers with SetData.
 class SwitchItem : public ControlItem {
  public:
-  explicit SwitchItem(Widget& parent);
+  explicit SwitchItem(View& parent);
 
   bool IsOn() const { return on_; }
 
   void ApplyAttributes(AttributeList attributes) override;
   void SetData(ItemValue value) override;
-  Widget* ChildHost() override { return &image_; }
+  View* ChildHost() override { return &image_; }
   void Activate() override;
   void UpdateAppearance() override;
   bool HandleAction(ActionKind action) override { return ActivateOrNavigate(action); }
@@ -30,7 +30,7 @@ class SwitchItem : public ControlItem {
   void ShowLabels(TextView left, TextView right);
   void PlaceLabels();
 
-  Widget& image_;
+  View& image_;
   const std::array<TextElement*, 2> labels_;
   SwitchLabels label_style_ = SwitchLabels::OnOff;
   PerState<ImageSource> on_images_;

@@ -9,27 +9,27 @@ constexpr int kRightReserve = 10;
 
 }  // namespace
 
-TextBlockItem::TextBlockItem(Widget& parent, int width) : LabelItem(parent) {
+TextBlockItem::TextBlockItem(View& parent, int width) : LabelItem(parent) {
   view().SetWidth(width);
   SetFocusable(true);
   MakeSingleLine(text_element());
   text_element().Style().right_reserve = kRightReserve;
-  text_colours_.normal = gfx::kWhite;
+  style().text_colours.normal = gfx::kWhite;
   ShowTextColour(text_element().view(), VisualState::Normal);
 }
 
-void TextBlockItem::SetColours(const PerState<gfx::Color>& text,
-                               const PerState<gfx::Color>& backgrounds) {
-  text_colours_ = text;
-  backgrounds_ = backgrounds;
+void TextBlockItem::SetColours(const PerState<gfx::Colour>& text,
+                               const PerState<gfx::Colour>& backgrounds) {
+  style().text_colours = text;
+  style().backgrounds = backgrounds;
   UpdateAppearance();
 }
 
 void TextBlockItem::ApplyAttributes(AttributeList attributes) {
   LabelItem::ApplyAttributes(attributes);
-  Widget& text_view = text_element().view();
+  View& text_view = text_element().view();
   text_view.fitting().SetFitHeight(true);
-  if (const Widget* parent = view().parent()) text_view.SetWidth(parent->width());
+  if (const View* parent = view().parent()) text_view.SetWidth(parent->width());
 }
 
 void TextBlockItem::Activate() {
@@ -37,11 +37,11 @@ void TextBlockItem::Activate() {
 }
 
 void TextBlockItem::ShowHot(bool hot) {
-  hot_ = hot;
+  highlight().hot = hot;
   UpdateAppearance();
 }
 
-LinkTextItem::LinkTextItem(Widget& parent) : TextBlockItem(parent, parent.width()) {
+LinkTextItem::LinkTextItem(View& parent) : TextBlockItem(parent, parent.width()) {
   SetCallbackObject([this] { Report({ChangeKind::Select}); });
 }
 

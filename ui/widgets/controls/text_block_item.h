@@ -10,12 +10,12 @@ namespace ui {
 // because the focus stays with the item around it.
 class TextBlockItem : public LabelItem {
  public:
-  TextBlockItem(Widget& parent, int width);
+  TextBlockItem(View& parent, int width);
 
   void SetCallbackObject(std::function<void()> on_activate) {
     on_activate_ = std::move(on_activate);
   }
-  void SetColours(const PerState<gfx::Color>& text, const PerState<gfx::Color>& backgrounds);
+  void SetColours(const PerState<gfx::Colour>& text, const PerState<gfx::Colour>& backgrounds);
 
   void ApplyAttributes(AttributeList attributes) override;
   void Activate() override;
@@ -32,7 +32,7 @@ class TextBlockItem : public LabelItem {
 // A text block as wide as its parent that takes the focus itself and reports Select.
 class LinkTextItem : public TextBlockItem {
  public:
-  explicit LinkTextItem(Widget& parent);
+  explicit LinkTextItem(View& parent);
 
   bool HandleAction(ActionKind action) override;
   void SetHotOn() override { ControlItem::SetHotOn(); }

@@ -10,8 +10,8 @@ void ToggleItem::SetOn(bool on) {
 
 void ToggleItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
-  if (backgrounds_.normal != gfx::kTransparent)
-    image_.looks().SetBackgroundColor(backgrounds_.normal);
+  if (style().backgrounds.normal != gfx::kTransparent)
+    image_.looks().SetBackgroundColour(style().backgrounds.normal);
 }
 
 void ToggleItem::Activate() {
@@ -26,10 +26,10 @@ void ToggleItem::OnClick(const PointerEvent&) {
 
 void ToggleItem::UpdateAppearance() {
   LayeredItem::UpdateAppearance();
-  const ImageSource& off_image = images_.normal;
-  const ImageSource& highlight = images_.hot;
-  const ImageSource& on_image = images_.hover;
-  const ImageSource& on_hover_image = images_.hover_hot;
+  const ImageSource& off_image = style().images.normal;
+  const ImageSource& highlight = style().images.hot;
+  const ImageSource& on_image = style().images.hover;
+  const ImageSource& on_hover_image = style().images.hover_hot;
 
   const VisualState state = CurrentVisualState();
   if (state == VisualState::Hover || state == VisualState::HoverHot) {

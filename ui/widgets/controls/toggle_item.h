@@ -7,7 +7,7 @@ namespace ui {
 // A check mark drawn from four images. It reports Select and leaves the flipping to its owner.
 class ToggleItem : public LayeredItem {
  public:
-  explicit ToggleItem(Widget& parent) : LayeredItem(parent) {}
+  explicit ToggleItem(View& parent) : LayeredItem(parent) {}
 
   bool IsOn() const { return on_; }
   void SetOn(bool on);

@@ -7,7 +7,7 @@ constexpr uint32_t kTransitionMilliseconds = 400;
 
 }  // namespace
 
-TransitionImageItem::TransitionImageItem(Widget& parent)
+TransitionImageItem::TransitionImageItem(View& parent)
     : LayeredItem(parent), transition_(kTransitionMilliseconds, EaseLinear) {
   transition_.on_progress = [this](double fraction) { OnTransitionStep(fraction); };
   transition_.on_ended = [this] { OnTransitionEnded(); };
@@ -15,18 +15,19 @@ TransitionImageItem::TransitionImageItem(Widget& parent)
 
 void TransitionImageItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
-  images_.normal.ShowIn(image_);
-  images_.normal.ShowIn(overlay_);
+  style().images.normal.ShowIn(image_);
+  style().images.normal.ShowIn(overlay_);
   overlay_.looks().SetDrawImage(false);
 }
 
 void TransitionImageItem::SetImageId(ImageId id) {
-  images_.normal.id = id;
-  if (id != kNoImageId) images_.normal.ShowIn(image_);
+  style().images.normal.id = id;
+  if (id != kNoImageId) style().images.normal.ShowIn(image_);
 }
 
 void TransitionImageItem::UpdateAppearance() {
-  if (item_state() != ItemState::Disabled && !hovered_) images_.normal.ShowIn(image_);
+  if (item_state() != ItemState::Disabled && !highlight().hovered)
+    style().images.normal.ShowIn(image_);
 }
 
 void TransitionImageItem::OnClick(const PointerEvent&) {

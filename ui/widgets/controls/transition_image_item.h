@@ -8,7 +8,7 @@ namespace ui {
 // that the attributes named fades out over it. Reports Select for a click.
 class TransitionImageItem : public LayeredItem {
  public:
-  explicit TransitionImageItem(Widget& parent);
+  explicit TransitionImageItem(View& parent);
 
   void SetImageId(ImageId id);
   // The picture grows from the left, like a progress bar, instead of sliding.
@@ -17,7 +17,7 @@ class TransitionImageItem : public LayeredItem {
   void StartTransition();
 
   void ApplyAttributes(AttributeList attributes) override;
-  Widget* ChildHost() override { return &view(); }
+  View* ChildHost() override { return &view(); }
   void UpdateAppearance() override;
   void OnClick(const PointerEvent& event) override;
 

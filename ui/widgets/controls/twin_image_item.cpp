@@ -13,26 +13,26 @@ constexpr int kTitleRightClearance = 3;
 
 void TwinImageItem::ApplyAttributes(AttributeList attributes) {
   LayeredItem::ApplyAttributes(attributes);
-  if (backgrounds_.normal != gfx::kTransparent)
-    image_.looks().SetBackgroundColor(backgrounds_.normal);
+  if (style().backgrounds.normal != gfx::kTransparent)
+    image_.looks().SetBackgroundColour(style().backgrounds.normal);
 }
 
 void TwinImageItem::UpdateAppearance() {
   if (item_state() == ItemState::Disabled) {
-    images_.disabled.ShowIn(image_);
-  } else if (hovered_) {
-    images_.hover.ShowIn(overlay_);
+    style().images.disabled.ShowIn(image_);
+  } else if (highlight().hovered) {
+    style().images.hover.ShowIn(overlay_);
   } else {
-    images_.normal.ShowIn(image_);
+    style().images.normal.ShowIn(image_);
   }
 }
 
-TitledImageItem::TitledImageItem(Widget& parent)
+TitledImageItem::TitledImageItem(View& parent)
     : TwinImageItem(parent), title_(Create<TextElement>(image_)) {
   title_.Style().size = ScaleY(kTitleSize);
   title_.Style().horizontal_alignment = Alignment::Centre;
   title_.view().fitting().SetFitToChildren(true);
-  title_.view().looks().SetForegroundColor(gfx::kWhite);
+  title_.view().looks().SetForegroundColour(gfx::kWhite);
 }
 
 void TitledImageItem::ApplyAttributes(AttributeList attributes) {
@@ -43,8 +43,8 @@ void TitledImageItem::ApplyAttributes(AttributeList attributes) {
     (id == Attribute::TitleX ? title_position_->x : title_position_->y) = value.AsInt();
   }
   ApplyFont(title_);
-  if (backgrounds_.normal != gfx::kTransparent) {
-    title_.view().looks().SetBackgroundColor(backgrounds_.normal);
+  if (style().backgrounds.normal != gfx::kTransparent) {
+    title_.view().looks().SetBackgroundColour(style().backgrounds.normal);
   }
 }
 
@@ -54,8 +54,8 @@ void TitledImageItem::SetData(ItemValue value) {
   if (!text) return;
   title_.SetText(*text);
 
-  const Widget& content = content_view();
-  Widget& title_view = title_.view();
+  const View& content = content_view();
+  View& title_view = title_.view();
   const gfx::Point position = title_position_.value_or(
       gfx::Point{(content.width() - kTitleRightClearance) / 2 - title_view.width() / 2,
                  content.height() / 2 - title_view.height() / 2});

@@ -8,7 +8,7 @@ namespace ui {
 // the pointer has called it up.
 class TwinImageItem : public LayeredItem {
  public:
-  explicit TwinImageItem(Widget& parent) : LayeredItem(parent) {}
+  explicit TwinImageItem(View& parent) : LayeredItem(parent) {}
 
   void ApplyAttributes(AttributeList attributes) override;
   void UpdateAppearance() override;
@@ -17,7 +17,7 @@ class TwinImageItem : public LayeredItem {
 // The same with a white title, centred unless TitleX or TitleY places it.
 class TitledImageItem : public TwinImageItem {
  public:
-  explicit TitledImageItem(Widget& parent);
+  explicit TitledImageItem(View& parent);
 
   TextElement& text_element() const { return title_; }
 

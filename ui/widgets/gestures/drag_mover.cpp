@@ -1,6 +1,6 @@
 #include "ui/widgets/gestures/drag_mover.h"
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 namespace {

@@ -8,10 +8,10 @@ namespace ui {
 // Has a say in where a dragged view goes.
 class DragObserver {
  public:
-  virtual void OnDragStarted(Widget&) {}
+  virtual void OnDragStarted(View&) {}
   // The view has just been moved with the pointer, and may be moved again.
-  virtual void OnDragged(Widget& view) = 0;
-  virtual void OnDragEnded(Widget&) {}
+  virtual void OnDragged(View& view) = 0;
+  virtual void OnDragEnded(View&) {}
 
  protected:
   ~DragObserver() = default;
@@ -20,7 +20,7 @@ class DragObserver {
 // Moves a view with the pointer.
 class DragMover : public PointerDrag {
  public:
-  explicit DragMover(Widget& view) : PointerDrag(view) {}
+  explicit DragMover(View& view) : PointerDrag(view) {}
 
   void Press();
   // The pointer's speed at the release: zero for a short or brief drag, or without a press.

@@ -7,7 +7,7 @@ namespace ui {
 // Changes a view's size with the pointer. Its bounds limit the width (x) and the height (y).
 class DragResizer : public PointerDrag {
  public:
-  explicit DragResizer(Widget& view) : PointerDrag(view) {}
+  explicit DragResizer(View& view) : PointerDrag(view) {}
 
   void Press();
   void Release() { End(); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 #include "ui/widgets/layouts/axis.h"
 
 namespace ui {
@@ -30,7 +30,7 @@ int StoppingPlace(int start, int speed, int snap_step) {
 
 }  // namespace
 
-KineticScroller::KineticScroller(Widget& view, DragAxes axes) : view_(view), mover_(view) {
+KineticScroller::KineticScroller(View& view, DragAxes axes) : view_(view), mover_(view) {
   mover_.Bounds().axes = axes;
   fling_.on_progress = [this](double fraction) {
     mover_.MoveTo(Interpolate(fling_start_, fling_target_, fraction));

@@ -8,7 +8,7 @@ namespace ui {
 // Drags a view and, after the release, lets it run on and slow down.
 class KineticScroller {
  public:
-  explicit KineticScroller(Widget& view, DragAxes axes = DragAxes::Both);
+  explicit KineticScroller(View& view, DragAxes axes = DragAxes::Both);
 
   void Press();
   void Release();
@@ -22,7 +22,7 @@ class KineticScroller {
   void SetSnapSteps(gfx::Point steps) { snap_steps_ = steps; }
 
  private:
-  Widget& view_;
+  View& view_;
   DragMover mover_;
   Animation fling_{0, EaseOutQuad};
   gfx::Point fling_start_;

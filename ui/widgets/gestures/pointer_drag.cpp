@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-class Widget;
+class View;
 
 enum class DragAxes { Horizontal, Vertical, Both };
 
@@ -37,7 +37,7 @@ class PointerDrag : private PointerListener {
   DragBounds& Bounds() { return bounds_; }
 
  protected:
-  explicit PointerDrag(Widget& view) : view_(view) {}
+  explicit PointerDrag(View& view) : view_(view) {}
 
   void Begin();
   void End();
@@ -45,7 +45,7 @@ class PointerDrag : private PointerListener {
   gfx::Point Travel() const;
   virtual void Follow() = 0;
 
-  Widget& view_;
+  View& view_;
   DragBounds bounds_;
 
  private:

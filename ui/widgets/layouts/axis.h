@@ -1,7 +1,7 @@
 // A view's geometry along an axis that is chosen at run time.
 #pragma once
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
@@ -22,15 +22,15 @@ constexpr gfx::Point Interpolate(gfx::Point from, gfx::Point to, double fraction
           static_cast<int>(from.y + (to.y - from.y) * fraction)};
 }
 
-inline gfx::Point PositionOf(const Widget& view) { return {view.x(), view.y()}; }
-inline gfx::Point SizeOf(const Widget& view) { return {view.width(), view.height()}; }
+inline gfx::Point PositionOf(const View& view) { return {view.x(), view.y()}; }
+inline gfx::Point SizeOf(const View& view) { return {view.width(), view.height()}; }
 
-inline int Start(Axis axis, const Widget& view) { return Along(axis, PositionOf(view)); }
-inline int Length(Axis axis, const Widget& view) { return Along(axis, SizeOf(view)); }
-inline int ScreenStart(Axis axis, const Widget& view) {
+inline int Start(Axis axis, const View& view) { return Along(axis, PositionOf(view)); }
+inline int Length(Axis axis, const View& view) { return Along(axis, SizeOf(view)); }
+inline int ScreenStart(Axis axis, const View& view) {
   return Along(axis, {view.placement().screen_x(), view.placement().screen_y()});
 }
-inline int ScreenEnd(Axis axis, const Widget& view) {
+inline int ScreenEnd(Axis axis, const View& view) {
   return ScreenStart(axis, view) + Length(axis, view);
 }
 
@@ -38,7 +38,7 @@ inline int ScreenEnd(Axis axis, const Widget& view) {
 int ScaleAlong(Axis axis, int length);
 
 // Unlike the view's own setters, these leave it in peace where nothing changes.
-void MoveView(Widget& view, gfx::Point position);
-void ResizeView(Widget& view, gfx::Point size);
+void MoveView(View& view, gfx::Point position);
+void ResizeView(View& view, gfx::Point size);
 
 }  // namespace ui

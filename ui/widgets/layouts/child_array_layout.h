@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
@@ -11,28 +11,28 @@ namespace ui {
 // an open drop-down does, changes the drawing order but moves nothing.
 class ChildArrayLayout : public Layout {
  public:
-  void Relayout(Widget& view) final;
-  void OnChildRemoved(Widget& view, Widget& child) override;
-  void InsertChild(Widget& child) final;
+  void Relayout(View& view) final;
+  void OnChildRemoved(View& view, View& child) override;
+  void InsertChild(View& child) final;
   // Makes the drawing order the layout's order again.
-  void ApplyChildOrder(Widget& view) final;
+  void ApplyChildOrder(View& view) final;
 
-  std::span<Widget* const> Children() const { return children_; }
+  std::span<View* const> Children() const { return children_; }
 
  protected:
-  virtual void Arrange(Widget& view) = 0;
+  virtual void Arrange(View& view) = 0;
 
-  std::vector<Widget*> children_;
+  std::vector<View*> children_;
 
  private:
-  void AdoptUnannouncedChildren(Widget& view);
+  void AdoptUnannouncedChildren(View& view);
 
   bool arranging_ = false;
 };
 
 // Gives `view` a new layout, which lives as long as the view.
 template <typename T>
-T& AttachLayout(Widget& view) {
+T& AttachLayout(View& view) {
   const Ref<T> layout = MakeRef<T>();
   view.SetLayout(layout);
   return *layout;

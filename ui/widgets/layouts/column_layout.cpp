@@ -2,11 +2,11 @@
 
 namespace ui {
 
-void ColumnLayout::Arrange(Widget& view) {
+void ColumnLayout::Arrange(View& view) {
   const Axis axis = stacking.axis;
   int position = stacking.start_offset;
   int extent = 0;
-  for (Widget* child : children_) {
+  for (View* child : children_) {
     if (!child->IsVisible()) continue;
     AssignSlot(*child, WithCoordinate(axis, SlotOf(*child), position));
     position += Length(axis, *child);
@@ -16,7 +16,7 @@ void ColumnLayout::Arrange(Widget& view) {
   ResizeView(view, WithCoordinate(axis, SizeOf(view), extent));
 }
 
-DragBounds ColumnLayout::BoundsFor(const Widget& view, const Widget& dragged) const {
+DragBounds ColumnLayout::BoundsFor(const View& view, const View& dragged) const {
   const Axis axis = stacking.axis;
   const gfx::Point slot = SlotOf(dragged);
   const int last = Length(axis, view) - stacking.start_offset - Length(axis, dragged);

@@ -12,9 +12,9 @@ class ColumnLayout : public ReorderLayout {
   Stacking stacking;
 
  private:
-  void Arrange(Widget& view) override;
+  void Arrange(View& view) override;
   Axis SwapAxis() const override { return stacking.axis; }
-  DragBounds BoundsFor(const Widget& view, const Widget& dragged) const override;
+  DragBounds BoundsFor(const View& view, const View& dragged) const override;
 };
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void DraggableLayout::OnChildAdded(Widget& view, Widget& child) {
+void DraggableLayout::OnChildAdded(View& view, View& child) {
   if (SetupItem* item = ItemOf(&child)) {
     child.focus().SetTakesPointerInput(true);
     child.fitting().SetExcludedFromLayout(true);  // Its moves then cause no layout.
@@ -14,7 +14,7 @@ void DraggableLayout::OnChildAdded(Widget& view, Widget& child) {
   ChildArrayLayout::OnChildAdded(view, child);
 }
 
-void DraggableLayout::OnChildRemoved(Widget& view, Widget& child) {
+void DraggableLayout::OnChildRemoved(View& view, View& child) {
   if (SetupItem* item = ItemOf(&child)) {
     item->drag_mover().SetObserver(nullptr);
     item->drag_mover().Release();

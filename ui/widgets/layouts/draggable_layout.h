@@ -8,8 +8,8 @@ namespace ui {
 // Base of the layouts whose items the user can drag. The layout observes every such drag.
 class DraggableLayout : public ChildArrayLayout, protected DragObserver {
  public:
-  void OnChildAdded(Widget& view, Widget& child) override;
-  void OnChildRemoved(Widget& view, Widget& child) override;
+  void OnChildAdded(View& view, View& child) override;
+  void OnChildRemoved(View& view, View& child) override;
 };
 
 }  // namespace ui

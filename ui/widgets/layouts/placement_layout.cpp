@@ -10,22 +10,22 @@ namespace {
 constexpr int kPackingMargin = 10;
 constexpr int kPackingGap = 15;
 
-gfx::Rect RectAt(gfx::Point place, const Widget& child) {
+gfx::Rect RectAt(gfx::Point place, const View& child) {
   return gfx::Rect::FromSize(place.x, place.y, child.width(), child.height());
 }
 
 }  // namespace
 
-void PlacementLayout::Arrange(Widget& view) {
-  std::vector<Widget*> order = children_;
+void PlacementLayout::Arrange(View& view) {
+  std::vector<View*> order = children_;
   if (mode == Mode::Packing) std::reverse(order.begin(), order.end());
 
   Obstacles taken;
-  for (const Widget* child : order) {
+  for (const View* child : order) {
     if (child->fitting().IsExcludedFromLayout())
       taken.push_back(RectAt(PositionOf(*child), *child));
   }
-  for (Widget* child : order) {
+  for (View* child : order) {
     if (child->fitting().IsExcludedFromLayout()) continue;
     const gfx::Point place = FindPlace(view, *child, taken);
     MoveView(*child, place);
@@ -35,7 +35,7 @@ void PlacementLayout::Arrange(Widget& view) {
 }
 
 // Every step gets past its obstacle, whatever the gaps, so the search ends.
-gfx::Point PlacementLayout::FindPlace(const Widget& view, const Widget& child,
+gfx::Point PlacementLayout::FindPlace(const View& view, const View& child,
                                       const Obstacles& taken) const {
   const bool packing = mode == Mode::Packing;
   const int width = child.width();
@@ -62,7 +62,7 @@ int PlacementLayout::MeasureExtent() const {
   if (children_.empty() || !children_.front()->IsVisible()) return 0;
   int top = children_.front()->y();
   int bottom = top;
-  for (const Widget* child : children_) {
+  for (const View* child : children_) {
     if (!child->IsVisible()) break;
     top = std::min(top, child->y());
     bottom = std::max(bottom, child->y() + child->height());

@@ -24,8 +24,8 @@ class PlacementLayout : public ChildArrayLayout {
  private:
   using Obstacles = std::vector<gfx::Rect>;
 
-  void Arrange(Widget& view) override;
-  gfx::Point FindPlace(const Widget& view, const Widget& child, const Obstacles& taken) const;
+  void Arrange(View& view) override;
+  gfx::Point FindPlace(const View& view, const View& child, const Obstacles& taken) const;
   gfx::Point NextLine(const gfx::Rect& obstacle) const;
   int MeasureExtent() const;
 

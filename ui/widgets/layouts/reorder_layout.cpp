@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void ReorderLayout::AssignSlot(Widget& child, gfx::Point slot) {
+void ReorderLayout::AssignSlot(View& child, gfx::Point slot) {
   if (&child == dragged_.get()) {
     dragged_slot_ = slot;
   } else {
@@ -12,24 +12,24 @@ void ReorderLayout::AssignSlot(Widget& child, gfx::Point slot) {
   }
 }
 
-gfx::Point ReorderLayout::SlotOf(const Widget& child) const {
+gfx::Point ReorderLayout::SlotOf(const View& child) const {
   return &child == dragged_.get() ? dragged_slot_ : PositionOf(child);
 }
 
-void ReorderLayout::OnDragStarted(Widget& child) {
+void ReorderLayout::OnDragStarted(View& child) {
   dragged_slot_ = SlotOf(child);
   dragged_ = &child;
 }
 
-void ReorderLayout::OnDragged(Widget& child) {
-  Widget& view = *child.parent();
+void ReorderLayout::OnDragged(View& child) {
+  View& view = *child.parent();
   MoveView(child, BoundsFor(view, child).Clamp(PositionOf(child)));
 
   // One report of the pointer can carry the child past several neighbours.
   const Axis axis = SwapAxis();
   const int direction = Start(axis, child) < Along(axis, dragged_slot_) ? -1 : 1;
   for (size_t swaps = 0; swaps < children_.size(); ++swaps) {
-    Widget* neighbour = FindPassedNeighbour(child, direction);
+    View* neighbour = FindPassedNeighbour(child, direction);
     if (!neighbour) return;
     std::iter_swap(std::find(children_.begin(), children_.end(), &child),
                    std::find(children_.begin(), children_.end(), neighbour));
@@ -37,10 +37,10 @@ void ReorderLayout::OnDragged(Widget& child) {
   }
 }
 
-bool ReorderLayout::MoveChild(Widget& child, Direction direction) {
+bool ReorderLayout::MoveChild(View& child, Direction direction) {
   const auto place = std::find(children_.begin(), children_.end(), &child);
   if (place == children_.end() || dragged_) return false;
-  const auto is_shown = [](const Widget* view) { return view->IsVisible(); };
+  const auto is_shown = [](const View* view) { return view->IsVisible(); };
   auto neighbour = children_.end();
   if (direction == Direction::Forward) {
     neighbour = std::find_if(place + 1, children_.end(), is_shown);
@@ -50,20 +50,20 @@ bool ReorderLayout::MoveChild(Widget& child, Direction direction) {
   }
   if (neighbour == children_.end()) return false;
   std::iter_swap(place, neighbour);
-  Widget& view = *child.parent();
+  View& view = *child.parent();
   Relayout(view);
   ApplyChildOrder(view);
   return true;
 }
 
-void ReorderLayout::OnDragEnded(Widget& child) {
+void ReorderLayout::OnDragEnded(View& child) {
   MoveView(child, SlotOf(child));
   dragged_ = nullptr;
   ApplyChildOrder(*child.parent());
 }
 
 // The nearest, if several were passed. Multiplying by `direction` makes every drag a forward one.
-Widget* ReorderLayout::FindPassedNeighbour(const Widget& dragged, int direction) const {
+View* ReorderLayout::FindPassedNeighbour(const View& dragged, int direction) const {
   const Axis axis = SwapAxis();
   const int slot = Along(axis, dragged_slot_);
   const int position = Start(axis, dragged);
@@ -71,9 +71,9 @@ Widget* ReorderLayout::FindPassedNeighbour(const Widget& dragged, int direction)
   if ((position - slot) * direction < length / 2) return nullptr;
 
   const int leading_edge = direction > 0 ? position + length : position;
-  const auto distance = [&](const Widget& view) { return (Start(axis, view) - slot) * direction; };
-  Widget* nearest = nullptr;
-  for (Widget* child : children_) {
+  const auto distance = [&](const View& view) { return (Start(axis, view) - slot) * direction; };
+  View* nearest = nullptr;
+  for (View* child : children_) {
     if (child == &dragged || !child->IsVisible() || distance(*child) <= 0) continue;
     const int middle = Start(axis, *child) + Length(axis, *child) / 2;
     if ((leading_edge - middle) * direction < 0) continue;

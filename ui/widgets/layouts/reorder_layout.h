@@ -12,25 +12,25 @@ class ReorderLayout : public DraggableLayout {
  public:
   // Trades places with the nearest shown neighbour, as a drag past it would; false when there is
   // none that way.
-  bool MoveChild(Widget& child, Direction direction);
+  bool MoveChild(View& child, Direction direction);
 
  protected:
   // The axis along which children trade slots.
   virtual Axis SwapAxis() const = 0;
   // Where `dragged` may be.
-  virtual DragBounds BoundsFor(const Widget& view, const Widget& dragged) const = 0;
+  virtual DragBounds BoundsFor(const View& view, const View& dragged) const = 0;
 
   // For Arrange. The dragged child only learns its slot, and stays under the pointer.
-  void AssignSlot(Widget& child, gfx::Point slot);
-  gfx::Point SlotOf(const Widget& child) const;
+  void AssignSlot(View& child, gfx::Point slot);
+  gfx::Point SlotOf(const View& child) const;
 
  private:
-  void OnDragStarted(Widget& child) override;
-  void OnDragged(Widget& child) override;
-  void OnDragEnded(Widget& child) override;
-  Widget* FindPassedNeighbour(const Widget& dragged, int direction) const;
+  void OnDragStarted(View& child) override;
+  void OnDragged(View& child) override;
+  void OnDragEnded(View& child) override;
+  View* FindPassedNeighbour(const View& dragged, int direction) const;
 
-  Weak<Widget> dragged_;
+  Weak<View> dragged_;
   gfx::Point dragged_slot_;
 };
 

@@ -2,9 +2,9 @@
 
 namespace ui {
 
-void StackLayout::Arrange(Widget& view) {
+void StackLayout::Arrange(View& view) {
   int position = stacking.start_offset;
-  for (Widget* child : children_) {
+  for (View* child : children_) {
     if (!child->IsVisible() || child->fitting().IsExcludedFromLayout()) continue;
     MoveView(*child, WithCoordinate(stacking.axis, PositionOf(*child), position));
     position += Length(stacking.axis, *child) + stacking.spacing;

@@ -19,7 +19,7 @@ class StackLayout : public ChildArrayLayout {
   Stacking stacking;
 
  private:
-  void Arrange(Widget& view) override;
+  void Arrange(View& view) override;
 };
 
 }  // namespace ui

@@ -4,10 +4,10 @@
 
 namespace ui {
 
-void TileGridLayout::Arrange(Widget& view) {
+void TileGridLayout::Arrange(View& view) {
   gfx::Point slot = margin;
   int row_height = 0;
-  for (Widget* tile : children_) {
+  for (View* tile : children_) {
     if (!tile->IsVisible()) continue;
     const int advance = tile->width() + gap.x;
     if (slot.x + advance > view.width()) {
@@ -20,7 +20,7 @@ void TileGridLayout::Arrange(Widget& view) {
   }
 }
 
-DragBounds TileGridLayout::BoundsFor(const Widget& view, const Widget& dragged) const {
+DragBounds TileGridLayout::BoundsFor(const View& view, const View& dragged) const {
   return {.x = {margin.x, view.width() - margin.x - dragged.width()},
           .y = {margin.y, view.height() - margin.y - dragged.height()}};
 }

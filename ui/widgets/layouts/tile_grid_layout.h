@@ -12,9 +12,9 @@ class TileGridLayout : public ReorderLayout {
   gfx::Point gap;
 
  private:
-  void Arrange(Widget& view) override;
+  void Arrange(View& view) override;
   Axis SwapAxis() const override { return Axis::Horizontal; }
-  DragBounds BoundsFor(const Widget& view, const Widget& dragged) const override;
+  DragBounds BoundsFor(const View& view, const View& dragged) const override;
 };
 
 }  // namespace ui

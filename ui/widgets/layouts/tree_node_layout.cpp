@@ -4,10 +4,10 @@
 
 namespace ui {
 
-void TreeNodeLayout::Arrange(Widget&) {
+void TreeNodeLayout::Arrange(View&) {
   int y = top_offset;
   int bottom = top_offset;
-  for (Widget* child : children_) {
+  for (View* child : children_) {
     if (!child->IsVisible()) continue;
     MoveView(*child, {indent + kLevelIndent, y});
     bottom = y + child->height();

@@ -17,7 +17,7 @@ class TreeNodeLayout : public ChildArrayLayout {
   int spacing = 0;
 
  private:
-  void Arrange(Widget& view) override;
+  void Arrange(View& view) override;
 
   int content_height_ = 0;
 };

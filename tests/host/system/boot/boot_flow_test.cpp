@@ -118,7 +118,7 @@ TEST_F(BootFlowTest, TheBootMenuBootsThePickedEntryAndThenTheOthers) {
   Reboot();
   OpenBootMenu();
   Press(Key::Down, Key::Down, Key::Down, Key::Enter);
-  EXPECT_TRUE(boot::State().enter_setup);
+  EXPECT_TRUE(boot::TheBootState().enter_setup);
   EXPECT_EQ(started, Order{});
 }
 
@@ -129,10 +129,10 @@ TEST_F(BootFlowTest, TheTextScreenAnnouncesTheBootMenuOnce) {
   ASSERT_TRUE(console().Shows(u"Entering Boot Menu..."));
   const std::string screen = console().Dump();
 
-  boot::State() = {};
+  boot::TheBootState() = {};
   Press(Key::F8);
   boot::PollPostHotKeys();
-  EXPECT_EQ(boot::State().flow, BootFlow::BootMenu);
+  EXPECT_EQ(boot::TheBootState().flow, BootFlow::BootMenu);
   EXPECT_EQ(console().Dump(), screen);
 }
 
@@ -143,7 +143,7 @@ TEST_F(BootFlowTest, TheStandAloneMenuScrollsAndShortensOnlyItsOwnCopy) {
   for (uint16_t number = 1; number < 10; ++number) AddOption(number);
   PowerOn();
   InSetup([] {
-    boot::State().enter_setup = false;
+    boot::TheBootState().enter_setup = false;
     boot::ShowTextBbsMenu();
     boot::BootSelectedBbsItem();
   });
@@ -178,7 +178,7 @@ TEST_F(BootFlowTest, TheOperatingSystemCanAskForSetup) {
                "the test judges the step by what follows");
   PowerOn();
   EXPECT_EQ(setup_entries, 1);
-  EXPECT_EQ(engine::FindPage(boot::State().start_page)->form_id, 10004);
+  EXPECT_EQ(engine::FindPage(boot::TheBootState().start_page)->form_id, 10004);
   EXPECT_EQ(Number(u"OsIndications"), 0x40u);
   EXPECT_EQ(Number(u"OsIndicationsSupported"), 5u);
   EXPECT_EQ(Services().ShowBootMessage(u"over setup"), Status::Unsupported);

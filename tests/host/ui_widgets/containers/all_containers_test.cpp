@@ -84,7 +84,7 @@ class RandomContainerInputTest : public ContainerTest {
     if (page_) page_->view().RemoveFromParent();
     page_ = MakeItem(Below(2) ? ItemType::FocusRing : ItemType::SetupPage, Content());
     Bind(*page_, Placed({0, 0, 720, 480}));
-    Widget& view = page_->view();
+    View& view = page_->view();
     int x = 0;
     for (ItemType type : {ItemType::HorizontalList, ItemType::ItemRow, ItemType::Slide,
                           ItemType::TileGrid, ItemType::Column, ItemType::Page}) {

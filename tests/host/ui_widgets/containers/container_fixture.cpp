@@ -7,11 +7,11 @@
 namespace ui {
 namespace {
 
-Widget* FindItem(Widget& view, TextView text) {
+View* FindItem(View& view, TextView text) {
   const SetupItem* item = ItemOf(&view);
   if (item && item->data().AsText() && *item->data().AsText() == text) return &view;
-  for (Widget& child : view.Children()) {
-    if (Widget* found = FindItem(child, text)) return found;
+  for (View& child : view.Children()) {
+    if (View* found = FindItem(child, text)) return found;
   }
   return nullptr;
 }
@@ -34,7 +34,7 @@ SetupItem& ContainerTest::AddButton(SetupItem& parent, TextView text, const gfx:
   return button;
 }
 
-VerticalListContainer& ContainerTest::AddList(Widget& parent, const gfx::Rect& place, int rows) {
+VerticalListContainer& ContainerTest::AddList(View& parent, const gfx::Rect& place, int rows) {
   auto& list = Add<VerticalListContainer>(parent, place);
   for (int i = 0; i < rows; ++i) {
     auto& row = Add<ItemRowContainer>(*list.ChildHost(), {0, 0, place.Width() - 20, kRowHeight},
@@ -55,7 +55,7 @@ SetupItem& ContainerTest::AddNode(SetupItem& parent, TextView text, bool collaps
   return node;
 }
 
-VerticalListContainer& ContainerTest::AddTree(Widget& parent, const gfx::Rect& place, int leaves) {
+VerticalListContainer& ContainerTest::AddTree(View& parent, const gfx::Rect& place, int leaves) {
   auto& list = Add<VerticalListContainer>(parent, place);
   SetupItem& a = AddNode(list, u"A", true);
   AddNode(a, u"A1", false);
@@ -67,7 +67,7 @@ VerticalListContainer& ContainerTest::AddTree(Widget& parent, const gfx::Rect& p
   return list;
 }
 
-ColumnContainer& ContainerTest::AddColumn(Widget& parent, const gfx::Rect& place, int tiles) {
+ColumnContainer& ContainerTest::AddColumn(View& parent, const gfx::Rect& place, int tiles) {
   auto& column = Add<ColumnContainer>(parent, place,
                                       {{Attribute::Orientation, Axis::Vertical},
                                        {Attribute::StartOffset, 5},
@@ -83,7 +83,7 @@ CurveRecord ContainerTest::SampleCurves() {
   return record;
 }
 
-FanChartItem& ContainerTest::AddFanChart(Widget& parent, gfx::Point place) {
+FanChartItem& ContainerTest::AddFanChart(View& parent, gfx::Point place) {
   const CurveRecord record = SampleCurves();
   auto& chart = Make<FanChartItem>(
       parent, theme::kFanChartStyle,
@@ -97,8 +97,8 @@ FanChartItem& ContainerTest::AddFanChart(Widget& parent, gfx::Point place) {
   return chart;
 }
 
-Widget& ContainerTest::Find(TextView text) {
-  Widget* view = FindItem(ActiveDesktop().view(), text);
+View& ContainerTest::Find(TextView text) {
+  View* view = FindItem(ActiveDesktop().view(), text);
   EXPECT_NE(view, nullptr);
   return view ? *view : ActiveDesktop().view();
 }

@@ -16,23 +16,23 @@ class ContainerTest : public ItemTest {
   static constexpr int kRowHeight = 30;
 
   template <typename T>
-  T& Add(Widget& parent, const gfx::Rect& place, Attributes attributes = {}) {
+  T& Add(View& parent, const gfx::Rect& place, Attributes attributes = {}) {
     return Make<T>(parent, Placed(place), attributes);
   }
   SetupItem& AddButton(SetupItem& parent, TextView text, const gfx::Rect& place);
 
   // Rows with one button each, "0", "1", ..., lower than its row.
-  VerticalListContainer& AddList(Widget& parent, const gfx::Rect& place, int rows);
+  VerticalListContainer& AddList(View& parent, const gfx::Rect& place, int rows);
   // A(A1, A2(A2a, A2b)), B(B1) and the leaves C0, C1, ..., all closed.
-  VerticalListContainer& AddTree(Widget& parent, const gfx::Rect& place, int leaves = 1);
+  VerticalListContainer& AddTree(View& parent, const gfx::Rect& place, int leaves = 1);
   // Tiles "0", "1", ... 100 pixels high, 10 apart, from y = 5.
-  ColumnContainer& AddColumn(Widget& parent, const gfx::Rect& place, int tiles);
+  ColumnContainer& AddColumn(View& parent, const gfx::Rect& place, int tiles);
   // Its manual points stand at 20, 40, 60, 80 and 100 degrees.
-  FanChartItem& AddFanChart(Widget& parent, gfx::Point place);
+  FanChartItem& AddFanChart(View& parent, gfx::Point place);
   static CurveRecord SampleCurves();
 
   static std::vector<AttributeRecord> Placed(const gfx::Rect& place, AttributeList style = {});
-  static Widget& Find(TextView text);
+  static View& Find(TextView text);
   static std::string Focused();
   // The texts of the items that the keys take the focus to, one after the other.
   std::string Walk(std::initializer_list<Key> keys);

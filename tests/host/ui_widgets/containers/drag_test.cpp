@@ -105,7 +105,7 @@ TEST_F(DragTest, FlingRunsItsStoppingDistanceAndSnaps) {
   };
   for (const Case& test :
        {Case{1400, 0, 700}, {646, 100, 100}, {649, 100, 200}, {-646, 100, -100}}) {
-    Widget& view = Content().CreateChild();
+    View& view = Content().CreateChild();
     KineticScroller scroller(view, DragAxes::Vertical);
     scroller.SetSnapSteps({0, test.snap});
     scroller.Fling({300, test.speed});

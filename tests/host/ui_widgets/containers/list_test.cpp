@@ -12,7 +12,7 @@ class VerticalListTest : public ContainerTest {
     FocusFirstItem();
     Settle();
   }
-  Widget& Strip() { return *list_->ChildHost(); }
+  View& Strip() { return *list_->ChildHost(); }
   int Scrolled() { return -Strip().y(); }
 
   VerticalListContainer* list_ = nullptr;
@@ -47,7 +47,7 @@ TEST_F(VerticalListTest, WithWholeRowsOnlyARowThatAnEdgeCutsIsNotDrawn) {
   Build(19, 290);
   const auto alphas = [&] {
     std::string shown;
-    for (const Widget& row : Strip().Children()) shown += row.looks().alpha() == 0 ? '-' : '#';
+    for (const View& row : Strip().Children()) shown += row.looks().alpha() == 0 ? '-' : '#';
     return shown;
   };
   EXPECT_EQ(alphas(), std::string(19, '#'));

@@ -11,11 +11,11 @@ using engine::NumberDisplay;
 
 // Stands for the screens: counts the refusals, and keeps the keyboard that a field asks for.
 struct Screens : ItemHostPort {
-  void ShowForEdit(KeyboardLayout wanted, const gfx::Rect&) override { layout = wanted; }
+  void ShowForEdit(SoftKeyboardLayout wanted, const gfx::Rect&) override { layout = wanted; }
   void HideSoftKeyboard() override { layout.reset(); }
   void ShowInvalidRange(ItemOwner*) override { ++refusals; }
 
-  std::optional<KeyboardLayout> layout;
+  std::optional<SoftKeyboardLayout> layout;
   int refusals = 0;
 };
 
@@ -140,16 +140,16 @@ TEST_F(EditTest, APasswordIsVettedByItsOwnerAndNeverShown) {
 }
 
 TEST_F(EditTest, AClickCallsUpTheKeyboardThatSuitsTheValue) {
-  const std::optional<KeyboardLayout>& layout = Singleton<Screens>().layout;
+  const std::optional<SoftKeyboardLayout>& layout = Singleton<Screens>().layout;
   MakeField({ValueType::U8, 1, NumberFormat{{0, 9, 1}}});
   Click(field_->view());
-  EXPECT_EQ(layout, KeyboardLayout::Numeric);
+  EXPECT_EQ(layout, SoftKeyboardLayout::Numeric);
   Press(Key::Enter);
   EXPECT_FALSE(layout);
 
   Update(*field_, {ValueType::U8, 1, NumberFormat{{0, 9, 1}, NumberDisplay::Hexadecimal}});
   Click(field_->view());
-  EXPECT_EQ(layout, KeyboardLayout::Text);
+  EXPECT_EQ(layout, SoftKeyboardLayout::Text);
 }
 
 }  // namespace

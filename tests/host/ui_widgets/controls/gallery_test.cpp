@@ -47,7 +47,7 @@ TEST_F(GalleryTest, OpenPopupsAndTheBarePanel) {
     Place(sample, Content(), {x, kGap}).HandleAction(ActionKind::Select);
     x += kColumnWidth;
   }
-  Widget& bare_panel = Create<PanelElement>(Content()).view();
+  View& bare_panel = Create<PanelElement>(Content()).view();
   bare_panel.SetSize(160, 80);
   bare_panel.SetPosition(2 * kColumnWidth, 200);
   bare_panel.looks().SetShadowPass(true);

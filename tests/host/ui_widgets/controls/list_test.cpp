@@ -34,15 +34,15 @@ class DropDownTest : public ItemTest {
     return item;
   }
 
-  static gfx::Color TextColour(const DropDownItem& item) {
-    return item.text_element().view().looks().foreground_color();
+  static gfx::Colour TextColour(const DropDownItem& item) {
+    return item.text_element().view().looks().foreground_colour();
   }
   gfx::Pixel FillOf(const DropDownItem& item) {
     return PixelAt(
         {item.view().placement().screen_x() + 150, item.view().placement().screen_y() + 5});
   }
 
-  Widget* page_ = nullptr;
+  View* page_ = nullptr;
 };
 
 TEST_F(DropDownTest, ALongListScrollsAndChangesTheValueOnlyWithAChoice) {

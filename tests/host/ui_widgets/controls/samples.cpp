@@ -64,7 +64,7 @@ std::vector<AllControlsTest::Sample> AllControlsTest::Samples() {
   };
 }
 
-SetupItem& AllControlsTest::Place(const Sample& sample, Widget& parent, gfx::Point position,
+SetupItem& AllControlsTest::Place(const Sample& sample, View& parent, gfx::Point position,
                                   ItemState state) {
   SetupItem& item = *MakeItem(sample.type, parent);
   Bind(item, sample.attributes, {{Attribute::X, position.x}, {Attribute::Y, position.y}});

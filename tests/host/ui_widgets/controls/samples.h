@@ -16,7 +16,7 @@ class AllControlsTest : public ItemTest {
   // At least one of every control, in its theme and 176 pixels wide at most.
   static std::vector<Sample> Samples();
 
-  SetupItem& Place(const Sample& sample, Widget& parent, gfx::Point position,
+  SetupItem& Place(const Sample& sample, View& parent, gfx::Point position,
                    ItemState state = ItemState::Normal);
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 class ControlTest : public ItemTest {
  protected:
-  static bool Shows(const Widget& view, ImageId image) {
+  static bool Shows(const View& view, ImageId image) {
     return view.looks().image() && view.looks().image() == GetUiImage(image).get();
   }
   static bool CursorIs(ImageId image) { return Shows(*Windows().cursor_view(), image); }
@@ -113,15 +113,15 @@ TEST_F(ControlTest, AStateWithoutAColourKeepsTheLastButTheNormalBackgroundClears
   Update(link, {ValueType::Text, u"Link"});
   Hover(link.view());
   SetFocus(&link.view());
-  EXPECT_EQ(link.view().looks().background_color(), 0xff112233);
-  EXPECT_EQ(link.text_element().view().looks().foreground_color(), 0xff445566);
+  EXPECT_EQ(link.view().looks().background_colour(), 0xff112233);
+  EXPECT_EQ(link.text_element().view().looks().foreground_colour(), 0xff445566);
   EXPECT_FALSE(link.HandleAction(ActionKind::Tab));
   Press(Key::Enter);
   EXPECT_EQ(TakeReports(), Reports{"Select"});
 
   MovePointer({700, 500});
   FocusOrder().ReleaseFocus(link.view());
-  EXPECT_EQ(link.view().looks().background_color(), gfx::kTransparent);
+  EXPECT_EQ(link.view().looks().background_colour(), gfx::kTransparent);
 }
 
 TEST_F(ControlTest, AToggleLeavesTheFlippingToItsOwner) {
@@ -148,8 +148,8 @@ TEST_F(ControlTest, ATransitionEndsAtHomeEvenWhenRestarted) {
   auto& item = Make<TransitionImageItem>(
       Content(), {},
       {{Attribute::Width, 200}, {Attribute::Height, 50}, {Attribute::Image, art::ToggleOff}});
-  const Widget& image = *item.content_view().first_child();
-  const Widget& cover = *item.content_view().last_child();
+  const View& image = *item.content_view().first_child();
+  const View& cover = *item.content_view().last_child();
   item.SetImageId(art::ToggleOn);
   for (int run = 0; run < 2; ++run) {
     item.StartTransition();

@@ -19,7 +19,8 @@ constexpr TextView kLanguages[] = {u"English", u"Français", u"繁體中文", u"
 class Tablet : public ui::PointerSource {
  public:
   Tablet() {
-    IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::Screen().width(), ui::Screen().height()),
+    IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::TheGraphicsScreen().width(),
+                                  ui::TheGraphicsScreen().height()),
                  "a pointer that refuses keeps its last settings");
   }
 
@@ -36,7 +37,7 @@ class Tablet : public ui::PointerSource {
   gfx::Point last_;
 };
 
-ui::Widget& Place(ui::Widget& view, int x, int y, int width, int height) {
+ui::View& Place(ui::View& view, int x, int y, int width, int height) {
   view.SetPosition(x, y);
   view.SetSize(width, height);
   return view;
@@ -50,11 +51,11 @@ void SelectDesignMode(efi::GraphicsOutputProtocol& display) {
   }
 }
 
-void AddLanguages(ui::Widget& page) {
+void AddLanguages(ui::View& page) {
   int y = 100;
   for (const TextView language : kLanguages) {
     ui::TextElement& text = ui::Create<ui::TextElement>(page);
-    Place(text.view(), 100, y, 200, 40).looks().SetForegroundColor(gfx::kWhite);
+    Place(text.view(), 100, y, 200, 40).looks().SetForegroundColour(gfx::kWhite);
     text.Style().size = 24;
     text.SetText(language);
     y += 40;
@@ -66,22 +67,22 @@ void AddLanguages(ui::Widget& page) {
 Status ImageMain(efi::Handle, efi::SystemTable*) {
   auto& display = *LocateProtocol<efi::GraphicsOutputProtocol>();
   SelectDesignMode(display);
-  ui::Screen().Attach(display);
+  ui::TheGraphicsScreen().Attach(display);
   RETURN_IF_ERROR(ui::CreateDesktop());
   ui::LoadUiFonts();
   Tablet tablet;
   ui::Inputs().SetPointerSource(&tablet);
 
-  ui::Widget& page = ui::ActiveDesktop().ChildHost();
-  page.looks().SetBackgroundColor(0xFF203040);
+  ui::View& page = ui::ActiveDesktop().ChildHost();
+  page.looks().SetBackgroundColour(0xFF203040);
   AddLanguages(page);
 
-  ui::Widget& picture = Place(page.CreateChild(), 600, 100, 64, 64);
+  ui::View& picture = Place(page.CreateChild(), 600, 100, 64, 64);
   picture.looks().SetImageByFileName("file://picture.png");
   picture.looks().SetDrawImage(true);
 
-  ui::Widget& runner = Place(page.CreateChild(), 0, 700, 40, 40);
-  runner.looks().SetBackgroundColor(0xFF00C080);
+  ui::View& runner = Place(page.CreateChild(), 0, 700, 40, 40);
+  runner.looks().SetBackgroundColour(0xFF00C080);
   ui::Animation run(2000);
   run.ping_pong = true;
   run.on_progress = [&](double fraction) { runner.SetX(static_cast<int>(fraction * 984)); };

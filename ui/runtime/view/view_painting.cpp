@@ -1,15 +1,15 @@
-// Widget: its visibility, its cached surface and what a change means for the screen.
+// View: its visibility, its cached surface and what a change means for the screen.
 
 #include "gfx/canvas.h"
 #include "ui/runtime/display/surface.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/images/image_cache.h"
 #include "ui/runtime/view/element.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
-void Widget::SetVisible(bool visible) {
+void View::SetVisible(bool visible) {
   if (visible != visible_) {
     Invalidate();
     visible_ = visible;
@@ -20,76 +20,76 @@ void Widget::SetVisible(bool visible) {
   if (parent_ != nullptr) parent_->LayoutChanged();
 }
 
-bool Widget::IsShown() const {
+bool View::IsShown() const {
   if (!visible_) return false;
   return parent_ != nullptr ? parent_->IsShown() : this == Windows().root_view();
 }
 
-uint8_t Widget::EffectiveAlpha() const {
+uint8_t View::EffectiveAlpha() const {
   const uint8_t alpha = looks_.alpha();
   return parent_ != nullptr ? alpha * parent_->EffectiveAlpha() / gfx::kOpaque : alpha;
 }
 
-gfx::Rect Widget::Rotate(const gfx::Rect& screen_area) const {
+gfx::Rect View::Rotate(const gfx::Rect& screen_area) const {
   return looks_.Rotate(screen_area, placement_.screen_position());
 }
 
-void Widget::SetImageFromPixels(Bytes pixels, const Guid& key) {
+void View::SetImageFromPixels(Bytes pixels, const Guid& key) {
   looks_.SetImage(GetImageFromPixels(pixels, width(), height(), key));
 }
 
-void Widget::DropSnapshot() { snapshot_.reset(); }
+void View::DropSnapshot() { snapshot_.reset(); }
 
-void Widget::StartBlurringBackground() { Windows().AddBlurView(*this); }
+void View::StartBlurringBackground() { Windows().AddBlurView(*this); }
 
-void Widget::Redraw() { RequestRepaint(*this); }
+void View::Redraw() { RequestRepaint(*this); }
 
-void Widget::MarkDirty() {
+void View::MarkDirty() {
   NotifyListeners(ViewChange::Dirty);
   dirty_ = true;
 }
 
-void Widget::Invalidate() {
+void View::Invalidate() {
   if (parent_ != nullptr) parent_->InvalidateSnapshotChain();
   if (IsShown()) Windows().InvalidateViewRect(*this, SubtreeExtent());
 }
 
-void Widget::InvalidateSnapshotChain() {
-  for (Widget* view = this; view != nullptr; view = view->parent_) view->snapshot_.reset();
+void View::InvalidateSnapshotChain() {
+  for (View* view = this; view != nullptr; view = view->parent_) view->snapshot_.reset();
 }
 
 // Everything that the view and its descendants may cover, before the view's own rotation.
-gfx::Rect Widget::SubtreeExtent() const {
+gfx::Rect View::SubtreeExtent() const {
   gfx::Rect extent = bounds().Grown(looks_.shadow_size());
   if (looks_.ClipsChildren() && looks_.rotation() == 0) return extent;
-  for (const Widget& child : Children()) {
+  for (const View& child : Children()) {
     if (child.visible_) extent = extent.Joined(child.Rotate(child.SubtreeExtent()));
   }
   return extent;
 }
 
-bool Widget::IsHiddenOrOffScreen() const {
+bool View::IsHiddenOrOffScreen() const {
   if (!visible_) return true;
-  const Widget* root = Windows().root_view();
+  const View* root = Windows().root_view();
   if (root == nullptr) return false;
   const gfx::Rect area = bounds();
   return area.right < 0 || area.left > root->width() || area.bottom < 0 ||
          area.top > root->height();
 }
 
-void Widget::FreeSurfaces() {
+void View::FreeSurfaces() {
   dirty_ = dirty_ || surface_ != nullptr;
   surface_.reset();
   snapshot_.reset();
-  for (Widget& child : Children()) child.FreeSurfaces();
+  for (View& child : Children()) child.FreeSurfaces();
 }
 
-CountedSurface& Widget::EnsureSurface() {
+CountedSurface& View::EnsureSurface() {
   if (!surface_) surface_ = std::make_unique<CountedSurface>(width(), height());
   return *surface_;
 }
 
-std::span<gfx::Pixel> Widget::TouchPixels() {
+std::span<gfx::Pixel> View::TouchPixels() {
   looks_.SetDrawable(true);
   CountedSurface& surface = EnsureSurface();
   gfx::Bitmap* bitmap = surface.Touch(surface.Bounds());
@@ -98,21 +98,21 @@ std::span<gfx::Pixel> Widget::TouchPixels() {
   return bitmap->Pixels();
 }
 
-void Widget::Paint() {
+void View::Paint() {
   if (IsHiddenOrOffScreen()) return FreeSurfaces();
   if (dirty_ && looks_.IsDrawable()) PaintSurface();
-  for (Widget& child : Children()) child.Paint();
+  for (View& child : Children()) child.Paint();
 }
 
-void Widget::PaintSurface() {
+void View::PaintSurface() {
   CountedSurface& surface = EnsureSurface();
   const gfx::Rect old_ink = surface.Ink();
   gfx::Canvas canvas(surface);
   canvas.Scale(looks_.scale());
   if (looks_.KeepsSurfaceContents()) {
-    canvas.FillAll(looks_.background_color());
+    canvas.FillAll(looks_.background_colour());
   } else {
-    surface.Clear(looks_.background_color());
+    surface.Clear(looks_.background_colour());
   }
   if (looks_.DrawsImage() && looks_.image()) {
     canvas.DrawBitmapStretched(*looks_.image(), surface.Bounds());

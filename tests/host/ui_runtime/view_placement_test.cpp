@@ -1,11 +1,11 @@
-#include "ui/runtime/view/widget_placement.h"
+#include "ui/runtime/view/view_placement.h"
 
 #include <gtest/gtest.h>
 
 namespace ui {
 namespace {
 
-TEST(WidgetPlacement, AlignsWithinItsParentCountingTheMarginFromTheEdgeItAlignsTo) {
+TEST(ViewPlacement, AlignsWithinItsParentCountingTheMarginFromTheEdgeItAlignsTo) {
   // A 50 x 30 view with margins of 7 across and 3 down, in a 100 x 60 parent.
   const struct {
     Alignment alignment;
@@ -17,7 +17,7 @@ TEST(WidgetPlacement, AlignsWithinItsParentCountingTheMarginFromTheEdgeItAlignsT
       {Alignment::End, 43, 27},
   };
   for (const auto& [alignment, x, y] : cases) {
-    WidgetPlacement placement;
+    ViewPlacement placement;
     placement.SetWidth(50);
     placement.SetHeight(30);
     placement.SetHorizontalMargin(7);
@@ -27,14 +27,14 @@ TEST(WidgetPlacement, AlignsWithinItsParentCountingTheMarginFromTheEdgeItAlignsT
     EXPECT_EQ(placement.AlignedX(100), x) << static_cast<int>(alignment);
     EXPECT_EQ(placement.AlignedY(60), y) << static_cast<int>(alignment);
   }
-  WidgetPlacement wide;
+  ViewPlacement wide;
   wide.SetWidth(50);
   wide.SetHorizontalAlignment(Alignment::Centre);
   EXPECT_EQ(wide.AlignedX(40), -5);
 }
 
-TEST(WidgetPlacement, StandsWhereItsOriginPutsItAndShiftsInsideAClip) {
-  WidgetPlacement placement;
+TEST(ViewPlacement, StandsWhereItsOriginPutsItAndShiftsInsideAClip) {
+  ViewPlacement placement;
   placement.SetX(5);
   placement.SetY(-3);
   placement.SetWidth(20);

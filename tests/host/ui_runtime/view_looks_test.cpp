@@ -1,4 +1,4 @@
-#include "ui/runtime/view/widget_looks.h"
+#include "ui/runtime/view/view_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,57 +10,57 @@ namespace {
 
 // Writes down what the looks ask of their view: r(edraw), i(nvalidate) with the alpha at that
 // moment, s(napshot dropped), b(lur started).
-struct Owner : WidgetLooks::Owner {
+struct Owner : ViewLooks::Owner {
   void Redraw() override { log += "r "; }
   void Invalidate() override { log += "i" + std::to_string(looks->alpha()) + " "; }
   void DropSnapshot() override { log += "s "; }
   void StartBlurringBackground() override { log += "b "; }
 
-  const WidgetLooks* looks = nullptr;
+  const ViewLooks* looks = nullptr;
   std::string log;
 };
 
-TEST(WidgetLooks, EachChangeAsksForWhatItMeansForTheScreen) {
-  constexpr gfx::ColorMatrix kGrey{};
+TEST(ViewLooks, EachChangeAsksForWhatItMeansForTheScreen) {
+  constexpr gfx::ColourMatrix kGrey{};
   const struct {
-    std::function<void(WidgetLooks&)> change;
+    std::function<void(ViewLooks&)> change;
     std::string log;
     bool drawable;
   } cases[] = {
       // What changes how the surfaces are put together recomposes the old area and the new one,
       // and nothing when the value stays.
-      {[](WidgetLooks& l) { l.SetAlpha(128); }, "i255 i128 ", false},
-      {[](WidgetLooks& l) { l.SetAlpha(255); }, "", false},
-      {[](WidgetLooks& l) { l.SetRotation(90); }, "i255 i255 ", false},
-      {[](WidgetLooks& l) {
+      {[](ViewLooks& l) { l.SetAlpha(128); }, "i255 i128 ", false},
+      {[](ViewLooks& l) { l.SetAlpha(255); }, "", false},
+      {[](ViewLooks& l) { l.SetRotation(90); }, "i255 i255 ", false},
+      {[](ViewLooks& l) {
          l.SetRotationCentre({0, 0});
        },
        "", false},
-      {[](WidgetLooks& l) { l.SetShadowSize(4); }, "i255 i255 ", false},
-      {[](WidgetLooks& l) { l.SetBlurBackground(true); }, "b i255 i255 ", false},
-      {[](WidgetLooks& l) { l.SetBlurBackground(false); }, "", false},
-      {[](WidgetLooks& l) { l.SetSnapshotMode(true); }, "s i255 i255 ", false},
-      {[](WidgetLooks& l) { l.SetSnapshotMode(false); }, "s ", false},
-      {[&](WidgetLooks& l) { l.SetColorMatrix(&kGrey); }, "s i255 ", false},
+      {[](ViewLooks& l) { l.SetShadowSize(4); }, "i255 i255 ", false},
+      {[](ViewLooks& l) { l.SetBlurBackground(true); }, "b i255 i255 ", false},
+      {[](ViewLooks& l) { l.SetBlurBackground(false); }, "", false},
+      {[](ViewLooks& l) { l.SetSnapshotMode(true); }, "s i255 i255 ", false},
+      {[](ViewLooks& l) { l.SetSnapshotMode(false); }, "s ", false},
+      {[&](ViewLooks& l) { l.SetColourMatrix(&kGrey); }, "s i255 ", false},
       // Clipping also changes what is painted, so it is repainted even when it stays.
-      {[](WidgetLooks& l) { l.SetClipChildren(true); }, "i255 i255 r ", false},
-      {[](WidgetLooks& l) { l.SetClipChildren(false); }, "r ", false},
+      {[](ViewLooks& l) { l.SetClipChildren(true); }, "i255 i255 r ", false},
+      {[](ViewLooks& l) { l.SetClipChildren(false); }, "r ", false},
       // What is painted on the surface: a colour or a pass turned on makes the view drawable.
-      {[](WidgetLooks& l) { l.SetBackgroundColor(gfx::kTransparent); }, "r ", true},
-      {[](WidgetLooks& l) { l.SetForegroundColor(0xFF102030); }, "r ", true},
-      {[](WidgetLooks& l) { l.SetFramePass(true); }, "r ", true},
-      {[](WidgetLooks& l) { l.SetDrawImage(true); }, "r ", true},
-      {[](WidgetLooks& l) { l.SetShadowPass(false); }, "r ", false},
-      {[](WidgetLooks& l) { l.SetImage(nullptr); }, "r ", false},
-      {[](WidgetLooks& l) { l.SetScale(2); }, "r ", false},
+      {[](ViewLooks& l) { l.SetBackgroundColour(gfx::kTransparent); }, "r ", true},
+      {[](ViewLooks& l) { l.SetForegroundColour(0xFF102030); }, "r ", true},
+      {[](ViewLooks& l) { l.SetFramePass(true); }, "r ", true},
+      {[](ViewLooks& l) { l.SetDrawImage(true); }, "r ", true},
+      {[](ViewLooks& l) { l.SetShadowPass(false); }, "r ", false},
+      {[](ViewLooks& l) { l.SetImage(nullptr); }, "r ", false},
+      {[](ViewLooks& l) { l.SetScale(2); }, "r ", false},
       // Settings that the next paint reads.
-      {[](WidgetLooks& l) { l.SetBlurStyle(gfx::BlurStyle::Outer); }, "", false},
-      {[](WidgetLooks& l) { l.SetOpaqueSurface(true); }, "", false},
-      {[](WidgetLooks& l) { l.SetKeepSurfaceContents(true); }, "", false},
+      {[](ViewLooks& l) { l.SetBlurStyle(gfx::BlurStyle::Outer); }, "", false},
+      {[](ViewLooks& l) { l.SetOpaqueSurface(true); }, "", false},
+      {[](ViewLooks& l) { l.SetKeepSurfaceContents(true); }, "", false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     Owner owner;
-    WidgetLooks looks(owner);
+    ViewLooks looks(owner);
     owner.looks = &looks;
     cases[i].change(looks);
     EXPECT_EQ(owner.log, cases[i].log) << "case " << i;
@@ -68,9 +68,9 @@ TEST(WidgetLooks, EachChangeAsksForWhatItMeansForTheScreen) {
   }
 }
 
-TEST(WidgetLooks, ARotationCoversWhereItTakesTheAreaAboutItsCentre) {
+TEST(ViewLooks, ARotationCoversWhereItTakesTheAreaAboutItsCentre) {
   Owner owner;
-  WidgetLooks looks(owner);
+  ViewLooks looks(owner);
   owner.looks = &looks;
   const gfx::Rect area{100, 100, 120, 110};
   EXPECT_EQ(looks.Rotate(area, {100, 100}), area);

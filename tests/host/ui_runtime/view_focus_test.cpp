@@ -1,16 +1,16 @@
-#include "ui/runtime/view/widget_focus.h"
+#include "ui/runtime/view/view_focus.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 namespace {
 
-TEST(WidgetFocus, TheFocusedDescendantIsTheEndOfTheLiveChainOfCurrentChildren) {
-  const Ref<Widget> top = MakeRef<Widget>();
-  Ref<Widget> middle = MakeRef<Widget>();
-  const Ref<Widget> bottom = MakeRef<Widget>();
+TEST(ViewFocus, TheFocusedDescendantIsTheEndOfTheLiveChainOfCurrentChildren) {
+  const Ref<View> top = MakeRef<View>();
+  Ref<View> middle = MakeRef<View>();
+  const Ref<View> bottom = MakeRef<View>();
   EXPECT_EQ(top->focus().FocusedDescendant(), nullptr);
   top->focus().SetCurrentChild(middle.get());
   EXPECT_EQ(top->focus().FocusedDescendant(), middle.get());

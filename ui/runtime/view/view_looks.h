@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "gfx/bitmap.h"
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "gfx/geometry.h"
 #include "gfx/mask.h"
 #include "platform/guid.h"
@@ -17,7 +17,7 @@ namespace ui {
 // How a view looks: what its own surface shows, and how that surface is put together with the
 // others. Only a drawable view is painted; setting a colour, or turning on the image or a pass,
 // makes it drawable. Each setter tells the owner what the change means for the screen.
-class WidgetLooks {
+class ViewLooks {
  public:
   // The view whose looks these are.
   class Owner {
@@ -31,9 +31,9 @@ class WidgetLooks {
     ~Owner() = default;
   };
 
-  explicit WidgetLooks(Owner& owner) : owner_(owner) {}
-  WidgetLooks(const WidgetLooks&) = delete;
-  WidgetLooks& operator=(const WidgetLooks&) = delete;
+  explicit ViewLooks(Owner& owner) : owner_(owner) {}
+  ViewLooks(const ViewLooks&) = delete;
+  ViewLooks& operator=(const ViewLooks&) = delete;
 
   bool IsDrawable() const { return drawable_; }
   void SetDrawable(bool drawable) { drawable_ = drawable; }
@@ -42,12 +42,12 @@ class WidgetLooks {
 
   uint8_t alpha() const { return alpha_; }
   void SetAlpha(uint8_t alpha) { SetComposition(alpha_, alpha); }
-  gfx::Color background_color() const { return background_; }
-  gfx::Color foreground_color() const { return foreground_; }
-  void SetBackgroundColor(gfx::Color color);
-  void SetForegroundColor(gfx::Color color);
+  gfx::Colour background_colour() const { return background_; }
+  gfx::Colour foreground_colour() const { return foreground_; }
+  void SetBackgroundColour(gfx::Colour colour);
+  void SetForegroundColour(gfx::Colour colour);
   // A new child takes its parent's, without a repaint of either.
-  void InheritForegroundColor(const WidgetLooks& parent) { foreground_ = parent.foreground_; }
+  void InheritForegroundColour(const ViewLooks& parent) { foreground_ = parent.foreground_; }
 
   // Which parts of its panel the element paints. A text element's shadow pass is its drop shadow.
   bool HasShadowPass() const { return shadow_pass_; }
@@ -80,8 +80,8 @@ class WidgetLooks {
   void SetShadowSize(int size) { SetComposition(shadow_size_, size); }
   float scale() const { return scale_; }
   void SetScale(float scale);
-  const gfx::ColorMatrix* color_matrix() const { return color_matrix_.get(); }
-  void SetColorMatrix(const gfx::ColorMatrix* matrix);  // Copied. Null turns it off.
+  const gfx::ColourMatrix* colour_matrix() const { return colour_matrix_.get(); }
+  void SetColourMatrix(const gfx::ColourMatrix* matrix);  // Copied. Null turns it off.
   bool BlursBackground() const { return blur_background_; }
   void SetBlurBackground(bool blur);
   bool IsSnapshotMode() const { return snapshot_mode_; }
@@ -110,19 +110,19 @@ class WidgetLooks {
   bool opaque_surface_ = false;
   bool keep_surface_contents_ = false;
   uint8_t alpha_ = gfx::kOpaque;
-  gfx::Color background_ = gfx::kTransparent;
-  gfx::Color foreground_ = gfx::kTransparent;
+  gfx::Colour background_ = gfx::kTransparent;
+  gfx::Colour foreground_ = gfx::kTransparent;
   int rotation_ = 0;
   gfx::Point rotation_centre_;
   int shadow_size_ = 0;
   float scale_ = 1;
   gfx::BlurStyle blur_style_ = gfx::BlurStyle::Normal;
-  std::unique_ptr<gfx::ColorMatrix> color_matrix_;
+  std::unique_ptr<gfx::ColourMatrix> colour_matrix_;
   Ref<gfx::Bitmap> image_;
 };
 
 template <typename T>
-void WidgetLooks::SetComposition(T& property, T value) {
+void ViewLooks::SetComposition(T& property, T value) {
   if (property == value) return;
   owner_.Invalidate();
   property = value;

@@ -1,6 +1,6 @@
-// WidgetPlacement: alignment within a parent, and staying inside a clip.
+// ViewPlacement: alignment within a parent, and staying inside a clip.
 
-#include "ui/runtime/view/widget_placement.h"
+#include "ui/runtime/view/view_placement.h"
 
 namespace ui {
 namespace {
@@ -26,15 +26,15 @@ int ShiftInto(int start, int end, int low, int high) {
 
 }  // namespace
 
-std::optional<int> WidgetPlacement::AlignedX(int parent_width) const {
+std::optional<int> ViewPlacement::AlignedX(int parent_width) const {
   return AlignedPosition(horizontal_alignment_, margin_.x, parent_width - width_);
 }
 
-std::optional<int> WidgetPlacement::AlignedY(int parent_height) const {
+std::optional<int> ViewPlacement::AlignedY(int parent_height) const {
   return AlignedPosition(vertical_alignment_, margin_.y, parent_height - height_);
 }
 
-gfx::Point WidgetPlacement::ShiftInside(const gfx::Rect& clip) const {
+gfx::Point ViewPlacement::ShiftInside(const gfx::Rect& clip) const {
   const gfx::Rect area = bounds();
   return {ShiftInto(area.left, area.right, clip.left, clip.right),
           ShiftInto(area.top, area.bottom, clip.top, clip.bottom)};

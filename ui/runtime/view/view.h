@@ -12,10 +12,10 @@
 #include "ui/runtime/view/events.h"
 #include "ui/runtime/view/layout.h"
 #include "ui/runtime/view/ui_object.h"
-#include "ui/runtime/view/widget_fitting.h"
-#include "ui/runtime/view/widget_focus.h"
-#include "ui/runtime/view/widget_looks.h"
-#include "ui/runtime/view/widget_placement.h"
+#include "ui/runtime/view/view_fitting.h"
+#include "ui/runtime/view/view_focus.h"
+#include "ui/runtime/view/view_looks.h"
+#include "ui/runtime/view/view_placement.h"
 
 namespace ui {
 
@@ -27,12 +27,12 @@ class Element;
 // four parts. Fitting and focus are settings that a caller changes in place; the looks tell the
 // view what each change means for the screen; the placement is read from its part and changed
 // through the view, which relayouts, realigns and tells its listeners and its element.
-class Widget final : public RefCounted, private WidgetLooks::Owner {
+class View final : public RefCounted, private ViewLooks::Owner {
  public:
   class ChildIterator {
    public:
-    explicit ChildIterator(Widget* child) : child_(child) {}
-    Widget& operator*() const { return *child_; }
+    explicit ChildIterator(View* child) : child_(child) {}
+    View& operator*() const { return *child_; }
     void operator++() { child_ = child_->next_sibling(); }
     bool operator==(const ChildIterator&) const = default;
 
@@ -40,47 +40,47 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
     ChildIterator end() const { return ChildIterator(nullptr); }
 
    private:
-    Widget* child_;
+    View* child_;
   };
 
-  Widget();
-  ~Widget() override;
+  View();
+  ~View() override;
 
   // ---- The tree. The first child is drawn first and lies underneath.
 
-  Widget* parent() const { return parent_; }
-  Widget* first_child() const { return first_child_.get(); }
-  Widget* last_child() const { return last_child_; }
-  Widget* next_sibling() const { return next_sibling_.get(); }
-  Widget* previous_sibling() const { return previous_sibling_; }
-  // For `for (Widget& child : view.Children())`; the loop must not remove the child it is at.
+  View* parent() const { return parent_; }
+  View* first_child() const { return first_child_.get(); }
+  View* last_child() const { return last_child_; }
+  View* next_sibling() const { return next_sibling_.get(); }
+  View* previous_sibling() const { return previous_sibling_; }
+  // For `for (View& child : view.Children())`; the loop must not remove the child it is at.
   ChildIterator Children() const { return ChildIterator(first_child()); }
   Element* element() const { return element_.get(); }
-  bool IsWithin(const Widget* ancestor) const;  // Also true of the view itself.
+  bool IsWithin(const View* ancestor) const;  // Also true of the view itself.
 
   // A new view without an element as the last child; it inherits the foreground colour.
-  Widget& CreateChild();
+  View& CreateChild();
   // Takes the child from its parent, if it has one. Does not tell the layout: see NotifyChildAdded.
-  void AddChild(Widget& child);
-  void NotifyChildAdded(Widget& child);
+  void AddChild(View& child);
+  void NotifyChildAdded(View& child);
   // Destroys the child with its subtree and elements, as soon as nobody else holds it.
-  void RemoveChild(Widget& child);
+  void RemoveChild(View& child);
   void RemoveFromParent();
 
-  void BringChildToFront(Widget& child);
-  void SendChildToBack(Widget& child);
+  void BringChildToFront(View& child);
+  void SendChildToBack(View& child);
   void Raise();
   void Lower();
   // Puts the children named first, in that order. Entries that are not children are skipped.
-  void ReorderChildren(std::span<Widget* const> order);
+  void ReorderChildren(std::span<View* const> order);
 
   uint32_t id() const { return id_; }
   void SetId(uint32_t id) { id_ = id; }
-  Widget* FindById(uint32_t id);  // Depth first, starting with this view.
+  View* FindById(uint32_t id);  // Depth first, starting with this view.
 
   // ---- Place and size. X and y count from the origin view, normally the parent.
 
-  const WidgetPlacement& placement() const { return placement_; }
+  const ViewPlacement& placement() const { return placement_; }
   int x() const { return placement_.x(); }
   int y() const { return placement_.y(); }
   int width() const { return placement_.width(); }
@@ -97,8 +97,8 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   bool ContainsPoint(gfx::Point screen_point) const { return bounds().Contains(screen_point); }
   bool IntersectsScreen() const;
 
-  void SetOriginView(Widget* view);
-  void SetOriginForChildren(Widget* view) { origin_for_children_ = view; }
+  void SetOriginView(View* view);
+  void SetOriginForChildren(View* view) { origin_for_children_ = view; }
   void SetKeepOwnOrigin(bool keep) { keep_own_origin_ = keep; }
 
   void SetHorizontalAlignment(Alignment alignment);
@@ -108,13 +108,13 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   void ApplyAlignment();  // Of this view and everything below it.
 
   void SetKeepInsideClip(bool keep) { placement_.SetKeepInsideClip(keep); }
-  Widget* ClipAncestor() const;  // The nearest that clips its children, else the root view.
+  View* ClipAncestor() const;  // The nearest that clips its children, else the root view.
   void EnsureInsideClip();
 
   // ---- Fitting and layout
 
-  WidgetFitting& fitting() { return fitting_; }
-  const WidgetFitting& fitting() const { return fitting_; }
+  ViewFitting& fitting() { return fitting_; }
+  const ViewFitting& fitting() const { return fitting_; }
   void FitToChildren();
   void OnChildChanged(bool relayout);
 
@@ -128,8 +128,8 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   void SetVisible(bool visible);
   bool IsShown() const;  // Visible with all its ancestors, and under the root view.
 
-  WidgetLooks& looks() { return looks_; }
-  const WidgetLooks& looks() const { return looks_; }
+  ViewLooks& looks() { return looks_; }
+  const ViewLooks& looks() const { return looks_; }
   uint8_t EffectiveAlpha() const;                          // With the alpha of every ancestor.
   gfx::Rect Rotate(const gfx::Rect& screen_area) const;    // Covers where the rotation takes it.
   void SetImageFromPixels(Bytes pixels, const Guid& key);  // Of this view's width and height.
@@ -147,17 +147,17 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
 
   // ---- Focus and pointer
 
-  WidgetFocus& focus() { return focus_; }
-  const WidgetFocus& focus() const { return focus_; }
+  ViewFocus& focus() { return focus_; }
+  const ViewFocus& focus() const { return focus_; }
 
   // The topmost descendant at the point that takes pointer input (any descendant, when
   // `input_only` is off), else this view if it contains the point.
-  Widget* HitTest(gfx::Point screen_point, bool input_only = true);
+  View* HitTest(gfx::Point screen_point, bool input_only = true);
 
   // The first view that can take the focus, from `start` along its siblings, looking into each
   // one's current child and then its other children.
-  static Widget* FocusNext(Widget* start);
-  static Widget* FocusPrevious(Widget* start);
+  static View* FocusNext(View* start);
+  static View* FocusPrevious(View* start);
 
   // While marking is on, moves the mark to the end of the chain of current children.
   void UpdateMarking();
@@ -197,11 +197,11 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
     ViewChange mask;
   };
   using ChangeHandlerMethod = void (Element::*)();
-  using PlacementSetter = void (WidgetPlacement::*)(int);
+  using PlacementSetter = void (ViewPlacement::*)(int);
 
-  void Link(Widget& child, Widget* before);
-  Ref<Widget> Unlink(Widget& child);
-  void MoveChild(Widget& child, Widget* before);
+  void Link(View& child, View* before);
+  Ref<View> Unlink(View& child);
+  void MoveChild(View& child, View* before);
   void Move(int old_value, int value, PlacementSetter set, ViewChange change,
             ChangeHandlerMethod handler);
   void Resize(int old_value, int value, PlacementSetter set, ViewChange change,
@@ -210,7 +210,7 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   gfx::Point PlaceOnScreen() const;
   void FollowOrigin();
   void UpdateScreenPositions();
-  // WidgetLooks::Owner
+  // ViewLooks::Owner
   void DropSnapshot() override;
   void StartBlurringBackground() override;
   CountedSurface& EnsureSurface();
@@ -218,23 +218,23 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
   void InvalidateSnapshotChain();
   gfx::Rect SubtreeExtent() const;
 
-  Widget* parent_ = nullptr;
-  Ref<Widget> first_child_;
-  Widget* last_child_ = nullptr;
-  Ref<Widget> next_sibling_;
-  Widget* previous_sibling_ = nullptr;
+  View* parent_ = nullptr;
+  Ref<View> first_child_;
+  View* last_child_ = nullptr;
+  Ref<View> next_sibling_;
+  View* previous_sibling_ = nullptr;
   Ref<Element> element_;
   Ref<Layout> layout_;
   std::vector<Listener> listeners_;
   uint32_t id_ = 0;
-  Weak<Widget> origin_view_;
-  Weak<Widget> origin_for_children_;
+  Weak<View> origin_view_;
+  Weak<View> origin_for_children_;
   bool keep_own_origin_ = false;
 
-  WidgetPlacement placement_;
-  WidgetFitting fitting_;
-  WidgetLooks looks_{*this};
-  WidgetFocus focus_;
+  ViewPlacement placement_;
+  ViewFitting fitting_;
+  ViewLooks looks_{*this};
+  ViewFocus focus_;
 
   bool visible_ = true;
   bool dirty_ = false;
@@ -248,14 +248,14 @@ class Widget final : public RefCounted, private WidgetLooks::Owner {
 // run under one; a callback timer or an animation that calls out takes its own.
 class KeepAlive {
  public:
-  explicit KeepAlive(Widget& view);
+  explicit KeepAlive(View& view);
 
  private:
-  std::vector<Ref<Widget>> chain_;
+  std::vector<Ref<View>> chain_;
 };
 
 // The view that most recently became hot; null once that view is gone.
-Widget* CurrentHotView();
-void SetCurrentHotView(Widget* view);
+View* CurrentHotView();
+void SetCurrentHotView(View* view);
 
 }  // namespace ui

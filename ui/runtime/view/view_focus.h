@@ -4,11 +4,11 @@
 
 namespace ui {
 
-class Widget;
+class View;
 
 // Whether a view takes the focus, keys and the pointer, and the links that lead from it towards
 // the focused view.
-class WidgetFocus {
+class ViewFocus {
  public:
   bool IsFocusable() const { return focusable_; }
   bool IsEnabled() const { return enabled_; }
@@ -24,19 +24,19 @@ class WidgetFocus {
   void SetTakesPointerInput(bool takes) { takes_pointer_input_ = takes; }
 
   // The link towards the focused item. It clears itself when the linked view dies.
-  Widget* current_child() const { return current_child_.get(); }
-  void SetCurrentChild(Widget* view);
+  View* current_child() const { return current_child_.get(); }
+  void SetCurrentChild(View* view);
   // The end of the chain of current children that starts here; null when there is none.
-  Widget* FocusedDescendant() const;
+  View* FocusedDescendant() const;
 
-  // While marking is on, Widget::UpdateMarking moves the mark to the focused descendant.
+  // While marking is on, View::UpdateMarking moves the mark to the focused descendant.
   bool IsMarkingOn() const { return marking_on_; }
   void SetMarkingOn(bool on) { marking_on_ = on; }
   bool IsMarked() const { return marked_; }
   void SetMarked(bool marked) { marked_ = marked; }
   // The view that holds the mark; it clears itself when that view dies.
-  Widget* marked_view() const { return marked_view_.get(); }
-  void SetMarkedView(Widget* view);
+  View* marked_view() const { return marked_view_.get(); }
+  void SetMarkedView(View* view);
 
  private:
   bool focusable_ = false;
@@ -45,8 +45,8 @@ class WidgetFocus {
   bool takes_pointer_input_ = false;
   bool marking_on_ = false;
   bool marked_ = false;
-  Weak<Widget> current_child_;
-  Weak<Widget> marked_view_;
+  Weak<View> current_child_;
+  Weak<View> marked_view_;
 };
 
 }  // namespace ui

@@ -5,7 +5,7 @@
 namespace ui {
 
 // How a view sizes itself to its content, and whether its parent's layout moves it.
-class WidgetFitting {
+class ViewFitting {
  public:
   // The view follows the extent of its visible children: in both directions, or in one.
   // A text element's view follows its text instead.

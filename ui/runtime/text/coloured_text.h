@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gfx/color.h"
+#include "gfx/colour.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -10,22 +10,22 @@ namespace ui {
 // A text split into what is displayed and where its colour escapes change the colour. An escape is
 // ESC [ or the five characters \x1b[ followed by a;colour;b and m. The colours are not the ANSI
 // ones.
-class ColoredText {
+class ColouredText {
  public:
-  struct ColorChange {
+  struct ColourChange {
     size_t position;  // In the display text.
-    gfx::Color color;
+    gfx::Colour colour;
   };
 
-  ColoredText() = default;
-  explicit ColoredText(TextView source);
+  ColouredText() = default;
+  explicit ColouredText(TextView source);
 
   const Text& Display() const { return display_; }
-  const std::vector<ColorChange>& ColorChanges() const { return color_changes_; }
+  const std::vector<ColourChange>& ColourChanges() const { return colour_changes_; }
 
  private:
   Text display_;
-  std::vector<ColorChange> color_changes_;
+  std::vector<ColourChange> colour_changes_;
 };
 
 }  // namespace ui

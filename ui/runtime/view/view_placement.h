@@ -11,7 +11,7 @@ enum class Alignment { Start = 0, Centre = 1, End = 2, None = 3 };
 // Where a view stands and how large it is: its place relative to its origin view, where that puts
 // it on the screen, and how it aligns itself within its parent. A plain value; the view that owns
 // it makes every change and tells whoever needs to know.
-class WidgetPlacement {
+class ViewPlacement {
  public:
   int x() const { return position_.x; }
   int y() const { return position_.y; }

@@ -1,49 +1,49 @@
-// Widget: place, size, alignment and fitting.
+// View: place, size, alignment and fitting.
 
 #include "ui/runtime/display/surface.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/view/element.h"
-#include "ui/runtime/view/widget.h"
+#include "ui/runtime/view/view.h"
 
 namespace ui {
 
-void Widget::SetX(int x) {
-  Move(placement_.x(), x, &WidgetPlacement::SetX, ViewChange::X, &Element::OnXChanged);
+void View::SetX(int x) {
+  Move(placement_.x(), x, &ViewPlacement::SetX, ViewChange::X, &Element::OnXChanged);
 }
 
-void Widget::SetY(int y) {
-  Move(placement_.y(), y, &WidgetPlacement::SetY, ViewChange::Y, &Element::OnYChanged);
+void View::SetY(int y) {
+  Move(placement_.y(), y, &ViewPlacement::SetY, ViewChange::Y, &Element::OnYChanged);
 }
 
-void Widget::SetWidth(int width) {
-  Resize(placement_.width(), width, &WidgetPlacement::SetWidth, ViewChange::Width,
+void View::SetWidth(int width) {
+  Resize(placement_.width(), width, &ViewPlacement::SetWidth, ViewChange::Width,
          &Element::OnWidthChanged);
 }
 
-void Widget::SetHeight(int height) {
-  Resize(placement_.height(), height, &WidgetPlacement::SetHeight, ViewChange::Height,
+void View::SetHeight(int height) {
+  Resize(placement_.height(), height, &ViewPlacement::SetHeight, ViewChange::Height,
          &Element::OnHeightChanged);
 }
 
-void Widget::SetPosition(int x, int y) {
+void View::SetPosition(int x, int y) {
   SetX(x);
   SetY(y);
 }
 
-void Widget::SetSize(int width, int height) {
+void View::SetSize(int width, int height) {
   SetWidth(width);
   SetHeight(height);
 }
 
-void Widget::Move(int old_value, int value, PlacementSetter set, ViewChange change,
-                  ChangeHandlerMethod handler) {
+void View::Move(int old_value, int value, PlacementSetter set, ViewChange change,
+                ChangeHandlerMethod handler) {
   (placement_.*set)(value);
   FollowOrigin();
   ReportChange(change, handler, old_value != value);
 }
 
-void Widget::Resize(int old_value, int value, PlacementSetter set, ViewChange change,
-                    ChangeHandlerMethod handler) {
+void View::Resize(int old_value, int value, PlacementSetter set, ViewChange change,
+                  ChangeHandlerMethod handler) {
   const bool changed = old_value != value;
   if (changed) {
     Invalidate();
@@ -62,18 +62,18 @@ void Widget::Resize(int old_value, int value, PlacementSetter set, ViewChange ch
   if (placement_.KeepsInsideClip()) EnsureInsideClip();
 }
 
-void Widget::ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed) {
+void View::ReportChange(ViewChange change, ChangeHandlerMethod handler, bool changed) {
   NotifyListeners(change);
   if (element_) (*element_.*handler)();
   if (changed && parent_ != nullptr) parent_->OnChildChanged(!fitting_.IsExcludedFromLayout());
 }
 
-gfx::Point Widget::PlaceOnScreen() const {
+gfx::Point View::PlaceOnScreen() const {
   return placement_.PlaceOn(origin_view_ ? origin_view_->placement_.screen_position()
                                          : gfx::Point{});
 }
 
-void Widget::FollowOrigin() {
+void View::FollowOrigin() {
   const gfx::Point place = PlaceOnScreen();
   const gfx::Point screen_position = placement_.screen_position();
   if (place == screen_position) return;
@@ -87,39 +87,39 @@ void Widget::FollowOrigin() {
   Invalidate();
 }
 
-void Widget::UpdateScreenPositions() {
+void View::UpdateScreenPositions() {
   const bool was_on_screen = IntersectsScreen();
   placement_.SetScreenPosition(PlaceOnScreen());
   // Snapshots leave out what is off the screen.
   if (IntersectsScreen() != was_on_screen) InvalidateSnapshotChain();
   if (dirty_ && looks_.IsDrawable() && !IsHiddenOrOffScreen()) Redraw();
-  for (Widget& child : Children()) child.UpdateScreenPositions();
+  for (View& child : Children()) child.UpdateScreenPositions();
 }
 
-void Widget::SetOriginView(Widget* view) {
+void View::SetOriginView(View* view) {
   origin_view_ = view;
   Redraw();
   SetPosition(placement_.x(), placement_.y());
 }
 
-bool Widget::IntersectsScreen() const {
-  const Widget* root = Windows().root_view();
+bool View::IntersectsScreen() const {
+  const View* root = Windows().root_view();
   return root != nullptr && bounds().Overlaps(root->bounds());
 }
 
-void Widget::SetHorizontalAlignment(Alignment alignment) {
+void View::SetHorizontalAlignment(Alignment alignment) {
   placement_.SetHorizontalAlignment(alignment);
   ApplyAlignment();
   Redraw();
 }
 
-void Widget::SetVerticalAlignment(Alignment alignment) {
+void View::SetVerticalAlignment(Alignment alignment) {
   placement_.SetVerticalAlignment(alignment);
   ApplyAlignment();
   Redraw();
 }
 
-void Widget::ApplyAlignment() {
+void View::ApplyAlignment() {
   // An element that hears of the new x may take the view from its parent.
   if (parent_ != nullptr) {
     if (const std::optional<int> x = placement_.AlignedX(parent_->width())) SetX(*x);
@@ -127,14 +127,14 @@ void Widget::ApplyAlignment() {
   if (parent_ != nullptr) {
     if (const std::optional<int> y = placement_.AlignedY(parent_->height())) SetY(*y);
   }
-  for (Widget& child : Children()) child.ApplyAlignment();
+  for (View& child : Children()) child.ApplyAlignment();
 }
 
-void Widget::FitToChildren() {
+void View::FitToChildren() {
   if (!fitting_.IsActive()) return;
   int right = 0;
   int bottom = 0;
-  for (const Widget& child : Children()) {
+  for (const View& child : Children()) {
     if (!child.visible_) continue;
     right = std::max(right, child.x() + child.width());
     bottom = std::max(bottom, child.y() + child.height());
@@ -143,31 +143,31 @@ void Widget::FitToChildren() {
   if (const std::optional<int> fitted = fitting_.FittedHeight(bottom, height())) SetHeight(*fitted);
 }
 
-void Widget::OnChildChanged(bool relayout) {
+void View::OnChildChanged(bool relayout) {
   FitToChildren();
   if (relayout) LayoutChanged();
 }
 
-void Widget::SetLayout(Ref<Layout> layout) {
+void View::SetLayout(Ref<Layout> layout) {
   if (!layout) return;
   layout_ = layout;
   layout->Relayout(*this);
 }
 
-void Widget::LayoutChanged() {
+void View::LayoutChanged() {
   if (const Ref<Layout> layout = layout_) layout->Relayout(*this);
   NotifyListeners(ViewChange::Layout);
 }
 
-Widget* Widget::ClipAncestor() const {
-  for (Widget* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
+View* View::ClipAncestor() const {
+  for (View* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
     if (ancestor->looks_.ClipsChildren()) return ancestor;
   }
   return Windows().root_view();
 }
 
-void Widget::EnsureInsideClip() {
-  const Widget* ancestor = ClipAncestor();
+void View::EnsureInsideClip() {
+  const View* ancestor = ClipAncestor();
   if (ancestor == nullptr) return;
   const gfx::Rect clip = ancestor->bounds();
   if (clip.Contains(bounds())) return;

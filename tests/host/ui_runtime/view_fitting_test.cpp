@@ -1,11 +1,11 @@
-#include "ui/runtime/view/widget_fitting.h"
+#include "ui/runtime/view/view_fitting.h"
 
 #include <gtest/gtest.h>
 
 namespace ui {
 namespace {
 
-TEST(WidgetFitting, FollowsTheChildrenInTheDirectionsAskedFor) {
+TEST(ViewFitting, FollowsTheChildrenInTheDirectionsAskedFor) {
   // Children that reach 40 across and 30 down, in a view with 1 + 2 of room beside them.
   const struct {
     bool to_children, width, height;
@@ -18,7 +18,7 @@ TEST(WidgetFitting, FollowsTheChildrenInTheDirectionsAskedFor) {
       {false, true, true, 43, 30},
   };
   for (const auto& c : cases) {
-    WidgetFitting fitting;
+    ViewFitting fitting;
     fitting.SetFitToChildren(c.to_children);
     fitting.SetFitWidth(c.width);
     fitting.SetFitHeight(c.height);
@@ -29,8 +29,8 @@ TEST(WidgetFitting, FollowsTheChildrenInTheDirectionsAskedFor) {
   }
 }
 
-TEST(WidgetFitting, KeepsASizeThatMatchesTheChildrenBeforeTheMarginsAreAdded) {
-  WidgetFitting fitting;
+TEST(ViewFitting, KeepsASizeThatMatchesTheChildrenBeforeTheMarginsAreAdded) {
+  ViewFitting fitting;
   fitting.SetFitToChildren(true);
   EXPECT_EQ(fitting.FittedWidth(40, 40), std::nullopt);
   EXPECT_EQ(fitting.FittedHeight(30, 30), std::nullopt);
