@@ -25,6 +25,11 @@ void NetDebugPrint(std::string_view format, const Arguments&... arguments) {
 // Logs the line if the status is an error; the line may show it with %r. Returns the status.
 Status LogFailure(std::string_view format, Status status);
 
+// The same, for a failure after which the caller goes on as before: the line is all it leaves.
+inline void LogFailureAndGoOn(std::string_view format, Status status) {
+  IgnoreStatus(LogFailure(format, status), "the line is logged; the caller goes on as before");
+}
+
 // For a line with "%d.%d.%d.%d".
 void LogAddress(std::string_view format, const efi::Ipv4Address& address);
 

@@ -38,10 +38,12 @@ REFUSED = [
 ]
 # What keeps another spelling because someone else sees it, with the sources where it stands.
 ALLOWED = [
-    # Members of the font display information, spelt as the UEFI standard spells them.
-    ("", re.compile(r"\b(?:Foreground|Background)Color\b")),
-    # The tab of the board's forms, as the board names it and its strings show it.
-    ("", re.compile(r"\bkFavorites\b|My Favorites?\b")),
+    # Members of the font display information, spelt as the UEFI standard spells them, and the
+    # fake firmware that fills them.
+    (("platform/efi/", "tests/host/fake/"), re.compile(r"\b(?:Foreground|Background)Color\b")),
+    # The tab of the board's forms, as the board names it and its strings show it, where setup and
+    # its tests find it.
+    (("setup/", "tests/host/"), re.compile(r"\bkFavorites\b|My Favorites?\b")),
 ]
 
 

@@ -48,11 +48,11 @@ ByteVector BootManager::MatchDefaultLegacyDevOrder(Bytes image) {
   return boot::MatchDefaultLegacyDevOrder(image);
 }
 
-void BootManager::LoadDefaultLegacyDevOrder(Bytes defaults) { ReorderLegacyDevOrder(defaults); }
+void BootManager::ReorderLegacyDevOrder(Bytes defaults) { boot::ReorderLegacyDevOrder(defaults); }
 
-void BootManager::ForgetDeletedOptions() { RestoreDeletedOptions(); }
+void BootManager::RestoreDeletedOptions() { boot::RestoreDeletedOptions(); }
 
-void BootManager::ReselectBootOverride() { RefreshLegacySelection(); }
+void BootManager::RefreshLegacySelection() { boot::RefreshLegacySelection(); }
 
 void BootManager::GetHddSecurityState(MutableBytes record) { boot::GetHddSecurityState(record); }
 

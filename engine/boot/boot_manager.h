@@ -14,9 +14,9 @@ class BootManager : public engine::BootManagerPort {
                                          bool towards_front) override;
   Status SaveOrder(engine::VariableIndex order) override;
   ByteVector MatchDefaultLegacyDevOrder(Bytes image) override;
-  void LoadDefaultLegacyDevOrder(Bytes defaults) override;
-  void ForgetDeletedOptions() override;
-  void ReselectBootOverride() override;
+  void ReorderLegacyDevOrder(Bytes defaults) override;
+  void RestoreDeletedOptions() override;
+  void RefreshLegacySelection() override;
   void GetHddSecurityState(MutableBytes record) override;
   Status UnlockHddFromControl(const engine::Control& control, TextView password,
                               bool verify) override;

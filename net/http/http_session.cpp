@@ -138,8 +138,7 @@ Result<size_t> HttpSession::ReceiveSome(MutableBytes space, TransferDeadline& de
     RETURN_IF_ERROR(watch_());
     return deadline.HasPassed() ? Status::Timeout : Status::Success;
   });
-  IgnoreStatus(LogFailure("HTTP Receive Fail: %r\n", count.status()),
-               "the line is logged; the caller goes on as before");
+  LogFailureAndGoOn("HTTP Receive Fail: %r\n", count.status());
   if (count) deadline.Count(*count);
   return count;
 }

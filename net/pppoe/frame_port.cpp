@@ -74,8 +74,7 @@ void FramePort::FrameReceived() {
 
   LogFrame("PPPoE frame received", frame.bytes());
   on_frame_(frame.bytes());
-  IgnoreStatus(LogFailure("Mnp error, Status=%r.\n", StartReceive()),
-               "the line is logged; the caller goes on as before");
+  LogFailureAndGoOn("Mnp error, Status=%r.\n", StartReceive());
 }
 
 void FramePort::Send(OutgoingFrame frame) {

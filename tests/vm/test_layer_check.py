@@ -129,6 +129,7 @@ def test_a_fault_of_the_layers(tree, path, old, new, complaint):
         ("engine/core/a.h", "NumericDisplay display;", "NumericDisplay: a number's display"),
         ("engine/textui/a.h", "Attribute colours = kWhite;", "Attribute: a text cell's colours"),
         ("setup/a.cpp", "textui::Attribute colours;", "textui::Attribute: a text cell's"),
+        ("gfx/a.h", "BltPixel ForegroundColor;", "gfx/a.h:1: Color: spell it colour"),
         # What another spelling or another meaning keeps, because others see it or it is another's.
         ("platform/efi/a.h", "BltPixel ForegroundColor;\nBltPixel BackgroundColor;", None),
         ("setup/a.cpp", 'FormId tab = board_forms::kFavorites; Open(u"My Favorites");', None),

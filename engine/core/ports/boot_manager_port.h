@@ -46,13 +46,14 @@ class BootManagerPort {
   // the devices present.
   virtual ByteVector MatchDefaultLegacyDevOrder(Bytes /*image*/) { return {}; }
   // Replaces the cached `LegacyDevOrder` by the groups of `defaults`.
-  virtual void LoadDefaultLegacyDevOrder(Bytes /*defaults*/) {}
+  virtual void ReorderLegacyDevOrder(Bytes /*defaults*/) {}
 
-  // The user discards the changes; the cache is about to be read from storage again.
-  virtual void ForgetDeletedOptions() {}
-  // After a discard or the loading of defaults: selects the option chosen for an immediate boot
-  // again, if it still exists, and puts its number back into the cache.
-  virtual void ReselectBootOverride() {}
+  // The user discards the changes, and the cache is about to be read from storage again: the
+  // options deleted since the last save come back.
+  virtual void RestoreDeletedOptions() {}
+  // After a discard or the loading of defaults: puts the number of devices of the legacy option
+  // that the priorities page shows, if it still exists, back into the cache.
+  virtual void RefreshLegacySelection() {}
 
   // Fills the drive-security record with the state of the current drive.
   virtual void GetHddSecurityState(MutableBytes /*record*/) {}

@@ -166,7 +166,7 @@ void LoadControlDefault(const Control& control, const VariableCache& defaults) {
   if (!value) return;
 
   if (control.variable == variable::kLegacyDevOrder) {
-    BootManager().LoadDefaultLegacyDevOrder(whole);
+    BootManager().ReorderLegacyDevOrder(whole);
   } else if (IsOrderVariable(control.variable)) {
     CurrentValues().Set(control.variable, whole);
   } else {
@@ -212,12 +212,12 @@ bool SaveAndRequestReset() {
 void DiscardChanges(const Query* query) {
   if (!IsConfirmed(query)) return;
 
-  BootManager().ForgetDeletedOptions();
+  BootManager().RestoreDeletedOptions();
   IgnoreStatus(LoadVariableCache(&StandardDefaults()),
                "defaults that cannot be read leave the values as they were");
   RestoreRememberedLanguage();
   Hooks().after_discard.Run();
-  BootManager().ReselectBootOverride();
+  BootManager().RefreshLegacySelection();
   TheEngineState().WithdrawUnsavedReset();
 
   SendFormCallbackToAll(CallbackRequest::Retrieve);
@@ -236,7 +236,7 @@ void LoadDefaultValues(const VariableCache& defaults, const Query* query) {
   if (!IsConfirmed(query)) return;
 
   CopyDefaults(Model(), defaults);
-  BootManager().ReselectBootOverride();
+  BootManager().RefreshLegacySelection();
   TheEngineState().RequestReset();
   Hooks().after_load_defaults.Run();
   TextUi().OnValuesReplaced();

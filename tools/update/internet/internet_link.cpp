@@ -102,9 +102,7 @@ Status InternetLink::ConnectInternet(const FixedAddresses& addresses) {
               addresses.dns_server};
   const size_t count = CountConfigurableControllers();
   if (count == 0)
-    IgnoreStatus(
-        net::LogFailure("Locate Handle Buffer support Ip4 Config = %r\n", Status::NotFound),
-        "the line is logged; the caller goes on as before");
+    net::LogFailureAndGoOn("Locate Handle Buffer support Ip4 Config = %r\n", Status::NotFound);
   return Finish(TryControllers(count, [&] { return ReachServer(); }));
 }
 
