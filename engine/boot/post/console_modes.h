@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/boot/post/graphics.h"
+#include "engine/boot/post/post_keys.h"
 
 // The display and text modes of the firmware's console.
 namespace boot {
@@ -42,7 +43,8 @@ void ShowTextConsole();
 // For a box that the console draws over whatever the screen shows. When the display is in a
 // mode of its own (the logo's, or setup's), the picture is set aside and the console's mode shown
 // while the box lives; the picture, in its own mode, comes back afterwards. `keep_picture` sets
-// it aside in any case, for a screen that the text screen cannot redraw by itself.
+// it aside in any case, for a screen that the text screen cannot redraw by itself. The box has the
+// keys to itself meanwhile.
 class ConsoleBoxScreen {
  public:
   explicit ConsoleBoxScreen(bool keep_picture = false);
@@ -50,6 +52,7 @@ class ConsoleBoxScreen {
   ~ConsoleBoxScreen() { picture_.PutBack(); }
 
  private:
+  HotKeysAside keys_;
   ScreenCopy picture_;
 };
 

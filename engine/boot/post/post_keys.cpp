@@ -29,6 +29,7 @@ constexpr uint64_t kBootToFirmwareUi = 0x1;
 struct PostKeys {
   Event timer;
   bool boot_menu_announced = false;
+  int boxes_waiting = 0;
 };
 
 PostKeys& Keys() { return Singleton<PostKeys>(); }
@@ -105,6 +106,7 @@ Status UpdateOsIndications() {
 void PollPostHotKeys() {
   if (!SystemTable().ConIn || TheBootState().enter_setup || TheBootState().flow != BootFlow::Normal)
     return;
+  if (Keys().boxes_waiting > 0) return;
   while (const Result<KeyRecord> key = ReadPostKey()) {
     // Only the first key of a burst counts.
     while (ReadPostKey()) continue;
@@ -122,6 +124,10 @@ void StartPostKeyTimer() {
 }
 
 void StopPostKeyTimer() { Keys().timer.Close(); }
+
+HotKeysAside::HotKeysAside() { ++Keys().boxes_waiting; }
+
+HotKeysAside::~HotKeysAside() { --Keys().boxes_waiting; }
 
 void ProcessOsIndications() {
   textui::PostText().Reset();

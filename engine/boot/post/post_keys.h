@@ -22,6 +22,15 @@ void RunPostKeyHook();
 void StartPostKeyTimer();
 void StopPostKeyTimer();
 
+// For a box at POST that waits for the user: while it lives, the poll leaves the keys to the box,
+// so that a key meant for the box is never taken for a hot key, or read and dropped.
+class HotKeysAside {
+ public:
+  HotKeysAside();
+  HotKeysAside(const HotKeysAside&) = delete;
+  ~HotKeysAside();
+};
+
 // At engine start: honours the operating system's request for setup.
 void ProcessOsIndications();
 

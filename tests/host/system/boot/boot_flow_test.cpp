@@ -2,6 +2,7 @@
 #include "engine/boot/flow/boot_menu.h"
 #include "engine/boot/options/option_choices.h"
 #include "engine/boot/options/option_deletion.h"
+#include "engine/boot/post/console_modes.h"
 #include "engine/boot/post/post_keys.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
@@ -134,6 +135,21 @@ TEST_F(BootFlowTest, TheTextScreenAnnouncesTheBootMenuOnce) {
   boot::PollPostHotKeys();
   EXPECT_EQ(boot::TheBootState().flow, BootFlow::BootMenu);
   EXPECT_EQ(console().Dump(), screen);
+}
+
+TEST_F(BootFlowTest, ABoxAtPostHasTheKeysToItself) {
+  StorePasswords({}, {}, BootLogoMode::Off);
+  PowerOn();
+  boot::TheBootState() = {};
+  // Straight to the keyboard, as a key comes while the box waits: the firmware does not run.
+  keyboard().Push(Key::F8);
+  {
+    const boot::ConsoleBoxScreen box;
+    boot::PollPostHotKeys();
+    EXPECT_EQ(boot::TheBootState().flow, BootFlow::Normal) << "the box's key";
+  }
+  boot::PollPostHotKeys();
+  EXPECT_EQ(boot::TheBootState().flow, BootFlow::BootMenu) << "a hot key once the box is gone";
 }
 
 TEST_F(BootFlowTest, TheStandAloneMenuScrollsAndShortensOnlyItsOwnCopy) {
