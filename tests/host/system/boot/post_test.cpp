@@ -295,16 +295,9 @@ TEST_F(PostTest, AnotherDriversBoxesStandInTheMiddleOfThePictureAndGiveTheLogoBa
       Reboot();
       ASSERT_EQ(status.has_value(), !box.closes);
 
-      size_t left = SIZE_MAX, top = SIZE_MAX, right = 0, bottom = 0;
-      for (size_t row = 0; row < console().rows(); ++row) {
-        for (size_t column = 0; column < console().columns(); ++column) {
-          if (!(console().At(column, row).attribute & 0xF0)) continue;
-          left = std::min(left, column), right = std::max(right, column + 1);
-          top = std::min(top, row), bottom = std::max(bottom, row + 1);
-        }
-      }
-      ASSERT_LT(left, right) << console().Dump();
-      const fake::Display::Area area = console().PixelsOf(left, top, right - left, bottom - top);
+      // A box has a coloured ground; the logo's text screen is black.
+      const fake::Display::Area area =
+          CellsOnPicture([](fake::TextConsole::Cell cell) { return (cell.attribute & 0xF0) != 0; });
       const size_t width = display().width(), height = display().height();
       EXPECT_LE(area.x + area.width, width);
       EXPECT_LE(area.y + area.height, height);
