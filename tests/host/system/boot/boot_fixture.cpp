@@ -1,5 +1,7 @@
 #include "tests/host/system/boot/boot_fixture.h"
 
+#include <algorithm>
+
 #include "board/board.h"
 #include "driver/driver_entry.h"
 #include "engine/boot/boot_state.h"
@@ -162,4 +164,19 @@ std::vector<BootTest::StatusCode> BootTest::Codes() {
 
 BootScreenServicesProtocol& BootTest::Services() {
   return *LocateProtocol<BootScreenServicesProtocol>();
+}
+
+fake::Display::Area BootTest::CellsOnPicture(
+    const std::function<bool(fake::TextConsole::Cell)>& picked) {
+  size_t left = SIZE_MAX, top = SIZE_MAX, right = 0, bottom = 0;
+  for (size_t row = 0; row < console().rows(); ++row) {
+    for (size_t column = 0; column < console().columns(); ++column) {
+      if (!picked(console().At(column, row))) continue;
+      left = std::min(left, column), right = std::max(right, column + 1);
+      top = std::min(top, row), bottom = std::max(bottom, row + 1);
+    }
+  }
+  EXPECT_LT(left, right) << console().Dump();
+  if (left >= right) return {};
+  return console().PixelsOf(left, top, right - left, bottom - top);
 }

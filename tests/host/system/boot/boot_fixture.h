@@ -55,6 +55,8 @@ class BootTest : public FirmwareTest, private engine::GraphicalSetupPort {
   // The boot manager's codes so far.
   std::vector<StatusCode> Codes();
   static BootScreenServicesProtocol& Services();
+  // Where the console's cells that `picked` chooses stand on the display, all of them together.
+  fake::Display::Area CellsOnPicture(const std::function<bool(fake::TextConsole::Cell)>& picked);
 
   fake::Drive& disk = AddDrive(fake::Drive::Bus::Sata);
   // Runs at each power-on, before the driver.

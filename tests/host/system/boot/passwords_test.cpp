@@ -25,16 +25,7 @@ class PasswordsTest : public BootTest {
 
   // The box's white on blue, on the display.
   fake::Display::Area BoxOnPicture() {
-    size_t left = SIZE_MAX, top = SIZE_MAX, right = 0, bottom = 0;
-    for (size_t row = 0; row < console().rows(); ++row) {
-      for (size_t column = 0; column < console().columns(); ++column) {
-        if (console().At(column, row).attribute != 0x1F) continue;
-        left = std::min(left, column), right = std::max(right, column + 1);
-        top = std::min(top, row), bottom = std::max(bottom, row + 1);
-      }
-    }
-    EXPECT_LT(left, right) << console().Dump();
-    return console().PixelsOf(left, top, right - left, bottom - top);
+    return CellsOnPicture([](fake::TextConsole::Cell cell) { return cell.attribute == 0x1F; });
   }
 
   void AnswerWrongly() {

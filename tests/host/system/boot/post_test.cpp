@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "engine/boot/post/graphics.h"
 #include "engine/core/engine_state.h"
@@ -6,9 +8,11 @@
 #include "platform/efi/boot_graphics_table.h"
 #include "platform/firmware_volume.h"
 #include "platform/pool.h"
+#include "platform/protocols/boot_signals.h"
 #include "platform/protocols/post_images.h"
 #include "platform/protocols/setup_launcher.h"
 #include "platform/variables/board_item_control.h"
+#include "strings/textui.h"
 #include "tests/host/system/boot/boot_fixture.h"
 
 namespace {
@@ -208,6 +212,109 @@ TEST_F(PostTest, ServesOtherDriversAProgressBarAndACursor) {
   EXPECT_OK(Services().ShowBootMessageEx(u"abc", 1));
   EXPECT_OK(Services().GetPostCursor(&column, &row));
   EXPECT_EQ(std::pair(column, row), std::pair(3ul, 9ul));
+}
+
+// Another driver opens its boxes while the logo shows, in the logo's own mode: whatever the
+// monitor prefers, each box stands whole in the middle of what the display shows, and the boxes
+// that wait for an answer hand the logo back as it was.
+TEST_F(PostTest, AnotherDriversBoxesStandInTheMiddleOfThePictureAndGiveTheLogoBack) {
+  const auto id = [](StringId text) { return static_cast<uint16_t>(text); };
+  SelectionListItem days[] = {{id(strings::Sunday)}, {id(strings::Monday)}};
+  char16_t code[5] = u"";
+  const PostMenuItem fields[] = {{id(strings::Monday), 4, CharacterClass::Digits, false, code}};
+  const auto engine_strings = reinterpret_cast<efi::HiiHandle>(UINTPTR_MAX);
+  const struct Box {
+    const char* kind;
+    std::function<Status()> open;
+    // Without one, the box stays up after the call and nothing is put back.
+    std::optional<Key> closes;
+  } boxes[] = {
+      {"message box",
+       [] {
+         uint8_t choice = 0;
+         return Services().ShowPostMessageBox(u"Note", u"The fan is slow.", 1, &choice);
+       },
+       Key::Enter},
+      {"custom message box",
+       [] {
+         uint8_t choice = 0;
+         KeyEntry key;
+         return Services().ShowCustomMessageBox(u"Note", u"The fan is slow.", u"Any key", 0, 0,
+                                                nullptr, 0, nullptr, 0, &choice, &key);
+       },
+       Key::Enter},
+      {"selection popup",
+       [&] {
+         uint16_t selected = 0;
+         return Services().ShowSelectionPopup(nullptr, id(strings::GeneralHelpTitle), 0xFFFF, days,
+                                              std::size(days), &selected);
+       },
+       Key::Enter},
+      {"post menu",
+       [&] {
+         return Services().ShowPostMenu(engine_strings, id(strings::WarningTitle), fields,
+                                        std::size(fields), nullptr);
+       },
+       Key::Enter},
+      {"timed info box",
+       [] {
+         efi::Event timer = nullptr;
+         return Services().ShowTimedInfoBox(u"Note", u"The fan is slow.", 60, &timer);
+       },
+       std::nullopt},
+      {"progress box",
+       [] {
+         void* box = nullptr;
+         return Services().ShowProgressBox(ProgressBoxAction::Create, u"Erasing",
+                                           u"Do not switch the computer off.", nullptr, 0, &box,
+                                           nullptr);
+       },
+       std::nullopt},
+  };
+  const struct {
+    fake::Display::Size monitor;
+    fake::TextConsole::Size console;
+  } monitors[] = {{{1024, 768}, {100, 31}}, {{1280, 800}, {90, 30}}, {{1920, 1080}, {100, 31}}};
+
+  std::optional<Event> listener;
+  for (const auto& m : monitors) {
+    for (const Box& box : boxes) {
+      SCOPED_TRACE(testing::Message() << box.kind << " at " << m.monitor.width);
+      std::vector<efi::BltPixel> logo, after;
+      std::optional<Status> status;
+      listener.reset();
+      other_drivers = [&] {
+        display().SetModes({{1024, 768}, m.monitor}, 1);
+        console().modes = {{80, 25}, {0, 0}, m.console};
+        listener = *Event::OnProtocol(boot_signal::kBeforeTimeout, [&] {
+          logo = display().pixels();
+          status = box.open();
+          after = display().pixels();
+        });
+      };
+      Reboot();
+      ASSERT_EQ(status.has_value(), !box.closes);
+
+      // A box has a coloured ground; the logo's text screen is black.
+      const fake::Display::Area area =
+          CellsOnPicture([](fake::TextConsole::Cell cell) { return (cell.attribute & 0xF0) != 0; });
+      const size_t width = display().width(), height = display().height();
+      EXPECT_LE(area.x + area.width, width);
+      EXPECT_LE(area.y + area.height, height);
+      EXPECT_NEAR(area.x + area.width / 2.0, width / 2.0, efi::kGlyphWidth) << console().Dump();
+      // A popup with a title bar stands its body in the middle and the bar above it.
+      EXPECT_NEAR(area.y + area.height / 2.0, height / 2.0, 2 * efi::kGlyphHeight)
+          << console().Dump();
+      if (!box.closes) continue;
+
+      Press(*box.closes);
+      ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
+      EXPECT_OK(*status);
+      EXPECT_EQ(display().width(), 1024u);
+      EXPECT_TRUE(after == logo) << "the logo comes back as it was";
+    }
+  }
+  listener.reset();
 }
 
 struct FakeLauncher {
