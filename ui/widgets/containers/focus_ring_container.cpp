@@ -5,11 +5,9 @@ namespace ui {
 void FocusRingContainer::HandleNotify(Notify code) {
   if (code == Notify::HotOn) return LinkAndMarkHotChild();
   const ActionKind action = ActionOf(code);
-  const std::optional<Direction> direction =
-      IsTabStep(action) ? TabDirectionOf(action) : DirectionOf(action);
+  const std::optional<Direction> direction = StepDirectionOf(action);
   if (!direction || !view().focus().current_child()) return;
-  const auto focus_if_found = IsTabStep(action) ? FocusAndShowIfFound : FocusIfFound;
-  focus_if_found(FindFocusableAround(view(), *direction));
+  FocusingFor(action)(FindFocusableAround(view(), *direction));
 }
 
 }  // namespace ui

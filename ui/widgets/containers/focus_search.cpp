@@ -24,6 +24,10 @@ ActionKind ActionOf(Notify code) {
   return ActionKind::None;
 }
 
+std::optional<Direction> StepDirectionOf(ActionKind action) {
+  return IsTabStep(action) ? TabDirectionOf(action) : DirectionOf(action);
+}
+
 View* FindFocusableIn(const View& parent, Direction direction) {
   return direction == Direction::Forward ? View::FocusNext(parent.first_child())
                                          : View::FocusPrevious(parent.last_child());

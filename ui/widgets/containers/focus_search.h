@@ -17,6 +17,8 @@ inline bool IsTabStep(ActionKind action) { return TabDirectionOf(action).has_val
 // The action that a child handed up as `code`; None when it is no navigation code.
 ActionKind ActionOf(Notify code);
 inline bool IsTabStep(Notify code) { return IsTabStep(ActionOf(code)); }
+// The way that a Tab step or an arrow moves the focus.
+std::optional<Direction> StepDirectionOf(ActionKind action);
 
 // The first view that can take the focus when `parent` is entered in that direction.
 View* FindFocusableIn(const View& parent, Direction direction);
@@ -31,6 +33,12 @@ bool FocusIfFound(View* view);
 // The same for a step that no list took part in, such as Tab: the list that holds `view` is then
 // told to bring it into sight at once, since nothing else scrolls it.
 bool FocusAndShowIfFound(View* view);
+// Which of the two a step of `action` takes.
+using FocusFound = bool (*)(View*);
+inline FocusFound FocusingFor(ActionKind action) {
+  return IsTabStep(action) ? FocusAndShowIfFound : FocusIfFound;
+}
+inline FocusFound FocusingFor(Notify code) { return FocusingFor(ActionOf(code)); }
 
 // The nearest ancestor that has an element, which is where `view`'s codes go; null for no view.
 View* EnclosingElementView(const View* view);

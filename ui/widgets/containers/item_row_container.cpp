@@ -70,8 +70,7 @@ void ItemRowContainer::Navigate(Notify code) {
   const bool stays = IsTabStep(code) ? mode_ == RowMode::TabCycle : mode_ != RowMode::Open;
   const bool backward = code == Notify::Left || code == Notify::ShiftTab;
   const Direction direction = backward ? Direction::Backward : Direction::Forward;
-  const auto focus_if_found = IsTabStep(code) ? FocusAndShowIfFound : FocusIfFound;
-  if (!stays || !focus_if_found(FindFocusableAround(view(), direction))) PassUp(code);
+  if (!stays || !FocusingFor(code)(FindFocusableAround(view(), direction))) PassUp(code);
 }
 
 void ItemRowContainer::ShowHighlight(gfx::Colour colour) {

@@ -170,12 +170,11 @@ bool PageContainer::MoveFocusInList(ActionKind action) {
   }
   if (action == ActionKind::End) return FocusLastItem();
 
-  const std::optional<Direction> direction =
-      IsTabStep(action) ? TabDirectionOf(action) : DirectionOf(action);
+  const std::optional<Direction> direction = StepDirectionOf(action);
   if (!direction) return false;
   const bool forward = direction == Direction::Forward;
   const FocusDispatcher& focus = FocusOrder();
-  const auto focus_if_found = IsTabStep(action) ? FocusAndShowIfFound : FocusIfFound;
+  const FocusFound focus_if_found = FocusingFor(action);
   return focus_if_found(focus.MoveFocus(forward ? FocusMove::Next : FocusMove::Previous)) ||
          focus_if_found(
              focus.MoveFocus(forward ? FocusMove::FirstFocusable : FocusMove::LastFocusable));
@@ -207,9 +206,8 @@ void PageContainer::Navigate(Notify code) {
   if (route == Route::Drop) return;
   if (route == Route::Leave) return PassUp(code);
   const ActionKind action = ActionOf(code);
-  const Direction direction =
-      TabDirectionOf(action).value_or(DirectionOf(action).value_or(Direction::Forward));
-  const auto focus_if_found = IsTabStep(action) ? FocusAndShowIfFound : FocusIfFound;
+  const Direction direction = StepDirectionOf(action).value_or(Direction::Forward);
+  const FocusFound focus_if_found = FocusingFor(action);
   if (route == Route::InReadingOrder) {
     focus_if_found(StepInReadingOrder(view(), FocusOrder().focused_view(), direction));
     return;
