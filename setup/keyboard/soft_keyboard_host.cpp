@@ -107,9 +107,8 @@ gfx::Rect SoftKeyboardHost::FieldInUse() const {
 // Moves it only when it covers the field, so that it does not follow the focus from row to row.
 void SoftKeyboardHost::KeepFieldInSight() {
   if (!provider_ || !provider_->Shown || IsKeyboardInUse()) return;
-  if (SoftKeyboardItem::FrameAround(ReadWindow()).Overlaps(FieldInUse())) {
-    KeepClearOf(FieldInUse());
-  }
+  const gfx::Rect field = FieldInUse();
+  if (SoftKeyboardItem::FrameAround(ReadWindow()).Overlaps(field)) KeepClearOf(field);
 }
 
 // The keyboard stands at the foot of the screen, clear of its edges, or else just below or above
