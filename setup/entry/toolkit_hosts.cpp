@@ -7,7 +7,7 @@
 
 namespace setup {
 
-void ItemHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field) {
+void ItemHost::ShowForEdit(SoftKeyboardLayout layout, ui::View& field) {
   SoftKeyboard().ShowForEdit(layout, field);
 }
 

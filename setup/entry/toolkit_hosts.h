@@ -8,7 +8,7 @@ namespace setup {
 // The screens as the items on them see them.
 class ItemHost : public ui::ItemHostPort {
  public:
-  void ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field) override;
+  void ShowForEdit(SoftKeyboardLayout layout, ui::View& field) override;
   void HideSoftKeyboard() override;
   bool IsKeyboardInUse() override;
   void ShowInvalidRange(ui::ItemOwner* owner) override;

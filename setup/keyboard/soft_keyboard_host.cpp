@@ -11,6 +11,7 @@
 #include "setup/screens/screen_stack.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/elements/desktop.h"
+#include "ui/runtime/input/focus_dispatcher.h"
 
 namespace setup {
 namespace {
@@ -18,6 +19,9 @@ namespace {
 // Between the keyboard's frame and the screen's edges, and the field that it types into.
 constexpr int kScreenMargin = 8;
 constexpr int kFieldGap = 8;
+// How often the keyboard looks whether the field in use has come under it: focus moves, scrolled
+// lists and changes of page give no word of their own.
+constexpr uint32_t kWatchTicks = 1;
 
 // Empty for what cannot lie on any screen.
 gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
@@ -72,26 +76,45 @@ void SoftKeyboardHost::ToggleSoftKeyboard() {
   if (!InitSoftKeyboardHost()) return;
   toggled_on_ = !provider_->Shown;
   suspended_ = shown_for_edit_ = false;
-  if (toggled_on_) KeepClearOf({});
+  edit_field_ = nullptr;
+  if (toggled_on_) KeepClearOf(FieldInUse());
   UpdateWindow();
 }
 
+// The new screen's rows lie where the old one's were: the keyboard is placed anew for its focus.
 void SoftKeyboardHost::OnScreenShown(const Screen& screen) {
   suspended_ = !screen.AllowsSoftKeyboard();
-  shown_for_edit_ ? HideSoftKeyboard() : UpdateWindow();
+  if (shown_for_edit_) return HideSoftKeyboard();
+  UpdateWindow();
+  if (provider_ && provider_->Shown) KeepClearOf(FieldInUse());
 }
 
-void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field) {
+void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, ui::View& field) {
   if (!InitSoftKeyboardHost()) return;
   AskStandIn(provider_->SelectLayout(provider_, layout));
   shown_for_edit_ = !toggled_on_ || suspended_;
-  KeepClearOf(field);
+  edit_field_ = &field;
+  KeepClearOf(field.bounds());
   UpdateWindow();
+}
+
+gfx::Rect SoftKeyboardHost::FieldInUse() const {
+  if (edit_field_) return edit_field_->bounds();
+  const ui::View* focused = ui::FocusOrder().focused_view();
+  return focused ? focused->bounds() : gfx::Rect{};
+}
+
+// Moves it only when it covers the field, so that it does not follow the focus from row to row.
+void SoftKeyboardHost::KeepFieldInSight() {
+  if (!provider_ || !provider_->Shown || IsKeyboardInUse()) return;
+  const gfx::Rect field = FieldInUse();
+  if (SoftKeyboardItem::FrameAround(ReadWindow()).Overlaps(field)) KeepClearOf(field);
 }
 
 // The keyboard stands at the foot of the screen, clear of its edges, or else just below or above
 // the field; the first of these that leaves the screen's help in sight as well wins. Where the user
-// has put it, it stays while it covers neither the field nor the edges.
+// has put it, it stays while it covers neither the field nor the edges. Its size is the one that
+// the provider gives now: a change of layout must place it again.
 void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   const gfx::Rect window = ReadWindow();
   const gfx::Rect screen =
@@ -125,17 +148,21 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   if (chosen == places.end()) chosen = std::find_if(places.begin(), places.end(), fits);
   if (chosen == places.end()) chosen = places.begin();
   placed_by_user_ = false;
+  if (*chosen == window) return;
   AskStandIn(provider_->Move(provider_, 0, chosen->top, chosen->left));
   if (provider_->Shown) RefreshKeyboardImage();
 }
 
 bool SoftKeyboardHost::IsKeyboardInUse() const { return item_ && item_->IsDragMoveOn(); }
 
+// A keyboard that stays shown takes its full layout again, which may be taller.
 void SoftKeyboardHost::HideSoftKeyboard() {
   if (!provider_) return;
   shown_for_edit_ = false;
+  edit_field_ = nullptr;
   UpdateWindow();
   AskStandIn(provider_->SelectLayout(provider_, SoftKeyboardLayout::Default));
+  KeepFieldInSight();
 }
 
 void SoftKeyboardHost::UpdateWindow() {
@@ -147,7 +174,11 @@ void SoftKeyboardHost::UpdateWindow() {
     AskStandIn(provider_->Hide(provider_));
   }
   item_->view().SetVisible(wanted);
-  if (wanted) item_->view().Raise();
+  if (!wanted) return watch_.Cancel();
+  item_->view().Raise();
+  if (!watch_.IsActive()) {
+    watch_ = ui::Timers().AddCallbackTimer([this] { KeepFieldInSight(); }, kWatchTicks);
+  }
 }
 
 void SoftKeyboardHost::ShowSoftKeyboard() {

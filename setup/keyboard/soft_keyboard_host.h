@@ -4,13 +4,16 @@
 #include "platform/protocols/soft_keyboard.h"
 #include "platform/singleton.h"
 #include "setup/keyboard/soft_keyboard_item.h"
+#include "ui/runtime/time/timer_manager.h"
 
 namespace setup {
 
 class Screen;
 
 // Shows the board's on-screen keyboard above every screen, and lends it the pointer while that is
-// over it. A singleton. Without a provider nothing here has any effect.
+// over it. It keeps clear of the field in use: the one being typed into, or else the focused item,
+// whatever the keyboard's size and wherever the field moves. A singleton. Without a provider
+// nothing here has any effect.
 class SoftKeyboardHost {
  public:
   // When setup ends.
@@ -24,14 +27,16 @@ class SoftKeyboardHost {
   bool SoftKeyboardHitTest(gfx::Point point);
 
   // What edit fields ask for (ItemHost).
-  void ShowForEdit(SoftKeyboardLayout layout, const gfx::Rect& field);
+  void ShowForEdit(SoftKeyboardLayout layout, ui::View& field);
   void HideSoftKeyboard();
   // While the user drags it.
   bool IsKeyboardInUse() const;
 
  private:
   bool InitSoftKeyboardHost();
+  gfx::Rect FieldInUse() const;
   void KeepClearOf(const gfx::Rect& field);
+  void KeepFieldInSight();
   void UpdateWindow();
   void ShowSoftKeyboard();
   void RefreshKeyboardImage();
@@ -53,6 +58,8 @@ class SoftKeyboardHost {
   efi::GraphicsOutputProtocol display_{};
   PointerDeviceProtocol pointer_{};
   Weak<SoftKeyboardItem> item_;
+  Weak<ui::View> edit_field_;  // Until the edit field hides the keyboard.
+  ui::Timer watch_;  // While the keyboard is shown: the field may move, or another take its place.
   gfx::Point last_point_;
 
   bool toggled_on_ = false;

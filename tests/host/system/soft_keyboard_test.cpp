@@ -1,5 +1,7 @@
 #include "board/console/soft_keyboard.h"
 
+#include <functional>
+
 #include "platform/services.h"
 #include "setup/keyboard/soft_keyboard_item.h"
 #include "tests/host/system/setup_fixture.h"
@@ -99,10 +101,56 @@ TEST_F(SoftKeyboardTest, ItLeavesTheFieldAndTheScreensEdgesInSightAtEverySize) {
     }
     // A field at the foot of the screen sends it up above the field.
     for (const int top : {size.y - 60, size.y / 2}) {
-      const gfx::Rect field = gfx::Rect::FromSize(size.x / 3, top, size.x / 3, 30);
+      ui::View& field = ui::ActiveDesktop().ChildHost().CreateChild();
+      field.SetPosition(size.x / 3, top);
+      field.SetSize(size.x / 3, 30);
       ui::ItemHost().ShowForEdit(SoftKeyboardLayout::Text, field);
-      expect_clear_of(field, std::to_string(top));
+      expect_clear_of(field.bounds(), std::to_string(top));
+      field.RemoveFromParent();
     }
+  }
+}
+
+// Switched on, it has its F-key row; an edit field takes it away and its commit gives it back.
+// Each step leaves the focus somewhere else, or the keyboard at another size, and the keyboard must
+// get off the field of its own accord.
+TEST_F(SoftKeyboardTest, SwitchedOnItNeverCoversTheFocusedFieldAtAnySize) {
+  const std::pair<TextView, std::function<void()>> steps[] = {
+      {u"a row near the top", [&] { FocusRow(u"System Language"); }},
+      {u"a row near the foot", [&] { FocusRow(u"Asset Tag"); }},
+      {u"typed into, without the F-key row",
+       [&] {
+         const gfx::Point middle = ui::FocusOrder().focused_view()->bounds().Centre();
+         Click(middle.x, middle.y);
+       }},
+      {u"committed, with the F-key row again", [&] { Press(Key::Enter); }},
+      {u"another page", [&] { OpenPage({u"Advanced"}); }},
+      {u"the first page again", [&] { OpenPage({u"Main"}); }},
+      {u"a row of a long page, scrolled into sight",
+       [&] {
+         OpenPage({u"Tuning"});
+         FocusRow(u"SoC Voltage");
+       }},
+      {u"a screen of its own", [&] { Press(Key::F6); }},
+  };
+  const gfx::Point sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
+  for (const gfx::Point size : sizes) {
+    if (size.x != sizes[0].x) Reboot();
+    display().SetModes({{static_cast<uint32_t>(size.x), static_cast<uint32_t>(size.y)}}, 0);
+    EnterSetup();
+    ClickText(u"Keyboard");
+    const gfx::Rect screen = gfx::Rect::FromSize(0, 0, size.x, size.y);
+    for (const auto& [what, step] : steps) {
+      step();
+      Settle();
+      const std::string name = std::to_string(size.x) + ": " + Narrow(what);
+      ASSERT_TRUE(Provider().Shown) << name;
+      const gfx::Rect frame = setup::SoftKeyboardItem::FrameAround(Window());
+      const gfx::Rect field = ui::FocusOrder().focused_view()->bounds();
+      EXPECT_TRUE(screen.Contains(frame)) << name;
+      EXPECT_FALSE(frame.Overlaps(field)) << name << ": " << Narrow(FocusedText());
+    }
+    Screenshot("switched_on_keyboard_" + std::to_string(size.x));
   }
 }
 

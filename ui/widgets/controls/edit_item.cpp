@@ -242,8 +242,7 @@ void EditItem::SetHotOff() {
 void EditItem::OnClick(const PointerEvent&) {
   if (!IsEnabled()) return;
   const bool decimal = number_type_ && number_format_.display != engine::NumberDisplay::Hexadecimal;
-  ItemHost().ShowForEdit(decimal ? SoftKeyboardLayout::Numeric : SoftKeyboardLayout::Text,
-                         view().bounds());
+  ItemHost().ShowForEdit(decimal ? SoftKeyboardLayout::Numeric : SoftKeyboardLayout::Text, view());
   UpdateAppearance();
 }
 

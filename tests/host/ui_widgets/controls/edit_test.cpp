@@ -11,7 +11,7 @@ using engine::NumberDisplay;
 
 // Stands for the screens: counts the refusals, and keeps the keyboard that a field asks for.
 struct Screens : ItemHostPort {
-  void ShowForEdit(SoftKeyboardLayout wanted, const gfx::Rect&) override { layout = wanted; }
+  void ShowForEdit(SoftKeyboardLayout wanted, View&) override { layout = wanted; }
   void HideSoftKeyboard() override { layout.reset(); }
   void ShowInvalidRange(ItemOwner*) override { ++refusals; }
 
