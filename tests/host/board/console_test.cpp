@@ -5,6 +5,7 @@
 #include "platform/protocols/key_code_input.h"
 #include "platform/protocols/pointer_device.h"
 #include "tests/host/board/board_fixture.h"
+#include "tests/host/fake/mouse.h"
 
 namespace {
 
@@ -48,6 +49,57 @@ TEST_F(BoardConsole, ClicksAndWheelStepsBetweenTwoPollsAllArrive) {
                                        {102, 199, Code::WheelDown}, {102, 199, Code::None},
                                        {102, 199, Code::WheelDown}, {102, 199, Code::None}};
   EXPECT_EQ(states, expected);
+}
+
+TEST_F(BoardConsole, AMouseMovesThePointerWithinItsRangeAndItsSmallStepsAddUp) {
+  fake::Mouse mouse;
+  RunFor(Milliseconds(10));
+  EXPECT_TRUE(mouse.reports_in_boot_layout());
+  auto* pointer = LocateProtocol<PointerDeviceProtocol>();
+  ASSERT_OK(pointer->SetRange(pointer, 100, 50, 800, 600));
+
+  using State = std::tuple<int32_t, int32_t, Code>;
+  const auto newest = [&] {
+    State state{};
+    auto& [x, y, code] = state;
+    do {
+      IgnoreStatus(pointer->GetPosition(pointer, &x, &y, nullptr),
+                   "the test judges the step by what follows");
+      IgnoreStatus(pointer->GetButtonCode(pointer, &code),
+                   "the test judges the step by what follows");
+    } while (pointer->IsBusy(pointer));
+    return state;
+  };
+  const struct {
+    std::function<void()> step;
+    State after;
+  } steps[] = {
+      {[&] { mouse.MoveBy(50, -20); }, {550, 330, Code::None}},
+      {[&] { mouse.MoveBy(-1000, -1000); }, {100, 50, Code::None}},
+      {[&] { mouse.MoveBy(10, 5); }, {110, 55, Code::None}},
+      {[&] { mouse.MoveBy(5000, 5000); }, {899, 649, Code::None}},
+      {[&] { mouse.MoveBy(-400, -300); }, {499, 349, Code::None}},
+      {[&] { mouse.Hold(fake::Button::Left); }, {499, 349, Code::Left}},
+      // Each step is within a click's slack, but together they drag.
+      {[&] { mouse.MoveBy(2, 0), mouse.MoveBy(2, 0), mouse.MoveBy(2, 0); }, {505, 349, Code::Left}},
+      {[&] { mouse.Hold(fake::Button::None); }, {505, 349, Code::None}},
+      {[&] { mouse.Hold(fake::Button::Right); }, {505, 349, Code::Right}},
+  };
+  for (size_t index = 0; index < std::size(steps); ++index) {
+    steps[index].step();
+    EXPECT_EQ(newest(), steps[index].after) << "step " << index;
+  }
+
+  mouse.Hold(fake::Button::None);
+  mouse.TurnWheel(1);
+  std::vector<Code> codes;
+  while (pointer->IsBusy(pointer)) {
+    IgnoreStatus(pointer->GetPosition(pointer, nullptr, nullptr, nullptr),
+                 "the test judges the step by what follows");
+    IgnoreStatus(pointer->GetButtonCode(pointer, &codes.emplace_back()),
+                 "the test judges the step by what follows");
+  }
+  EXPECT_EQ(codes, (std::vector{Code::None, Code::WheelUp, Code::None}));
 }
 
 }  // namespace
