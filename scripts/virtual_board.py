@@ -16,8 +16,9 @@ OPTION_ROM_CARDS = ("e1000", "rtl8139")
 QEMU_DISPLAY = "qemu"
 DISPLAYS = ("1024x768", QEMU_DISPLAY, "1920x1080")
 
-# USB pointers: the tablet says where the pointer is, the mouse how far it moved.
-POINTERS = ("usb-tablet", "usb-mouse")
+# The tablet says where the pointer is, the mice how far they moved. Without a USB pointer QEMU's
+# input goes to the PS/2 mouse, which the machine always has.
+POINTERS = ("usb-tablet", "usb-mouse", "ps2-mouse")
 
 
 def parse_display(text):
@@ -94,12 +95,13 @@ class VirtualBoard:
             ("-device", graphics_card(self.display)),
             ("-device", "qemu-xhci"),
             ("-device", "usb-kbd"),
-            ("-device", pointer),
             ("-device", "virtio-rng-pci,addr=08.0,multifunction=on"),
             ("-serial", f"file:{self.serial_log}"),
             ("-debugcon", f"file:{self.debug_log}"),
             ("-global", f"isa-debugcon.iobase={DEBUG_CONSOLE_PORT}"),
         ]
+        if pointer != "ps2-mouse":
+            options.append(("-device", pointer))
         if disk:
             options += [
                 ("-drive", f"if=none,id=disk,format=raw,file={self.disk.path}"),

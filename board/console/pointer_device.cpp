@@ -147,9 +147,13 @@ Status PointerDevice::OnMouseReport(void* data, size_t size, void*, uint32_t res
   const std::optional<MouseReport> report = ReadAt<MouseReport>(bytes);
   if (result != 0 || !report) return Status::DeviceError;
   const int8_t wheel = ReadAt<int8_t>(bytes, sizeof(MouseReport)).value_or(0);
-  Report(std::clamp(aim_x_ + report->dx, left_, left_ + width_ - 1),
-         std::clamp(aim_y_ + report->dy, top_, top_ + height_ - 1), report->buttons, wheel);
+  MoveBy({report->dx, report->dy, report->buttons, wheel});
   return Status::Success;
+}
+
+void PointerDevice::MoveBy(const MouseMove& move) {
+  Report(std::clamp(aim_x_ + move.dx, left_, left_ + width_ - 1),
+         std::clamp(aim_y_ + move.dy, top_, top_ + height_ - 1), move.buttons, move.wheel);
 }
 
 void PointerDevice::Report(int32_t x, int32_t y, uint8_t buttons, int8_t wheel) {
@@ -201,7 +205,9 @@ Status PointerDevice::SetRange(int32_t left, int32_t top, int32_t width, int32_t
   return Status::Success;
 }
 
+// Setup starts the device each time it begins to read it, also after a boot image came back.
 Status PointerDevice::Start() {
+  ps2_.Wake();
   protocol_.Started = true;
   return Flush();
 }

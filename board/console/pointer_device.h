@@ -3,14 +3,16 @@
 #include <deque>
 
 #include "board/console/idle_reporter.h"
+#include "board/console/ps2_mouse.h"
 #include "platform/efi/usb_io.h"
 #include "platform/event.h"
 #include "platform/protocols/pointer_device.h"
 
 namespace board {
 
-// The pointer device over the virtual machine's USB pointers: its tablet, which says where the
-// pointer is, and any mouse that speaks the boot protocol, which says how far it moved. A mouse
+// The pointer device over the virtual machine's pointers: its USB tablet, which says where the
+// pointer is, and any USB mouse that speaks the boot protocol and the PS/2 mouse, which say how
+// far they moved. A mouse
 // moves the pointer a pixel per step and never beyond the range it was given. Reports are
 // queued, so that a quick click is not lost between two polls. It answers without any pointer
 // too. A singleton.
@@ -29,6 +31,7 @@ class PointerDevice {
   void Listen(efi::UsbIoProtocol& usb, efi::UsbIoProtocol::InterruptCallback on_report);
   Status OnTabletReport(void* data, size_t size, void* context, uint32_t result);
   Status OnMouseReport(void* data, size_t size, void* context, uint32_t result);
+  void MoveBy(const MouseMove& move);
   void Report(int32_t x, int32_t y, uint8_t buttons, int8_t wheel);
   void MoveTo(int32_t x, int32_t y);
   void SetButton(PointerButtonCode button);
@@ -59,6 +62,7 @@ class PointerDevice {
   bool dragging_ = false;
   IdleReporter idle_{u"pointer idle"};
   Event usb_arrival_;
+  Ps2Mouse ps2_{[this](const MouseMove& move) { MoveBy(move); }};
   PointerDeviceProtocol protocol_{};
 };
 

@@ -77,9 +77,9 @@ def test_a_save_lists_its_changes_and_last_modified_shows_them(machine):
     machine.screenshot("last_modified")
 
 
-@pytest.mark.parametrize("megabytes", [256, 8192])
-def test_a_mouse_works_setup_and_the_memory_is_the_machines(machine, megabytes):
-    ui.enter_setup(machine, pointer="usb-mouse", megabytes=megabytes)
+@pytest.mark.parametrize("pointer, megabytes", [("usb-mouse", 256), ("ps2-mouse", 8192)])
+def test_a_mouse_works_setup_and_the_memory_is_the_machines(machine, pointer, megabytes):
+    ui.enter_setup(machine, pointer=pointer, megabytes=megabytes)
     summary = f"{megabytes} MB (DDR4"
     machine.wait_for_text(summary, ui.PAGE)
     machine.screenshot("main")

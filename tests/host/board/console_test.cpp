@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/console/key_font.h"
+#include "board/console/ps2_mouse.h"
 #include "embedded/KeyFont.h"
 #include "platform/protocols/key_code_input.h"
 #include "platform/protocols/pointer_device.h"
@@ -105,6 +106,31 @@ TEST_F(BoardConsole, AMouseMovesThePointerWithinItsRangeAndItsSmallStepsAddUp) {
 }  // namespace
 
 namespace {
+
+TEST(Ps2Packets, SignsButtonsOverflowAWheelAndALostByte) {
+  using board::MouseMove;
+  const struct {
+    bool wheel;
+    std::vector<uint8_t> bytes;
+    std::vector<MouseMove> moves;
+  } cases[] = {
+      {false, {0x08, 10, 5}, {{10, -5, 0, 0}}},
+      {false, {0x19, 0xF6, 0, 0x2A, 0, 0xFB}, {{-10, 0, 1, 0}, {0, 5, 2, 0}}},
+      {false, {0x4C, 200, 1}, {{0, 0, 4, 0}}},
+      // A byte lost from the packet before: what follows is read from its first byte on.
+      {false, {0x05, 0x02, 0x08, 1, 1}, {{1, -1, 0, 0}}},
+      {true, {0x08, 0, 0, 0xFF, 0x09, 3, 0, 2}, {{0, 0, 0, 1}, {3, 0, 1, -2}}},
+  };
+  for (const auto& [wheel, bytes, moves] : cases) {
+    board::Ps2Packets packets;
+    packets.ExpectWheel(wheel);
+    std::vector<MouseMove> taken;
+    for (const uint8_t byte : bytes) {
+      if (const auto move = packets.Take(byte)) taken.push_back(*move);
+    }
+    EXPECT_EQ(taken, moves) << testing::PrintToString(bytes);
+  }
+}
 
 TEST(KeyFont, EveryLabelHasItsGlyphsAndDamagedDataDrawsNothing) {
   const board::KeyFont font = board::KeyFont::Board();

@@ -19,7 +19,7 @@ PATIENCE = 180
 KEY_GAP = 0.15
 
 TABLET_RANGE = 0x8000
-# The longest move that a USB mouse reports at once.
+# The longest move that either mouse reports at once.
 MOUSE_STEP = 127
 
 # Attempts at the usual way of reading the screen before the others are tried.
