@@ -35,22 +35,26 @@ constexpr uint8_t kNegativeX = 0x10;
 constexpr uint8_t kNegativeY = 0x20;
 constexpr uint8_t kOverflow = 0xC0;
 
-bool WaitUntilWritable() {
+bool HasMouseByte(uint8_t status) {
+  return (status & (kOutputFull | kFromMouse)) == (kOutputFull | kFromMouse);
+}
+
+// Whether the controller's status came to satisfy `ready` within a few milliseconds.
+bool WaitForStatus(bool (*ready)(uint8_t status)) {
   for (int ms = 0; ms < kPatienceMs; ++ms) {
-    if (!(Hardware::In8(kCommandPort) & kInputFull)) return true;
+    if (ready(Hardware::In8(kCommandPort))) return true;
     IgnoreStatus(BootServices().Stall(1000), "a short wait is as good");
   }
   return false;
 }
 
+bool WaitUntilWritable() {
+  return WaitForStatus([](uint8_t status) { return !(status & kInputFull); });
+}
+
 std::optional<uint8_t> WaitForMouseByte() {
-  for (int ms = 0; ms < kPatienceMs; ++ms) {
-    const uint8_t status = Hardware::In8(kCommandPort);
-    if ((status & (kOutputFull | kFromMouse)) == (kOutputFull | kFromMouse))
-      return Hardware::In8(kDataPort);
-    IgnoreStatus(BootServices().Stall(1000), "a short wait is as good");
-  }
-  return std::nullopt;
+  if (!WaitForStatus(HasMouseByte)) return std::nullopt;
+  return Hardware::In8(kDataPort);
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ bool Ps2Mouse::Ask(uint8_t command, uint8_t* answer) {
 }
 
 void Ps2Mouse::Read() {
-  while ((Hardware::In8(kCommandPort) & (kOutputFull | kFromMouse)) == (kOutputFull | kFromMouse)) {
+  while (HasMouseByte(Hardware::In8(kCommandPort))) {
     if (const std::optional<MouseMove> move = packets_.Take(Hardware::In8(kDataPort))) {
       listener_(*move);
     }
