@@ -72,6 +72,7 @@ class Machine(VirtualBoard):
         control = ["-chardev", f"socket,id=qmp,fd={theirs.fileno()}", "-mon", "qmp,mode=control"]
         command = self.command(**devices) + ["-display", "none", *control, *extra]
         self._pointer = devices.get("pointer", POINTERS[0])
+        self._held = False
         with theirs:
             self._process = subprocess.Popen(command, pass_fds=[theirs.fileno()])
         self._qmp = Qmp(ours)
