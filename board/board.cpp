@@ -14,8 +14,8 @@
 #include "board/console/console_font.h"
 #include "board/console/display_modes.h"
 #include "board/console/keyboard.h"
+#include "board/console/pointer_device.h"
 #include "board/console/soft_keyboard.h"
-#include "board/console/tablet.h"
 #include "board/console/text_mode.h"
 #include "board/devices.h"
 #include "board/drives/ailing_driver.h"
@@ -57,15 +57,15 @@ void InstallStandIns() {
   UpperMemory().Install();
   InstallProcessorIdentity();
   InstallConfigWindow();
+  FittedMemory().Install();
   Singleton<ProcessorData>().Install();
-  Singleton<Memory>().Install();
   InstallMemoryProfiles();
   BoardSensors().Install();
   Fans().Install();
   InstallSecurityDevices();
   Ailing().Install();
   Singleton<DisplayModes>().Install();
-  Singleton<Tablet>().Install();
+  Singleton<PointerDevice>().Install();
   Singleton<PppoeDataPath>().Install();
   OnScreenKeyboard().Install();
   InstallConsoleFont();

@@ -16,6 +16,10 @@ OPTION_ROM_CARDS = ("e1000", "rtl8139")
 QEMU_DISPLAY = "qemu"
 DISPLAYS = ("1024x768", QEMU_DISPLAY, "1920x1080")
 
+# The tablet says where the pointer is, the mice how far they moved. Without a USB pointer QEMU's
+# input goes to the PS/2 mouse, which the machine always has.
+POINTERS = ("usb-tablet", "usb-mouse", "ps2-mouse")
+
 
 def parse_display(text):
     """(width, height) of "WIDTHxHEIGHT", or None for QEMU's own choice; ValueError otherwise."""
@@ -68,23 +72,36 @@ class VirtualBoard:
         self.disk.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
         FatDrive.create(self.usb.path, "USB DRIVE")
 
-    def command(self, kvm=False, disk=True, usb=True, network=None, option_rom_card=None):
+    def command(
+        self,
+        kvm=False,
+        disk=True,
+        usb=True,
+        network=None,
+        option_rom_card=None,
+        pointer=POINTERS[0],
+        megabytes=1024,
+    ):
         """QEMU's command line, less the display. `network` is a -netdev value that stays closed;
-        `option_rom_card` is one of OPTION_ROM_CARDS, plugged in with its option ROM."""
+        `option_rom_card` is one of OPTION_ROM_CARDS, plugged in with its option ROM; `pointer` is
+        one of POINTERS; `megabytes` is the size of the memory."""
+        if pointer not in POINTERS:
+            raise ValueError(f"not a pointer: {pointer!r} (say one of {', '.join(POINTERS)})")
         options = [
             ("-M", "q35,accel=" + ("kvm" if kvm else "tcg")),
-            ("-m", "1024"),
+            ("-m", str(megabytes)),
             ("-drive", f"if=pflash,id=code,format=raw,file={self.code_flash}"),
             ("-drive", f"if=pflash,format=raw,file={self.variable_flash}"),
             ("-device", graphics_card(self.display)),
             ("-device", "qemu-xhci"),
             ("-device", "usb-kbd"),
-            ("-device", "usb-tablet"),
             ("-device", "virtio-rng-pci,addr=08.0,multifunction=on"),
             ("-serial", f"file:{self.serial_log}"),
             ("-debugcon", f"file:{self.debug_log}"),
             ("-global", f"isa-debugcon.iobase={DEBUG_CONSOLE_PORT}"),
         ]
+        if pointer != "ps2-mouse":
+            options.append(("-device", pointer))
         if disk:
             options += [
                 ("-drive", f"if=none,id=disk,format=raw,file={self.disk.path}"),

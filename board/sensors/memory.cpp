@@ -1,16 +1,23 @@
 #include "board/sensors/memory.h"
 
+#include <vector>
+
 #include "board/chipset/registers.h"
+#include "platform/byte_reader.h"
 #include "platform/pci_config_window.h"
 #include "platform/protocols/board_sensors.h"
 #include "platform/services.h"
+#include "platform/singleton.h"
 
 namespace board {
 namespace {
 
 constexpr uint8_t kSlotA1 = 0;
 constexpr uint8_t kSlotB1 = 2;
-constexpr DimmRecord kModule{u"Vellum", kMemoryMegabytes / 2, kMemoryMegahertz};
+constexpr uint64_t kMegabyte = uint64_t{1} << 20;
+constexpr uint64_t kModuleStep = 64 * kMegabyte;
+// Room for the entries that appear between asking for the size and reading the map.
+constexpr size_t kSpareDescriptors = 8;
 
 constexpr uint32_t kChannelBlocks[] = {0x50000, 0x150000};
 
@@ -44,9 +51,22 @@ uint32_t ReadManagementRegister(uint32_t address) {
   return 0;
 }
 
+bool IsMemory(const efi::MemoryDescriptor& range) {
+  switch (range.Type) {
+    case efi::MemoryType::MappedIo:
+    case efi::MemoryType::MappedIoPortSpace:
+    case efi::MemoryType::PalCode:
+      return false;
+    case efi::MemoryType::Reserved:
+      return range.Attribute & efi::kMemoryWriteBack;
+    default:
+      return true;
+  }
+}
+
 Status EFIAPI GetDimm(uint8_t slot, DimmRecord* record) {
   if (slot != kSlotA1 && slot != kSlotB1) return Status::NotFound;
-  *record = kModule;
+  *record = {u"Vellum", FittedMemory().module_megabytes(), kMemoryMegahertz};
   return Status::Success;
 }
 
@@ -54,7 +74,38 @@ constexpr DimmDataProtocol kModules{GetDimm};
 
 }  // namespace
 
+Memory& FittedMemory() { return Singleton<Memory>(); }
+
+uint64_t MappedMemoryBytes() {
+  size_t size = 0, key = 0, descriptor_size = 0;
+  uint32_t version = 0;
+  if (BootServices().GetMemoryMap(&size, nullptr, &key, &descriptor_size, &version) !=
+          Status::BufferTooSmall ||
+      descriptor_size < sizeof(efi::MemoryDescriptor)) {
+    return 0;
+  }
+  size += kSpareDescriptors * descriptor_size;
+  std::vector<uint8_t> map(size);
+  if (IsError(BootServices().GetMemoryMap(&size,
+                                          reinterpret_cast<efi::MemoryDescriptor*>(map.data()),
+                                          &key, &descriptor_size, &version))) {
+    return 0;
+  }
+  uint64_t bytes = 0;
+  for (size_t at = 0; at + sizeof(efi::MemoryDescriptor) <= size; at += descriptor_size) {
+    const auto range = ReadAt<efi::MemoryDescriptor>(map, at);
+    if (range && IsMemory(*range)) bytes += range->NumberOfPages * efi::kPageSize;
+  }
+  return bytes;
+}
+
+uint32_t ModuleMegabytesFor(uint64_t bytes) {
+  const uint64_t module = (bytes / 2 + kModuleStep - 1) / kModuleStep * kModuleStep;
+  return module / kMegabyte;
+}
+
 void Memory::Install() {
+  module_megabytes_ = ModuleMegabytesFor(MappedMemoryBytes());
   InstallFixedProtocol(kModules);
   Registers& registers = ChipsetRegisters();
   registers.Map(

@@ -17,7 +17,7 @@ constexpr uint32_t kThousandths = 1000;
 CpuDataProtocol ChooseClocks() {
   const Clocks clocks = ClocksOf(ReadVariable<SetupVariable>(IdOf<SetupVariable>()).value_or({}));
   return {clocks.processor_mhz(), clocks.base_mhz * kTenths, clocks.ratio * kThousandths,
-          clocks.memory_mhz, kMemoryMegabytes};
+          clocks.memory_mhz, FittedMemory().megabytes()};
 }
 
 Status EFIAPI GetInformation(const ProcessorNameProtocol*, size_t processor,

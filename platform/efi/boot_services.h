@@ -14,9 +14,27 @@ enum class MemoryType : uint32_t {
   BootServicesData = 4,
   RuntimeServicesCode = 5,
   RuntimeServicesData = 6,
+  Conventional = 7,
+  Unusable = 8,
   AcpiReclaim = 9,
   AcpiNvs = 10,
+  MappedIo = 11,
+  MappedIoPortSpace = 12,
+  PalCode = 13,
+  Persistent = 14,
 };
+
+// One entry of the memory map. Entries lie `descriptor size` bytes apart, which may be more than
+// this.
+struct MemoryDescriptor {
+  MemoryType Type;
+  uint64_t PhysicalStart;
+  uint64_t VirtualStart;
+  uint64_t NumberOfPages;
+  uint64_t Attribute;
+};
+static_assert(sizeof(MemoryDescriptor) == 40);
+inline constexpr uint64_t kMemoryWriteBack = 0x8;
 
 enum class AllocateType : uint32_t { AnyPages, MaxAddress, Address };
 inline constexpr size_t kPageSize = 4096;
@@ -57,7 +75,8 @@ struct BootServices {
 
   Status(EFIAPI* AllocatePages)(AllocateType, MemoryType, size_t pages, uint64_t* address);
   Status(EFIAPI* FreePages)(uint64_t address, size_t pages);
-  Unused GetMemoryMap;
+  Status(EFIAPI* GetMemoryMap)(size_t* size, MemoryDescriptor* map, size_t* key,
+                               size_t* descriptor_size, uint32_t* descriptor_version);
   Status(EFIAPI* AllocatePool)(MemoryType, size_t size, void** block);
   Status(EFIAPI* FreePool)(void* block);
 

@@ -47,14 +47,29 @@ struct UsbEndpointDescriptor {
 };
 static_assert(sizeof(UsbEndpointDescriptor) == 7);
 
+// A request on the default control pipe.
+struct UsbDeviceRequest {
+  uint8_t RequestType;
+  uint8_t Request;
+  uint16_t Value;
+  uint16_t Index;
+  uint16_t Length;
+};
+static_assert(sizeof(UsbDeviceRequest) == 8);
+
 #pragma pack(pop)
+
+enum class UsbDirection : uint32_t { In, Out, None };
 
 struct UsbIoProtocol {
   static constexpr Guid kGuid{"2B2F68D6-0CD2-44CF-8E8B-BBA20B1B5B75"};
   using InterruptCallback = Status(EFIAPI*)(void* data, size_t size, void* context,
                                             uint32_t result);
 
-  Unused UsbControlTransfer;
+  // `result` receives the bus's own error bits.
+  Status(EFIAPI* UsbControlTransfer)(UsbIoProtocol*, UsbDeviceRequest* request, UsbDirection,
+                                     uint32_t timeout_ms, void* data, size_t size,
+                                     uint32_t* result);
   Unused UsbBulkTransfer;
   Status(EFIAPI* UsbAsyncInterruptTransfer)(UsbIoProtocol*, uint8_t endpoint, bool start,
                                             size_t interval_ms, size_t size, InterruptCallback,

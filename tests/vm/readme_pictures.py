@@ -84,7 +84,8 @@ def main():
     shutil.rmtree(folder, ignore_errors=True)
     machine = Machine(folder)
     try:
-        ui.enter_setup(machine)
+        # As much memory as the desktop in the pictures has.
+        ui.enter_setup(machine, megabytes=16384)
         for picture in (dashboard, advanced_mode, fan_control, japanese):
             picture(machine)
     finally:

@@ -1,5 +1,6 @@
 """The popups of the graphical setup, its live readings and its change log."""
 
+import pytest
 from rig import setup_ui as ui
 from test_boot import answer
 
@@ -27,7 +28,7 @@ def test_an_administrator_password_is_asked_for_at_the_next_entry(machine):
 
 def test_the_readings_are_live(machine):
     ui.enter_setup(machine)
-    machine.wait_for_text("16384 MB", MONITOR)
+    machine.wait_for_text("1024 MB", MONITOR)
     ui.open_page(machine, "Monitor")
     ui.find_row(machine, "RPM")
     first = machine.screenshot("monitor")
@@ -74,3 +75,17 @@ def test_a_save_lists_its_changes_and_last_modified_shows_them(machine):
     machine.click_text("Last Modified", ui.FOOT)
     machine.wait_for_text("Overclock Tuner", ui.POPUP)
     machine.screenshot("last_modified")
+
+
+@pytest.mark.parametrize("pointer, megabytes", [("usb-mouse", 256), ("ps2-mouse", 8192)])
+def test_a_mouse_works_setup_and_the_memory_is_the_machines(machine, pointer, megabytes):
+    ui.enter_setup(machine, pointer=pointer, megabytes=megabytes)
+    summary = f"{megabytes} MB (DDR4"
+    machine.wait_for_text(summary, ui.PAGE)
+    machine.screenshot("main")
+    machine.click_text("Monitor", ui.TABS)
+    ui.find_row(machine, "CPU Fan")
+    machine.screenshot("monitor")
+    machine.press("f7")
+    machine.wait_for_text(f"Memory: {summary}")
+    machine.screenshot("simple_page")

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "board/console/key_font.h"
+#include "board/console/ps2_mouse.h"
 #include "embedded/KeyFont.h"
 #include "platform/protocols/key_code_input.h"
 #include "platform/protocols/pointer_device.h"
 #include "tests/host/board/board_fixture.h"
+#include "tests/host/fake/mouse.h"
 
 namespace {
 
@@ -50,9 +52,85 @@ TEST_F(BoardConsole, ClicksAndWheelStepsBetweenTwoPollsAllArrive) {
   EXPECT_EQ(states, expected);
 }
 
+TEST_F(BoardConsole, AMouseMovesThePointerWithinItsRangeAndItsSmallStepsAddUp) {
+  fake::Mouse mouse;
+  RunFor(Milliseconds(10));
+  EXPECT_TRUE(mouse.reports_in_boot_layout());
+  auto* pointer = LocateProtocol<PointerDeviceProtocol>();
+  ASSERT_OK(pointer->SetRange(pointer, 100, 50, 800, 600));
+
+  using State = std::tuple<int32_t, int32_t, Code>;
+  const auto newest = [&] {
+    State state{};
+    auto& [x, y, code] = state;
+    do {
+      IgnoreStatus(pointer->GetPosition(pointer, &x, &y, nullptr),
+                   "the test judges the step by what follows");
+      IgnoreStatus(pointer->GetButtonCode(pointer, &code),
+                   "the test judges the step by what follows");
+    } while (pointer->IsBusy(pointer));
+    return state;
+  };
+  const struct {
+    std::function<void()> step;
+    State after;
+  } steps[] = {
+      {[&] { mouse.MoveBy(50, -20); }, {550, 330, Code::None}},
+      {[&] { mouse.MoveBy(-1000, -1000); }, {100, 50, Code::None}},
+      {[&] { mouse.MoveBy(10, 5); }, {110, 55, Code::None}},
+      {[&] { mouse.MoveBy(5000, 5000); }, {899, 649, Code::None}},
+      {[&] { mouse.MoveBy(-400, -300); }, {499, 349, Code::None}},
+      {[&] { mouse.Hold(fake::Button::Left); }, {499, 349, Code::Left}},
+      // Each step is within a click's slack, but together they drag.
+      {[&] { mouse.MoveBy(2, 0), mouse.MoveBy(2, 0), mouse.MoveBy(2, 0); }, {505, 349, Code::Left}},
+      {[&] { mouse.Hold(fake::Button::None); }, {505, 349, Code::None}},
+      {[&] { mouse.Hold(fake::Button::Right); }, {505, 349, Code::Right}},
+  };
+  for (size_t index = 0; index < std::size(steps); ++index) {
+    steps[index].step();
+    EXPECT_EQ(newest(), steps[index].after) << "step " << index;
+  }
+
+  mouse.Hold(fake::Button::None);
+  mouse.TurnWheel(1);
+  std::vector<Code> codes;
+  while (pointer->IsBusy(pointer)) {
+    IgnoreStatus(pointer->GetPosition(pointer, nullptr, nullptr, nullptr),
+                 "the test judges the step by what follows");
+    IgnoreStatus(pointer->GetButtonCode(pointer, &codes.emplace_back()),
+                 "the test judges the step by what follows");
+  }
+  EXPECT_EQ(codes, (std::vector{Code::None, Code::WheelUp, Code::None}));
+}
+
 }  // namespace
 
 namespace {
+
+TEST(Ps2Packets, SignsButtonsOverflowAWheelAndALostByte) {
+  using board::MouseMove;
+  const struct {
+    bool wheel;
+    std::vector<uint8_t> bytes;
+    std::vector<MouseMove> moves;
+  } cases[] = {
+      {false, {0x08, 10, 5}, {{10, -5, 0, 0}}},
+      {false, {0x19, 0xF6, 0, 0x2A, 0, 0xFB}, {{-10, 0, 1, 0}, {0, 5, 2, 0}}},
+      {false, {0x4C, 200, 1}, {{0, 0, 4, 0}}},
+      // A byte lost from the packet before: what follows is read from its first byte on.
+      {false, {0x05, 0x02, 0x08, 1, 1}, {{1, -1, 0, 0}}},
+      {true, {0x08, 0, 0, 0xFF, 0x09, 3, 0, 2}, {{0, 0, 0, 1}, {3, 0, 1, -2}}},
+  };
+  for (const auto& [wheel, bytes, moves] : cases) {
+    board::Ps2Packets packets;
+    packets.ExpectWheel(wheel);
+    std::vector<MouseMove> taken;
+    for (const uint8_t byte : bytes) {
+      if (const auto move = packets.Take(byte)) taken.push_back(*move);
+    }
+    EXPECT_EQ(taken, moves) << testing::PrintToString(bytes);
+  }
+}
 
 TEST(KeyFont, EveryLabelHasItsGlyphsAndDamagedDataDrawsNothing) {
   const board::KeyFont font = board::KeyFont::Board();

@@ -36,7 +36,7 @@ void EFIAPI Reset(efi::ResetType type, Status, size_t, const void*) {
 // What a reset takes with it.
 class Machine::Firmware : public Service<Firmware> {
  public:
-  explicit Firmware(Machine& machine) {
+  explicit Firmware(Machine& machine) : memory_(machine.memory_megabytes) {
     memory_.Fill(boot_);
     scheduler_.Fill(boot_);
     handles_.Fill(boot_);

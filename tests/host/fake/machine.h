@@ -60,6 +60,9 @@ class Machine : public Service<Machine> {
   void Drag(int from_x, int from_y, int to_x, int to_y);
   void TurnWheel(int steps_up);
 
+  // From the next power-on.
+  uint32_t memory_megabytes = 16384;
+
   // Plugged in at once, and after every power cycle.
   Drive& AddDrive(Drive::Bus bus, Text label = u"DRIVE");
 

@@ -70,6 +70,28 @@ class BoardInfoTest : public SetupTest {
   SensorProtocol sensors_{ReadSensor, ReadSensor, ReadSensor};
 };
 
+// Two equal modules that hold what the machine's memory map describes, in whole steps of 64 MB
+// each; the map leaves out a few holes, and names the windows onto devices apart from memory.
+TEST_F(BoardInfoTest, TheMemoryIsTheMachinesInTwoEqualModules) {
+  const struct {
+    uint32_t machine;
+    TextView summary;
+    TextView module;
+  } machines[] = {
+      {256, u"256 MB (DDR4 2400MHz)", u"DIMM_B1: Vellum 128MB 2400MHz"},
+      {8192, u"8192 MB (DDR4 2400MHz)", u"DIMM_B1: Vellum 4096MB 2400MHz"},
+      {1000, u"1024 MB (DDR4 2400MHz)", u"DIMM_B1: Vellum 512MB 2400MHz"},
+  };
+  for (const auto& [machine, summary, module] : machines) {
+    memory_megabytes = machine;
+    Reboot();
+    EnterSetup();
+    EXPECT_EQ(GetBoardInfoText(BoardText::MemorySummary), summary) << machine;
+    EXPECT_EQ(textui::StripEscapes(GetDimmSlotText(2)), module) << machine;
+    EXPECT_EQ(ValueOf(u"Total Memory"), summary) << machine;
+  }
+}
+
 TEST_F(BoardInfoTest, TheReferenceBoardDescribesItselfAndItsReadingsMove) {
   EXPECT_EQ(GetBoardInfoText(BoardText::Board), u"VELLUM KA9-ONE    BIOS Ver. 1000");
   EXPECT_EQ(GetBoardInfoText(BoardText::MemorySummary), u"16384 MB (DDR4 2400MHz)");

@@ -10,7 +10,7 @@ from PIL import Image
 from rig.qmp import Qmp
 from rig.screen_text import READINGS, ScreenText
 from rig.variable_flash import VariableFlash
-from virtual_board import BUILD, DEFAULT_LOADER, VirtualBoard
+from virtual_board import BUILD, DEFAULT_LOADER, POINTERS, VirtualBoard
 
 # Generous, since machines are noisy. A journey that goes well never waits this long.
 PATIENCE = 180
@@ -19,6 +19,8 @@ PATIENCE = 180
 KEY_GAP = 0.15
 
 TABLET_RANGE = 0x8000
+# The longest move that either mouse reports at once.
+MOUSE_STEP = 127
 
 # Attempts at the usual way of reading the screen before the others are tried.
 HEAD_START = 12
@@ -51,6 +53,9 @@ class Machine(VirtualBoard):
         self._qmp = None
         self._log_read = 0
         self._last_read = (None, None)
+        self._pointer = POINTERS[0]
+        self._held = False
+        self._at = None
 
     # Power
 
@@ -66,6 +71,8 @@ class Machine(VirtualBoard):
         ours, theirs = socket.socketpair()
         control = ["-chardev", f"socket,id=qmp,fd={theirs.fileno()}", "-mon", "qmp,mode=control"]
         command = self.command(**devices) + ["-display", "none", *control, *extra]
+        self._pointer = devices.get("pointer", POINTERS[0])
+        self._held = False
         with theirs:
             self._process = subprocess.Popen(command, pass_fds=[theirs.fileno()])
         self._qmp = Qmp(ours)
@@ -169,10 +176,28 @@ class Machine(VirtualBoard):
 
     def move(self, x, y):
         size = self.screenshot().size
-        values = [(2 * at + 1) * TABLET_RANGE // (2 * length) for at, length in zip((x, y), size)]
-        self._send("pointer", [("abs", {"axis": a, "value": v}) for a, v in zip("xy", values)])
+        if self._pointer == "usb-tablet":
+            values = [(2 * at + 1) * TABLET_RANGE // (2 * length) for at, length in zip((x, y), size)]
+            self._send("pointer", [("abs", {"axis": a, "value": v}) for a, v in zip("xy", values)])
+            return
+        # A mouse only says how far it went. Setup puts the pointer in the middle whenever it
+        # starts, so it is first pushed into the top left corner, unless a button is held.
+        if not self._held or self._at is None:
+            self._move_by(-size[0], -size[1])
+            self._at = (0, 0)
+        self._move_by(x - self._at[0], y - self._at[1])
+        self._at = (x, y)
+
+    def _move_by(self, dx, dy):
+        # In steps that one report carries: the board can tell only when a report has been dealt
+        # with, not whether QEMU has more of a longer move to send.
+        while dx or dy:
+            step = [max(-MOUSE_STEP, min(MOUSE_STEP, d)) for d in (dx, dy)]
+            self._send("pointer", [("rel", {"axis": a, "value": v}) for a, v in zip("xy", step)])
+            dx, dy = dx - step[0], dy - step[1]
 
     def hold(self, down, button="left", wait=True):
+        self._held = down
         self._send("pointer", [("btn", {"button": button, "down": down})], wait)
 
     def click(self, x, y, button="left", wait=True):
