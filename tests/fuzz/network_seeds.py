@@ -13,6 +13,13 @@ def archive():
     return file.getvalue()
 
 
+def oversized_archive():
+    """One member whose header says it is 1 GiB long."""
+    data = bytearray(archive())
+    data[22:26] = (1 << 30).to_bytes(4, "little")
+    return bytes(data)
+
+
 def session(*packets):
     """See ppp_fuzzer.cpp for the steps: discovery, then these PPP packets, then a tick."""
     service = "0101 0004 42494f53"
@@ -85,6 +92,7 @@ SEEDS = {
         for group in [(1001, b"\\pub\\a.zip"), (1002, b"/pub/b.zip")]
     ),
     "zip/one_member": archive(),
+    "zip/oversized": oversized_archive(),
     "ppp/pap": dial_up("c023", "c023 02 02 0005 00"),
     "ppp/chap": dial_up("c223", "c223 01 07 0007 02 aabb", "c223 03 07 0004"),
     "ppp/haggling": HAGGLING,

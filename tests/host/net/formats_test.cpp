@@ -1,6 +1,7 @@
 #include "net/ascii.h"
 #include "net/debug_print.h"
 #include "net/dns/dns_query.h"
+#include "net/download/largest_archive.h"
 #include "net/download/update_index.h"
 #include "net/http/chunked_body.h"
 #include "net/http/http_message.h"
@@ -147,12 +148,18 @@ TEST_F(FormatsTest, ArchivesAreCheckedAndNameOnlyAFile) {
   }
 
   // The CRC, both sizes, the lengths of name and extra field, and the data.
-  const std::pair<size_t, uint32_t> damages[] = {{14, 1},    {18, 1 << 30}, {18, 4},   {22, 0},
-                                                 {22, 4999}, {22, ~0u},     {26, ~0u}, {34, ~0u}};
-  for (const auto& [offset, value] : damages) {
+  // A member larger than any update file is refused as such, before anything is allocated.
+  constexpr auto kTooLarge = static_cast<uint32_t>(kLargestUpdateFile + 1);
+  const std::tuple<size_t, uint32_t, Status> damages[] = {
+      {14, 1, Status::CrcError},    {18, 1 << 30, Status::CrcError},
+      {18, 4, Status::CrcError},    {22, 0, Status::CrcError},
+      {22, 4999, Status::CrcError}, {26, ~0u, Status::CrcError},
+      {34, ~0u, Status::CrcError},  {22, kTooLarge, kZipMemberTooLarge},
+      {22, ~0u, kZipMemberTooLarge}};
+  for (const auto& [offset, value, status] : damages) {
     ByteVector archive = ToVector(ElementBytes(fake::Zip("A", contents)));
     WriteAt(archive, offset, value);
-    EXPECT_EQ(UnzipRom(archive).status(), Status::CrcError) << offset;
+    EXPECT_EQ(UnzipRom(archive).status(), status) << offset << " " << value;
   }
   EXPECT_EQ(UnzipRom(ByteVector(64)).status(), Status::CrcError);
 }

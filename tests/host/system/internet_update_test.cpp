@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <zlib.h>
 
+#include <atomic>
 #include <random>
 
 #include "board/forms/factory_settings.h"
 #include "build_settings.h"
 #include "engine/core/strings/hii_strings.h"
+#include "net/download/largest_archive.h"
 #include "platform/formats/update_capsule.h"
 #include "platform/services.h"
 #include "platform/variables/factory_test_mode.h"
@@ -16,6 +19,13 @@
 #include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
+
+// The sanitizer's allocator, which every host test runs under.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, size_t),
+                                              void (*on_free)(const volatile void*));
+size_t __sanitizer_get_current_allocated_bytes();
+}
 
 namespace {
 
@@ -53,6 +63,61 @@ std::string Chunked(const std::string& body) {
     chunked += size + piece + "\r\n";
   }
   return chunked + "0\r\n\r\n";
+}
+
+// The most heap in use at once since the last Restart, as the sanitizer's allocator counts it.
+class HeapPeak {
+ public:
+  HeapPeak() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(Note, Ignore);
+    EXPECT_TRUE(installed);
+  }
+  void Restart() { base_ = peak_ = __sanitizer_get_current_allocated_bytes(); }
+  size_t AboveStart() const { return peak_ - base_; }
+
+ private:
+  static void Note(const volatile void*, size_t) {
+    const size_t now = __sanitizer_get_current_allocated_bytes();
+    if (now > peak_) peak_ = now;
+  }
+  static void Ignore(const volatile void*) {}
+
+  static inline std::atomic<size_t> peak_ = 0;
+  size_t base_ = 0;
+};
+
+// An archive whose one member is `size` zero bytes, deflated as far as deflate goes, with
+// `declared` as the member's size in its header and the true CRC-32.
+std::string ZeroBomb(uint64_t size, uint32_t declared) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  ByteVector zeros(1 << 20);
+  ByteVector out(1 << 16);
+  std::string data;
+  uLong crc = crc32(0, nullptr, 0);
+  for (uint64_t left = size;;) {
+    const size_t piece = std::min<uint64_t>(left, zeros.size());
+    crc = crc32(crc, zeros.data(), piece);
+    left -= piece;
+    stream.next_in = zeros.data();
+    stream.avail_in = piece;
+    int code = Z_OK;
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = out.size();
+      code = deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+      data.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+    if (code == Z_STREAM_END) break;
+  }
+  deflateEnd(&stream);
+
+  const std::string name = "BOMB.CAP";
+  ByteWriter zip;
+  zip.U32(0x04034B50).U16(20).U16(0).U16(8).U32(0);
+  zip.U32(crc).U32(data.size()).U32(declared).U16(name.size()).U16(0);
+  zip.Append(ElementBytes(name)).Append(ElementBytes(data));
+  return {zip.bytes().begin(), zip.bytes().end()};
 }
 
 class InternetUpdateTest : public SetupTest {
@@ -557,6 +622,51 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
     EXPECT_EQ(shown, row.message);
     EXPECT_LE(taken.microseconds, row.within.microseconds);
     Press(shown == kOffered ? Key::Escape : Key::Enter);
+    Settle();
+    EXPECT_TRUE(usb_.Files().empty());
+    EXPECT_EQ(FlashCount(), 0);
+    EXPECT_FALSE(HasReset());
+  }
+}
+
+// An archive of a million bytes whose member inflates to 1 GiB. However large the member says it
+// is, no more than an update file's worth is allocated or inflated, and nothing is flashed.
+TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
+  constexpr uint64_t kGiB = uint64_t{1} << 30;
+  struct Row {
+    const char* archive;
+    uint32_t declared;
+    TextView message;
+  };
+  const Row rows[] = {
+      {"a 1 GiB member that says so", kGiB, kTooLarge},
+      {"a 1 GiB member that says it is as large as any update",
+       static_cast<uint32_t>(net::kLargestUpdateFile), kNotFound},
+  };
+  HeapPeak heap;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.archive);
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    FlashCount() = 0;
+    const std::string bomb = ZeroBomb(kGiB, row.declared);
+    internet_.Publish(kArchive, bomb);
+    OpenNetworkPage();
+    PressTwice(u"DHCP");
+    WaitFor(u"Latest BIOS file:");
+
+    heap.Restart();
+    const Duration start = scheduler().now();
+    Press(Key::Enter);
+    const Text shown = AwaitAnyOf({kTooLarge, kNotFound, u"Selected file is not a proper BIOS!"});
+    const double seconds = (scheduler().now().microseconds - start.microseconds) / 1e6;
+    RecordProperty(row.archive, std::to_string(bomb.size()) + " bytes, " + std::to_string(seconds) +
+                                    " s to \"" + Narrow(shown) + "\", heap peak " +
+                                    std::to_string(heap.AboveStart()) + " bytes above the start");
+    EXPECT_EQ(shown, row.message);
+    EXPECT_LT(heap.AboveStart(), 4 * net::kLargestUpdateFile);
+    Press(Key::Enter);
     Settle();
     EXPECT_TRUE(usb_.Files().empty());
     EXPECT_EQ(FlashCount(), 0);
