@@ -66,13 +66,22 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
       {"1234 8180 0001 0000" + question, NoAddress},
       {start + "c00c 0001 0001 0000003c 0006 010203040506", NoAddress},
       {start + "c00c 0001 0001 0000003c 0004 0102", NoAddress},
+      // Addresses that no server has: none at all, broadcast, loopback, multicast.
+      {start + "c00c 0001 0001 0000003c 0004 7f000001 c00c" + address, None},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "00000000", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "ffffffff", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "7f0a0b0c", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "e0000001", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "effffffa", NoHostAddress},
   };
   for (const auto& [answer, refusal] : cases) {
     const DnsReply reply = query.Read(Hex(answer));
     EXPECT_EQ(reply.refusal, refusal) << answer;
     EXPECT_EQ(reply.AnswersAnotherQuery(), refusal >= OtherTransaction && refusal < NoRecursion);
   }
-  EXPECT_EQ(query.Read(Hex(cases[0].first)).address, (efi::Ipv4Address{1, 2, 3, 4}));
+  for (const size_t passing : {0, 15}) {
+    EXPECT_EQ(query.Read(Hex(cases[passing].first)).address, (efi::Ipv4Address{1, 2, 3, 4}));
+  }
 }
 
 TEST_F(FormatsTest, NoPathCanAlterTheRequest) {

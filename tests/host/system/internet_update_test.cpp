@@ -674,6 +674,100 @@ TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
   }
 }
 
+// Addresses that no server, name server or station can have, as a name server, a DHCP server or
+// a concentrator may give them: the connection fails where they arrive, before anything is sent
+// to them or from them, and nothing is flashed.
+TEST_F(InternetUpdateTest, AddressesThatNoHostHasEndTheConnection) {
+  using Address = efi::Ipv4Address;
+  fake::Concentrator concentrator(controller_);
+  internet_.name_servers.push_back(fake::Concentrator::kNameServer);
+  constexpr TextView kFailed = u"Connection Failed.";
+  constexpr TextView kOffered = u"Latest BIOS file:";
+  const auto answering = [this](Address address) {
+    return [=, this] {
+      internet_.tamper = [=](const Internet::Datagram& answer, Bytes) {
+        Internet::Datagram lie = answer;
+        CopyBytes(MutableBytes(lie.bytes).last(sizeof address), AsBytes(address));
+        return std::vector{lie};
+      };
+    };
+  };
+  const auto assigning = [&](Address client, Address name_server) {
+    return [&, client, name_server] {
+      concentrator.client_address = client;
+      concentrator.name_server = name_server;
+    };
+  };
+  // Whether the name server is asked at all: not from a station that no host can be.
+  struct Row {
+    const char* peer;
+    bool dials;
+    std::function<void()> arrange;
+    bool asks = false;
+  };
+  const Row rows[] = {
+      {"a server at 0.0.0.0", false, answering({0, 0, 0, 0}), true},
+      {"a server at 255.255.255.255", false, answering({255, 255, 255, 255}), true},
+      {"a server at 127.0.0.1", false, answering({127, 0, 0, 1}), true},
+      {"a server at 127.1.2.3", false, answering({127, 1, 2, 3}), true},
+      {"a server at 224.0.0.1", false, answering({224, 0, 0, 1}), true},
+      {"a lease of 127.0.0.1", false,
+       [this] {
+         controller_.leased_address = {127, 0, 0, 1};
+       }},
+      {"a client address of 255.255.255.255", true,
+       assigning({255, 255, 255, 255}, fake::Concentrator::kNameServer)},
+      {"a client address of 127.0.0.1", true,
+       assigning({127, 0, 0, 1}, fake::Concentrator::kNameServer)},
+      {"a client address of 0.0.0.0", true,
+       assigning({0, 0, 0, 0}, fake::Concentrator::kNameServer)},
+      {"a name server at 127.0.0.1", true,
+       assigning(fake::Concentrator::kClientAddress, {127, 0, 0, 1})},
+      {"a name server at 224.0.0.1", true,
+       assigning(fake::Concentrator::kClientAddress, {224, 0, 0, 1})},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.peer);
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    internet_.tamper = {};
+    internet_.queries.clear();
+    controller_.leased_address = fake::NetworkController::kLeasedAddress;
+    controller_.tcp_remotes.clear();
+    assigning(fake::Concentrator::kClientAddress, fake::Concentrator::kNameServer)();
+    FlashCount() = 0;
+    TrustEveryCapsule();
+    OpenNetworkPage();
+    row.arrange();
+
+    if (row.dials) {
+      PressTwice(u"PPPoE");
+      Type(u"user");
+      Press(Key::Tab);
+      Type(u"sesame");
+    }
+    const Duration start = scheduler().now();
+    row.dials ? ClickText(u"OK") : PressTwice(u"DHCP");
+    const Text shown = AwaitAnyOf({kOffered, kFailed});
+    const double seconds = (scheduler().now().microseconds - start.microseconds) / 1e6;
+    RecordProperty(row.peer, std::to_string(seconds) + " s to \"" + Narrow(shown) + "\", " +
+                                 std::to_string(internet_.queries.size()) + " queries, " +
+                                 std::to_string(controller_.tcp_remotes.size()) + " connects");
+    EXPECT_EQ(shown, kFailed);
+    EXPECT_LT(seconds, 2);
+    EXPECT_TRUE(controller_.tcp_remotes.empty());
+    EXPECT_EQ(internet_.queries.empty(), !row.asks);
+    Press(shown == kOffered ? Key::Escape : Key::Enter);
+    Settle();
+    EXPECT_TRUE(usb_.Files().empty());
+    EXPECT_EQ(FlashCount(), 0);
+    EXPECT_FALSE(HasReset());
+  }
+  // A session that is still up hangs up to the concentrator, which goes first.
+  PowerCycle();
+}
+
 TEST_F(InternetUpdateTest, TriesTheSecondControllerAndThePrivateServer) {
   fake::NetworkController second(internet_);
   controller_.dhcp_outcome.reset();
