@@ -71,8 +71,9 @@ DnsReply FindAddress(ByteReader& reader, uint16_t record_count) {
     LogAddress("RemoteIP = %d.%d.%d.%d\n", *address);
     return {.address = *address};
   }
-  if (passed_over)
+  if (passed_over) {
     return Refuse(DnsRefusal::NoHostAddress, "DNS answer gives no server's address\n");
+  }
   return Refuse(DnsRefusal::NoAddress, "no IP answer!\n");
 }
 

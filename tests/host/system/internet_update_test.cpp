@@ -86,9 +86,9 @@ class HeapPeak {
   size_t base_ = 0;
 };
 
-// An archive whose one member is `size` zero bytes, deflated as far as deflate goes, with
-// `declared` as the member's size in its header and the true CRC-32.
-std::string ZeroBomb(uint64_t size, uint32_t declared) {
+// An archive whose one member is `size` zero bytes, deflated as far as deflate goes, with its true
+// size and CRC-32 in its header.
+std::string ZeroBomb(uint32_t size) {
   z_stream stream{};
   deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
   ByteVector zeros(1 << 20);
@@ -115,7 +115,7 @@ std::string ZeroBomb(uint64_t size, uint32_t declared) {
   const std::string name = "BOMB.CAP";
   ByteWriter zip;
   zip.U32(0x04034B50).U16(20).U16(0).U16(8).U32(0);
-  zip.U32(crc).U32(data.size()).U32(declared).U16(name.size()).U16(0);
+  zip.U32(crc).U32(data.size()).U32(size).U16(name.size()).U16(0);
   zip.Append(ElementBytes(name)).Append(ElementBytes(data));
   return {zip.bytes().begin(), zip.bytes().end()};
 }
@@ -180,6 +180,21 @@ class InternetUpdateTest : public SetupTest {
   void Dismiss(TextView result) {
     EXPECT_TRUE(RunUntil([&] { return Shows(result); })) << Narrow(result);
     Press(Key::Enter);
+  }
+
+  // By DHCP, or by PPPoE with the concentrator's login, until the newest file is offered or the
+  // connection has failed: which of the two was shown, and how long it took.
+  std::pair<Text, Duration> Connect(bool dials) {
+    if (dials) {
+      PressTwice(u"PPPoE");
+      Type(u"user");
+      Press(Key::Tab);
+      Type(u"sesame");
+    }
+    const Duration start = scheduler().now();
+    dials ? ClickText(u"OK") : PressTwice(u"DHCP");
+    const Text shown = AwaitAnyOf({u"Latest BIOS file:", u"Connection Failed."});
+    return {shown, Duration{scheduler().now().microseconds - start.microseconds}};
   }
 
   void EnterAddresses(std::initializer_list<TextView> octets) {
@@ -607,16 +622,7 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
     OpenNetworkPage();
     row.arrange();
 
-    if (row.dials) {
-      PressTwice(u"PPPoE");
-      Type(u"user");
-      Press(Key::Tab);
-      Type(u"sesame");
-    }
-    const Duration start = scheduler().now();
-    row.dials ? ClickText(u"OK") : PressTwice(u"DHCP");
-    const Text shown = AwaitAnyOf({kOffered, kFailed});
-    const Duration taken{scheduler().now().microseconds - start.microseconds};
+    const auto [shown, taken] = Connect(row.dials);
     RecordProperty(row.peer,
                    std::to_string(taken.microseconds / 1e6) + " s to \"" + Narrow(shown) + "\"");
     EXPECT_EQ(shown, row.message);
@@ -632,7 +638,7 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
 // An archive of a million bytes whose member inflates to 1 GiB. However large the member says it
 // is, no more than an update file's worth is allocated or inflated, and nothing is flashed.
 TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
-  constexpr uint64_t kGiB = uint64_t{1} << 30;
+  constexpr uint32_t kGiB = uint32_t{1} << 30;
   struct Row {
     const char* archive;
     uint32_t declared;
@@ -643,6 +649,7 @@ TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
       {"a 1 GiB member that says it is as large as any update",
        static_cast<uint32_t>(net::kLargestUpdateFile), kNotFound},
   };
+  const std::string bomb = ZeroBomb(kGiB);
   HeapPeak heap;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.archive);
@@ -650,8 +657,11 @@ TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
     Reboot();
     controller_.Plug();
     FlashCount() = 0;
-    const std::string bomb = ZeroBomb(kGiB, row.declared);
-    internet_.Publish(kArchive, bomb);
+    constexpr size_t kDeclaredSizeAt = 22;
+    std::string published = bomb;
+    published.replace(kDeclaredSizeAt, sizeof row.declared,
+                      reinterpret_cast<const char*>(&row.declared), sizeof row.declared);
+    internet_.Publish(kArchive, published);
     OpenNetworkPage();
     PressTwice(u"DHCP");
     WaitFor(u"Latest BIOS file:");
@@ -741,16 +751,8 @@ TEST_F(InternetUpdateTest, AddressesThatNoHostHasEndTheConnection) {
     OpenNetworkPage();
     row.arrange();
 
-    if (row.dials) {
-      PressTwice(u"PPPoE");
-      Type(u"user");
-      Press(Key::Tab);
-      Type(u"sesame");
-    }
-    const Duration start = scheduler().now();
-    row.dials ? ClickText(u"OK") : PressTwice(u"DHCP");
-    const Text shown = AwaitAnyOf({kOffered, kFailed});
-    const double seconds = (scheduler().now().microseconds - start.microseconds) / 1e6;
+    const auto [shown, taken] = Connect(row.dials);
+    const double seconds = taken.microseconds / 1e6;
     RecordProperty(row.peer, std::to_string(seconds) + " s to \"" + Narrow(shown) + "\", " +
                                  std::to_string(internet_.queries.size()) + " queries, " +
                                  std::to_string(controller_.tcp_remotes.size()) + " connects");
