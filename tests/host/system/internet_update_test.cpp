@@ -111,13 +111,7 @@ std::string ZeroBomb(uint32_t size) {
     if (code == Z_STREAM_END) break;
   }
   deflateEnd(&stream);
-
-  const std::string name = "BOMB.CAP";
-  ByteWriter zip;
-  zip.U32(0x04034B50).U16(20).U16(0).U16(8).U32(0);
-  zip.U32(crc).U32(data.size()).U32(size).U16(name.size()).U16(0);
-  zip.Append(ElementBytes(name)).Append(ElementBytes(data));
-  return {zip.bytes().begin(), zip.bytes().end()};
+  return fake::ZipOfDeflated("BOMB.CAP", ElementBytes(data), crc, size);
 }
 
 class InternetUpdateTest : public SetupTest {
