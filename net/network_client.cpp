@@ -6,6 +6,7 @@
 #include "net/dns/dns_session.h"
 #include "net/download/largest_archive.h"
 #include "net/download/usb_copy.h"
+#include "net/host_address.h"
 #include "net/http/http_session.h"
 #include "net/pppoe/pppoe_service.h"
 #include "net/random.h"
@@ -154,6 +155,8 @@ Status NetworkClient::GetIndexIpByName(DnsSession* session) {
 
 Status NetworkClient::Resolve(DnsSession* session, std::string_view host) {
   if (!session) return Status::InvalidParameter;
+  // Whatever this look-up ends in, no connection may reach the server of an earlier one.
+  resolved_server_ = {};
   const auto transaction_id = static_cast<uint16_t>(NetRandom());
   NetDebugPrint("DNS look-up of %a, transaction id = %X\n", host, transaction_id);
   ASSIGN_OR_RETURN(const DnsQuery query, DnsQuery::For(host, transaction_id));
@@ -179,6 +182,9 @@ Status NetworkClient::InitHttp(HttpSession** session, const efi::Ipv4Address* st
 Status NetworkClient::ConnectHttp(efi::Handle controller, const efi::Ip4IpConfigData* routes,
                                   HttpSession* session) {
   if (!session) return Status::InvalidParameter;
+  if (!IsHostAddress(resolved_server_)) {
+    return LogFailure("HTTP connect without a resolved server = %r\n", Status::NotFound);
+  }
   return session->Connect(controller, resolved_server_, routes);
 }
 

@@ -64,6 +64,7 @@ class NetworkClient {
   efi::Ip4RouteTable default_route_{};
   efi::Ipv4Address dns_server_{};
   efi::Ipv4Address dns_station_{};
+  // What the latest look-up found; zero from the moment the next one begins, and after a refusal.
   efi::Ipv4Address resolved_server_{};
   char16_t file_name_[ZipMember::kLongestName + 1] = u"\\Download.zip";
   Buffer image_;

@@ -1,6 +1,7 @@
 #include "net/cable/dhcp_lease.h"
 
 #include "net/debug_print.h"
+#include "net/host_address.h"
 #include "net/stack/completion.h"
 #include "net/stack/service_child.h"
 #include "platform/efi/dhcp4.h"
@@ -46,6 +47,10 @@ Result<DhcpLease> ReadLease(const ServiceChild<Dhcp4>& dhcp) {
   for (const efi::Ipv4Address& shown : {mode.ClientAddress, mode.SubnetMask, mode.RouterAddress}) {
     LogAddress("    %d.%d.%d.%d\n", shown);
   }
+  if (!IsHostAddress(mode.ClientAddress)) {
+    LogAddress("DHCP lease refused, no host's address = %d.%d.%d.%d\n", mode.ClientAddress);
+    return Status::NoMapping;
+  }
   return DhcpLease{mode.ClientAddress, mode.SubnetMask, mode.RouterAddress};
 }
 
@@ -58,12 +63,9 @@ Result<DhcpLease> ObtainLease(efi::Handle controller) {
 
   efi::Dhcp4ModeData mode{};
   RETURN_IF_ERROR(dhcp.Call(&Dhcp4::GetModeData, &mode));
-  if (mode.State == efi::Dhcp4State::Bound) {
-    NetDebugPrint("DHCP lease held already\n");
-    return ReadLease(dhcp);
-  }
-
-  const Status status = Negotiate(dhcp, mode.ConfigData, completion);
+  const bool held = mode.State == efi::Dhcp4State::Bound;
+  if (held) NetDebugPrint("DHCP lease held already\n");
+  const Status status = held ? Status::Success : Negotiate(dhcp, mode.ConfigData, completion);
   const Result<DhcpLease> lease = IsOk(status) ? ReadLease(dhcp) : status;
   // The exchange belongs to the controller, so it would outlive the child and block the next try.
   if (!lease) ReleaseQuietly(dhcp.Call(&Dhcp4::Stop));

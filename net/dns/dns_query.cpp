@@ -2,6 +2,7 @@
 
 #include "net/ascii.h"
 #include "net/debug_print.h"
+#include "net/host_address.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/ethernet.h"
@@ -52,6 +53,7 @@ DnsReply Refuse(DnsRefusal refusal, std::string_view line, const Arguments&... a
 }
 
 DnsReply FindAddress(ByteReader& reader, uint16_t record_count) {
+  bool passed_over = false;
   for (uint16_t index = 0; index < record_count; ++index) {
     SkipName(reader);
     const auto kind = reader.Read<RecordKind>();
@@ -61,8 +63,16 @@ DnsReply FindAddress(ByteReader& reader, uint16_t record_count) {
     NetDebugPrint("DNS answer record length = %d\n", data.size());
     if (!IsInternetAddress(kind) || data.size() != sizeof(efi::Ipv4Address)) continue;
     const auto address = ReadAt<efi::Ipv4Address>(data);
+    if (!IsHostAddress(*address)) {
+      LogAddress("DNS answer address passed over, no server's = %d.%d.%d.%d\n", *address);
+      passed_over = true;
+      continue;
+    }
     LogAddress("RemoteIP = %d.%d.%d.%d\n", *address);
     return {.address = *address};
+  }
+  if (passed_over) {
+    return Refuse(DnsRefusal::NoHostAddress, "DNS answer gives no server's address\n");
   }
   return Refuse(DnsRefusal::NoAddress, "no IP answer!\n");
 }

@@ -22,6 +22,8 @@ enum class DnsRefusal : uint8_t {
   NoRecursion,
   ErrorCode,
   NoAddress,
+  // Addresses only that no server can have, such as a loopback or a multicast one.
+  NoHostAddress,
 };
 
 // What a datagram says to a query.
@@ -33,7 +35,7 @@ struct DnsReply {
   }
 
   DnsRefusal refusal = DnsRefusal::None;
-  efi::Ipv4Address address{};  // When accepted: the first address among the answers.
+  efi::Ipv4Address address{};  // When accepted: the first host's address among the answers.
 };
 
 // A question for a host's IPv4 address (RFC 1035), and the reader of its answer.
@@ -44,8 +46,8 @@ class DnsQuery {
 
   Bytes datagram() const { return datagram_; }
 
-  // Takes the first address of a response to this question that reports no error. Otherwise
-  // logs and names why not.
+  // Takes the first address of a response to this question that reports no error, passing over
+  // those that no server can have. Otherwise logs and names why not.
   DnsReply Read(Bytes answer) const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "net/ascii.h"
 #include "net/debug_print.h"
+#include "net/download/largest_archive.h"
 #include "platform/byte_reader.h"
 #include "platform/decompress.h"
 #include "platform/services.h"
@@ -50,6 +51,10 @@ Result<ZipMember> UnzipRom(Bytes archive) {
   reader.Skip(header.extra_length);
   const Bytes compressed = reader.Take(header.compressed_size);
   if (!reader.ok() || header.name_length == 0) return Status::CrcError;
+  if (header.size > kLargestUpdateFile) {
+    NetDebugPrint("Unzip member size = %d bytes, larger than any update\n", uint32_t{header.size});
+    return kZipMemberTooLarge;
+  }
   if (header.size == 0 || header.size > compressed.size() * kLargestExpansion) {
     return Status::CrcError;
   }

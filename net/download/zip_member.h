@@ -5,6 +5,10 @@
 
 namespace net {
 
+// A member that declares more than any update file for this board can be: refused before anything
+// is allocated for it.
+inline constexpr Status kZipMemberTooLarge{kStatusErrorBit | uint64_t{1} << 62 | 0x5A'4900 | 1};
+
 struct ZipMember {
   static constexpr size_t kLongestName = 127;
 
@@ -14,8 +18,9 @@ struct ZipMember {
   Buffer contents;
 };
 
-// Inflates an archive's first member, whose local header must state its sizes and CRC-32. Anything
-// wrong with the archive is a CrcError.
+// Inflates an archive's first member, whose local header must state its sizes and CRC-32. A member
+// larger than any update file is kZipMemberTooLarge; anything else wrong with the archive is a
+// CrcError. No more is inflated than the member declares, so the image is all that is allocated.
 Result<ZipMember> UnzipRom(Bytes archive);
 
 }  // namespace net

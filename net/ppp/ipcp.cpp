@@ -1,6 +1,7 @@
 #include "net/ppp/ipcp.h"
 
 #include "net/debug_print.h"
+#include "net/host_address.h"
 #include "platform/byte_reader.h"
 
 namespace net {
@@ -67,6 +68,18 @@ void Ipcp::TakeSuggestion(const PppOption& option) {
   if (const AddressOption* known = Find(option.type)) {
     CopyBytes(addresses_.*known->address, option.value);
   }
+}
+
+bool Ipcp::GaveHostAddresses() const {
+  if (!IsHostAddress(addresses_.local)) {
+    LogAddress("IPCP address refused, no host's = %d.%d.%d.%d\n", addresses_.local);
+    return false;
+  }
+  if (!IsAllZero(addresses_.primary_dns) && !IsHostAddress(addresses_.primary_dns)) {
+    LogAddress("IPCP name server refused, no host's = %d.%d.%d.%d\n", addresses_.primary_dns);
+    return false;
+  }
+  return true;
 }
 
 bool Ipcp::DropOption(uint8_t type) {

@@ -19,6 +19,10 @@ class Ipcp : public Negotiation {
 
   const PppAddresses& addresses() const { return addresses_; }
 
+  // Whether the address that the peer has given us, and the name server that it has named if
+  // any, can be a host's. Logs the one that cannot.
+  bool GaveHostAddresses() const;
+
  private:
   std::optional<size_t> ValueSize(uint8_t type) const override;
   ByteVector OwnOptions() const override;

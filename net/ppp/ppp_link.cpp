@@ -98,6 +98,8 @@ void PppLink::Advance() {
     Enter(Phase::Network);
   }
   if (phase_ == Phase::Network && ipcp_.IsOpened()) {
+    // Nothing may be published, or used, with addresses that no host can have.
+    if (!ipcp_.GaveHostAddresses()) return Fail();
     NetDebugPrint("IPCP state set to Opened\n");
     phase_ = Phase::Up;
   }

@@ -13,6 +13,13 @@ def archive():
     return file.getvalue()
 
 
+def oversized_archive():
+    """One member whose header says it is 1 GiB long."""
+    data = bytearray(archive())
+    data[22:26] = (1 << 30).to_bytes(4, "little")
+    return bytes(data)
+
+
 def session(*packets):
     """See ppp_fuzzer.cpp for the steps: discovery, then these PPP packets, then a tick."""
     service = "0101 0004 42494f53"
@@ -26,14 +33,14 @@ def session(*packets):
     return b"".join(bytes([step]) + len(data).to_bytes(2, "big") + data for step, data in payloads)
 
 
-def dial_up(login_option, *login):
+def dial_up(login_option, *login, address="0a400064"):
     """A peer that agrees to everything, after one suggestion for our address."""
     return session(
         f"c021 01 41 0012 01 04 05d4 05 06 55667788 03 04 {login_option}",
         "c021 02 01 0004",
         *login,
         "8021 01 51 000a 03 06 0a400001",
-        *(f"8021 03 {identifier} 000a 03 06 0a400064" for identifier in ("02", "03")),
+        *(f"8021 03 {identifier} 000a 03 06 {address}" for identifier in ("02", "03")),
         "8021 02 04 0004",
         "c021 09 42 0008 55667788",
     )
@@ -75,6 +82,9 @@ SEEDS = {
     ),
     "dns/not_a_response": bytes.fromhex(f"1234 0180 0001 0001 {DNS_QUESTION} {DNS_ADDRESS}"),
     "dns/no_such_name": bytes.fromhex(f"1234 8183 0001 0001 {DNS_QUESTION} {DNS_ADDRESS}"),
+    "dns/loopback_first": bytes.fromhex(
+        f"1234 8180 0001 0002 {DNS_QUESTION} c00c 0001 0001 0000003c 0004 7f000001 {DNS_ADDRESS}"
+    ),
     "http/ok": b"HTTP/1.1 200 OK\r\nServer: lab\r\nContent-Length: 4\r\n\r\nbody",
     "http/lower_case": b"HTTP/1.1 200 OK\r\ncontent-length:4 \r\nCONTENT-LENGTH: 4\r\n\r\nbody",
     "http/two_lengths": b"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 5\r\n\r\nbody",
@@ -85,9 +95,12 @@ SEEDS = {
         for group in [(1001, b"\\pub\\a.zip"), (1002, b"/pub/b.zip")]
     ),
     "zip/one_member": archive(),
+    "zip/oversized": oversized_archive(),
     "ppp/pap": dial_up("c023", "c023 02 02 0005 00"),
     "ppp/chap": dial_up("c223", "c223 01 07 0007 02 aabb", "c223 03 07 0004"),
     "ppp/haggling": HAGGLING,
+    # A peer that gives us the loopback address, which ends the link once it is agreed.
+    "ppp/loopback_address": dial_up("c023", "c023 02 02 0005 00", address="7f000001"),
     "ppp/refused": refused_session(""),
     "ppp/refused_for_a_reason": refused_session("0202 0004 66756c6c"),
     # A peer that answers before it asks, then refuses to give us an address, which ends the link.

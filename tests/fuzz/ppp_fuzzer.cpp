@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "net/host_address.h"
 #include "net/pppoe/pppoe_dialer.h"
 #include "platform/byte_reader.h"
 #include "tests/fuzz/network_fuzzing.h"
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       dialer.Receive(net::BuildPppoeFrame({kClient, kServer, session}, PppoeCode{step}, {payload}));
     }
     if (dialer.HasSession()) dialer.link().Open();
+    if (dialer.link().IsUp() && !net::IsHostAddress(dialer.link().addresses().local)) std::abort();
   }
   return 0;
 }

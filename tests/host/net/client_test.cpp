@@ -73,6 +73,35 @@ TEST_F(ClientTest, LookUpsRecoverFromSilenceAndRefusal) {
   EXPECT_EQ(controller_.child_count(), 1u);
 }
 
+// A caller that goes on after a refused look-up, which is no error, finds no server to reach: not
+// the one of the look-up before.
+TEST_F(ClientTest, ARefusedLookUpLeavesNoServerToConnectTo) {
+  Connect();
+  ASSERT_EQ(internet_.connections, 1);
+  const std::function<void()> refusals[] = {
+      [&] { internet_.knows_names = false; },
+      [&] {
+        internet_.tamper = [](const fake::Internet::Datagram& answer, Bytes) {
+          fake::Internet::Datagram loopback = answer;
+          CopyBytes(MutableBytes(loopback.bytes).last(4), Hex("7f000001"));
+          return std::vector{loopback};
+        };
+      },
+  };
+  for (const auto& refuse : refusals) {
+    refuse();
+    EXPECT_EQ(LookUp(), kDnsAnswerRefused);
+    ASSERT_OK(
+        http_.Init(&http_, &download_.Session, &address_.StationAddress, &address_.SubnetMask));
+    EXPECT_EQ(http_.Connect(&http_, controller_.handle(), &address_, download_.Session),
+              Status::NotFound);
+    EXPECT_EQ(internet_.connections, 1);
+    EXPECT_THAT(controller_.tcp_remotes, testing::ElementsAre(fake::Internet::kWebServer));
+    internet_.knows_names = true;
+    internet_.tamper = {};
+  }
+}
+
 // Every way of framing the body that the protocol allows, and each refusal by its own reason. A
 // response that is refused drops the connection, whose rest would be read as the next response.
 TEST_F(ClientTest, ResponsesInEveryShape) {

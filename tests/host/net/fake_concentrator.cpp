@@ -107,9 +107,9 @@ void Concentrator::Judge(uint16_t protocol, uint8_t identifier, bool accepted) {
 
 void Concentrator::AnswerIpcpRequest(uint8_t identifier, Bytes options) {
   ByteWriter right;
-  right.U8(3).U8(6).Append(kClientAddress);
+  right.U8(3).U8(6).Append(client_address);
   if (tells_name_servers) {
-    right.U8(129).U8(6).Append(kNameServer).U8(131).U8(6).Append(kNameServer);
+    right.U8(129).U8(6).Append(name_server).U8(131).U8(6).Append(name_server);
   }
   if (options.size() > right.size()) {
     return SendPacket(kIpcp, kReject, identifier, options.subspan(right.size()));

@@ -36,6 +36,9 @@ class Concentrator {
   std::string account = "user";
   std::string password = "sesame";
   bool tells_name_servers = true;
+  // What IPCP gives the client.
+  efi::Ipv4Address client_address = kClientAddress;
+  efi::Ipv4Address name_server = kNameServer;
 
   // Sees each frame first. True when it has dealt with it.
   std::function<bool(const Frame&)> intercept = [](const Frame&) { return false; };

@@ -89,7 +89,7 @@ struct DhcpChild : efi::Dhcp4Protocol, Child {
 
   Status DoGetModeData(efi::Dhcp4ModeData* mode) {
     *mode = {.State = controller->dhcp_state,
-             .ClientAddress = NetworkController::kLeasedAddress,
+             .ClientAddress = controller->leased_address,
              .RouterAddress = NetworkController::kRouter,
              .SubnetMask = NetworkController::kMask};
     return Status::Success;
@@ -209,6 +209,7 @@ struct TcpChild : efi::Tcp4Protocol, Child {
                          routing.Reaches(ends.RemoteAddress);
     controller->internet.connections += answers;
     controller->tcp_station = ends.StationAddress;
+    controller->tcp_remotes.push_back(ends.RemoteAddress);
     return Complete(*token, answers ? Status::Success : Status::Timeout);
   }
   Status DoTransmit(efi::IoToken<efi::Tcp4TransmitData>* token) {

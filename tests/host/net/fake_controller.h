@@ -39,9 +39,13 @@ class NetworkController {
   std::optional<efi::Dhcp4State> dhcp_outcome = efi::Dhcp4State::Bound;
   efi::Dhcp4State dhcp_state = efi::Dhcp4State::Stopped;
   ByteVector dhcp_options;
+  // What the DHCP server gives.
+  efi::Ipv4Address leased_address = kLeasedAddress;
 
   // The station address of the latest TCP connection.
   efi::Ipv4Address tcp_station{};
+  // The server of every TCP connection tried, whether it answers or not.
+  std::vector<efi::Ipv4Address> tcp_remotes;
 
  private:
   struct Binding;

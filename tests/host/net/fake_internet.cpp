@@ -48,11 +48,14 @@ std::string Zip(const std::string& name, Bytes contents) {
   uLongf size = compressBound(contents.size());
   ByteVector wrapped(size);
   compress2(wrapped.data(), &size, contents.data(), contents.size(), 1);
-  const Bytes deflated = Bytes(wrapped).subspan(2, size - 6);
+  return ZipOfDeflated(name, Bytes(wrapped).subspan(2, size - 6),
+                       crc32(0, contents.data(), contents.size()), contents.size());
+}
 
+std::string ZipOfDeflated(const std::string& name, Bytes deflated, uint32_t crc, uint32_t size) {
   ByteWriter zip;
   zip.U32(0x04034B50).U16(20).U16(0).U16(8).U32(0);
-  zip.U32(crc32(0, contents.data(), contents.size())).U32(deflated.size()).U32(contents.size());
+  zip.U32(crc).U32(deflated.size()).U32(size);
   zip.U16(name.size()).U16(3).Append(ElementBytes(name)).Fill(3).Append(deflated);
   return {zip.bytes().begin(), zip.bytes().end()};
 }

@@ -74,5 +74,7 @@ std::string IndexGroup(const std::string& version, const std::string& path);
 
 // An archive with one deflated member.
 std::string Zip(const std::string& name, Bytes contents);
+// The same, from the member's deflated data, its CRC-32 and its size.
+std::string ZipOfDeflated(const std::string& name, Bytes deflated, uint32_t crc, uint32_t size);
 
 }  // namespace fake

@@ -1,6 +1,7 @@
 #include "net/ascii.h"
 #include "net/debug_print.h"
 #include "net/dns/dns_query.h"
+#include "net/download/largest_archive.h"
 #include "net/download/update_index.h"
 #include "net/http/chunked_body.h"
 #include "net/http/http_message.h"
@@ -65,13 +66,22 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
       {"1234 8180 0001 0000" + question, NoAddress},
       {start + "c00c 0001 0001 0000003c 0006 010203040506", NoAddress},
       {start + "c00c 0001 0001 0000003c 0004 0102", NoAddress},
+      // Addresses that no server has: none at all, broadcast, loopback, multicast.
+      {start + "c00c 0001 0001 0000003c 0004 7f000001 c00c" + address, None},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "00000000", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "ffffffff", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "7f0a0b0c", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "e0000001", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "effffffa", NoHostAddress},
   };
   for (const auto& [answer, refusal] : cases) {
     const DnsReply reply = query.Read(Hex(answer));
     EXPECT_EQ(reply.refusal, refusal) << answer;
     EXPECT_EQ(reply.AnswersAnotherQuery(), refusal >= OtherTransaction && refusal < NoRecursion);
   }
-  EXPECT_EQ(query.Read(Hex(cases[0].first)).address, (efi::Ipv4Address{1, 2, 3, 4}));
+  for (const size_t passing : {0, 15}) {
+    EXPECT_EQ(query.Read(Hex(cases[passing].first)).address, (efi::Ipv4Address{1, 2, 3, 4}));
+  }
 }
 
 TEST_F(FormatsTest, NoPathCanAlterTheRequest) {
@@ -147,12 +157,18 @@ TEST_F(FormatsTest, ArchivesAreCheckedAndNameOnlyAFile) {
   }
 
   // The CRC, both sizes, the lengths of name and extra field, and the data.
-  const std::pair<size_t, uint32_t> damages[] = {{14, 1},    {18, 1 << 30}, {18, 4},   {22, 0},
-                                                 {22, 4999}, {22, ~0u},     {26, ~0u}, {34, ~0u}};
-  for (const auto& [offset, value] : damages) {
+  // A member larger than any update file is refused as such, before anything is allocated.
+  constexpr auto kTooLarge = static_cast<uint32_t>(kLargestUpdateFile + 1);
+  const std::tuple<size_t, uint32_t, Status> damages[] = {
+      {14, 1, Status::CrcError},    {18, 1 << 30, Status::CrcError},
+      {18, 4, Status::CrcError},    {22, 0, Status::CrcError},
+      {22, 4999, Status::CrcError}, {26, ~0u, Status::CrcError},
+      {34, ~0u, Status::CrcError},  {22, kTooLarge, kZipMemberTooLarge},
+      {22, ~0u, kZipMemberTooLarge}};
+  for (const auto& [offset, value, status] : damages) {
     ByteVector archive = ToVector(ElementBytes(fake::Zip("A", contents)));
     WriteAt(archive, offset, value);
-    EXPECT_EQ(UnzipRom(archive).status(), Status::CrcError) << offset;
+    EXPECT_EQ(UnzipRom(archive).status(), status) << offset << " " << value;
   }
   EXPECT_EQ(UnzipRom(ByteVector(64)).status(), Status::CrcError);
 }

@@ -224,6 +224,30 @@ TEST_F(PppoeTest, ConnectsDespiteLossesObjectionsAndNoLogin) {
   EXPECT_TRUE(IsAllZero(dns_));
 }
 
+// An address for the client, or a name server, that no host can have: the session is neither
+// published nor given to the caller.
+TEST_F(PppoeTest, AddressesThatNoHostHasEndTheSession) {
+  using Address = efi::Ipv4Address;
+  const std::tuple<Address, Address, const char*> cases[] = {
+      {{255, 255, 255, 255}, Concentrator::kNameServer, "IPCP address refused"},
+      {{127, 0, 0, 1}, Concentrator::kNameServer, "IPCP address refused"},
+      {{0, 0, 0, 0}, Concentrator::kNameServer, "IPCP address refused"},
+      {Concentrator::kClientAddress, {127, 0, 0, 1}, "IPCP name server refused"},
+      {Concentrator::kClientAddress, {224, 0, 0, 1}, "IPCP name server refused"},
+  };
+  for (const auto& [client, name_server, line] : cases) {
+    server_.client_address = client;
+    server_.name_server = name_server;
+    local_ = dns_ = {};
+    EXPECT_EQ(Dial(), Status::Unsupported) << line;
+    EXPECT_THAT(Log(), testing::AllOf(HasSubstr(line), HasSubstr("IPCP_FAIL")));
+    EXPECT_TRUE(IsAllZero(local_) && IsAllZero(dns_));
+    const auto* published = HandleProtocol<PppoeSessionProtocol>(ImageHandle());
+    EXPECT_TRUE(!published || !published->Valid);
+    Stop();
+  }
+}
+
 TEST_F(PppoeTest, EveryPhaseEndsOnSilenceAPadtOrATerminateRequest) {
   const std::function<void()> endings[] = {
       [] {},

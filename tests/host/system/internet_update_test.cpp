@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <zlib.h>
 
+#include <atomic>
 #include <random>
 
 #include "board/forms/factory_settings.h"
 #include "build_settings.h"
 #include "engine/core/strings/hii_strings.h"
+#include "net/download/largest_archive.h"
 #include "platform/formats/update_capsule.h"
 #include "platform/services.h"
 #include "platform/variables/factory_test_mode.h"
@@ -16,6 +19,13 @@
 #include "tests/host/system/fault_rounds.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tests/host/tools/capsule_builder.h"
+
+// The sanitizer's allocator, which every host test runs under.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, size_t),
+                                              void (*on_free)(const volatile void*));
+size_t __sanitizer_get_current_allocated_bytes();
+}
 
 namespace {
 
@@ -53,6 +63,55 @@ std::string Chunked(const std::string& body) {
     chunked += size + piece + "\r\n";
   }
   return chunked + "0\r\n\r\n";
+}
+
+// The most heap in use at once since the last Restart, as the sanitizer's allocator counts it.
+class HeapPeak {
+ public:
+  HeapPeak() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(Note, Ignore);
+    EXPECT_TRUE(installed);
+  }
+  void Restart() { base_ = peak_ = __sanitizer_get_current_allocated_bytes(); }
+  size_t AboveStart() const { return peak_ - base_; }
+
+ private:
+  static void Note(const volatile void*, size_t) {
+    const size_t now = __sanitizer_get_current_allocated_bytes();
+    if (now > peak_) peak_ = now;
+  }
+  static void Ignore(const volatile void*) {}
+
+  static inline std::atomic<size_t> peak_ = 0;
+  size_t base_ = 0;
+};
+
+// An archive whose one member is `size` zero bytes, deflated as far as deflate goes, with its true
+// size and CRC-32 in its header.
+std::string ZeroBomb(uint32_t size) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  ByteVector zeros(1 << 20);
+  ByteVector out(1 << 16);
+  std::string data;
+  uLong crc = crc32(0, nullptr, 0);
+  for (uint64_t left = size;;) {
+    const size_t piece = std::min<uint64_t>(left, zeros.size());
+    crc = crc32(crc, zeros.data(), piece);
+    left -= piece;
+    stream.next_in = zeros.data();
+    stream.avail_in = piece;
+    int code = Z_OK;
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = out.size();
+      code = deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+      data.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+    if (code == Z_STREAM_END) break;
+  }
+  deflateEnd(&stream);
+  return fake::ZipOfDeflated("BOMB.CAP", ElementBytes(data), crc, size);
 }
 
 class InternetUpdateTest : public SetupTest {
@@ -115,6 +174,21 @@ class InternetUpdateTest : public SetupTest {
   void Dismiss(TextView result) {
     EXPECT_TRUE(RunUntil([&] { return Shows(result); })) << Narrow(result);
     Press(Key::Enter);
+  }
+
+  // By DHCP, or by PPPoE with the concentrator's login, until the newest file is offered or the
+  // connection has failed: which of the two was shown, and how long it took.
+  std::pair<Text, Duration> Connect(bool dials) {
+    if (dials) {
+      PressTwice(u"PPPoE");
+      Type(u"user");
+      Press(Key::Tab);
+      Type(u"sesame");
+    }
+    const Duration start = scheduler().now();
+    dials ? ClickText(u"OK") : PressTwice(u"DHCP");
+    const Text shown = AwaitAnyOf({u"Latest BIOS file:", u"Connection Failed."});
+    return {shown, Duration{scheduler().now().microseconds - start.microseconds}};
   }
 
   void EnterAddresses(std::initializer_list<TextView> octets) {
@@ -542,16 +616,7 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
     OpenNetworkPage();
     row.arrange();
 
-    if (row.dials) {
-      PressTwice(u"PPPoE");
-      Type(u"user");
-      Press(Key::Tab);
-      Type(u"sesame");
-    }
-    const Duration start = scheduler().now();
-    row.dials ? ClickText(u"OK") : PressTwice(u"DHCP");
-    const Text shown = AwaitAnyOf({kOffered, kFailed});
-    const Duration taken{scheduler().now().microseconds - start.microseconds};
+    const auto [shown, taken] = Connect(row.dials);
     RecordProperty(row.peer,
                    std::to_string(taken.microseconds / 1e6) + " s to \"" + Narrow(shown) + "\"");
     EXPECT_EQ(shown, row.message);
@@ -562,6 +627,141 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
     EXPECT_EQ(FlashCount(), 0);
     EXPECT_FALSE(HasReset());
   }
+}
+
+// An archive of a million bytes whose member inflates to 1 GiB. However large the member says it
+// is, no more than an update file's worth is allocated or inflated, and nothing is flashed.
+TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
+  constexpr uint32_t kGiB = uint32_t{1} << 30;
+  struct Row {
+    const char* archive;
+    uint32_t declared;
+    TextView message;
+  };
+  const Row rows[] = {
+      {"a 1 GiB member that says so", kGiB, kTooLarge},
+      {"a 1 GiB member that says it is as large as any update",
+       static_cast<uint32_t>(net::kLargestUpdateFile), kNotFound},
+  };
+  const std::string bomb = ZeroBomb(kGiB);
+  HeapPeak heap;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.archive);
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    FlashCount() = 0;
+    constexpr size_t kDeclaredSizeAt = 22;
+    std::string published = bomb;
+    published.replace(kDeclaredSizeAt, sizeof row.declared,
+                      reinterpret_cast<const char*>(&row.declared), sizeof row.declared);
+    internet_.Publish(kArchive, published);
+    OpenNetworkPage();
+    PressTwice(u"DHCP");
+    WaitFor(u"Latest BIOS file:");
+
+    heap.Restart();
+    const Duration start = scheduler().now();
+    Press(Key::Enter);
+    const Text shown = AwaitAnyOf({kTooLarge, kNotFound, u"Selected file is not a proper BIOS!"});
+    const double seconds = (scheduler().now().microseconds - start.microseconds) / 1e6;
+    RecordProperty(row.archive, std::to_string(bomb.size()) + " bytes, " + std::to_string(seconds) +
+                                    " s to \"" + Narrow(shown) + "\", heap peak " +
+                                    std::to_string(heap.AboveStart()) + " bytes above the start");
+    EXPECT_EQ(shown, row.message);
+    EXPECT_LT(heap.AboveStart(), 4 * net::kLargestUpdateFile);
+    Press(Key::Enter);
+    Settle();
+    EXPECT_TRUE(usb_.Files().empty());
+    EXPECT_EQ(FlashCount(), 0);
+    EXPECT_FALSE(HasReset());
+  }
+}
+
+// Addresses that no server, name server or station can have, as a name server, a DHCP server or
+// a concentrator may give them: the connection fails where they arrive, before anything is sent
+// to them or from them, and nothing is flashed.
+TEST_F(InternetUpdateTest, AddressesThatNoHostHasEndTheConnection) {
+  using Address = efi::Ipv4Address;
+  fake::Concentrator concentrator(controller_);
+  internet_.name_servers.push_back(fake::Concentrator::kNameServer);
+  constexpr TextView kFailed = u"Connection Failed.";
+  constexpr TextView kOffered = u"Latest BIOS file:";
+  const auto answering = [this](Address address) {
+    return [=, this] {
+      internet_.tamper = [=](const Internet::Datagram& answer, Bytes) {
+        Internet::Datagram lie = answer;
+        CopyBytes(MutableBytes(lie.bytes).last(sizeof address), AsBytes(address));
+        return std::vector{lie};
+      };
+    };
+  };
+  const auto assigning = [&](Address client, Address name_server) {
+    return [&, client, name_server] {
+      concentrator.client_address = client;
+      concentrator.name_server = name_server;
+    };
+  };
+  // Whether the name server is asked at all: not from a station that no host can be.
+  struct Row {
+    const char* peer;
+    bool dials;
+    std::function<void()> arrange;
+    bool asks = false;
+  };
+  const Row rows[] = {
+      {"a server at 0.0.0.0", false, answering({0, 0, 0, 0}), true},
+      {"a server at 255.255.255.255", false, answering({255, 255, 255, 255}), true},
+      {"a server at 127.0.0.1", false, answering({127, 0, 0, 1}), true},
+      {"a server at 127.1.2.3", false, answering({127, 1, 2, 3}), true},
+      {"a server at 224.0.0.1", false, answering({224, 0, 0, 1}), true},
+      {"a lease of 127.0.0.1", false,
+       [this] {
+         controller_.leased_address = {127, 0, 0, 1};
+       }},
+      {"a client address of 255.255.255.255", true,
+       assigning({255, 255, 255, 255}, fake::Concentrator::kNameServer)},
+      {"a client address of 127.0.0.1", true,
+       assigning({127, 0, 0, 1}, fake::Concentrator::kNameServer)},
+      {"a client address of 0.0.0.0", true,
+       assigning({0, 0, 0, 0}, fake::Concentrator::kNameServer)},
+      {"a name server at 127.0.0.1", true,
+       assigning(fake::Concentrator::kClientAddress, {127, 0, 0, 1})},
+      {"a name server at 224.0.0.1", true,
+       assigning(fake::Concentrator::kClientAddress, {224, 0, 0, 1})},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.peer);
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    internet_.tamper = {};
+    internet_.queries.clear();
+    controller_.leased_address = fake::NetworkController::kLeasedAddress;
+    controller_.tcp_remotes.clear();
+    assigning(fake::Concentrator::kClientAddress, fake::Concentrator::kNameServer)();
+    FlashCount() = 0;
+    TrustEveryCapsule();
+    OpenNetworkPage();
+    row.arrange();
+
+    const auto [shown, taken] = Connect(row.dials);
+    const double seconds = taken.microseconds / 1e6;
+    RecordProperty(row.peer, std::to_string(seconds) + " s to \"" + Narrow(shown) + "\", " +
+                                 std::to_string(internet_.queries.size()) + " queries, " +
+                                 std::to_string(controller_.tcp_remotes.size()) + " connects");
+    EXPECT_EQ(shown, kFailed);
+    EXPECT_LT(seconds, 2);
+    EXPECT_TRUE(controller_.tcp_remotes.empty());
+    EXPECT_EQ(internet_.queries.empty(), !row.asks);
+    Press(shown == kOffered ? Key::Escape : Key::Enter);
+    Settle();
+    EXPECT_TRUE(usb_.Files().empty());
+    EXPECT_EQ(FlashCount(), 0);
+    EXPECT_FALSE(HasReset());
+  }
+  // A session that is still up hangs up to the concentrator, which goes first.
+  PowerCycle();
 }
 
 TEST_F(InternetUpdateTest, TriesTheSecondControllerAndThePrivateServer) {

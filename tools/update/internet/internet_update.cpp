@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/download/zip_member.h"
 #include "net/http/http_message.h"
 #include "platform/formats/firmware_stamp.h"
 #include "platform/singleton.h"
@@ -56,7 +57,9 @@ constexpr ResultLines kResults[] = {
 
 // What a failed index or download is told as, unless the caller knows better.
 NetworkState FailureState(Status status) {
-  if (status == net::kHttpBodyTooLarge) return NetworkState::DownloadTooLarge;
+  if (status == net::kHttpBodyTooLarge || status == net::kZipMemberTooLarge) {
+    return NetworkState::DownloadTooLarge;
+  }
   if (net::IsUnreadableAnswer(status)) return NetworkState::AnswerNotRead;
   return NetworkState::FileNotFound;
 }
