@@ -19,8 +19,8 @@ namespace {
 // Between the keyboard's frame and the screen's edges, and the field that it types into.
 constexpr int kScreenMargin = 8;
 constexpr int kFieldGap = 8;
-// How often the keyboard looks whether the field in use has come under it: focus moves, scrolled
-// lists and changes of page give no word of their own.
+// How often the keyboard looks whether the field in use has come under it. A field moves when its
+// list scrolls or its page slides in, after the focus came to it, and only its ancestors see that.
 constexpr uint32_t kWatchTicks = 1;
 
 // Empty for what cannot lie on any screen.
@@ -113,23 +113,25 @@ void SoftKeyboardHost::KeepFieldInSight() {
 
 // The keyboard stands at the foot of the screen, clear of its edges, or else just below or above
 // the field; the first of these that leaves the screen's help in sight as well wins. Where the user
-// has put it, it stays while it covers neither the field nor the edges. Its size is the one that
-// the provider gives now: a change of layout must place it again.
+// has put it, it stays while it covers no part of the field and lies on the screen, as a drag
+// leaves it even against an edge. Its size is the one that the provider gives now: a change of
+// layout must place it again.
 void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   const gfx::Rect window = ReadWindow();
-  const gfx::Rect screen =
-      gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height())
-          .Grown(-kScreenMargin);
+  const gfx::Rect whole =
+      gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height());
+  const gfx::Rect screen = whole.Grown(-kScreenMargin);
   const Screen* top = Screens().TopScreen();
   const gfx::Rect reading = top ? top->ReadingArea() : gfx::Rect{};
-  const auto fits = [&](const gfx::Rect& place) {
+  const auto fits_in = [&](const gfx::Rect& area, const gfx::Rect& place) {
     const gfx::Rect frame = SoftKeyboardItem::FrameAround(place);
-    return screen.Contains(frame) && !frame.Overlaps(field);
+    return area.Contains(frame) && !frame.Overlaps(field);
   };
+  const auto fits = [&](const gfx::Rect& place) { return fits_in(screen, place); };
   const auto leaves_help = [&](const gfx::Rect& place) {
     return fits(place) && !SoftKeyboardItem::FrameAround(place).Overlaps(reading);
   };
-  if (placed_by_user_ && fits(window)) return;
+  if (placed_by_user_ && fits_in(whole, window)) return;
 
   const gfx::Rect frame = SoftKeyboardItem::FrameAround(window);
   const int above_picture = window.top - frame.top;

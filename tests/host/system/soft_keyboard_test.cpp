@@ -164,6 +164,27 @@ TEST_F(SoftKeyboardTest, ItsStripDragsItAndItSnapsBackOntoTheScreen) {
   EXPECT_TRUE(Shows(u"Delete All"));
 }
 
+// Put against the corner while a field is typed into, it neither ends the typing nor leaves the
+// place that the user gave it.
+TEST_F(SoftKeyboardTest, MovedAsideWhileTypingItKeepsTheTypingAndItsPlace) {
+  EnterSetup();
+  ClickField(u"Asset Tag");
+  Type(u"ab");
+  const gfx::Rect before = Window();
+  Drag(before.Centre().x, before.top - 10, 5, 5);
+  const gfx::Point corner{2, before.Height() / 5};
+  Settle();
+  ASSERT_TRUE(Provider().Shown);
+  EXPECT_EQ(Window().TopLeft(), corner);
+  Type(u"c");
+  Press(Key::Enter);
+  EXPECT_EQ(ValueOf(u"Asset Tag"), u"abc");
+
+  ClickField(u"Asset Tag");
+  Settle();
+  EXPECT_EQ(Window().TopLeft(), corner);
+}
+
 TEST_F(SoftKeyboardTest, RectanglesAreClippedToThePicture) {
   EnterSetup();
   auto& item = ui::Create<setup::SoftKeyboardItem>(ui::ActiveDesktop().ChildHost());

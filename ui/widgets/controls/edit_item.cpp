@@ -246,9 +246,10 @@ void EditItem::OnClick(const PointerEvent&) {
   UpdateAppearance();
 }
 
+// A press on the keyboard's frame, to move it, is no click away: the typing goes on.
 void EditItem::OnClickedAway(const PointerEvent&) {
-  if (!IsEnabled()) return;
-  if (!ItemHost().IsKeyboardInUse()) ItemHost().HideSoftKeyboard();
+  if (!IsEnabled() || ItemHost().IsKeyboardInUse()) return;
+  ItemHost().HideSoftKeyboard();
   Leave();
 }
 
