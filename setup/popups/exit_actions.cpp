@@ -8,6 +8,7 @@
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/settings_snapshot.h"
 #include "setup/board/board_info.h"
+#include "setup/entry/setup_ui.h"
 #include "setup/front_page/front_page.h"
 #include "setup/popups/message_box.h"
 #include "setup/screens/screen_stack.h"
@@ -33,7 +34,9 @@ void ShowNewValues(SettingsEvent cause) {
 
 bool Save() {
   Screens().Announce(SettingsEvent::CollectEdits);
-  return !IsError(engine::SaveAllVariables());
+  const Status status = engine::SaveAllVariables();
+  if (status != Status::Aborted) RememberSavedValues();
+  return !IsError(status);
 }
 
 void SaveAndStay() {
@@ -43,6 +46,7 @@ void SaveAndStay() {
 
 void LoadPreviousValues() {
   engine::DiscardChanges();
+  FollowStoresAfterDiscard();
   ShowNewValues(SettingsEvent::ValuesReplaced);
 }
 

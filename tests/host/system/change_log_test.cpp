@@ -154,6 +154,27 @@ TEST_F(ChangeLogTest, ChangesThatTheListCannotNameStillCountAndAPasswordIsNeverS
       << "only what the list names is logged";
 }
 
+// A driver may move a value of its own store by itself, as one that shows the clock does: read
+// again by a discard, it is no edit of the user's and nothing that a save would change.
+TEST_F(ChangeLogTest, AValueThatADriverMovedByItselfIsNoChange) {
+  FormsDriver card(forms::add_in_card::kPackage, forms::add_in_card::kStringPackage,
+                   AsBytes(forms::add_in_card::CardStore{}));
+  EnterSetup();
+  card.store[offsetof(forms::add_in_card::CardStore, day)] = 5;
+  Press(Key::Escape, Key::Enter);
+  ClickText(u"Setup");
+  WaitFor(u"Hardware Monitor");
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(kNoChanges));
+  EXPECT_FALSE(Shows(kUnlisted));
+  Press(Key::Escape);
+
+  OpenPage({u"Advanced", u"Add-in Card"});
+  Choose(u"Lanes", u"Four");
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(kUnlisted));
+}
+
 TEST_F(ChangeLogTest, TheLogStaysAfterARefusedSaveAndAfterOneWithoutChanges) {
   StoreLog(AsBytes(u"[then]"));
   EnterSetup();
