@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/strings/languages.h"
 #include "forms/add_in_card.h"
 #include "platform/variables/tool_requests.h"
+#include "setup/model/value_editor.h"
 #include "tests/host/engine_core/forms_driver.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/change_log/change_list.h"
@@ -95,8 +97,30 @@ TEST_F(ChangeLogTest, ListsOnlyWhatTheBoardsPagesShowAsChanged) {
   settings.thermal_offset = -5;
   EXPECT_THAT(tools::BuildChangeList(),
               testing::UnorderedElementsAre(u"Asset Tag []->[A]", u"CPU Core Ratio [36]->[40]",
-                                            u"Spread Spectrum [Enabled]->[Disabled]",
+                                            u"Spread Spectrum [On]->[Off]",
                                             u"Thermal Limit Offset (°C) [0]->[-5]"));
+}
+
+// A checkbox is a switch on its row, and the list says what the switch says, in every language.
+TEST_F(ChangeLogTest, TheListNamesASwitchAsItsRowShowsIt) {
+  struct Case {
+    const char* language;
+    TextView line;
+  };
+  const Case cases[] = {{"en-US", u"Spread Spectrum [On]->[Off]"},
+                        {"de-DE", u"Frequenzspreizung [Ein]->[Aus]"},
+                        {"ko-KR", u"대역 확산 [켜기]->[끄기]"}};
+  EnterSetup();
+  EditedSettings().spread_spectrum = false;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.language);
+    IgnoreStatus(setup::ChooseLanguage(*engine::FindLanguage(test.language)),
+                 "the test judges the step by what follows");
+    Press(Key::F10);
+    EXPECT_TRUE(Shows(test.line));
+    Screenshot(std::string("switch_in_list_") + test.language);
+    Press(Key::Escape);
+  }
 }
 
 TEST_F(ChangeLogTest, ChangesThatTheListCannotNameStillCountAndAPasswordIsNeverShown) {
