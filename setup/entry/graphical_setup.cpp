@@ -179,4 +179,12 @@ void GraphicalSetup::ShowEditBox(efi::HiiHandle handle, StringId title, StringId
   if (IsRunning()) setup::ShowEditBox(handle, title, prompt, text);
 }
 
+void GraphicalSetup::OnPagesChanged(const engine::PageChanges& changes) {
+  if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>()) frame->OnPagesChanged(changes);
+}
+
+void GraphicalSetup::OnControlRefreshed(const engine::Control& control) {
+  if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>()) frame->OnControlRefreshed(control);
+}
+
 }  // namespace setup

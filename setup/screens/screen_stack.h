@@ -27,12 +27,19 @@ class ScreenStack {
   // The one screen of this class, made on first use.
   template <typename T>
   T& Shared() {
-    for (const SharedScreen& shared : shared_) {
-      if (shared.kind == &kKindTag<T>) return static_cast<T&>(*shared.screen);
-    }
+    if (T* made = FindShared<T>()) return *made;
     const Ref<T> screen = MakeRef<T>();
     shared_.push_back({&kKindTag<T>, screen});
     return *screen;
+  }
+
+  // Null until it is made.
+  template <typename T>
+  T* FindShared() const {
+    for (const SharedScreen& shared : shared_) {
+      if (shared.kind == &kKindTag<T>) return static_cast<T*>(shared.screen.get());
+    }
+    return nullptr;
   }
 
   void Announce(SettingsEvent event);
