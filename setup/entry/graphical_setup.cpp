@@ -112,7 +112,8 @@ Status StartGraphicalSetup() {
   auto* pointer_device = LocateProtocol<PointerDeviceProtocol>();
   if (!pointer_device) return Status::NotFound;
 
-  const FilteredPointer pointer(*pointer_device);
+  TheFilteredPointer().Open(*pointer_device);
+  const ScopeGuard close_pointer([] { TheFilteredPointer().Close(); });
   const auto* images = LocateProtocol<ImageResourceProtocol>();
   if (images)
     IgnoreStatus(images->OpenImageFile(&ui::kUiImageFile),
@@ -184,7 +185,8 @@ void GraphicalSetup::OnPagesChanged(const engine::PageChanges& changes) {
 }
 
 void GraphicalSetup::OnControlRefreshed(const engine::Control& control) {
-  if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>()) frame->OnControlRefreshed(control);
+  if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>())
+    frame->OnControlRefreshed(control);
 }
 
 }  // namespace setup
