@@ -49,7 +49,7 @@ class EmptyScreen : public Screen {
 };
 
 void ShowBbsPopupGraphical() {
-  boot::TheBootState().enter_setup = false;
+  boot::TheBootState().WithdrawSetupRequest();
   if (!IsError(boot::InitBbsPopup()))
     IgnoreStatus(boot::ShowBootListPopup(), "a popup that cannot open leaves setup as it was");
   IgnoreStatus(BootFromSetup([] {
@@ -59,7 +59,7 @@ void ShowBbsPopupGraphical() {
                "a boot that fails returns to setup");
   // The other devices have been tried since, but the user chose this one, and setup follows.
   TellIfNotStarted(boot::ChosenEntryStatus());
-  boot::TheBootState().enter_setup = true;
+  boot::TheBootState().RequestSetup();
 }
 
 Status ShowStartScreen() {
@@ -137,7 +137,7 @@ bool IsRunning() { return Screens().TopScreen() != nullptr; }
 }  // namespace
 
 Status GraphicalSetup::RunSetupLoop() {
-  const ScopedValue in_setup(engine::TheEngineState().in_setup, true);
+  const auto in_setup = engine::TheEngineState().RunSetupLoop();
   textui::UpdateVersionStrings();
   return StartGraphicalSetup();
 }
@@ -162,7 +162,7 @@ Status GraphicalSetup::HandleBrowserActionRequest(efi::BrowserActionRequest requ
     case Request::FormDiscardExit:
     case Request::FormDiscard:
       // The request comes in the middle of a callback, whose value must not be written back.
-      engine::TheEngineState().values_reloaded = true;
+      engine::TheEngineState().MarkValuesReloaded();
       ApplyToCurrentPage(engine::ReloadPageValues, request == Request::FormDiscardExit);
       break;
     default:

@@ -34,7 +34,7 @@ struct EntryState {
 EntryState& Entry() { return Singleton<EntryState>(); }
 
 Status PrepareSettings() {
-  boot::TheBootState().enter_setup = false;
+  boot::TheBootState().WithdrawSetupRequest();
   boot::SignalReadyToBoot();
   // The password prompt may have drawn over the screen.
   ui::Windows().InvalidateScreen();

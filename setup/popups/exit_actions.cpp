@@ -40,7 +40,7 @@ bool Save() {
 }
 
 void SaveAndStay() {
-  if (Save()) engine::TheEngineState().saved = true;
+  if (Save()) engine::TheEngineState().RememberSave();
   Screens().RefreshAllPageRoots();
 }
 
@@ -52,7 +52,7 @@ void LoadPreviousValues() {
 
 void DiscardAndExit() {
   LoadPreviousValues();
-  engine::TheEngineState().saved = false;
+  engine::TheEngineState().ForgetSave();
   ui::StopMainLoop();
 }
 
@@ -82,7 +82,7 @@ void RestoreUserDefaults() {
 }
 
 void ResetWithoutSaving() {
-  engine::TheEngineState().saved = false;
+  engine::TheEngineState().ForgetSave();
   LeaveAndReset();
 }
 

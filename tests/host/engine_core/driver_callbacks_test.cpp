@@ -148,7 +148,7 @@ TEST_F(CallbackTest, APasswordIsEncodedOnceAndLeavesNoTrace) {
 TEST_F(CallbackTest, AnActionRequestThatReloadsThePageWinsOverTheValue) {
   struct Screens : GraphicalSetupPort {
     Status HandleBrowserActionRequest(efi::BrowserActionRequest request) override {
-      TheEngineState().values_reloaded = request == efi::BrowserActionRequest::FormDiscard;
+      if (request == efi::BrowserActionRequest::FormDiscard) TheEngineState().MarkValuesReloaded();
       return Status::Success;
     }
   };
