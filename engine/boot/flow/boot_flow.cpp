@@ -41,7 +41,9 @@ constexpr Duration kLongestWait = Milliseconds(6553400);
 // Empty for ever.
 using Timeout = std::optional<Duration>;
 
-bool HasRequest() { return TheBootState().SetupRequested() || TheBootState().flow != BootFlow::Normal; }
+bool HasRequest() {
+  return TheBootState().SetupRequested() || TheBootState().flow != BootFlow::Normal;
+}
 
 // A fast boot has no timeout, so a key that is on its way gets a second to arrive.
 void AwaitKeyHeldInFastBoot() {

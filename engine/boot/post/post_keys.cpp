@@ -104,7 +104,8 @@ Status UpdateOsIndications() {
 }  // namespace
 
 void PollPostHotKeys() {
-  if (!SystemTable().ConIn || TheBootState().SetupRequested() || TheBootState().flow != BootFlow::Normal)
+  if (!SystemTable().ConIn || TheBootState().SetupRequested() ||
+      TheBootState().flow != BootFlow::Normal)
     return;
   if (Keys().boxes_waiting > 0) return;
   while (const Result<KeyRecord> key = ReadPostKey()) {
