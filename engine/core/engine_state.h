@@ -51,7 +51,7 @@ struct EngineState {
   bool repair_told = false;
 
   // For as long as the answer lives, the setup loop counts as running.
-  ScopedValue<bool> RunSetupLoop() { return {in_setup_, true}; }
+  ScopedValue<bool> EnterSetupLoop() { return {in_setup_, true}; }
   bool InSetup() const { return in_setup_; }
 
   // Makes leaving setup reset the machine instead of booting.

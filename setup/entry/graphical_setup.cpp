@@ -137,7 +137,7 @@ bool IsRunning() { return Screens().TopScreen() != nullptr; }
 }  // namespace
 
 Status GraphicalSetup::RunSetupLoop() {
-  const auto in_setup = engine::TheEngineState().RunSetupLoop();
+  const auto in_setup = engine::TheEngineState().EnterSetupLoop();
   textui::UpdateVersionStrings();
   return StartGraphicalSetup();
 }

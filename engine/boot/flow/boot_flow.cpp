@@ -152,7 +152,7 @@ Status OpenSetup() {
   if (engine.boot_phase != BootPhase::BootMenu) engine.boot_phase = BootPhase::SetupEntered;
   TheBootState().RequestSetup();
   const ScopedValue no_services(TheBootState().services_available, false);
-  const auto in_setup = engine.RunSetupLoop();
+  const auto in_setup = engine.EnterSetupLoop();
   ResetKeyboard();
   const Status status = engine::GraphicalSetup().RunSetupLoop();
   NotifyProtocolListeners(boot_signal::kSetupLeft);
