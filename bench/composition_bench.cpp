@@ -23,7 +23,7 @@ constexpr int kSmallLabels = 30;
 constexpr gfx::Colour kRowColour = 0x30FFFFFF;
 constexpr gfx::Colour kHighlightColour = 0x90F2B700;
 
-class Page : private PointerSource {
+class Page : private PointerSourcePort {
  public:
   Page() {
     machine_.flash().AddBuiltSections();
@@ -32,7 +32,7 @@ class Page : private PointerSource {
     meter_.AttachDisplay();
     IgnoreStatus(CreateDesktop(), "only the time is measured");
     LoadUiFonts();
-    Inputs().SetPointerSource(this);
+    ConnectPort<PointerSourcePort>(*this);
 
     View& page = AddBackground();
     for (int i = 0; i < kRows; ++i) {

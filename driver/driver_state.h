@@ -22,6 +22,7 @@ struct DriverState {
     tools::ProfileService board_tools;
     setup::LoopHost loop_host;
     setup::ItemHost item_host;
+    setup::PointerHost pointer_source;
     tools::ToolPages tool_pages;
   };
 

@@ -13,7 +13,7 @@ namespace {
 Status EFIAPI GetEngineStatus(uint8_t* setup_requested, uint32_t* boot_flow) {
   if (!setup_requested || !boot_flow) return Status::InvalidParameter;
   boot::RunPostKeyHook();
-  *setup_requested = boot::TheBootState().enter_setup;
+  *setup_requested = boot::TheBootState().SetupRequested();
   *boot_flow = static_cast<uint32_t>(boot::TheBootState().flow);
   return *setup_requested || *boot_flow ? Status::Success : Status::NotReady;
 }

@@ -11,6 +11,7 @@ void ConnectPorts(DriverState::Ports& ports) {
   ConnectPort<engine::BoardToolsPort>(ports.board_tools);
   ConnectPort<ui::LoopHostPort>(ports.loop_host);
   ConnectPort<ui::ItemHostPort>(ports.item_host);
+  ConnectPort<ui::PointerSourcePort>(ports.pointer_source);
   ConnectPort<setup::ToolPagesPort>(ports.tool_pages);
 }
 

@@ -14,8 +14,6 @@ namespace boot {
 struct BootState {
   // A request that is not stored in `BootFlow` yet: a hot key's, or a board flag's.
   BootFlow flow = BootFlow::Normal;
-  // The flow is to open setup, or the boot menu when that is the boot phase.
-  bool enter_setup = false;
   // Setup opens again whenever it is left, and its controls boot nothing. Never cleared.
   bool stay_in_setup = false;
   // False while the flow runs setup: other drivers' POST messages would draw over it.
@@ -38,6 +36,14 @@ struct BootState {
   bool setup_entry_announced = false;
 
   static constexpr uint16_t kMainFormId = 10004;
+
+  // The flow is to open setup, or the boot menu when that is the boot phase.
+  void RequestSetup() { enter_setup_ = true; }
+  void WithdrawSetupRequest() { enter_setup_ = false; }
+  bool SetupRequested() const { return enter_setup_; }
+
+ private:
+  bool enter_setup_ = false;
 };
 
 inline BootState& TheBootState() { return Singleton<BootState>(); }

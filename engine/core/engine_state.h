@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/efi/hii.h"
+#include "platform/scope_guard.h"
 #include "platform/singleton.h"
 
 namespace engine {
@@ -37,35 +38,46 @@ struct EngineState {
   AccessLevel access_level = AccessLevel::None;
   // The number of boot flows under way: an image that one started may start another.
   uint32_t boot_flow_depth = 0;
-  // The setup loop is running.
-  bool in_setup = false;
   // The SendForm call that opened setup; null when setup was opened otherwise.
   const SendFormRequest* send_form = nullptr;
 
   // A setting was edited since the engine started.
   bool settings_changed = false;
-  // The user saved and asked for a reset, so that no discard takes the reset back.
-  bool saved = false;
   // Defaults are being copied into the current values.
   bool loading_defaults = false;
   // A stored settings record had the wrong size and the cache holds it at its own; the user is
   // told once, when setup opens.
   bool settings_repaired = false;
   bool repair_told = false;
-  // A driver's action request reloaded the page, so its callback's value is not written back.
-  bool values_reloaded = false;
+
+  // For as long as the answer lives, the setup loop counts as running.
+  ScopedValue<bool> EnterSetupLoop() { return {in_setup_, true}; }
+  bool InSetup() const { return in_setup_; }
 
   // Makes leaving setup reset the machine instead of booting.
   void RequestReset() { reset_required_ = true; }
   bool ResetRequested() const { return reset_required_; }
+  // The user saved: no discard takes back the reset that the save asked for, until the user
+  // leaves without saving.
+  void RememberSave() { saved_ = true; }
+  void ForgetSave() { saved_ = false; }
   // A discard takes back the reset that the discarded edits asked for, but not one that a save
   // asked for.
   void WithdrawUnsavedReset() {
-    if (!saved) reset_required_ = false;
+    if (!saved_) reset_required_ = false;
   }
 
+  // A driver's action request reloaded the page in the middle of a callback, so the callback's
+  // value is not written back. Forgotten before each callback.
+  void MarkValuesReloaded() { values_reloaded_ = true; }
+  void ForgetValuesReloaded() { values_reloaded_ = false; }
+  bool ValuesReloaded() const { return values_reloaded_; }
+
  private:
+  bool in_setup_ = false;
   bool reset_required_ = false;
+  bool saved_ = false;
+  bool values_reloaded_ = false;
 };
 
 inline EngineState& TheEngineState() { return Singleton<EngineState>(); }

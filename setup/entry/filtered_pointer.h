@@ -1,21 +1,21 @@
 #pragma once
 
 #include "platform/protocols/pointer_device.h"
-#include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/input/pointer_source_port.h"
 
 namespace setup {
 
-// The board's pointer device as the toolkit's pointer source, for as long as it lives. It reports
-// changes only, and leaves presses on the on-screen keyboard to that.
-class FilteredPointer : public ui::PointerSource {
+// The board's pointer device as the screens read it, from Open to Close. It reports changes only,
+// and leaves presses on the on-screen keyboard to that.
+class FilteredPointer {
  public:
-  explicit FilteredPointer(PointerDeviceProtocol& device);
-  ~FilteredPointer() override;
+  // Fits the device to the screen. What it reports now counts as no change.
+  void Open(PointerDeviceProtocol& device);
+  void Close();
 
-  std::optional<ui::PointerState> ReadState() override;
-  void Service() override {
-    IgnoreStatus(device_.Service(&device_), "it is called again in the next pass of the loop");
-  }
+  // Nothing when nothing changed since the last call, and while it is closed.
+  std::optional<ui::PointerState> ReadState();
+  void Service();
 
  private:
   struct Report {
@@ -27,9 +27,11 @@ class FilteredPointer : public ui::PointerSource {
 
   Report Read();
 
-  PointerDeviceProtocol& device_;
+  PointerDeviceProtocol* device_ = nullptr;
   Report last_;
 };
+
+FilteredPointer& TheFilteredPointer();
 
 // Around a boot from setup.
 void PausePointer();

@@ -49,7 +49,7 @@ class EmptyScreen : public Screen {
 };
 
 void ShowBbsPopupGraphical() {
-  boot::TheBootState().enter_setup = false;
+  boot::TheBootState().WithdrawSetupRequest();
   if (!IsError(boot::InitBbsPopup()))
     IgnoreStatus(boot::ShowBootListPopup(), "a popup that cannot open leaves setup as it was");
   IgnoreStatus(BootFromSetup([] {
@@ -59,7 +59,7 @@ void ShowBbsPopupGraphical() {
                "a boot that fails returns to setup");
   // The other devices have been tried since, but the user chose this one, and setup follows.
   TellIfNotStarted(boot::ChosenEntryStatus());
-  boot::TheBootState().enter_setup = true;
+  boot::TheBootState().RequestSetup();
 }
 
 Status ShowStartScreen() {
@@ -112,7 +112,8 @@ Status StartGraphicalSetup() {
   auto* pointer_device = LocateProtocol<PointerDeviceProtocol>();
   if (!pointer_device) return Status::NotFound;
 
-  const FilteredPointer pointer(*pointer_device);
+  TheFilteredPointer().Open(*pointer_device);
+  const ScopeGuard close_pointer([] { TheFilteredPointer().Close(); });
   const auto* images = LocateProtocol<ImageResourceProtocol>();
   if (images)
     IgnoreStatus(images->OpenImageFile(&ui::kUiImageFile),
@@ -136,7 +137,7 @@ bool IsRunning() { return Screens().TopScreen() != nullptr; }
 }  // namespace
 
 Status GraphicalSetup::RunSetupLoop() {
-  const ScopedValue in_setup(engine::TheEngineState().in_setup, true);
+  const auto in_setup = engine::TheEngineState().EnterSetupLoop();
   textui::UpdateVersionStrings();
   return StartGraphicalSetup();
 }
@@ -161,7 +162,7 @@ Status GraphicalSetup::HandleBrowserActionRequest(efi::BrowserActionRequest requ
     case Request::FormDiscardExit:
     case Request::FormDiscard:
       // The request comes in the middle of a callback, whose value must not be written back.
-      engine::TheEngineState().values_reloaded = true;
+      engine::TheEngineState().MarkValuesReloaded();
       ApplyToCurrentPage(engine::ReloadPageValues, request == Request::FormDiscardExit);
       break;
     default:
@@ -177,6 +178,15 @@ void GraphicalSetup::RunExitAction(uint16_t item) {
 void GraphicalSetup::ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt,
                                  std::span<char16_t> text) {
   if (IsRunning()) setup::ShowEditBox(handle, title, prompt, text);
+}
+
+void GraphicalSetup::OnPagesChanged(const engine::PageChanges& changes) {
+  if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>()) frame->OnPagesChanged(changes);
+}
+
+void GraphicalSetup::OnControlRefreshed(const engine::Control& control) {
+  if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>())
+    frame->OnControlRefreshed(control);
 }
 
 }  // namespace setup

@@ -13,6 +13,9 @@ class GraphicalSetup : public engine::GraphicalSetupPort {
   void RunExitAction(uint16_t item) override;
   void ShowEditBox(efi::HiiHandle handle, StringId title, StringId prompt,
                    std::span<char16_t> text) override;
+  // The advanced frame hears of both, once it is made.
+  void OnPagesChanged(const engine::PageChanges& changes) override;
+  void OnControlRefreshed(const engine::Control& control) override;
 };
 
 }  // namespace setup

@@ -1,5 +1,7 @@
 #include "setup/entry/setup_ui.h"
 
+#include <algorithm>
+
 #include "engine/boot/boot_state.h"
 #include "engine/boot/flow/setup_entry.h"
 #include "engine/core/builder/setup_builder.h"
@@ -26,12 +28,13 @@ namespace {
 struct EntryState {
   bool prepared = false;
   engine::VariableCache values;
+  engine::VariableCache saved;  // What the last save left in the stores; the entry values before.
 };
 
 EntryState& Entry() { return Singleton<EntryState>(); }
 
 Status PrepareSettings() {
-  boot::TheBootState().enter_setup = false;
+  boot::TheBootState().WithdrawSetupRequest();
   boot::SignalReadyToBoot();
   // The password prompt may have drawn over the screen.
   ui::Windows().InvalidateScreen();
@@ -45,7 +48,7 @@ Status PrepareSettings() {
     constexpr uint16_t kNotSaved = 0;
     engine::CacheIfListed(engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)));
   }
-  Entry() = {.prepared = true, .values = engine::CurrentValues()};
+  Entry() = {.prepared = true, .values = engine::CurrentValues(), .saved = engine::CurrentValues()};
   InitBoardInfo();
   ToolPages().LoadFanCalibration();
   PrepareFavourites();
@@ -77,6 +80,23 @@ void ReleaseSetupUi() {
 }
 
 const engine::VariableCache& EntryValues() { return Entry().values; }
+
+void RememberSavedValues() {
+  if (Entry().prepared) Entry().saved = engine::CurrentValues();
+}
+
+void FollowStoresAfterDiscard() {
+  EntryState& entry = Entry();
+  if (!entry.prepared) return;
+  const engine::VariableCache& stored = engine::CurrentValues();
+  for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
+    const Bytes entered = entry.values.Get(index);
+    // A variable that came after the entry keeps having no entry value.
+    if (entered.empty() || !std::ranges::equal(entered, entry.saved.Get(index))) continue;
+    entry.values.Set(index, stored.Get(index));
+  }
+  entry.saved = stored;
+}
 
 BoardItemControl ReadBoardItemControl() {
   return ReadVariable<BoardItemControl>(IdOf<BoardItemControl>()).value_or({});

@@ -1,6 +1,7 @@
 #include "setup/entry/toolkit_hosts.h"
 
 #include "engine/core/builder/setup_builder.h"
+#include "setup/entry/filtered_pointer.h"
 #include "setup/keyboard/soft_keyboard_host.h"
 #include "setup/popups/message_box.h"
 #include "strings/textui.h"
@@ -16,6 +17,12 @@ void ItemHost::HideSoftKeyboard() { SoftKeyboard().HideSoftKeyboard(); }
 bool ItemHost::IsKeyboardInUse() { return SoftKeyboard().IsKeyboardInUse(); }
 
 void ItemHost::ShowInvalidRange(ui::ItemOwner*) { ShowError(strings::InvalidInputRange); }
+
+std::optional<ui::PointerState> PointerHost::ReadState() {
+  return TheFilteredPointer().ReadState();
+}
+
+void PointerHost::Service() { TheFilteredPointer().Service(); }
 
 void LoopHost::ApplyPackageChanges() { engine::ApplyPackageChanges(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/runtime/input/pointer_source_port.h"
 #include "ui/runtime/loop/loop_host_port.h"
 #include "ui/widgets/item_host_port.h"
 
@@ -14,10 +15,17 @@ class ItemHost : public ui::ItemHostPort {
   void ShowInvalidRange(ui::ItemOwner* owner) override;
 };
 
+// The board's pointer device as the toolkit polls it: through the screens' filter, while they run.
+class PointerHost : public ui::PointerSourcePort {
+ public:
+  std::optional<ui::PointerState> ReadState() override;
+  void Service() override;
+};
+
 // The screens as the main loop that they run sees them.
 class LoopHost : public ui::LoopHostPort {
  public:
-  // The views hear of rebuilt pages through PageViews.
+  // The screens hear of rebuilt pages through the graphical setup's port.
   void ApplyPackageChanges() override;
 };
 

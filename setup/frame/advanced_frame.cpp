@@ -124,10 +124,6 @@ AdvancedFrame::AdvancedFrame()
   help_icon_ = &Node(kHelpIcon);
   BuildMonitorPanel(Node(kMonitor));
   BuildTabs();
-
-  engine::PageViews& views = engine::Views();
-  views.on_pages_changed = [this](const engine::PageChanges& changes) { OnPagesChanged(changes); };
-  views.on_control_refreshed = [this](const engine::Control&) { control_refreshed_ = true; };
 }
 
 AdvancedFrame::~AdvancedFrame() {
@@ -324,6 +320,8 @@ void AdvancedFrame::OnPagesChanged(const engine::PageChanges& changes) {
   if (!tabs_.empty()) return ShowPage(false);
   Node(kPageArea).RemoveChildren();
 }
+
+void AdvancedFrame::OnControlRefreshed(const engine::Control&) { control_refreshed_ = true; }
 
 void AdvancedFrame::OnShow() {
   if (IsOnFavourites() || language_ != engine::CurrentLanguage()) RebuildPageItems();

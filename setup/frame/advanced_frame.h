@@ -40,6 +40,11 @@ class AdvancedFrame : public MainScreen {
   void RefreshSoon();
   void OnSettingsEvent(SettingsEvent event) override;
 
+  // Drivers brought, changed or took away formsets: rows built from those pages are out of date.
+  void OnPagesChanged(const engine::PageChanges& changes);
+  // At TPL_CALLBACK: the frame refreshes at its next tick.
+  void OnControlRefreshed(const engine::Control& control);
+
  private:
   using Path = std::vector<engine::PageIndex>;
 
@@ -64,7 +69,6 @@ class AdvancedFrame : public MainScreen {
   bool GoBack();
   void ShowPage(bool with_transition);
   void RememberFocus();
-  void OnPagesChanged(const engine::PageChanges& changes);
   bool IsOnFavourites() const;
 
   void OnShow() override;

@@ -8,6 +8,7 @@
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/settings_snapshot.h"
 #include "setup/board/board_info.h"
+#include "setup/entry/setup_ui.h"
 #include "setup/front_page/front_page.h"
 #include "setup/popups/message_box.h"
 #include "setup/screens/screen_stack.h"
@@ -33,22 +34,25 @@ void ShowNewValues(SettingsEvent cause) {
 
 bool Save() {
   Screens().Announce(SettingsEvent::CollectEdits);
-  return !IsError(engine::SaveAllVariables());
+  const Status status = engine::SaveAllVariables();
+  if (status != Status::Aborted) RememberSavedValues();
+  return !IsError(status);
 }
 
 void SaveAndStay() {
-  if (Save()) engine::TheEngineState().saved = true;
+  if (Save()) engine::TheEngineState().RememberSave();
   Screens().RefreshAllPageRoots();
 }
 
 void LoadPreviousValues() {
   engine::DiscardChanges();
+  FollowStoresAfterDiscard();
   ShowNewValues(SettingsEvent::ValuesReplaced);
 }
 
 void DiscardAndExit() {
   LoadPreviousValues();
-  engine::TheEngineState().saved = false;
+  engine::TheEngineState().ForgetSave();
   ui::StopMainLoop();
 }
 
@@ -78,7 +82,7 @@ void RestoreUserDefaults() {
 }
 
 void ResetWithoutSaving() {
-  engine::TheEngineState().saved = false;
+  engine::TheEngineState().ForgetSave();
   LeaveAndReset();
 }
 

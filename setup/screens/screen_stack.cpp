@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/event.h"
 #include "setup/keyboard/soft_keyboard_host.h"
 #include "ui/runtime/view/view.h"
 
@@ -57,7 +58,16 @@ void ScreenStack::Announce(SettingsEvent event) {
 void ScreenStack::DestroyAll() {
   Deactivate();
   PopDownTo(0);
-  shared_.clear();
+  std::vector<SharedScreen> shared;
+  {
+    const TplGuard guard(std::max(CurrentTpl(), efi::Tpl::Notify));
+    shared.swap(shared_);
+  }
+}
+
+void ScreenStack::AddShared(const char* kind, Ref<Screen> screen) {
+  const TplGuard guard(std::max(CurrentTpl(), efi::Tpl::Notify));
+  shared_.push_back({kind, std::move(screen)});
 }
 
 void ScreenStack::Deactivate() {

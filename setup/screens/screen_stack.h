@@ -27,12 +27,19 @@ class ScreenStack {
   // The one screen of this class, made on first use.
   template <typename T>
   T& Shared() {
-    for (const SharedScreen& shared : shared_) {
-      if (shared.kind == &kKindTag<T>) return static_cast<T&>(*shared.screen);
-    }
+    if (T* made = FindShared<T>()) return *made;
     const Ref<T> screen = MakeRef<T>();
-    shared_.push_back({&kKindTag<T>, screen});
+    AddShared(&kKindTag<T>, screen);
     return *screen;
+  }
+
+  // Null until it is made. A notification may ask: the list changes only at a raised TPL.
+  template <typename T>
+  T* FindShared() const {
+    for (const SharedScreen& shared : shared_) {
+      if (shared.kind == &kKindTag<T>) return static_cast<T*>(shared.screen.get());
+    }
+    return nullptr;
   }
 
   void Announce(SettingsEvent event);
@@ -41,6 +48,7 @@ class ScreenStack {
   void DestroyAll();
 
  private:
+  void AddShared(const char* kind, Ref<Screen> screen);
   void Deactivate();
   void PopDownTo(size_t count);
   void HideCoveredScreens();

@@ -138,13 +138,16 @@ class SimplePage : public MainScreen {
         .OnActivate(ShowBootMenu);
   }
 
-  // The boot priority card takes the tuning card's room, or gives it back.
+  // The boot priority card takes the tuning card's room, or gives it back; the button says which
+  // it will do next.
   void SwitchAll() {
     const bool tall = priority_->box() == kPriorityBox;
     const Box box = tall ? kTallPriorityBox : kPriorityBox;
     tuning_->SetVisible(!tall);
     priority_->SetBox(box);
-    priority_->Node(kSwitchAll).SetBox(SwitchAllBoxIn(box));
+    priority_->Node(kSwitchAll)
+        .SetBox(SwitchAllBoxIn(box))
+        .SetText(tall ? strings::ShowLessButton : strings::SwitchAllButton);
     boot_order_->SetBox(ListBoxIn(box));
     boot_order_->ItemAs<ui::ScrollingContainer>()->ResetScroll();
   }

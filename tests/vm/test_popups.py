@@ -89,3 +89,17 @@ def test_a_mouse_works_setup_and_the_memory_is_the_machines(machine, pointer, me
     machine.press("f7")
     machine.wait_for_text(f"Memory: {summary}")
     machine.screenshot("simple_page")
+
+
+def test_a_discard_leaves_save_and_reset_nothing_to_list(machine):
+    ui.enter_setup(machine, extra=["-rtc", "base=2013-01-31T09:05:40"])
+    machine.wait_for_text("09:06", HEADER)
+    machine.press("esc")
+    machine.wait_for_text("Exit Without Saving", ui.POPUP)
+    machine.press("enter")
+    machine.click_text("Setup")
+    machine.wait_for_text("Advanced", ui.TABS)
+    machine.press("f10")
+    machine.wait_for_text("Save & reset", ui.POPUP)
+    machine.screenshot("save_reset_after_discard")
+    assert machine.find_text("You have not made any changes", ui.POPUP)

@@ -28,8 +28,8 @@ std::optional<Text> DescribeChange(const Control& control) {
   const ByteVector old_value = ValueIn(setup::EntryValues(), control);
   const ByteVector new_value = ValueIn(engine::CurrentValues(), control);
   if (old_value == new_value || !MayDescribe(control)) return std::nullopt;
-  const Text old_text = DescribeValue(control, old_value);
-  const Text new_text = DescribeValue(control, new_value);
+  const Text old_text = DescribeShownValue(control, old_value);
+  const Text new_text = DescribeShownValue(control, new_value);
   if (old_text == new_text) return std::nullopt;
   return FormatWideString(u"%s [%s]->[%s]", DescribePrompt(control), old_text, new_text);
 }

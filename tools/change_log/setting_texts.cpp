@@ -9,6 +9,7 @@
 #include "engine/core/values/number.h"
 #include "engine/textui/screen/colour_escape.h"
 #include "platform/format.h"
+#include "strings/textui.h"
 #include "ui/widgets/option_text.h"
 
 namespace tools {
@@ -81,6 +82,11 @@ ByteVector ValueIn(const engine::VariableCache& cache, const Control& control) {
 
 Text DescribeValue(const Control& control, Bytes value) {
   return textui::StripEscapes(Describe(control, value));
+}
+
+Text DescribeShownValue(const Control& control, Bytes value) {
+  if (control.kind != ControlKind::Checkbox) return DescribeValue(control, value);
+  return engine::GetText(LoadUnsigned(value) != 0 ? strings::On : strings::Off);
 }
 
 Text FormatTimeStamp(const efi::Time& time) {

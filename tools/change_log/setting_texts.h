@@ -19,6 +19,8 @@ Text DescribePrompt(const engine::Control& control);
 ByteVector ValueIn(const engine::VariableCache& cache, const engine::Control& control);
 // Without colour escapes.
 Text DescribeValue(const engine::Control& control, Bytes value);
+// The same, but as the setup row shows it: a checkbox is a switch, which reads On or Off.
+Text DescribeShownValue(const engine::Control& control, Bytes value);
 
 Text FormatTimeStamp(const efi::Time& time);
 

@@ -41,11 +41,13 @@ constexpr Duration kLongestWait = Milliseconds(6553400);
 // Empty for ever.
 using Timeout = std::optional<Duration>;
 
-bool HasRequest() { return TheBootState().enter_setup || TheBootState().flow != BootFlow::Normal; }
+bool HasRequest() {
+  return TheBootState().SetupRequested() || TheBootState().flow != BootFlow::Normal;
+}
 
 // A fast boot has no timeout, so a key that is on its way gets a second to arrive.
 void AwaitKeyHeldInFastBoot() {
-  if (TheBootState().enter_setup || StoredBootFlow() != BootFlow::FastBoot) return;
+  if (TheBootState().SetupRequested() || StoredBootFlow() != BootFlow::FastBoot) return;
   if (!(Hardware::In8(kKeyboardStatusPort) & kKeyByteWaiting)) return;
   const Result<Event> polling = Event::Every(Milliseconds(100), RunPostKeyHook);
   // The controller's status on the POST-code display says that fast boot waits for a held key.
@@ -90,7 +92,7 @@ Status ReconcileRequests() {
     return Status::Success;
   }
   if (stored == BootFlow::FastBoot &&
-      (TheBootState().enter_setup || TheBootState().flow != stored)) {
+      (TheBootState().SetupRequested() || TheBootState().flow != stored)) {
     return Status::Unsupported;
   }
   TheBootState().flow = BootFlow::Normal;
@@ -143,14 +145,14 @@ Status GatherRequests() {
 
 // Unsupported at the user level, at which setup stays closed.
 Status OpenSetup() {
-  const ScopeGuard served([] { TheBootState().enter_setup = false; });
+  const ScopeGuard served([] { TheBootState().WithdrawSetupRequest(); });
   engine::EngineState& engine = engine::TheEngineState();
   if (engine.access_level == AccessLevel::User) return Status::Unsupported;
 
   if (engine.boot_phase != BootPhase::BootMenu) engine.boot_phase = BootPhase::SetupEntered;
-  TheBootState().enter_setup = true;
+  TheBootState().RequestSetup();
   const ScopedValue no_services(TheBootState().services_available, false);
-  const ScopedValue in_setup(engine.in_setup, true);
+  const auto in_setup = engine.EnterSetupLoop();
   ResetKeyboard();
   const Status status = engine::GraphicalSetup().RunSetupLoop();
   NotifyProtocolListeners(boot_signal::kSetupLeft);
@@ -159,7 +161,7 @@ Status OpenSetup() {
 
 // Returns only from a fast boot.
 Status BootOrEnterSetup() {
-  if (TheBootState().enter_setup)
+  if (TheBootState().SetupRequested())
     IgnoreStatus(OpenSetup(), "setup reports its own failures on screen");
   for (BootPass pass;;) {
     if (!TheBootState().stay_in_setup) {
@@ -167,7 +169,7 @@ Status BootOrEnterSetup() {
     }
     // With setup closed and nothing that boots, only the user can change anything.
     if (IsError(OpenSetup())) WaitAtNoBootOption();
-    TheBootState().enter_setup = false;
+    TheBootState().WithdrawSetupRequest();
   }
 }
 

@@ -66,7 +66,7 @@ Status ShowBootListPopup() {
   RETURN_IF_ERROR(status);
 
   if (selection == items.size() - 1) {
-    TheBootState().enter_setup = true;
+    TheBootState().RequestSetup();
   } else {
     Menu().chosen = selection;
   }
@@ -75,7 +75,7 @@ Status ShowBootListPopup() {
 
 void BootSelectedBbsItem() {
   Menu().chosen_status = Status::Success;
-  if (TheBootState().enter_setup) return;
+  if (TheBootState().SetupRequested()) return;
   const auto boot_if_enabled = [](size_t index) {
     return IsBootListEntryDisabled(index, kMenuOrder) ? Status::Success
                                                       : BootListEntry(index, kMenuOrder);

@@ -56,7 +56,7 @@ bool HasSomethingToBoot(uint16_t number) {
 void WaitWithoutOptions() {
   for (bool again = BootFlowFallbackBoot() == Fallback::TryAgain; again;) {
     WaitAtNoBootOption();
-    if (TheBootState().enter_setup) return;
+    if (TheBootState().SetupRequested()) return;
     again = BootFlowFallbackBoot() == Fallback::TryAgain;
     TheBootState().flow = BootFlow::Normal;
   }
@@ -64,8 +64,8 @@ void WaitWithoutOptions() {
 
 // A user cannot be sent to setup, so the compatibility support module gets a last try.
 void GiveUp() {
-  if (TheBootState().enter_setup) return;
-  TheBootState().enter_setup = true;
+  if (TheBootState().SetupRequested()) return;
+  TheBootState().RequestSetup();
   if (engine::TheEngineState().access_level != engine::AccessLevel::User) return;
   if (auto* bios = LocateLegacyBios())
     TryNextIfBootFails(bios->LegacyBoot(bios, nullptr, 0, nullptr));
@@ -108,7 +108,7 @@ std::optional<Status> BootPass::TryOptions(const Order& order, size_t active_cou
     }
     if (!last_was_tried || BootFlowFallbackBoot() == Fallback::GiveUp) return std::nullopt;
     RunPostKeyHook();
-    if (TheBootState().enter_setup) return std::nullopt;
+    if (TheBootState().SetupRequested()) return std::nullopt;
   }
 }
 

@@ -22,7 +22,7 @@ void AskUser(CmosStatusProtocol& cmos) {
   EraseLogo();
   uint8_t enter_setup = 0;
   if (cmos.AskUser(&enter_setup) == CmosStatusProtocol::kSetupRequested || enter_setup == 1) {
-    TheBootState().enter_setup = true;
+    TheBootState().RequestSetup();
     KeepStoredValueIfRefused(ClearBootFlow());
   }
   Result<CmosFailFlag> flag = ReadVariable<CmosFailFlag>(CmosFailFlag::kId);

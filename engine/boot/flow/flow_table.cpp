@@ -45,7 +45,7 @@ Status OnSetupHotKey() {
   const bool is_user = engine::TheEngineState().access_level == engine::AccessLevel::User;
   if (passwords.user && (!passwords.administrator || is_user)) return Status::Success;
   engine::TheEngineState().boot_phase = engine::BootPhase::BootMenu;
-  TheBootState().enter_setup = true;
+  TheBootState().RequestSetup();
   return Status::Success;
 }
 
@@ -118,7 +118,7 @@ void SelectBootFlowSetupPage(const PageSelector& wanted) {
         page.form_id != wanted.form_id) {
       continue;
     }
-    TheBootState().enter_setup = true;
+    TheBootState().RequestSetup();
     TheBootState().start_page = page.index;
     TheBootState().start_form_id = page.form_id;
     return;
@@ -131,7 +131,7 @@ FlowVerdict RunBootFlowAction() {
   const FlowEntry entry = CurrentEntry();
   const Status status = entry.action ? entry.action() : Status::Success;
   if (entry.page) SelectBootFlowSetupPage(*entry.page);
-  if (entry.boots_at_once) TheBootState().enter_setup = false;
+  if (entry.boots_at_once) TheBootState().WithdrawSetupRequest();
 
   if (entry.boots_at_once || status == Status::NotStarted) return FlowVerdict::SkipTimeout;
   return status == Status::Unsupported ? FlowVerdict::StayInSetup : FlowVerdict::GoOn;

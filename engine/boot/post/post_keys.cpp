@@ -41,7 +41,7 @@ bool Is(const KeyRecord& key, ScanCode scan_code, char16_t character = 0) {
 bool TakeSetupKey(const KeyRecord& key) {
   if (!textui::KeyShiftStateMatches(key.shift_state, 0)) return false;
   if (Is(key, ScanCode::Delete) || Is(key, ScanCode::F2) || Is(key, ScanCode::None, u'.')) {
-    TheBootState().enter_setup = true;
+    TheBootState().RequestSetup();
     return true;
   }
   if (!Is(key, ScanCode::F8)) return false;
@@ -104,7 +104,8 @@ Status UpdateOsIndications() {
 }  // namespace
 
 void PollPostHotKeys() {
-  if (!SystemTable().ConIn || TheBootState().enter_setup || TheBootState().flow != BootFlow::Normal)
+  if (!SystemTable().ConIn || TheBootState().SetupRequested() ||
+      TheBootState().flow != BootFlow::Normal)
     return;
   if (Keys().boxes_waiting > 0) return;
   while (const Result<KeyRecord> key = ReadPostKey()) {

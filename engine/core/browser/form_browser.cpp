@@ -31,7 +31,7 @@ Status ShowForms(const SendFormRequest& request) {
 Status EFIAPI SendForm(const efi::FormBrowser2Protocol*, const efi::HiiHandle* handles,
                        size_t handle_count, const Guid* formset, uint16_t /*form_id*/,
                        const efi::ScreenDescriptor*, efi::BrowserActionRequest* action) {
-  if (TheEngineState().in_setup || TextUi().CurrentPage()) {
+  if (TheEngineState().InSetup() || TextUi().CurrentPage()) {
     ShowMessage(u"SendForm Unsupported",
                 u"SendForm Not suppored Nestedly or from Valid Setup Context!");
     return Status::Unsupported;

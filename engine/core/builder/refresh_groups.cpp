@@ -2,6 +2,7 @@
 
 #include "engine/core/builder/setup_builder.h"
 #include "engine/core/callbacks/driver_callbacks.h"
+#include "engine/core/ports/graphical_setup_port.h"
 #include "engine/core/ports/text_ui_port.h"
 #include "engine/core/values/control_value.h"
 
@@ -15,7 +16,7 @@ void Refresh(const Control& control) {
     if (IsError(CallControlCallback(control, CallbackRequest::Change))) return;
   }
   if (TextUi().CurrentPage() == control.page) TextUi().MarkPageChanged();
-  if (const auto& notify = Views().on_control_refreshed) notify(control);
+  GraphicalSetup().OnControlRefreshed(control);
 }
 
 }  // namespace

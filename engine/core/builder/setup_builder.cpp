@@ -10,6 +10,7 @@
 #include "engine/core/builder/references.h"
 #include "engine/core/builder/refresh_groups.h"
 #include "engine/core/builder/static_pages.h"
+#include "engine/core/ports/graphical_setup_port.h"
 #include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/temporary_string.h"
 #include "engine/core/variables/default_caches.h"
@@ -226,8 +227,7 @@ bool HasPackageChanges() { return PackageNotifications().HasChanges(); }
 PageChanges ApplyPackageChanges() {
   if (!HasPackageChanges() || IsInCallback()) return {};
   const PageChanges pages = Builder().ApplyChanges();
-  const auto& notify = Views().on_pages_changed;
-  if (notify && !pages.empty()) notify(pages);
+  if (!pages.empty()) GraphicalSetup().OnPagesChanged(pages);
   return pages;
 }
 

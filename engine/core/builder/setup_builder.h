@@ -4,7 +4,6 @@
 // database, and keeps it in step with the drivers' formsets while setup runs.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,14 +50,11 @@ bool HasPackageChanges();
 PageChanges ApplyPackageChanges();
 void DropPackageChanges();
 
-// How the views take part.
+// Where the views put the pages that drivers bring. They hear of changes through
+// GraphicalSetupPort.
 struct PageViews {
   // The parent of drivers' root pages that are parsed from now on.
   PageIndex host_page = kRootPage;
-  // After ApplyPackageChanges changed something: rows built from those pages are out of date.
-  std::function<void(const PageChanges&)> on_pages_changed;
-  // At TPL_CALLBACK, after a refresh group reloaded the control's value.
-  std::function<void(const Control&)> on_control_refreshed;
 };
 
 PageViews& Views();

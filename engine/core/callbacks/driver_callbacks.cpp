@@ -96,14 +96,14 @@ Status CallConfigAccess(const Control& control, BrowserAction action, IfrType ty
 
 Status CallWithValue(const Control& control, BrowserAction action, CallbackValue& value,
                      ActionKind step_key = ActionKind::None) {
-  TheEngineState().values_reloaded = false;
+  TheEngineState().ForgetValuesReloaded();
   Status status = CallConfigAccess(control, action, value.type(), value.data(), step_key);
   if (status == Status::Unsupported && action == BrowserAction::Changing) {
     value.Restore();
     status = Status::Success;
   }
   const bool is_accepted = status == Status::Success || status == Status::NotFound;
-  if (is_accepted && !TheEngineState().values_reloaded) value.WriteBack();
+  if (is_accepted && !TheEngineState().ValuesReloaded()) value.WriteBack();
   return status;
 }
 

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+struct Control;
+struct PageChanges;
+
 // What the engine and the boot manager need of the graphical setup.
 class GraphicalSetupPort {
  public:
@@ -27,6 +30,11 @@ class GraphicalSetupPort {
   // null handle the box shows its own title and prompt.
   virtual void ShowEditBox(efi::HiiHandle, StringId /*title*/, StringId /*prompt*/,
                            std::span<char16_t> /*text*/) {}
+
+  // After ApplyPackageChanges changed something: rows built from those pages are out of date.
+  virtual void OnPagesChanged(const PageChanges&) {}
+  // At TPL_CALLBACK, after a refresh group reloaded the control's value.
+  virtual void OnControlRefreshed(const Control&) {}
 };
 
 inline GraphicalSetupPort& GraphicalSetup() { return PortOf<GraphicalSetupPort>(); }

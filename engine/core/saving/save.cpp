@@ -204,7 +204,7 @@ bool SaveChanges(const Query* query) { return IsConfirmed(query) && IsOk(SaveAll
 
 bool SaveAndRequestReset() {
   if (!SaveChanges(&kSaveAndResetQuery)) return false;
-  TheEngineState().saved = true;
+  TheEngineState().RememberSave();
   TheEngineState().RequestReset();
   return true;
 }
@@ -228,7 +228,7 @@ void DiscardChanges(const Query* query) {
 bool DiscardAndExit() {
   if (!IsConfirmed(&kExitWithoutSavingQuery)) return false;
   DiscardChanges();
-  TheEngineState().saved = false;
+  TheEngineState().ForgetSave();
   return true;
 }
 

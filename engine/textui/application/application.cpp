@@ -183,7 +183,7 @@ void Application::OnLegendAreaClick(int line) {
       break;
     case kSaveLine:
       exit_requested_ = engine::SaveChanges(&engine::kSaveAndExitQuery);
-      if (exit_requested_) engine::TheEngineState().saved = true;
+      if (exit_requested_) engine::TheEngineState().RememberSave();
       break;
     case kExitLine:
       HandleDynamicPageExit();

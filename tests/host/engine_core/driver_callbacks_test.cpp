@@ -148,7 +148,7 @@ TEST_F(CallbackTest, APasswordIsEncodedOnceAndLeavesNoTrace) {
 TEST_F(CallbackTest, AnActionRequestThatReloadsThePageWinsOverTheValue) {
   struct Screens : GraphicalSetupPort {
     Status HandleBrowserActionRequest(efi::BrowserActionRequest request) override {
-      TheEngineState().values_reloaded = request == efi::BrowserActionRequest::FormDiscard;
+      if (request == efi::BrowserActionRequest::FormDiscard) TheEngineState().MarkValuesReloaded();
       return Status::Success;
     }
   };
@@ -163,8 +163,12 @@ TEST_F(CallbackTest, AnActionRequestThatReloadsThePageWinsOverTheValue) {
 
 TEST_F(CallbackTest, ARefreshGroupReloadsItsControlUntilThePagesAreFreed) {
   constexpr Guid kGroup{"33333333-2222-3333-4444-555555555503"};
-  int refreshes = 0;
-  Views().on_control_refreshed = [&](const Control&) { ++refreshes; };
+  struct Screens : GraphicalSetupPort {
+    void OnControlRefreshed(const Control&) override { ++refreshes; }
+    int refreshes = 0;
+  };
+  Screens& screens = Singleton<Screens>();
+  ConnectPort<GraphicalSetupPort>(screens);
   driver_.store[offsetof(demo::DemoStore, live)] = 77;
   driver_.TakeActions(demo::question::kGo);
   ASSERT_OK(SignalEventGroup(kGroup));
@@ -174,7 +178,7 @@ TEST_F(CallbackTest, ARefreshGroupReloadsItsControlUntilThePagesAreFreed) {
 
   FreeDynamicPages();
   ASSERT_OK(SignalEventGroup(kGroup));
-  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(screens.refreshes, 2);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(FormBrowserTest, SendFormShowsOnlyTheGivenFormsetsAndRestoresTheCaller) {
     EnterSetup();
     EXPECT_TRUE(Data().FindPageOfHandle(demo_.handle(), 1));
     EXPECT_FALSE(Data().FindPageOfHandle(board_.handle(), 1));
-    TheEngineState().in_setup = true;
+    const auto in_setup = TheEngineState().EnterSetupLoop();
     EXPECT_EQ(SendForm({demo_.handle()}), Status::Unsupported);
     return Status::Timeout;
   };

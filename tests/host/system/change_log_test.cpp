@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/strings/languages.h"
 #include "forms/add_in_card.h"
 #include "platform/variables/tool_requests.h"
+#include "setup/model/value_editor.h"
 #include "tests/host/engine_core/forms_driver.h"
 #include "tests/host/system/setup_fixture.h"
 #include "tools/change_log/change_list.h"
@@ -95,8 +97,30 @@ TEST_F(ChangeLogTest, ListsOnlyWhatTheBoardsPagesShowAsChanged) {
   settings.thermal_offset = -5;
   EXPECT_THAT(tools::BuildChangeList(),
               testing::UnorderedElementsAre(u"Asset Tag []->[A]", u"CPU Core Ratio [36]->[40]",
-                                            u"Spread Spectrum [Enabled]->[Disabled]",
+                                            u"Spread Spectrum [On]->[Off]",
                                             u"Thermal Limit Offset (°C) [0]->[-5]"));
+}
+
+// A checkbox is a switch on its row, and the list says what the switch says, in every language.
+TEST_F(ChangeLogTest, TheListNamesASwitchAsItsRowShowsIt) {
+  struct Case {
+    const char* language;
+    TextView line;
+  };
+  const Case cases[] = {{"en-US", u"Spread Spectrum [On]->[Off]"},
+                        {"de-DE", u"Frequenzspreizung [Ein]->[Aus]"},
+                        {"ko-KR", u"대역 확산 [켜기]->[끄기]"}};
+  EnterSetup();
+  EditedSettings().spread_spectrum = false;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.language);
+    IgnoreStatus(setup::ChooseLanguage(*engine::FindLanguage(test.language)),
+                 "the test judges the step by what follows");
+    Press(Key::F10);
+    EXPECT_TRUE(Shows(test.line));
+    Screenshot(std::string("switch_in_list_") + test.language);
+    Press(Key::Escape);
+  }
 }
 
 TEST_F(ChangeLogTest, ChangesThatTheListCannotNameStillCountAndAPasswordIsNeverShown) {
@@ -152,6 +176,27 @@ TEST_F(ChangeLogTest, ChangesThatTheListCannotNameStillCountAndAPasswordIsNeverS
   Reboot();
   EXPECT_THAT(tools::ReadEventLog(), ElementsAre(testing::_, u"Overclock Tuner [Auto]->[Manual]"))
       << "only what the list names is logged";
+}
+
+// A driver may move a value of its own store by itself, as one that shows the clock does: read
+// again by a discard, it is no edit of the user's and nothing that a save would change.
+TEST_F(ChangeLogTest, AValueThatADriverMovedByItselfIsNoChange) {
+  FormsDriver card(forms::add_in_card::kPackage, forms::add_in_card::kStringPackage,
+                   AsBytes(forms::add_in_card::CardStore{}));
+  EnterSetup();
+  card.store[offsetof(forms::add_in_card::CardStore, day)] = 5;
+  Press(Key::Escape, Key::Enter);
+  ClickText(u"Setup");
+  WaitFor(u"Hardware Monitor");
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(kNoChanges));
+  EXPECT_FALSE(Shows(kUnlisted));
+  Press(Key::Escape);
+
+  OpenPage({u"Advanced", u"Add-in Card"});
+  Choose(u"Lanes", u"Four");
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(kUnlisted));
 }
 
 TEST_F(ChangeLogTest, TheLogStaysAfterARefusedSaveAndAfterOneWithoutChanges) {

@@ -304,7 +304,7 @@ TEST_F(DriverPagesTest, BoxesAreGraphicalOnlyWhileSetupRuns) {
 
   OpenPage({u"Exit", u"Discard Changes & Exit"});
   keyboard().Push(Key::Enter);
-  ASSERT_TRUE(RunUntil([] { return !engine::TheEngineState().in_setup; }));
+  ASSERT_TRUE(RunUntil([] { return !engine::TheEngineState().InSetup(); }));
   EXPECT_EQ(display().Pixel(100, 100), 0u);
   EXPECT_NE(Services().ShowPostMessageBox, graphical.ShowPostMessageBox);
   EXPECT_NE(Services().ShowProgressBox, graphical.ShowProgressBox);

@@ -248,7 +248,7 @@ TEST_F(EditingTest, ARefusedOrFailedSaveKeepsSetupAndTheEdits) {
   EXPECT_TRUE(Shows(u"Some settings could not be saved."));
   ClickText(u"Ok");
   Settle();
-  EXPECT_TRUE(engine::TheEngineState().in_setup && !HasReset());
+  EXPECT_TRUE(engine::TheEngineState().InSetup() && !HasReset());
   EXPECT_FALSE(EditedSettings().num_lock);
   EXPECT_TRUE(StoredSettings().num_lock);
 }

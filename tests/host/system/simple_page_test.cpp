@@ -2,6 +2,7 @@
 
 #include "board/raid/raid_array.h"
 #include "engine/boot/options/order_variables.h"
+#include "engine/core/strings/hii_strings.h"
 #include "engine/core/strings/languages.h"
 #include "engine/core/variables/default_caches.h"
 #include "platform/format.h"
@@ -11,6 +12,7 @@
 #include "platform/variables/overclock_mode.h"
 #include "setup/model/value_editor.h"
 #include "setup/screens/screen_stack.h"
+#include "strings/simple_page.h"
 #include "tests/host/system/setup_fixture.h"
 #include "ui/widgets/charts/fan_icon_item.h"
 
@@ -103,10 +105,11 @@ TEST_F(SimplePageTest, ATileDraggedPastTwoOthersStaysInLineAndTheKeysFollow) {
   EXPECT_EQ(FocusedText(), u"Option 0");
 
   ClickText(u"Switch all");
-  EXPECT_FALSE(Shows(u"YV System Tuning"));
+  EXPECT_FALSE(Shows(u"YV System Tuning") || Shows(u"Switch all"));
   EXPECT_LT(Where(u"Option 1").top, first.top);
-  ClickText(u"Switch all");
+  ClickText(u"Show less");
   EXPECT_EQ(Where(u"Option 1"), first);
+  EXPECT_TRUE(Shows(u"Switch all") && !Shows(u"Show less"));
   Save();
   EXPECT_EQ(boot::StoredOrder(boot::kBootKind), (Order{1, 7, 2, 0}));
 }
@@ -349,6 +352,9 @@ TEST_F(SimplePageTest, NoTextOfItOrItsNeighboursIsCutInAnyLanguage) {
     engine::RememberLanguage();
     setup::Screens().RefreshAllPageRoots();
     check("simple");
+    ClickText(engine::GetText(strings::SwitchAllButton));
+    check("simple_tall");
+    ClickText(engine::GetText(strings::ShowLessButton));
     Press(Key::F7, Key::F3);
     check("tree");
     Press(Key::Escape, Key::Escape, Key::Enter);

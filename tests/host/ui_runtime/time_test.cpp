@@ -68,12 +68,11 @@ TEST_F(Time, StoppingTheMainLoopEndsEveryModalLoop) {
 }
 
 TEST_F(Time, OnlyTheMainLoopShowsADeferredPageAndServicesThePointer) {
-  struct Device : ui::PointerSource {
-    std::optional<PointerState> ReadState() override { return std::nullopt; }
+  struct Device : ui::PointerSourcePort {
     void Service() override { ++services; }
     int services = 0;
   } device;
-  Inputs().SetPointerSource(&device);
+  ConnectPort<ui::PointerSourcePort>(device);
   DeferPageDisplay([&] { log.Add("replaced"); });
   DeferPageDisplay([&] { log.Add("page"); });
   RunFor(50);

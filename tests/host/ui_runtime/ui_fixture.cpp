@@ -48,7 +48,7 @@ UiFixture::UiFixture() {
   TheGraphicsScreen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());
   EXPECT_EQ(CreateDesktop(), Status::Success);
   LoadUiFonts();
-  Inputs().SetPointerSource(this);
+  ConnectPort<PointerSourcePort>(*this);
 }
 
 View& UiFixture::AddView(View& parent, const gfx::Rect& place, gfx::Colour background) {

@@ -21,7 +21,7 @@ Ref<gfx::Bitmap> CaptureDisplay();
 // An empty 1024 x 768 desktop with the board's fonts and pictures. The test itself runs the loop
 // passes, so everything is synchronous, and each input returns once its effects are drawn. For code
 // that runs a loop of its own, use machine.Start and machine.Press.
-class UiFixture : public testing::Test, private PointerSource {
+class UiFixture : public testing::Test, private PointerSourcePort {
  public:
   UiFixture();
 

@@ -81,8 +81,7 @@ void InputManager::DispatchKeyCode(const KeyRecord& key) {
 }
 
 bool InputManager::PollPointer() {
-  const std::optional<PointerState> state =
-      pointer_source_ != nullptr ? pointer_source_->ReadState() : std::nullopt;
+  const std::optional<PointerState> state = PointerSource().ReadState();
   if (!state) return false;
   if (state->wheel_up || state->wheel_down) {
     DispatchKeyCode({.scan_code = state->wheel_up ? efi::ScanCode::Up : efi::ScanCode::Down});

@@ -6,30 +6,12 @@
 
 #include "gfx/geometry.h"
 #include "platform/protocols/key_code_input.h"
+#include "ui/runtime/input/pointer_source_port.h"
 #include "ui/runtime/view/events.h"
 
 namespace ui {
 
 class InputManager;
-
-struct PointerState {
-  gfx::Point position;
-  bool left = false;
-  bool right = false;
-  bool third = false;
-  bool wheel_up = false;
-  bool wheel_down = false;
-};
-
-class PointerSource {
- public:
-  virtual ~PointerSource() = default;
-
-  // Nothing when nothing changed since the last call.
-  virtual std::optional<PointerState> ReadState() = 0;
-  // Called once in every pass of the main loop.
-  virtual void Service() {}
-};
 
 // Follows the pointer for the length of a drag. Destroying it removes it from the input manager.
 class PointerListener {
@@ -58,9 +40,6 @@ class InputManager {
  public:
   ~InputManager();
 
-  // The source must stay alive until it is replaced; null for none.
-  void SetPointerSource(PointerSource* source) { pointer_source_ = source; }
-  PointerSource* pointer_source() const { return pointer_source_; }
   gfx::Point pointer_position() const { return pointer_position_; }
   bool IsLeftButtonHeld() const { return held_ == Button::Left; }
 
@@ -87,7 +66,6 @@ class InputManager {
   void DispatchMove();
 
   KeyRecord last_key_;
-  PointerSource* pointer_source_ = nullptr;
   gfx::Point pointer_position_;
   Button held_ = Button::None;
   std::vector<PointerListener*> listeners_;

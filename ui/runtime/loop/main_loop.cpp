@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/input/pointer_source_port.h"
 #include "ui/runtime/loop/loop_host_port.h"
 #include "ui/runtime/loop/loop_state.h"
 #include "ui/runtime/loop/ui_loop.h"
@@ -16,7 +16,7 @@ void RunSetupMainLoop() {
     if (const auto show = std::exchange(state.deferred_page, nullptr)) show();
     LoopHost().ApplyPackageChanges();
     FlushUpdateQueue();
-    if (PointerSource* pointer = Inputs().pointer_source()) pointer->Service();
+    PointerSource().Service();
   }
   state.stop_main = false;  // Popups may run before the next main loop does.
 }

@@ -119,7 +119,7 @@ TEST_F(BootFlowTest, TheBootMenuBootsThePickedEntryAndThenTheOthers) {
   Reboot();
   OpenBootMenu();
   Press(Key::Down, Key::Down, Key::Down, Key::Enter);
-  EXPECT_TRUE(boot::TheBootState().enter_setup);
+  EXPECT_TRUE(boot::TheBootState().SetupRequested());
   EXPECT_EQ(started, Order{});
 }
 
@@ -159,7 +159,7 @@ TEST_F(BootFlowTest, TheStandAloneMenuScrollsAndShortensOnlyItsOwnCopy) {
   for (uint16_t number = 1; number < 10; ++number) AddOption(number);
   PowerOn();
   InSetup([] {
-    boot::TheBootState().enter_setup = false;
+    boot::TheBootState().WithdrawSetupRequest();
     boot::ShowTextBbsMenu();
     boot::BootSelectedBbsItem();
   });

@@ -16,7 +16,7 @@ namespace {
 constexpr TextView kLanguages[] = {u"English", u"Français", u"繁體中文", u"简体中文", u"日本語",
                                    u"Deutsch", u"Español",  u"Русский",  u"한국어"};
 
-class Tablet : public ui::PointerSource {
+class Tablet : public ui::PointerSourcePort {
  public:
   Tablet() {
     IgnoreStatus(device_.SetRange(&device_, 0, 0, ui::TheGraphicsScreen().width(),
@@ -71,7 +71,7 @@ Status ImageMain(efi::Handle, efi::SystemTable*) {
   RETURN_IF_ERROR(ui::CreateDesktop());
   ui::LoadUiFonts();
   Tablet tablet;
-  ui::Inputs().SetPointerSource(&tablet);
+  ConnectPort<ui::PointerSourcePort>(tablet);
 
   ui::View& page = ui::ActiveDesktop().ChildHost();
   page.looks().SetBackgroundColour(0xFF203040);
