@@ -1,10 +1,12 @@
 """The popups of the graphical setup, its live readings and its change log."""
 
+import pytest
 from rig import setup_ui as ui
 from test_boot import answer
 
 MONITOR = (820, 132, 1024, 700)
 HEADER = (0, 40, 1024, 88)
+FAQ_BOX = (712, 597, 1012, 698)
 ADMINISTRATOR_FIELD = slice(40, 80)
 
 
@@ -74,3 +76,17 @@ def test_a_save_lists_its_changes_and_last_modified_shows_them(machine):
     machine.click_text("Last Modified", ui.FOOT)
     machine.wait_for_text("Overclock Tuner", ui.POPUP)
     machine.screenshot("last_modified")
+
+
+@pytest.mark.parametrize("machine", ["1024x768", "1920x1080"], indirect=True)
+def test_esc_closes_the_faq_box_and_goes_no_further(machine):
+    ui.enter_setup(machine)
+    machine.click_text("Search on FAQ", ui.FOOT)
+    machine.wait_for_text("more answers", FAQ_BOX)
+    machine.screenshot("faq_box")
+    machine.press("esc")
+    machine.wait_until(lambda: not machine.find_text("more answers", FAQ_BOX), "the box to close")
+    machine.screenshot("faq_box_closed")
+    assert not machine.find_text("Quit without saving?", ui.POPUP)
+    machine.press("esc")
+    machine.wait_for_text("Quit without saving?", ui.POPUP)
