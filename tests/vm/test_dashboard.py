@@ -76,9 +76,10 @@ def test_a_favourite_outlasts_a_reset_and_edits_its_setting(machine):
 
 
 def outline_around(machine, text, area):
-    """The accent pixels of the box around a text, where the focus would outline it."""
-    x, y = machine.wait_for_text(text, area)
-    box = machine.screenshot().crop((x - 95, y - 18, x + 95, y + 18))
+    """The accent pixels of the row of `area` that holds the text, where the focus would outline
+    the button of a list."""
+    y = machine.wait_for_text(text, area)[1]
+    box = machine.screenshot().crop((area[0], y - 32, area[2], y + 32))
     return sum(1 for colour in box.getdata() if colour == ui.ACCENT)
 
 
