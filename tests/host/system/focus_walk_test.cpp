@@ -201,31 +201,19 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
     TextView then;  // What has the focus after the key; for Enter, what must not be shown.
     bool enter = false;
   };
+  // Setup, then a function key and the clicks that lead on from what it opens.
+  const auto from_key = [this](Key key, std::vector<TextView> clicks = {}) {
+    return [this, key, clicks] {
+      EnterSetup();
+      Press(key);
+      for (const TextView text : clicks) ClickText(text);
+    };
+  };
   const Case cases[] = {
-      {"tree map's pages",
-       [this] {
-         EnterSetup();
-         Press(Key::F3);
-       },
-       u"Main", Key::Down, u"Tuning"},
-      {"tree map's tree",
-       [this] {
-         EnterSetup();
-         Press(Key::F3);
-       },
-       u"System Time", Key::Down, u"Asset Tag"},
-      {"fan list",
-       [this] {
-         EnterSetup();
-         Press(Key::F6);
-       },
-       u"CPU FAN", Key::Down, u"CHA1 FAN"},
-      {"fan presets",
-       [this] {
-         EnterSetup();
-         Press(Key::F6);
-       },
-       u"Silent", Key::Right, u"Turbo"},
+      {"tree map's pages", from_key(Key::F3), u"Main", Key::Down, u"Tuning"},
+      {"tree map's tree", from_key(Key::F3), u"System Time", Key::Down, u"Asset Tag"},
+      {"fan list", from_key(Key::F6), u"CPU FAN", Key::Down, u"CHA1 FAN"},
+      {"fan presets", from_key(Key::F6), u"Silent", Key::Right, u"Turbo"},
       {"RAID ports", [this] { OpenTheRaidWizardAtEntry(); }, u"PCIE mode", Key::Right,
        u"SATA mode"},
       {"RAID disks", [this] { OpenTheRaidDisks(); }, u"GB, PCIe", Key::Enter, u"Easy Backup", true},
@@ -235,21 +223,9 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
          ClickText(u"Next");
        },
        u"Easy Backup", Key::Right, u"Super Speed"},
-      {"tuning wizard's scenarios",
-       [this] {
-         EnterSetup();
-         Press(Key::F11);
-         ClickText(u"Next");
-       },
-       u"Daily Computing", Key::Right, u"Gaming/Media Editing"},
-      {"tuning wizard's coolers",
-       [this] {
-         EnterSetup();
-         Press(Key::F11);
-         ClickText(u"Next");
-         ClickText(u"Daily Computing");
-         ClickText(u"Next");
-       },
+      {"tuning wizard's scenarios", from_key(Key::F11, {u"Next"}), u"Daily Computing", Key::Right,
+       u"Gaming/Media Editing"},
+      {"tuning wizard's coolers", from_key(Key::F11, {u"Next", u"Daily Computing", u"Next"}),
        u"Box cooler", Key::Right, u"Tower cooler"},
       {"update methods",
        [this] {
