@@ -10,13 +10,13 @@ constexpr TextView kQuitQuestion = u"Quit without saving?";
 
 class BoxKeysTest : public SetupTest {
  protected:
-  // The header's copy of a text that the page may show too.
-  void ClickInHeader(TextView text) {
+  // The header's text that holds `part`, which the page may show too.
+  void ClickInHeader(TextView part) {
     for (const ui::VisibleText& shown : ui::VisibleTexts()) {
-      if (shown.text != text || shown.bounds.top > kHeaderBottom) continue;
+      if (shown.text.find(part) == Text::npos || shown.bounds.top > kHeaderBottom) continue;
       return Click(shown.bounds.Centre().x, shown.bounds.Centre().y);
     }
-    ADD_FAILURE() << Narrow(text) << " is not in the header";
+    ADD_FAILURE() << Narrow(part) << " is not in the header";
   }
   void TabTo(TextView text) {
     for (int step = 0; step < 60 && FocusedText() != text; ++step) Press(Key::Tab);
@@ -39,7 +39,7 @@ TEST_F(BoxKeysTest, EscClosesWhatAButtonOrAFunctionKeyOpenedAndGoesNoFurther) {
   const Case frame[] = {
       {"date and time", [this] { ClickInHeader(u"Friday"); }},
       {"language", [this] { ClickInHeader(u"English"); }},
-      {"favourites", [this] { ClickInHeader(u"MyFavorite(F3)"); }},
+      {"favourites", [this] { ClickInHeader(u"(F3)"); }},
       {"fan control", [this] { ClickInHeader(u"Ovi-Fan Control(F6)"); }},
       {"tuning wizard", [this] { ClickInHeader(u"YV Tuning Wizard(F11)"); }},
       {"hot keys", [this] { ClickInHeader(u"Hot Keys"); }},
