@@ -24,9 +24,10 @@ using ui::ChangeEvent;
 using ui::ChangeKind;
 
 constexpr int kToolHeight = 28;
-// In the footer. With the on-screen keyboard's button at the left end, the commands leave it this
-// much room, so that neither lies over the other.
+// The row of commands, in the footer.
 constexpr Box kCommandsBox{12, 5, 1004, kToolHeight};
+// What the commands leave at the footer's left end to the on-screen keyboard's button, so that
+// neither lies over the other.
 constexpr int kKeyboardButtonRoom = 180;
 
 // Far from the keys of the screens' own tables.

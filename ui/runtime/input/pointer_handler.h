@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "ui/runtime/view/view.h"
 
@@ -27,6 +28,8 @@ class PointerHandler {
   bool IsClicking() const { return clicking_; }
 
  private:
+  friend class ClickPause;
+
   bool IsListening() const { return root_.get() != nullptr; }
   Ref<View> HitTest(gfx::Point point) const;
 
@@ -39,5 +42,18 @@ class PointerHandler {
 };
 
 PointerHandler& Pointer();
+
+// What happens while it lives is no part of a click, as in a modal loop that a click's handler
+// runs: an Enter there is an Enter.
+class ClickPause {
+ public:
+  ClickPause() : was_clicking_(std::exchange(Pointer().clicking_, false)) {}
+  ~ClickPause() { Pointer().clicking_ = was_clicking_; }
+  ClickPause(const ClickPause&) = delete;
+  ClickPause& operator=(const ClickPause&) = delete;
+
+ private:
+  bool was_clicking_;
+};
 
 }  // namespace ui
