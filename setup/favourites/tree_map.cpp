@@ -18,6 +18,7 @@
 #include "strings/engine.h"
 #include "strings/favourites.h"
 #include "strings/setup.h"
+#include "ui/runtime/input/pointer_handler.h"
 #include "ui/widgets/container_theme.h"
 #include "ui/widgets/containers/page_container.h"
 #include "ui/widgets/containers/vertical_list_container.h"
@@ -180,9 +181,10 @@ class TreeMap : public Screen {
     }
   }
 
-  // Shows the page's tree and moves the focus into it.
+  // Shows the page's tree and moves the focus into it, unless a click chose the page: the keys
+  // then stay in the list of pages, where the click went.
   void SelectTreePage(efi::FormId form_id) {
-    if (ShowTreePage(form_id)) tree_->Focus();
+    if (ShowTreePage(form_id) && !ui::Pointer().IsClicking()) tree_->Focus();
   }
 
   // The tree follows the focus down the list of pages, which keeps it.

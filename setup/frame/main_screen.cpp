@@ -24,9 +24,14 @@ using ui::ChangeEvent;
 using ui::ChangeKind;
 
 constexpr int kToolHeight = 28;
+// The row of commands, in the footer.
+constexpr Box kCommandsBox{12, 5, 1004, kToolHeight};
+// What the commands leave at the footer's left end to the on-screen keyboard's button, so that
+// neither lies over the other.
+constexpr int kKeyboardButtonRoom = 180;
 
 // Far from the keys of the screens' own tables.
-enum Key : NodeKey { kTopBar = 0x1000, kClock, kTools, kCommands, kFaqCard };
+enum Key : NodeKey { kTopBar = 0x1000, kClock, kTools, kFooterBar, kCommands, kFaqCard };
 
 constexpr Style kBrandTitle{
     .base = &theme::kBody,
@@ -34,8 +39,11 @@ constexpr Style kBrandTitle{
 constexpr Style kClockFace{.item = ui::ItemType::Clock, .toolkit = theme::kClockStyle};
 constexpr Style kToolRow{.item = ui::ItemType::HorizontalList,
                          .attributes = {{Attribute::Spacing, 14}, {Attribute::NoWrap, true}}};
-constexpr Style kFooter{.base = &theme::kGroup,
-                        .attributes = {{Attribute::Background, theme::kPanel}}};
+// Up and Down leave the footer for the screen above; Left and Right stay in it.
+constexpr Style kFooter{
+    .base = &theme::kGroup,
+    .attributes = {{Attribute::Background, theme::kPanel},
+                   {Attribute::NavigationMode, ui::NavigationMode::RowBothLeave}}};
 constexpr Style kCommandRow{.item = ui::ItemType::ItemRow,
                             .attributes = {{Attribute::RowMode, ui::RowMode::Packed}}};
 constexpr Style kVersion{.base = &theme::kCaption,
@@ -56,9 +64,8 @@ constexpr LayoutRow kTopBarLayout[] = {
 };
 
 constexpr LayoutRow kFooterLayout[] = {
-    {kUnnamed,  kRoot,    kFooter,         {0, 704, 1024, 38}},
+    {kFooterBar, kRoot,   kFooter,         {0, 704, 1024, 38}},
     {kUnnamed,  kRoot,    theme::kRule,    {0, 704, 1024, 1}},
-    {kCommands, kRoot,    kCommandRow,     {12, 709, 1004, kToolHeight}},
     {kUnnamed,  kRoot,    kVersion,        {0, 742, 1024, 26}, strings::VersionLine},
 };
 
@@ -75,10 +82,10 @@ PageNode& AddIconButton(PageNode& row, StringId text, ui::ImageId icon) {
       .SetAttribute(Attribute::Icon, icon);
 }
 
-// At the left end of the footer.
-void AddSoftKeyboardButton(PageNode& root) {
-  AddIconButton(root, strings::SoftKeyboardButton, art::KeyboardIcon)
-      .SetBox({18, 709, 0, kToolHeight})
+// At the left end of the footer, before the commands, so that Tab takes it first.
+void AddSoftKeyboardButton(PageNode& footer) {
+  AddIconButton(footer, strings::SoftKeyboardButton, art::KeyboardIcon)
+      .SetBox({18, 5, 0, kToolHeight})
       .SetTooltip(strings::SoftKeyboardTip)
       .OnActivate([] { SoftKeyboard().ToggleSoftKeyboard(); });
 }
@@ -103,8 +110,14 @@ MainScreen::MainScreen(StringId title, Layout content) : Screen(Kind::Main, {}) 
   BuildLayout(root(), content);
   BuildLayout(root(), kFooterLayout);
   tools_ = &Node(kTools);
-  commands_ = &Node(kCommands);
-  if (LocateProtocol<SoftKeyboardProtocol>()) AddSoftKeyboardButton(root());
+  PageNode& footer = Node(kFooterBar);
+  Box commands = kCommandsBox;
+  if (LocateProtocol<SoftKeyboardProtocol>()) {
+    AddSoftKeyboardButton(footer);
+    commands.width -= kKeyboardButtonRoom - commands.x;
+    commands.x = kKeyboardButtonRoom;
+  }
+  commands_ = &footer.Append(kCommandRow, commands, kCommands);
 
   Node(kClock).OnActivate(OpenDateTimePopup);
   PageNode& language = AddIconButton(*tools_, strings::LanguageButton, art::LanguageIcon);
@@ -128,10 +141,23 @@ PageNode& MainScreen::AddCommand(StringId text, ui::ImageId icon, std::function<
 void MainScreen::AddFaqCommand() {
   BuildLayout(root(), kFaqLayout);
   PageNode& card = Node(kFaqCard).SetVisible(false);
+  faq_card_ = &card;
+  const auto show = [&card](bool visible) {
+    return [&card, visible](ChangeEvent&) { card.SetVisible(visible); };
+  };
+  // Opened by the keys or a click, the card stays until Esc, or until the focus or the pointer
+  // leaves the button.
   AddCommand(strings::FaqButton, art::SearchIcon, [&card] { card.SetVisible(true); })
       .SetAttribute(Attribute::ReportHover, true)
-      .On(ChangeKind::PointerEntered, [&card](ChangeEvent&) { card.SetVisible(true); })
-      .On(ChangeKind::PointerLeft, [&card](ChangeEvent&) { card.SetVisible(false); });
+      .On(ChangeKind::PointerEntered, show(true))
+      .On(ChangeKind::PointerLeft, show(false))
+      .On(ChangeKind::FocusLost, show(false));
+}
+
+bool MainScreen::CloseInnerBox() {
+  if (!faq_card_ || faq_card_->state() == ui::ItemState::Hidden) return false;
+  faq_card_->SetVisible(false);
+  return true;
 }
 
 void MainScreen::OnHotKey(textui::HotKey key) {

@@ -26,10 +26,12 @@ class MainScreen : public Screen {
   void AddFaqCommand();
 
   void OnHotKey(textui::HotKey key) override;
+  bool CloseInnerBox() override;
 
  private:
   PageNode* tools_;
   PageNode* commands_;
+  PageNode* faq_card_ = nullptr;
 };
 
 }  // namespace setup

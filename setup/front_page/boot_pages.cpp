@@ -16,6 +16,7 @@
 #include "strings/boot.h"
 #include "strings/front_page.h"
 #include "strings/textui.h"
+#include "ui/widgets/containers/page_container.h"
 
 namespace setup {
 namespace {
@@ -59,6 +60,8 @@ class DevicePage : public Screen {
  protected:
   DevicePage(StringId title, ui::ImageId icon, StringId heading, StringId hint)
       : Screen(Kind::Page, {}) {
+    // Tab and Shift+Tab walk the back button and the devices as the arrows do.
+    root().SetAttribute(Attribute::NavigationMode, ui::NavigationMode::EveryItem);
     AddBrandHeader(root(), strings::FrontPageBrand);
     BuildLayout(root(), kLayout);
     Node(kTitle).SetText(title);

@@ -15,6 +15,7 @@
 #include "strings/front_page.h"
 #include "ui/runtime/loop/ui_loop.h"
 #include "ui/runtime/text/ui_fonts.h"
+#include "ui/widgets/containers/page_container.h"
 
 namespace setup {
 
@@ -86,6 +87,8 @@ constexpr LayoutRow kLayout[] = {
 class FrontPage : public Screen {
  public:
   FrontPage() : Screen(Kind::Main, kLayout), order_(ReadPanelOrder()) {
+    // Tab and Shift+Tab walk the panels as the arrows do.
+    root().SetAttribute(Attribute::NavigationMode, ui::NavigationMode::EveryItem);
     AddBrandHeader(root(), strings::FrontPageBrand);
     for (const uint16_t id : order_) AddPanel(kPanels[id - kPanels[0].id]);
     root().RefreshPageNode();

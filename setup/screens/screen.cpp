@@ -63,7 +63,7 @@ void Screen::DispatchKey() {
 
 void Screen::DispatchBack() {
   CommitPendingEdit();
-  OnBack();
+  if (!CloseInnerBox()) OnBack();
 }
 
 // What has been typed counts before a key leads elsewhere, as if the focus had left the field.

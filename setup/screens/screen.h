@@ -64,7 +64,10 @@ class Screen : public RefCounted {
   virtual void OnHide() {}
   // Once a second while it is on top.
   virtual void OnTick() {}
-  // Esc.
+  // Esc, first: true when it closed something that the screen shows inside itself, such as a card
+  // that a button opened, and so goes no further.
+  virtual bool CloseInnerBox() { return false; }
+  // Esc, when nothing inside the screen took it.
   virtual void OnBack() { Close(); }
   // A key that no item took; true when it is used up. Otherwise it may be a hot key.
   virtual bool OnKey(const KeyRecord&) { return false; }

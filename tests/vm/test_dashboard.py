@@ -2,8 +2,10 @@
 
 import struct
 
+import pytest
 from PIL import ImageChops
 from rig import setup_ui as ui
+from test_board_tools import PRESETS
 
 SPREAD_SPECTRUM = 70  # Its offset in the Setup variable.
 
@@ -14,6 +16,8 @@ TREE = (164, 100, 628, 620)
 FAVOURITES = (640, 100, 1012, 570)
 TITLE = (0, 100, 600, 260)
 DEVICES = (344, 214, 984, 712)
+PAGE_LIST = (12, 100, 158, 400)
+FAN_LIST = (28, 180, 228, 364)
 
 SETUP, CONTINUE, SHELL, BOOT_ORDER, BBS_MENU = ((128 + 192 * place, 408) for place in range(5))
 
@@ -69,6 +73,35 @@ def test_a_favourite_outlasts_a_reset_and_edits_its_setting(machine):
     ui.click_value(machine, "Spread Spectrum", offset=84)
     ui.save_and_reset(machine)
     assert machine.variables["Setup"][SPREAD_SPECTRUM] == 0
+
+
+def outline_around(machine, text, area):
+    """The accent pixels of the row of `area` that holds the text, where the focus would outline
+    the button of a list."""
+    y = machine.wait_for_text(text, area)[1]
+    box = machine.screenshot().crop((area[0], y - 32, area[2], y + 32))
+    return sum(1 for colour in box.getdata() if colour == ui.ACCENT)
+
+
+@pytest.mark.parametrize("machine", ["1024x768", "1920x1080"], indirect=True)
+def test_a_click_gives_the_keys_to_what_was_clicked(machine):
+    ui.enter_setup(machine)
+    machine.press("f3")
+    machine.click_text("Delete All", (640, 715, 1012, 760))
+    machine.click_text("Main", PAGE_LIST)
+    machine.press("enter")
+    machine.screenshot("tree_map_page_clicked")
+    assert not machine.find_text("System Date", FAVOURITES), "Enter went to the other list"
+    machine.press("esc")
+
+    machine.press("f6")
+    machine.wait_for_text("Turbo", PRESETS)
+    machine.click_text("CPU FAN", FAN_LIST)
+    before = outline_around(machine, "CHA1 FAN", FAN_LIST)
+    machine.press("down")
+    machine.screenshot("fan_list_clicked")
+    # An outline is some 250 pixels of the accent.
+    assert outline_around(machine, "CHA1 FAN", FAN_LIST) > before + 150
 
 
 def test_the_five_panels_of_the_front_page_work(machine):

@@ -199,7 +199,8 @@ def test_a_focused_footer_button_is_outlined_after_a_click_and_after_tab(machine
     unfocused = accent_pixels(machine.screenshot("footer_unfocused"), FOOTER)
     machine.click_text("Search on FAQ", FOOTER)
     clicked = accent_pixels(machine.screenshot("footer_clicked"), FOOTER)
-    machine.press("tab")
+    # The rightmost command is the footer's last stop, so the step back stays in the footer.
+    machine.press("shift-tab")
     tabbed = accent_pixels(machine.screenshot("footer_tabbed"), FOOTER)
     # An outline is some 250 pixels of the accent, far more than a text that turns to it.
     assert clicked > unfocused + 150 and tabbed > unfocused + 150

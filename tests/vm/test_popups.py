@@ -6,6 +6,7 @@ from test_boot import answer
 
 MONITOR = (820, 132, 1024, 700)
 HEADER = (0, 40, 1024, 88)
+FAQ_BOX = (712, 597, 1012, 698)
 ADMINISTRATOR_FIELD = slice(40, 80)
 
 
@@ -103,3 +104,17 @@ def test_a_discard_leaves_save_and_reset_nothing_to_list(machine):
     machine.wait_for_text("Save & reset", ui.POPUP)
     machine.screenshot("save_reset_after_discard")
     assert machine.find_text("You have not made any changes", ui.POPUP)
+
+
+@pytest.mark.parametrize("machine", ["1024x768", "1920x1080"], indirect=True)
+def test_esc_closes_the_faq_box_and_goes_no_further(machine):
+    ui.enter_setup(machine)
+    machine.click_text("Search on FAQ", ui.FOOT)
+    machine.wait_for_text("more answers", FAQ_BOX)
+    machine.screenshot("faq_box")
+    machine.press("esc")
+    machine.wait_until(lambda: not machine.find_text("more answers", FAQ_BOX), "the box to close")
+    machine.screenshot("faq_box_closed")
+    assert not machine.find_text("Quit without saving?", ui.POPUP)
+    machine.press("esc")
+    machine.wait_for_text("Quit without saving?", ui.POPUP)

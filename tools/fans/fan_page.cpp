@@ -14,6 +14,7 @@
 #include "tools/fans/fan_curves.h"
 #include "tools/fans/fan_plot.h"
 #include "ui/runtime/display/screen.h"
+#include "ui/runtime/input/pointer_handler.h"
 #include "ui/widgets/charts/fan_chart_item.h"
 #include "ui/widgets/container_theme.h"
 #include "ui/widgets/containers/item_row_container.h"
@@ -276,10 +277,11 @@ class FanPage : public Screen {
 
   // ---- What the user does
 
+  // Enter goes on to the fan's preset; after a click the keys stay in the list of fans.
   void OnFanButton(size_t fan) {
     fan_ = fan;
     ShowRecord();
-    FocusPresetButton();
+    if (!ui::Pointer().IsClicking()) FocusPresetButton();
   }
 
   void OnDriveModeSwitch(FanDrive drive) {

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "setup/screens/popup.h"
 #include "setup/theme.h"
+#include "setup/tile.h"
 #include "strings/textui.h"
 #include "strings/wizards.h"
 #include "tools/wizards/wizard_frame.h"
@@ -27,6 +28,14 @@ constexpr int kLineGap = 8;
 constexpr Box kDiskPicture{12, 12, 27, 30};
 constexpr int kDiskTextLeft = 50;
 constexpr int kCheckSize = 16;
+
+// On the storage page a disk can be walked to and clicked on, so that it can be read in turn, and
+// the keys go where the click went; choosing it does nothing. The boxes only list their disks.
+constexpr Style kDiskTile{.base = &setup::kTile,
+                          .attributes = {{Attribute::CornerRadius, theme::kCornerRadius},
+                                         {Attribute::FillColour, theme::kField},
+                                         {Attribute::HoverFillColour, theme::kField},
+                                         {Attribute::HoverHotFillColour, theme::kFocusTint}}};
 
 constexpr Style kDiskText{
     .base = &theme::kHint,
@@ -175,9 +184,9 @@ void BuildRaidDiskList(PageNode& list, std::span<const RaidDisk> disks, DiskMark
   const int text_right = mark == DiskMark::Check ? check_left : width - kLineGap;
   int place = 0;
   for (const RaidDisk& disk : disks) {
-    PageNode& line =
-        list.Append(kInsetCard, {place % kColumns * pitch,
-                                 place / kColumns * (kLineHeight + kLineGap), width, kLineHeight});
+    PageNode& line = list.Append(mark == DiskMark::Check ? kDiskTile : kInsetCard,
+                                 {place % kColumns * pitch,
+                                  place / kColumns * (kLineHeight + kLineGap), width, kLineHeight});
     ++place;
     line.Append(theme::kPicture, kDiskPicture).SetAttribute(Attribute::Image, art::RaidDisk);
     line.Append(kDiskText, {kDiskTextLeft, 0, text_right - kDiskTextLeft, kLineHeight})

@@ -10,7 +10,8 @@ namespace tools {
 
 enum class DiskMark { None, Check };
 
-// Replaces the children of `list` by a line for each disk, two abreast.
+// Replaces the children of `list` by a line for each disk, two abreast. Checked lines, those of the
+// storage page, take the focus.
 void BuildRaidDiskList(setup::PageNode& list, std::span<const RaidDisk> disks,
                        DiskMark mark = DiskMark::None);
 

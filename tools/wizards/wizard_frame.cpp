@@ -124,6 +124,7 @@ void WizardFrame::AddTab(StringId text, std::function<bool()> is_current,
 void WizardFrame::ShowStep(WizardStep step, const std::function<void(PageNode&)>& fill) {
   step_ = std::move(step);
   ListSteps();
+  has_choices_ = false;
   page_.RemoveChildren();
   page_.Append(kHeading, kHeadingBox).SetText(step_.heading);
   if (step_.question != StringId::None) {
@@ -134,8 +135,10 @@ void WizardFrame::ShowStep(WizardStep step, const std::function<void(PageNode&)>
   FocusByDefault();
 }
 
+// What a page only lists, such as its disks, can be walked to, but the focus starts on Next.
 void WizardFrame::FocusByDefault() {
-  if (!page_.Focus() && !next_->Focus()) Popup::FocusByDefault();
+  if (has_choices_ && page_.Focus()) return;
+  if (!next_->Focus()) Popup::FocusByDefault();
 }
 
 void WizardFrame::ListSteps() {
@@ -161,6 +164,7 @@ void WizardFrame::ListSteps() {
 void WizardFrame::AddChoices(std::initializer_list<WizardChoice> choices) {
   const int pitch = (kPageWidth + theme::kMargin) / static_cast<int>(choices.size());
   Box box{0, kContentTop, pitch - theme::kMargin, kTileHeight};
+  has_choices_ = true;
   for (const WizardChoice& choice : choices) {
     AddTile(choice, box);
     box.x += pitch;

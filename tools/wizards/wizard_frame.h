@@ -74,6 +74,8 @@ class WizardFrame : public setup::Popup {
   setup::PageNode& steps_;
   setup::PageNode& page_;
   setup::PageNode* next_ = nullptr;
+  // The focus starts on the first choice of a page that has choices, else on Next.
+  bool has_choices_ = false;
   int tab_count_ = 0;
 };
 

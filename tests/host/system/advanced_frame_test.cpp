@@ -37,13 +37,15 @@ TEST_F(AdvancedFrameTest, TabVisitsEveryRowAndTheArrowsLeadBackFromTheFooter) {
   Press(Key::Tab);
   EXPECT_EQ(FocusedText(), u"Security");
   Press(Key::Tab);
+  EXPECT_EQ(FocusedText(), u"Keyboard") << "the footer from its left end";
+  Press(Key::Tab);
   EXPECT_EQ(FocusedText(), u"Last Modified");
 
   // The keyboard button, clicked on and off again, keeps the focus without stranding it.
   ClickText(u"Keyboard");
   ClickText(u"Keyboard");
   EXPECT_EQ(FocusedText(), u"Keyboard");
-  Press(Key::Up, Key::Up);
+  Press(Key::Up);
   EXPECT_EQ(FocusedText(), u"Security");
   ClickText(u"Keyboard");
   ClickText(u"Keyboard");

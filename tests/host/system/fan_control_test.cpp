@@ -188,6 +188,7 @@ TEST_F(FanControlTest, LookingAtTheFansChangesNothing) {
   Writes();
   OpenFanPage();
   for (const TextView fan : {u"CHA1 FAN", u"CHA2 FAN", u"CPU FAN"}) ClickText(fan);
+  Press(Key::Enter);  // On to the fan's preset.
   Press(Key::Up, Key::Up, Key::Down, Key::Enter);
   Press(Key::Escape);
   EXPECT_THAT(tools::BuildChangeList(), testing::IsEmpty());

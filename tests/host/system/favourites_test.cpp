@@ -21,9 +21,11 @@ class FavouritesTest : public SetupTest {
     return lines;
   }
 
+  // A click leaves the keys on the page's name; Enter takes them into its tree.
   void OpenTree(TextView page) {
     Press(Key::F3);
     ClickText(page);
+    Press(Key::Enter);
   }
 
   void FocusList() { Press(Key::F3, Key::Tab); }

@@ -1,6 +1,7 @@
-// The keyboard focus across the screens: Shift+Tab walks back the way Tab came, and a click that
-// marks something takes the keys with it.
+// The keyboard focus across the screens: Tab walks every screen, Shift+Tab walks back the way Tab
+// came, and a click gives the keys to what was clicked.
 #include "platform/services.h"
+#include "platform/variables/setup_variable.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/screens/screen_stack.h"
 #include "tests/host/system/setup_fixture.h"
@@ -32,6 +33,30 @@ class FocusWalkTest : public SetupTest {
     }
     std::reverse(walk.back.begin(), walk.back.end());
     return walk;
+  }
+  void OpenTheFrontPage() {
+    EnterSetup();
+    Press(Key::Escape, Key::Enter);
+    WaitFor(u"Start");
+  }
+  // With a second boot drive.
+  void OpenTheBootOrderPage() {
+    AddBootDrive(fake::Drive::Bus::Usb, u"STICK");
+    Reboot();
+    OpenTheFrontPage();
+    ClickText(u"Boot Order");
+    WaitFor(u"UEFI OS");
+  }
+  // The RAID driver answers once the disks run in RAID mode.
+  void OpenTheRaidDisks() {
+    SetupVariable settings = StoredSettings();
+    settings.sata_mode = SataMode::Raid;
+    StoreSettings(settings);
+    Reboot();
+    OpenTheRaidWizardAtEntry();
+    ClickText(u"PCIE mode");
+    ClickText(u"Next");
+    WaitFor(u"Storage Configuration");
   }
   // As a reset asked for by the RAID wizard does.
   void OpenTheRaidWizardAtEntry() {
@@ -101,6 +126,8 @@ TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
          ClickText(u"Next");
          WaitFor(u"File Path: fs0:\\");
        }},
+      {"front page", [this] { OpenTheFrontPage(); }},
+      {"boot order page", [this] { OpenTheBootOrderPage(); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.screen);
@@ -109,6 +136,122 @@ TEST_F(FocusWalkTest, ShiftTabWalksBackWhereTabWalksForward) {
     const Walk walk = WalkThere(4);
     EXPECT_EQ(walk.back, walk.forward);
     EXPECT_NE(walk.forward[0], walk.forward[1]) << "Tab moves";
+    Reboot();
+  }
+}
+
+// Where the screen is one list, Tab walks it as the arrows do.
+TEST_F(FocusWalkTest, TabWalksTheStartAndBootOrderPagesAsTheArrowsDo) {
+  AddDrive(fake::Drive::Bus::Usb);
+  struct Case {
+    const char* screen;
+    std::function<void()> open;
+    Key arrow;
+    int steps;  // Along the whole list.
+  };
+  const Case cases[] = {
+      {"front page", [this] { OpenTheFrontPage(); }, Key::Right, 5},
+      {"boot order page", [this] { OpenTheBootOrderPage(); }, Key::Down, 3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.screen);
+    test.open();
+    Settle();
+    const Walk walk = WalkThere(test.steps);
+    std::vector<const ui::View*> by_arrows;
+    for (int step = 0; step < test.steps; ++step) {
+      by_arrows.push_back(ui::FocusOrder().focused_view());
+      Press(test.arrow);
+    }
+    EXPECT_EQ(walk.forward, by_arrows);
+    Reboot();
+  }
+}
+
+// From its left end to its right, on both main screens.
+TEST_F(FocusWalkTest, TabRunsAlongTheFooterFromLeftToRight) {
+  EnterSetup();
+  for (const char* screen : {"advanced frame", "dashboard"}) {
+    SCOPED_TRACE(screen);
+    const auto in_footer = [] {
+      return ui::FocusOrder().focused_view()->placement().screen_y() >= 704;
+    };
+    for (int step = 0; step < 80 && !in_footer(); ++step) Press(Key::Tab);
+    EXPECT_EQ(FocusedText(), u"Keyboard");
+    std::vector<int> lefts;
+    for (int step = 0; step < 10 && in_footer(); ++step) {
+      lefts.push_back(ui::FocusOrder().focused_view()->placement().screen_x());
+      Press(Key::Tab);
+    }
+    EXPECT_GE(lefts.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end())) << testing::PrintToString(lefts);
+    Press(Key::F7);
+  }
+}
+
+// Each list and set of tiles: the item clicked has the keys, so that an arrow goes on from it and
+// Enter acts on it, not on what had the focus before or what choosing it would lead to.
+TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
+  AddDrive(fake::Drive::Bus::Usb);
+  struct Case {
+    const char* screen;
+    std::function<void()> open;
+    TextView clicked;  // Or a part of it.
+    Key key;
+    TextView then;  // What has the focus after the key; for Enter, what must not be shown.
+    bool enter = false;
+  };
+  // Setup, then a function key and the clicks that lead on from what it opens.
+  const auto from_key = [this](Key key, std::vector<TextView> clicks = {}) {
+    return [this, key, clicks] {
+      EnterSetup();
+      Press(key);
+      for (const TextView text : clicks) ClickText(text);
+    };
+  };
+  const Case cases[] = {
+      {"tree map's pages", from_key(Key::F3), u"Main", Key::Down, u"Tuning"},
+      {"tree map's tree", from_key(Key::F3), u"System Time", Key::Down, u"Asset Tag"},
+      {"fan list", from_key(Key::F6), u"CPU FAN", Key::Down, u"CHA1 FAN"},
+      {"fan presets", from_key(Key::F6), u"Silent", Key::Right, u"Turbo"},
+      {"RAID ports", [this] { OpenTheRaidWizardAtEntry(); }, u"PCIE mode", Key::Right,
+       u"SATA mode"},
+      {"RAID disks", [this] { OpenTheRaidDisks(); }, u"GB, PCIe", Key::Enter, u"Easy Backup", true},
+      {"RAID functions",
+       [this] {
+         OpenTheRaidDisks();
+         ClickText(u"Next");
+       },
+       u"Easy Backup", Key::Right, u"Super Speed"},
+      {"tuning wizard's scenarios", from_key(Key::F11, {u"Next"}), u"Daily Computing", Key::Right,
+       u"Gaming/Media Editing"},
+      {"tuning wizard's coolers", from_key(Key::F11, {u"Next", u"Daily Computing", u"Next"}),
+       u"Box cooler", Key::Right, u"Tower cooler"},
+      {"update methods",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"BIOS Update Utility"});
+       },
+       u"via Storage Device(s)", Key::Down, u"via Internet"},
+      {"boot order page", [this] { OpenTheBootOrderPage(); }, u"UEFI OS", Key::Down, u"USB Drive"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.screen);
+    test.open();
+    Settle();
+    const std::optional<ui::VisibleText> clicked = ui::FindTextContaining(test.clicked);
+    ASSERT_TRUE(clicked);
+    Click(clicked->bounds.Centre().x, clicked->bounds.Centre().y);
+    Settle();
+    EXPECT_EQ(FocusedText(), clicked->text);
+    Press(test.key);
+    Settle();
+    if (test.enter) {
+      EXPECT_EQ(FocusedText(), clicked->text) << "Enter on it did nothing";
+      EXPECT_FALSE(Shows(test.then)) << "Enter pressed Next";
+    } else {
+      EXPECT_NE(FocusedText().find(test.then), Text::npos) << Narrow(FocusedText());
+    }
     Reboot();
   }
 }

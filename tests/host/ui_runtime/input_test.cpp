@@ -4,6 +4,7 @@
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/runtime/input/pointer_handler.h"
+#include "ui/runtime/loop/ui_loop.h"
 #include "ui/runtime/time/timer_manager.h"
 
 namespace ui {
@@ -78,6 +79,25 @@ TEST_F(Input, AClickMovesTheFocusOnlyWhenSomethingHasIt) {
   Click(part);
   EXPECT_THAT(log.Take(), testing::Not(testing::HasSubstr("gained")));
   EXPECT_EQ(focus.focused_view(), &b.view());
+}
+
+// An item may tell a click from Enter, but a modal loop that the click's handler runs is no part of
+// the click.
+TEST_F(Input, OnlyTheClicksOwnHandlerRunsAsPartOfIt) {
+  std::vector<bool> clicking;
+  const auto note = [&] { clicking.push_back(Pointer().IsClicking()); };
+  a.reaction = [&](const std::string& event) {
+    if (event != "click") return;
+    note();
+    RunModalLoop([&] {
+      note();
+      return true;
+    });
+    note();
+  };
+  Click(a.view());
+  note();
+  EXPECT_EQ(clicking, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(Input, ACancelledPressIsReleasedWithoutAClickAndEndsDrags) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "ui/runtime/view/view.h"
 
@@ -21,7 +22,14 @@ class PointerHandler {
   // The pressed view gets its release, at the screen's origin, and no click.
   void CancelPress();
 
+  // While a click is being handed to the view that was clicked. An item that, chosen by Enter,
+  // sends the focus on to what comes next leaves it where the click put it instead: a click gives
+  // the keys to what was clicked.
+  bool IsClicking() const { return clicking_; }
+
  private:
+  friend class ClickPause;
+
   bool IsListening() const { return root_.get() != nullptr; }
   Ref<View> HitTest(gfx::Point point) const;
 
@@ -30,8 +38,22 @@ class PointerHandler {
   Weak<View> pressed_;
   Weak<View> hovered_;
   std::optional<gfx::Point> press_point_;  // Until the pointer moves.
+  bool clicking_ = false;
 };
 
 PointerHandler& Pointer();
+
+// What happens while it lives is no part of a click, as in a modal loop that a click's handler
+// runs: an Enter there is an Enter.
+class ClickPause {
+ public:
+  ClickPause() : was_clicking_(std::exchange(Pointer().clicking_, false)) {}
+  ~ClickPause() { Pointer().clicking_ = was_clicking_; }
+  ClickPause(const ClickPause&) = delete;
+  ClickPause& operator=(const ClickPause&) = delete;
+
+ private:
+  bool was_clicking_;
+};
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/input/input_manager.h"
+#include "ui/runtime/input/pointer_handler.h"
 #include "ui/runtime/loop/loop_state.h"
 #include "ui/runtime/time/animation.h"
 #include "ui/runtime/time/timer_manager.h"
@@ -38,6 +39,7 @@ void RunOnePass() {
 }
 
 void RunModalLoop(const std::function<bool()>& is_over) {
+  const ClickPause not_part_of_a_click;
   while (!is_over() && !IsMainLoopStopping()) RunOnePass();
 }
 
