@@ -6,7 +6,6 @@
 namespace net {
 namespace {
 
-constexpr int kMostGroups = 20;
 constexpr size_t kLongestPath = 1024;
 constexpr std::string_view kVersionTag = "<version>";
 constexpr std::string_view kLogRule = "==============================================\n";
@@ -85,7 +84,7 @@ UpdateIndex ReadUpdateIndex(std::string_view text) {
   NetDebugPrint("%aUpdate index\n%a", kLogRule, kLogRule);
   UpdateIndex index;
   NetDebugPrint("Index version before reading = %04d\n", index.newest.version);
-  for (int seen = 0; seen < kMostGroups; ++seen) {
+  for (size_t seen = 0; seen < kMostIndexGroups; ++seen) {
     const std::optional<std::string_view> version = TakeValue(text, kVersionTag);
     if (!version) break;
     const std::string_view group = text.substr(0, text.find(kVersionTag));

@@ -22,6 +22,15 @@ struct UpdateIndex {
   size_t group_count = 0;
 };
 
+inline constexpr size_t kMostIndexGroups = 20;
+
+// No index that is longer can be one that this board reads: it holds at most twenty groups of three
+// lines, and the longest line, a path of 127 characters (the most that a request can ask for) with
+// its tag, blanks and line end, fits in 256 bytes with room to spare. That is 15,360 bytes, and it
+// is doubled for text between and after the groups: 30,720.
+inline constexpr uint64_t kLongestIndexLine = 256;
+inline constexpr uint64_t kLargestIndex = 2 * kMostIndexGroups * 3 * kLongestIndexLine;
+
 // Reads the first twenty groups of <version>, <release-date> and <path> lines. A group counts only
 // when it has all three, and its path names a file.
 UpdateIndex ReadUpdateIndex(std::string_view text);

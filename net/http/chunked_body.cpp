@@ -9,7 +9,6 @@
 namespace net {
 namespace {
 
-constexpr size_t kLongestFraming = HttpResponseHeader::kLargest;
 constexpr unsigned kHexBits = 4;
 
 }  // namespace
@@ -26,7 +25,7 @@ Result<size_t> ChunkedBody::Decode(MutableBytes received) {
       if (size_ == 0) state_ = State::DataEnd;
       continue;
     }
-    if (++framing_bytes_ > kLongestFraming || !Take(received[read++])) return kHttpBadChunk;
+    if (++framing_bytes_ > LongestFraming() || !Take(received[read++])) return kHttpBadChunk;
   }
   return kept;
 }
@@ -74,6 +73,18 @@ bool ChunkedBody::Take(uint8_t byte) {
       break;
   }
   return false;
+}
+
+size_t ChunkedBody::LongestFraming() const {
+  switch (state_) {
+    case State::TrailerLine:
+    case State::TrailerText:
+    case State::TrailerLineEnd:
+    case State::LastLineEnd:
+      return kLongestTrailer;
+    default:
+      return kLongestSizeLine;
+  }
 }
 
 bool ChunkedBody::StartSizeLine() {

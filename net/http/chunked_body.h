@@ -9,9 +9,14 @@ namespace net {
 // chunk's data, and after the last chunk, of size 0, a trailer of fields that is skipped.
 class ChunkedBody {
  public:
+  // Chunk extensions and trailer fields are passed over, none being understood, but only as far as
+  // these lengths: framing that no server has reason to send would only cost time.
+  static constexpr size_t kLongestSizeLine = 256;  // The size, its extensions and the line end.
+  static constexpr size_t kLongestTrailer = 1024;  // From the last chunk's line end.
+
   // Moves the chunks' data in `received` to its front and returns how many bytes that is.
   // kHttpBadChunk for anything that the framing does not allow, and for a size line or trailer
-  // longer than a response header may be. What follows the trailer is not looked at.
+  // longer than the lengths above. What follows the trailer is not looked at.
   Result<size_t> Decode(MutableBytes received);
 
   // Once the trailer's blank line has come.
@@ -35,6 +40,7 @@ class ChunkedBody {
   // False when the byte is not allowed where it comes.
   bool Take(uint8_t byte);
   bool StartSizeLine();
+  size_t LongestFraming() const;
 
   State state_ = State::Size;
   uint64_t size_ = 0;

@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kLongestPath = 127;
 constexpr size_t kLongestRequest = 1023;
 constexpr uint64_t kStatusOk = 200;
+constexpr uint64_t kFirstInterimStatus = 100;
+constexpr uint64_t kLastInterimStatus = 199;
 constexpr size_t kStatusDigits = 3;
 constexpr size_t kLogRuleLength = 55;
 
@@ -98,6 +100,45 @@ Result<BodyEnd> ReadBodyEnd(std::string_view fields) {
   return framing;
 }
 
+bool IsInterim(uint64_t code) { return code >= kFirstInterimStatus && code <= kLastInterimStatus; }
+
+// One answer's header, as far as the blank line: the status line and the fields after it.
+struct AnswerHeader {
+  size_t size;
+  std::string_view status_line;
+  std::string_view fields;  // Each with its line end.
+};
+
+// From the bytes of one answer onwards; `before` came ahead of them.
+Result<AnswerHeader> FindAnswerHeader(std::string_view received, size_t before) {
+  constexpr std::string_view kEnd = "\r\n\r\n";
+  const size_t room = HttpResponseHeader::kLargest - before;
+  const size_t end = received.substr(0, room).find(kEnd);
+  if (end == received.npos) return received.size() < room ? Status::NotReady : kHttpHeaderTooLong;
+  const std::string_view header = received.substr(0, end + kEnd.size());
+
+  const std::string rule(kLogRuleLength, '~');
+  NetDebugPrint("%a\n%a%a\n", rule, PrintableLines(header), rule);
+  std::string_view fields = header.substr(0, end + kLineEnd.size());
+  const std::string_view status_line = fields.substr(0, fields.find(kLineEnd));
+  fields.remove_prefix(status_line.size() + kLineEnd.size());
+  return AnswerHeader{header.size(), status_line, fields};
+}
+
+Result<HttpResponseHeader> ReadFinalHeader(std::string_view fields, size_t size) {
+  using Framing = HttpResponseHeader::Framing;
+  ASSIGN_OR_RETURN(const BodyEnd framing, ReadBodyEnd(fields));
+  if (framing.chunked || IsError(framing.coding_status)) {
+    RETURN_IF_ERROR(framing.coding_status);
+    NetDebugPrint("HTTP body is chunked\n");
+    return HttpResponseHeader{size, Framing::Chunked, 0};
+  }
+  RETURN_IF_ERROR(framing.length_status);
+  if (!framing.length) return kHttpNoLength;
+  NetDebugPrint("HTTP content length = %d\n", *framing.length);
+  return HttpResponseHeader{size, Framing::Length, *framing.length};
+}
+
 }  // namespace
 
 Result<std::string> BuildGetRequest(std::string_view host, std::string_view path) {
@@ -117,30 +158,19 @@ Result<std::string> BuildGetRequest(std::string_view host, std::string_view path
 }
 
 Result<HttpResponseHeader> HttpResponseHeader::Parse(std::string_view received) {
-  constexpr std::string_view kEnd = "\r\n\r\n";
-  const size_t end = received.substr(0, kLargest).find(kEnd);
-  if (end == received.npos)
-    return received.size() < kLargest ? Status::NotReady : kHttpHeaderTooLong;
-  const std::string_view header = received.substr(0, end + kEnd.size());
-
-  const std::string rule(kLogRuleLength, '~');
-  NetDebugPrint("%a\n%a%a\n", rule, PrintableLines(header), rule);
-  std::string_view fields = header.substr(0, end + kLineEnd.size());
-  const std::string_view status_line = fields.substr(0, fields.find(kLineEnd));
-  fields.remove_prefix(status_line.size() + kLineEnd.size());
-  ASSIGN_OR_RETURN(const uint64_t code, GetResponseCode(status_line));
-  if (code != kStatusOk) return kHttpFailure;
-
-  ASSIGN_OR_RETURN(const BodyEnd framing, ReadBodyEnd(fields));
-  if (framing.chunked || IsError(framing.coding_status)) {
-    RETURN_IF_ERROR(framing.coding_status);
-    NetDebugPrint("HTTP body is chunked\n");
-    return HttpResponseHeader{header.size(), Framing::Chunked, 0};
+  size_t start = 0;
+  for (size_t interim_answers = 0;; ++interim_answers) {
+    ASSIGN_OR_RETURN(const AnswerHeader answer, FindAnswerHeader(received.substr(start), start));
+    ASSIGN_OR_RETURN(const uint64_t code, GetResponseCode(answer.status_line));
+    start += answer.size;
+    if (!IsInterim(code)) {
+      if (code != kStatusOk) return kHttpFailure;
+      return ReadFinalHeader(answer.fields, start);
+    }
+    // A server may send them before the real answer, which must follow; they say nothing of it.
+    NetDebugPrint("HTTP interim answer %d passed over\n", code);
+    if (interim_answers == kMostInterimAnswers) return kHttpTooManyInterimAnswers;
   }
-  RETURN_IF_ERROR(framing.length_status);
-  if (!framing.length) return kHttpNoLength;
-  NetDebugPrint("HTTP content length = %d\n", *framing.length);
-  return HttpResponseHeader{header.size(), Framing::Length, *framing.length};
 }
 
 }  // namespace net

@@ -22,11 +22,13 @@ inline constexpr Status kHttpUnknownCoding{kHttpRefusals | 7};
 inline constexpr Status kHttpBadChunk{kHttpRefusals | 8};
 // A body, declared or sent, that is longer than the caller can use. Readable, but of no use.
 inline constexpr Status kHttpBodyTooLarge{kHttpRefusals | 9};
+inline constexpr Status kHttpTooManyInterimAnswers{kHttpRefusals | 10};
 
-// True for the refusals above but the last: the server's answer could not be read.
+// True for the refusals above but kHttpBodyTooLarge: the server's answer could not be read.
 constexpr bool IsUnreadableAnswer(Status status) {
   const auto value = static_cast<uint64_t>(status);
-  return value > kHttpRefusals && value < static_cast<uint64_t>(kHttpBodyTooLarge);
+  return value > kHttpRefusals && value <= static_cast<uint64_t>(kHttpTooManyInterimAnswers) &&
+         status != kHttpBodyTooLarge;
 }
 
 // Fails for a path of more than 127 characters, and for control characters in either text.
@@ -34,18 +36,21 @@ Result<std::string> BuildGetRequest(std::string_view host, std::string_view path
 
 // The header of a response that delivers what was asked for.
 struct HttpResponseHeader {
+  // Together with the interim answers ahead of it.
   static constexpr size_t kLargest = 4096;
+  // Interim answers (1xx) are passed over, as many as a server has reason to send and a few more.
+  static constexpr size_t kMostInterimAnswers = 8;
 
   // How the body's end is found.
   enum class Framing { Length, Chunked };
 
   // From the bytes received so far. NotReady while the header's end may yet come; kHttpFailure for
-  // a status other than 200, and one of the refusals above unless the header is well-formed and
-  // says where its body ends. Field names are matched in any case. A chunked body may also state
-  // a length, which it overrides; lengths that differ are refused.
+  // a final status other than 200, and one of the refusals above unless the header is well-formed
+  // and says where its body ends. Field names are matched in any case. A chunked body may also
+  // state a length, which it overrides; lengths that differ are refused.
   static Result<HttpResponseHeader> Parse(std::string_view received);
 
-  size_t size;  // With the blank line.
+  size_t size;  // With the interim answers before it and its own blank line.
   Framing framing;
   uint64_t content_length;  // Of a Framing::Length body.
 };

@@ -45,9 +45,11 @@ Status HttpSession::Get(std::string_view host, std::string_view path) {
   return LogFailure("GET Fail\n", kHttpFailure);
 }
 
-Result<Buffer> HttpSession::ReceiveFile() {
+Result<Buffer> HttpSession::ReceiveFile() { return ReceiveFile(largest_body_); }
+
+Result<Buffer> HttpSession::ReceiveFile(uint64_t largest_body) {
   NetDebugPrint("HTTP receive started\n");
-  Result<Buffer> body = ReceiveResponse();
+  Result<Buffer> body = ReceiveResponse(largest_body);
   NetDebugPrint("HTTP receive ended = %r\n", body.status());
   progress_ = {};
   if (IsUnreadableAnswer(body.status()) || body.status() == kHttpBodyTooLarge) {
@@ -61,8 +63,8 @@ Result<Buffer> HttpSession::ReceiveFile() {
   return kHttpFailure;
 }
 
-Result<Buffer> HttpSession::ReceiveResponse() {
-  ASSIGN_OR_RETURN(TransferDeadline deadline, TransferDeadline::Start());
+Result<Buffer> HttpSession::ReceiveResponse(uint64_t largest_body) {
+  ASSIGN_OR_RETURN(TransferDeadline deadline, TransferDeadline::Start(largest_body));
   ByteVector start(HttpResponseHeader::kLargest);
   size_t filled = 0;
   Result<HttpResponseHeader> header = Status::NotReady;
@@ -76,12 +78,13 @@ Result<Buffer> HttpSession::ReceiveResponse() {
 
   const Bytes early_bytes = Bytes(start).first(filled).subspan(header->size);
   if (header->framing == HttpResponseHeader::Framing::Chunked) {
-    return ReceiveChunkedBody(early_bytes, deadline);
+    return ReceiveChunkedBody(early_bytes, largest_body, deadline);
   }
-  if (header->content_length > largest_body_) return kHttpBodyTooLarge;
+  if (header->content_length > largest_body) return kHttpBodyTooLarge;
   if (header->content_length > 0) LogFirstBytes(early_bytes);
   ASSIGN_OR_RETURN(Buffer body, Buffer::Allocate(header->content_length));
   const size_t early = CopyBytes(body, early_bytes);
+  deadline.Count(early);
   RETURN_IF_ERROR(ReceiveBody(body, early, deadline));
   return body;
 }
@@ -89,6 +92,7 @@ Result<Buffer> HttpSession::ReceiveResponse() {
 Status HttpSession::ReceiveBody(MutableBytes body, size_t received, TransferDeadline& deadline) {
   for (progress_ = {body.size(), received}; progress_.received < body.size();) {
     ASSIGN_OR_RETURN(const size_t count, ReceiveSome(body.subspan(progress_.received), deadline));
+    deadline.Count(count);
     progress_.received += count;
     RETURN_IF_ERROR(Watch());
   }
@@ -97,7 +101,8 @@ Status HttpSession::ReceiveBody(MutableBytes body, size_t received, TransferDead
 
 // Its length is not known until the last chunk: the body grows as it comes, to one segment more
 // than the largest that is taken, so that a longer one is seen.
-Result<Buffer> HttpSession::ReceiveChunkedBody(Bytes early, TransferDeadline& deadline) {
+Result<Buffer> HttpSession::ReceiveChunkedBody(Bytes early, uint64_t largest_body,
+                                               TransferDeadline& deadline) {
   constexpr size_t kRoom = HttpResponseHeader::kLargest;
   ChunkedBody chunks;
   Buffer body;
@@ -106,7 +111,7 @@ Result<Buffer> HttpSession::ReceiveChunkedBody(Bytes early, TransferDeadline& de
   while (!chunks.complete()) {
     if (body.size() - filled < kRoom) {
       const uint64_t wanted = std::max<uint64_t>(body.size() * 2, filled + kRoom);
-      RETURN_IF_ERROR(body.Resize(std::min<uint64_t>(wanted, largest_body_ + kRoom)));
+      RETURN_IF_ERROR(body.Resize(std::min<uint64_t>(wanted, largest_body + kRoom)));
     }
     const MutableBytes space = body.bytes().subspan(filled);
     size_t count = CopyBytes(space, early);
@@ -116,9 +121,10 @@ Result<Buffer> HttpSession::ReceiveChunkedBody(Bytes early, TransferDeadline& de
       RETURN_IF_ERROR(Watch());
     }
     ASSIGN_OR_RETURN(const size_t data, chunks.Decode(space.first(count)));
+    deadline.Count(data);
     filled += data;
     progress_.received = filled;
-    if (filled > largest_body_) return kHttpBodyTooLarge;
+    if (filled > largest_body) return kHttpBodyTooLarge;
   }
   IgnoreStatus(body.Resize(filled), "shrinking cannot fail");
   return body;
@@ -139,7 +145,6 @@ Result<size_t> HttpSession::ReceiveSome(MutableBytes space, TransferDeadline& de
     return deadline.HasPassed() ? Status::Timeout : Status::Success;
   });
   LogFailureAndGoOn("HTTP Receive Fail: %r\n", count.status());
-  if (count) deadline.Count(*count);
   return count;
 }
 
@@ -149,7 +154,7 @@ Status HttpSession::GetIndex(std::string_view host, std::string_view path) {
   NetDebugPrint("Index request = %r\n", requested);
   RETURN_IF_ERROR(LogFailure("Index request failed\n", requested));
 
-  const Result<Buffer> text = ReceiveFile();
+  const Result<Buffer> text = ReceiveFile(std::min(kLargestIndex, largest_body_));
   NetDebugPrint("Index received = %r\n", text.status());
   RETURN_IF_ERROR(text);
   NetDebugPrint("Index size = %d\n", text->size());

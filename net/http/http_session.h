@@ -35,16 +35,19 @@ class HttpSession {
   Status Get(std::string_view host, std::string_view path);
   Result<Buffer> ReceiveFile();
 
-  // Fetches the update index, which index() then holds.
+  // Fetches the update index, which index() then holds, as ReceiveFile would, but bounded by what
+  // an index can be (kLargestIndex) and watched in the same way. It fails as ReceiveFile does and
+  // then holds an empty index.
   Status GetIndex(std::string_view host, std::string_view path);
   const UpdateIndex& index() const { return index_; }
 
   const TransferProgress& progress() const { return progress_; }
 
  private:
-  Result<Buffer> ReceiveResponse();
+  Result<Buffer> ReceiveFile(uint64_t largest_body);
+  Result<Buffer> ReceiveResponse(uint64_t largest_body);
   Status ReceiveBody(MutableBytes body, size_t received, TransferDeadline& deadline);
-  Result<Buffer> ReceiveChunkedBody(Bytes early, TransferDeadline& deadline);
+  Result<Buffer> ReceiveChunkedBody(Bytes early, uint64_t largest_body, TransferDeadline& deadline);
   Status Watch();
   Result<size_t> ReceiveSome(MutableBytes space, TransferDeadline& deadline);
 

@@ -90,6 +90,9 @@ SEEDS = {
     "http/two_lengths": b"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 5\r\n\r\nbody",
     "http/chunked": b"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n"
     b"4\r\nbody\r\n10;name=value\r\n0123456789abcdef\r\n0\r\nExpires: 0\r\n\r\n",
+    "http/interim": b"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"
+    b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+    b"4;" + b"e" * 250 + b"\r\nbody\r\n0\r\nX: " + b"t" * 1000 + b"\r\n\r\n",
     "update_index/two_groups": b"".join(
         b"<version>\t%d\r\n<release-date>\t1/2/2021\r\n<path>\t%s\r\n" % group
         for group in [(1001, b"\\pub\\a.zip"), (1002, b"/pub/b.zip")]

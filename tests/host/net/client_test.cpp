@@ -1,3 +1,4 @@
+#include "net/download/update_index.h"
 #include "net/http/http_message.h"
 #include "net/http/http_session.h"
 #include "platform/formats/update_capsule.h"
@@ -109,6 +110,10 @@ TEST_F(ClientTest, ResponsesInEveryShape) {
   const std::string header = ok + "Content-Length: 10\r\n\r\n";
   const std::string chunked = ok + "Transfer-Encoding: chunked\r\n";
   const std::string chunks = "\r\n4\r\n0123\r\n6;name=\"value\"\r\n456789\r\n0\r\n";
+  const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  std::string nine_interim;
+  for (int count = 0; count < 9; ++count) nine_interim += interim;
+  const std::string eight_interim = nine_interim.substr(interim.size());
   const std::pair<fake::Internet::Response, Status> cases[] = {
       {{{header + "0123456789"}}, Status::Success},
       {{{header, "01234", "56789 and more"}}, Status::Success},
@@ -120,6 +125,20 @@ TEST_F(ClientTest, ResponsesInEveryShape) {
       {{{ok + "Content-Length: 3\r\ntransfer-encoding:  Chunked\r\n" + chunks + "\r\n"}},
        Status::Success},
       {{{chunked + "\r\n00A\r\n0123456789\r\n0\r\n\r\n"}}, Status::Success},
+      {{{chunked + "\r\n4;" + std::string(250, 'e') + "\r\n0123\r\n6\r\n456789\r\n0\r\n" +
+         "X: " + std::string(1000, 't') + "\r\n\r\n"}},
+       Status::Success},
+      {{{interim + "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + header + "0123456789"}},
+       Status::Success},
+      {{{"HTTP/1.1 100 Cont", "inue\r\n\r", "\nHTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n",
+         "0123456789"}},
+       Status::Success},
+      {{{eight_interim + header + "0123456789"}}, Status::Success},
+      {{{nine_interim + header + "0123456789"}}, kHttpTooManyInterimAnswers},
+      {{{interim + "HTTP/1.1 404 Not Found\r\nContent-Length: 10\r\n\r\n0123456789"}},
+       kHttpFailure},
+      {{{"HTTP/1.1 100 Continue\r\nX: " + std::string(4060, 'x') + "\r\n\r\n" + header}},
+       kHttpHeaderTooLong},
       {{{"HTTP/1.1 301 Moved\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpFailure},
       {{{"HTTP/1.1 2OO OK\r\nContent-Length: 10\r\n\r\n0123456789"}}, kHttpBadStatusLine},
       {{{"\r\n\r\n"}}, kHttpBadStatusLine},
@@ -138,6 +157,8 @@ TEST_F(ClientTest, ResponsesInEveryShape) {
       {{{chunked + "\r\n4\r\n0123456789\r\n"}}, kHttpBadChunk},
       {{{chunked + "\r\nA\n0123456789\r\n"}}, kHttpBadChunk},
       {{{chunked + "\r\n" + std::string(5000, '0')}}, kHttpBadChunk},
+      {{{chunked + "\r\n4;" + std::string(300, 'e') + "\r\n0123\r\n0\r\n\r\n"}}, kHttpBadChunk},
+      {{{chunked + chunks + "X: " + std::string(1100, 't') + "\r\n\r\n"}}, kHttpBadChunk},
       {{{header + "01234"}, true}, efi::kConnectionFin},
       {{{chunked + "\r\n4\r\n0123\r\n"}, true}, efi::kConnectionFin},
   };
@@ -176,31 +197,97 @@ TEST_F(ClientTest, ASilentServerIsGivenUpOn) {
   EXPECT_EQ(length + received, 0u);
 }
 
-// However slowly it comes, a response has a minute, and a second more for each kilobyte: one that
-// keeps moving at that rate finishes, one that trickles or stops is given up, and the connection
-// with it.
-TEST_F(ClientTest, AResponseHasTimeInProportionToWhatArrives) {
+// However slowly it comes, a response has a minute, and a second more for each kilobyte of its
+// body: one that keeps moving at that rate finishes, one that trickles, stops or sends mostly
+// framing is given up, and the connection with it.
+TEST_F(ClientTest, AResponseHasTimeInProportionToItsBody) {
   const std::string body(200 * 1024, 'b');
-  const std::pair<fake::Internet::Pace, Status> cases[] = {
-      {{2048, Seconds(1)}, Status::Success},
-      {{1, Seconds(1)}, Status::Timeout},
-      {{1, Seconds(29)}, Status::Timeout},
+  std::string one_byte_chunks;
+  for (int count = 0; count < 400; ++count) one_byte_chunks += "1\r\nb\r\n";
+  struct Case {
+    const char* server;
+    fake::Internet::Response response;
+    Status status;
+    uint64_t most_seconds;
   };
-  for (const auto& [pace, status] : cases) {
-    SCOPED_TRACE(pace.pause.microseconds);
+  const Case cases[] = {
+      {"2 KiB/s",
+       {{"HTTP/1.1 200 OK\r\nContent-Length: 204800\r\n\r\n" + body},
+        false,
+        fake::Internet::Pace{2048, Seconds(1)}},
+       Status::Success,
+       100},
+      {"a byte a second",
+       {{"HTTP/1.1 200 OK\r\nContent-Length: 204800\r\n\r\n" + body},
+        false,
+        fake::Internet::Pace{1, Seconds(1)}},
+       Status::Timeout,
+       89},
+      {"a byte every 29 s",
+       {{"HTTP/1.1 200 OK\r\nContent-Length: 204800\r\n\r\n" + body},
+        false,
+        fake::Internet::Pace{1, Seconds(29)}},
+       Status::Timeout,
+       89},
+      // 2,400 bytes a second on the wire, but only 400 of them the body's.
+      {"one-byte chunks",
+       {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"},
+        false,
+        fake::Internet::Pace{2400, Seconds(1)},
+        one_byte_chunks},
+       Status::Timeout,
+       99},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.server);
     Connect();
-    internet_.Publish("/file", body);
-    internet_.pages["/file"].pace = pace;
+    internet_.pages["/file"] = each.response;
     const size_t children = controller_.child_count();
     const Duration start = scheduler().now();
-    EXPECT_EQ(Download(false), status);
+    EXPECT_EQ(Download(false), each.status);
     const uint64_t seconds = Since(start).microseconds / 1'000'000;
-    if (IsOk(status)) {
-      EXPECT_GT(seconds, 60u);
-    } else {
-      EXPECT_THAT(seconds, testing::AllOf(testing::Ge(60u), testing::Le(89u)));
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(60u), testing::Le(each.most_seconds)));
+    if (IsError(each.status)) {
       EXPECT_EQ(controller_.child_count(), children - 1);
     }
+    IgnoreStatus(http_.Disconnect(&http_, download_.Session),
+                 "the test judges the step by what follows");
+  }
+}
+
+// An index is refused as soon as it is longer than any index can be, and it may be cancelled like
+// a download; either leaves no index behind.
+TEST_F(ClientTest, TheIndexIsBoundedAndWatchedLikeADownload) {
+  const std::string group = fake::IndexGroup("1001", "/a/b.zip");
+  const auto index_of = [&](uint64_t size) {
+    return group + std::string(size - group.size(), ' ');
+  };
+  const std::pair<std::function<void()>, Status> cases[] = {
+      {[&] { internet_.Publish("/index", index_of(kLargestIndex)); }, Status::Success},
+      {[&] { internet_.Publish("/index", index_of(kLargestIndex + 1)); }, kHttpBodyTooLarge},
+      {[&] {
+         internet_.pages["/index"] = {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"},
+                                      false,
+                                      std::nullopt,
+                                      "1000\r\n" + std::string(0x1000, ' ') + "\r\n"};
+       },
+       kHttpBodyTooLarge},
+      {[&] {
+         internet_.Publish("/index", group);
+         internet_.pages["/index"].pace = fake::Internet::Pace{1, Seconds(1)};
+         client_.cancelled = [&] { return true; };
+       },
+       Status::Aborted},
+  };
+  for (const auto& [arrange, status] : cases) {
+    SCOPED_TRACE(static_cast<uint64_t>(status));
+    Connect();
+    internet_.Publish("/index", group);
+    ASSERT_OK(http_.GetIndex(&http_, download_.Session, "host", "/index"));
+    arrange();
+    EXPECT_EQ(http_.GetIndex(&http_, download_.Session, "host", "/index"), status);
+    EXPECT_EQ(download_.Session->index().group_count, IsOk(status) ? 1u : 0u);
+    client_.cancelled = nullptr;
     IgnoreStatus(http_.Disconnect(&http_, download_.Session),
                  "the test judges the step by what follows");
   }

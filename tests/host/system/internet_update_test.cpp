@@ -513,6 +513,144 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
   }
 }
 
+// Answers to the index and to the archive that come slowly, in odd framing or after interim
+// answers, row by row: the virtual time from the press that asks for the file (or from Esc) to the
+// message, whether the wait was shown, what the drive holds afterwards, and that nothing is
+// flashed. The user answers Cancel to any question about flashing.
+TEST_F(InternetUpdateTest, EveryTransferEndsInTimeWhateverItsFramingOrInterimAnswers) {
+  constexpr TextView kOffered = u"Latest BIOS file:";
+  constexpr TextView kTimedOut = u"Download timed out.";
+  constexpr TextView kCancelled = u"Download cancelled.";
+  constexpr TextView kWaiting =
+      u"Downloading file from the internet...\nDownloading, please wait…\nPress Esc to cancel.";
+  const Text product_name = u"\\" + Text(kMember);
+  const auto body_of = [&](const char* path) {
+    const std::string& response = internet_.pages[path].segments[0];
+    return response.substr(response.find("\r\n\r\n") + 4);
+  };
+  const std::string index = body_of(kIndex);
+  const std::string archive = body_of(kArchive);
+  // The index's groups, then blanks as far as the size that a hostile server sends.
+  std::string huge_index = index + std::string(4'000'000 - index.size(), ' ');
+  const auto repeated = [](const std::string& text, size_t times) {
+    std::string all;
+    for (size_t time = 0; time < times; ++time) all += text;
+    return all;
+  };
+  const auto length = [](const std::string& body) {
+    return "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  };
+  constexpr char kChunked[] = "Transfer-Encoding: chunked\r\n";
+  constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+  struct Answer {
+    const char* path;
+    std::string interim;  // Ahead of the final answer's status line.
+    std::string fields;
+    std::string body;
+    std::string then_repeats;
+    std::optional<Internet::Pace> pace;
+    bool trusted = false;
+  };
+  const auto answer = [this](Answer answer) {
+    return [answer, this] {
+      if (answer.trusted) TrustEveryCapsule();
+      internet_.pages[answer.path] = {.segments = {answer.interim + "HTTP/1.1 200 OK\r\n" +
+                                                   answer.fields + "\r\n" + answer.body},
+                                      .pace = answer.pace,
+                                      .then_repeats = answer.then_repeats};
+    };
+  };
+  const Internet::Pace k1100PerSecond{1100, Seconds(1)};
+  const Internet::Pace k1200PerSecond{1200, Seconds(1)};
+  std::string long_trailer = Chunked(archive);
+  long_trailer.insert(long_trailer.size() - 2, "X-Note: " + std::string(2000, 'n') + "\r\n");
+
+  struct Row {
+    const char* server;
+    const char* path;  // What the server answers so; the other is answered well.
+    std::function<void()> arrange;
+    TextView message;
+    std::optional<Duration> escape_after = std::nullopt;
+  };
+  const Row rows[] = {
+      {"an index of 4,000,000 bytes at 1,100 bytes a second", kIndex,
+       answer({kIndex, "", length(huge_index), huge_index, "", k1100PerSecond}), kNotRead},
+      {"the same index in chunks", kIndex,
+       answer({kIndex, "", kChunked, Chunked(huge_index), "", k1100PerSecond}), kNotRead},
+      {"an index at one byte a second, and Esc", kIndex,
+       answer({kIndex, "", length(index), index, "", Internet::Pace{1, Seconds(1)}}), kCancelled,
+       Seconds(20)},
+      {"interim answers before the index", kIndex,
+       answer({kIndex,
+               kContinue + std::string("HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n"),
+               length(index), index}),
+       kOffered},
+      {"one-byte chunks at 1,200 bytes a second", kArchive,
+       answer({kArchive, "", kChunked, "", repeated("1\r\nz\r\n", 200), k1200PerSecond}),
+       kTimedOut},
+      {"a 4,000-byte extension on every chunk", kArchive,
+       answer({kArchive, "", kChunked, "", "1;" + std::string(3998, 'e') + "\r\nz\r\n",
+               k1200PerSecond}),
+       kNotRead},
+      {"a trailer of 2,000 bytes", kArchive,
+       answer({kArchive, "", kChunked, long_trailer, "", std::nullopt, true}), kNotRead},
+      {"100 Continue before the archive", kArchive,
+       answer({kArchive, kContinue, length(archive), archive, "", std::nullopt, true}), kQuestion},
+      {"interim answers without end", kArchive,
+       [&] { internet_.pages[kArchive] = {.segments = {""}, .then_repeats = kContinue}; },
+       kNotRead},
+  };
+  const auto good_pages = internet_.pages;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.server);
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    internet_.pages = good_pages;
+    FlashCount() = 0;
+    OpenNetworkPage();
+    ClickText(u"DHCP");
+    const bool on_index = row.path == std::string(kIndex);
+    if (!on_index) {
+      Press(Key::Enter);
+      WaitFor(kOffered);
+    }
+    row.arrange();
+
+    Duration asked = scheduler().now();
+    Press(Key::Enter);
+    bool waiting_shown = false;
+    if (row.escape_after) {
+      RunFor(*row.escape_after);
+      waiting_shown = Shows(kWaiting);
+      asked = scheduler().now();
+      Press(Key::Escape);
+    }
+    // Any answer ends the wait, so that a wrong one is seen as soon as it is shown.
+    const Text shown = AwaitAnyOf(
+        {row.message, kNotFound, kNotRead, kTooLarge, kTimedOut, kCancelled, kQuestion, kOffered},
+        Seconds(300));
+    const double seconds = (scheduler().now().microseconds - asked.microseconds) / 1e6;
+    RecordProperty(row.server, std::to_string(seconds) + " s to \"" + Narrow(shown) + "\"" +
+                                   (waiting_shown ? ", waiting shown" : ""));
+    EXPECT_EQ(shown, row.message);
+    EXPECT_LT(seconds, 120);
+    if (row.escape_after) {
+      EXPECT_TRUE(waiting_shown);
+    }
+    if (shown == kQuestion) Press(Key::Escape);
+    Settle();
+    if (shown == kQuestion) {
+      EXPECT_THAT(usb_.Files(), ElementsAre(product_name));
+    } else {
+      EXPECT_TRUE(usb_.Files().empty());
+    }
+    EXPECT_EQ(usb_.open_files(), 0u);
+    EXPECT_EQ(FlashCount(), 0);
+    EXPECT_FALSE(HasReset());
+  }
+}
+
 // Peers met before the download, row by row: a stranger whose datagram gets in ahead of the name
 // server's answer, a server that lies about what it sends, a concentrator that refuses a session.
 // How long until the user is told, and that the drive is left as it was and nothing is flashed.

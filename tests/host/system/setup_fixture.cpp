@@ -80,14 +80,16 @@ void SetupTest::WaitFor(TextView text) {
       << Narrow(text) << " is not among: " << DescribeScreen();
 }
 
-Text SetupTest::AwaitAnyOf(std::initializer_list<TextView> texts) {
+Text SetupTest::AwaitAnyOf(std::initializer_list<TextView> texts, Duration limit) {
   Text shown;
-  static_cast<void>(RunUntil([&] {
-    for (const TextView text : texts) {
-      if (Shows(text)) shown = text;
-    }
-    return !shown.empty();
-  }));
+  static_cast<void>(RunUntil(
+      [&] {
+        for (const TextView text : texts) {
+          if (Shows(text)) shown = text;
+        }
+        return !shown.empty();
+      },
+      limit));
   return shown;
 }
 

@@ -36,7 +36,7 @@ class SetupTest : public BoardTest {
   static bool Shows(TextView text) { return ui::IsTextShown(text); }
   void WaitFor(TextView text);
   // Waits for any of these, and gives the one that appeared, or nothing.
-  Text AwaitAnyOf(std::initializer_list<TextView> texts);
+  Text AwaitAnyOf(std::initializer_list<TextView> texts, Duration limit = kPatience);
   // The rightmost text of the row with this prompt.
   Text ValueOf(TextView prompt);
   // The first text of the focused item's setup row, or of the item itself outside a row.

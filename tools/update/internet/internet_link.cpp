@@ -190,10 +190,24 @@ void InternetLink::Stop() {
   if (type_ == Type::Dhcp) ReleaseQuietly(cable.Stop(&cable));
 }
 
-Result<net::IndexRecord> InternetLink::FetchNewestRecord() {
+Status InternetLink::Watched(const TransferWatch& watch, const std::function<Status()>& transfer) {
+  net::DownloadProtocol& download = client_.download();
+  const ScopedValue canceller(client_.cancelled, watch.cancelled);
+  const ScopedValue watcher(client_.on_receiving, [&] {
+    uint64_t length = 0;
+    uint64_t received = 0;
+    ReadIfPossible(download.GetDownloadProgress(&download, &length, &received));
+    watch.on_progress(length == 0 ? 0 : received * kComplete / length);
+  });
+  return transfer();
+}
+
+Result<net::IndexRecord> InternetLink::FetchNewestRecord(const TransferWatch& watch) {
   const UpdateServer server = ChooseServer();
   net::HttpProtocol& http = client_.http();
-  RETURN_IF_ERROR(http.GetIndex(&http, http_session_, server.host, IndexPath(server).c_str()));
+  RETURN_IF_ERROR(Watched(watch, [&] {
+    return http.GetIndex(&http, http_session_, server.host, IndexPath(server).c_str());
+  }));
   const net::UpdateIndex& index = http_session_->index();
   if (index.group_count == 0 || DownloadPath(index.newest).size() > kLongestDownloadPath) {
     return Status::NotFound;
@@ -201,22 +215,14 @@ Result<net::IndexRecord> InternetLink::FetchNewestRecord() {
   return index.newest;
 }
 
-Result<Bytes> InternetLink::Download(const net::IndexRecord& record,
-                                     std::function<void(size_t)> on_progress,
-                                     std::function<bool()> cancelled) {
+Result<Bytes> InternetLink::Download(const net::IndexRecord& record, const TransferWatch& watch) {
   net::DownloadProtocol& download = client_.download();
-  const ScopedValue canceller(client_.cancelled, std::move(cancelled));
-  const ScopedValue watcher(client_.on_receiving, [&] {
-    uint64_t length = 0;
-    uint64_t received = 0;
-    ReadIfPossible(download.GetDownloadProgress(&download, &length, &received));
-    on_progress(length == 0 ? 0 : received * kComplete / length);
-  });
   void* image = nullptr;
   size_t size = 0;
-  RETURN_IF_ERROR(download.DownloadFile(&download, ChooseServer().host,
-                                        DownloadPath(record).c_str(), /*unzip=*/true,
-                                        /*copy_to_usb=*/true, &image, &size));
+  RETURN_IF_ERROR(Watched(watch, [&] {
+    return download.DownloadFile(&download, ChooseServer().host, DownloadPath(record).c_str(),
+                                 /*unzip=*/true, /*copy_to_usb=*/true, &image, &size);
+  }));
   return BytesAt(image, size);
 }
 

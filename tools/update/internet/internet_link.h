@@ -41,15 +41,19 @@ class InternetLink {
   // typing them again.
   FixedAddresses& fixed_addresses() { return fixed_addresses_; }
 
-  // These two need the connection. NotFound when the index has no file that can be asked for.
-  Result<net::IndexRecord> FetchNewestRecord();
+  // What the user sees of a transfer: `on_progress` is given the percentage, very often, and
+  // `cancelled` is asked as often: true ends the transfer with Aborted. A server that sends too
+  // slowly is given up with Timeout. Either leaves the link to be stopped.
+  struct TransferWatch {
+    std::function<void(size_t)> on_progress;
+    std::function<bool()> cancelled;
+  };
 
-  // Unzips the record's file. The image lasts until the next download. `on_progress` is given the
-  // percentage, very often, and `cancelled` is asked as often: true ends the download with
-  // Aborted. A server that sends too slowly is given up with Timeout. Either leaves the link to be
-  // stopped.
-  Result<Bytes> Download(const net::IndexRecord& record, std::function<void(size_t)> on_progress,
-                         std::function<bool()> cancelled);
+  // These two need the connection. NotFound when the index has no file that can be asked for.
+  Result<net::IndexRecord> FetchNewestRecord(const TransferWatch& watch);
+
+  // Unzips the record's file. The image lasts until the next download.
+  Result<Bytes> Download(const net::IndexRecord& record, const TransferWatch& watch);
   // Copies the downloaded image to the USB drives under this name, once it has passed the checks.
   void KeepCopy(TextView capsule_name);
 
@@ -70,6 +74,7 @@ class InternetLink {
   Status ReachServer();
   Status LookUpServer();
   Status OpenHttp();
+  Status Watched(const TransferWatch& watch, const std::function<Status()>& transfer);
   Result<efi::Handle> InUse(const std::vector<efi::Handle>& controllers) const;
   efi::Ipv4Address FallbackDnsServer() const;
 

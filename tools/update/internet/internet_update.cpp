@@ -55,8 +55,11 @@ constexpr ResultLines kResults[] = {
     {NetworkState::UpToDate, strings::Smile, strings::AlreadyUpToDate, false},
 };
 
-// What a failed index or download is told as, unless the caller knows better.
+// What a failed index or download is told as.
 NetworkState FailureState(Status status) {
+  if (status == Status::Aborted) return NetworkState::DownloadCancelled;
+  // The file was there, but the server would not send it at a usable rate.
+  if (status == Status::Timeout) return NetworkState::DownloadTimedOut;
   if (status == net::kHttpBodyTooLarge || status == net::kZipMemberTooLarge) {
     return NetworkState::DownloadTooLarge;
   }
@@ -70,22 +73,18 @@ void ShowNetworkState(UpdateUtility& utility, NetworkState state) {
   SwitchNetworkPanel<ResultPanel>(utility, result.first_line, result.second_line);
 }
 
-Result<Bytes> DownloadWithWaitBox(const net::IndexRecord& record) {
+// The index and the archive alike: the box shows the progress, and Esc in it ends the transfer.
+template <typename Transfer>
+auto WithWaitBox(Transfer transfer) {
   DownloadWaitBox box;
-  return Link().Download(
-      record, [&](size_t percent) { box.Update(percent); }, [&] { return box.CancelRequested(); });
+  return transfer(InternetLink::TransferWatch{[&](size_t percent) { box.Update(percent); },
+                                              [&] { return box.CancelRequested(); }});
 }
 
 void DownloadAndFlash(UpdateUtility& utility, const net::IndexRecord& record) {
   utility.Show();
-  const Result<Bytes> image = DownloadWithWaitBox(record);
-  if (image.status() == Status::Aborted) {
-    return ShowNetworkState(utility, NetworkState::DownloadCancelled);
-  }
-  // The file was there, but the server would not send it at a usable rate.
-  if (image.status() == Status::Timeout) {
-    return ShowNetworkState(utility, NetworkState::DownloadTimedOut);
-  }
+  const Result<Bytes> image = WithWaitBox(
+      [&](const InternetLink::TransferWatch& watch) { return Link().Download(record, watch); });
   if (!image) return ShowNetworkState(utility, FailureState(image.status()));
   // Only an image that has passed the checks is kept on the drives, under the product's name.
   utility.InstallImage(*image, UpdateUtility::ImageSource::Download, {},
@@ -93,7 +92,12 @@ void DownloadAndFlash(UpdateUtility& utility, const net::IndexRecord& record) {
 }
 
 void FetchUpdateIndex(UpdateUtility& utility) {
-  const Result<net::IndexRecord> newest = Link().FetchNewestRecord();
+  const Result<net::IndexRecord> newest = WithWaitBox(
+      [](const InternetLink::TransferWatch& watch) { return Link().FetchNewestRecord(watch); });
+  // An index longer than any index can be is no index, and has nothing to do with a BIOS's size.
+  if (newest.status() == net::kHttpBodyTooLarge) {
+    return ShowNetworkState(utility, NetworkState::AnswerNotRead);
+  }
   if (!newest) return ShowNetworkState(utility, FailureState(newest.status()));
   if (newest->version <= FirmwareVersion()) {
     return ShowNetworkState(utility, NetworkState::UpToDate);
