@@ -89,3 +89,21 @@ def test_a_mouse_works_setup_and_the_memory_is_the_machines(machine, pointer, me
     machine.press("f7")
     machine.wait_for_text(f"Memory: {summary}")
     machine.screenshot("simple_page")
+
+
+def test_keys_held_into_setup_leave_the_ps2_keyboard_and_mouse_working(machine):
+    """A key that waits in the keyboard controller while setup switches the PS/2 mouse on."""
+    machine.power_on(pointer="ps2-mouse", usb_keyboard=False)
+    machine.wait_for_post()
+    # As people do it: DEL again and again, on into setup.
+    hammer = ["del"] * 10
+    machine.wait_until(
+        lambda: machine.find_text("Advanced", ui.TABS) or machine.press(*hammer, wait=False, gap=0),
+        "setup",
+    )
+    machine.press(*hammer, *hammer, wait=False, gap=0)
+    machine.press("right")
+    machine.wait_for_text("Overclock Tuner", ui.PAGE)
+    machine.click_text("Monitor", ui.TABS)
+    ui.find_row(machine, "CPU Fan")
+    machine.screenshot("monitor")
