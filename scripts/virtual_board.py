@@ -81,10 +81,12 @@ class VirtualBoard:
         option_rom_card=None,
         pointer=POINTERS[0],
         megabytes=1024,
+        usb_keyboard=True,
     ):
         """QEMU's command line, less the display. `network` is a -netdev value that stays closed;
         `option_rom_card` is one of OPTION_ROM_CARDS, plugged in with its option ROM; `pointer` is
-        one of POINTERS; `megabytes` is the size of the memory."""
+        one of POINTERS; `megabytes` is the size of the memory. Without the USB keyboard, keys go to
+        the PS/2 keyboard."""
         if pointer not in POINTERS:
             raise ValueError(f"not a pointer: {pointer!r} (say one of {', '.join(POINTERS)})")
         options = [
@@ -94,7 +96,7 @@ class VirtualBoard:
             ("-drive", f"if=pflash,format=raw,file={self.variable_flash}"),
             ("-device", graphics_card(self.display)),
             ("-device", "qemu-xhci"),
-            ("-device", "usb-kbd"),
+            *([("-device", "usb-kbd")] if usb_keyboard else []),
             ("-device", "virtio-rng-pci,addr=08.0,multifunction=on"),
             ("-serial", f"file:{self.serial_log}"),
             ("-debugcon", f"file:{self.debug_log}"),

@@ -189,7 +189,11 @@ void PointerDevice::SetButton(PointerButtonCode button) {
 }
 
 // Setup calls this before every reading, so it must not drop the reports that are waiting.
-Status PointerDevice::Initialize() { return protocol_.Started ? Status::Success : Start(); }
+Status PointerDevice::Initialize() {
+  if (!protocol_.Started) return Start();
+  ps2_.FinishWaking();
+  return Status::Success;
+}
 
 Status PointerDevice::SetRange(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) return Status::InvalidParameter;

@@ -52,8 +52,20 @@ bool WaitUntilWritable() {
   return WaitForStatus([](uint8_t status) { return !(status & kInputFull); });
 }
 
-std::optional<uint8_t> WaitForMouseByte() {
-  if (!WaitForStatus(HasMouseByte)) return std::nullopt;
+bool HasKeyboardByte(uint8_t status) {
+  return (status & (kOutputFull | kFromMouse)) == kOutputFull;
+}
+
+// Nothing when the mouse does not answer in time, or when a byte from the keyboard stands first:
+// the controller has one output buffer, the byte belongs to the keyboard's driver, and that driver
+// cannot run while this waits.
+std::optional<uint8_t> WaitForMouseByte(bool* keyboard_first) {
+  if (!WaitForStatus([](uint8_t status) { return (status & kOutputFull) != 0; }))
+    return std::nullopt;
+  if (HasKeyboardByte(Hardware::In8(kCommandPort))) {
+    *keyboard_first = true;
+    return std::nullopt;
+  }
   return Hardware::In8(kDataPort);
 }
 
@@ -79,19 +91,31 @@ std::optional<MouseMove> Ps2Packets::Take(uint8_t byte) {
 
 void Ps2Mouse::Wake() {
   const TplGuard not_the_keyboard(efi::Tpl::Notify);
-  if (Hardware::In8(kCommandPort) == kNoController || !WaitUntilWritable()) return;
+  cut_short_ = false;
+  const uint8_t status = Hardware::In8(kCommandPort);
+  if (status == kNoController || !WaitUntilWritable()) return;
+  if (HasKeyboardByte(status)) {
+    cut_short_ = true;
+    return;
+  }
+  // Answers to a wake that a key cut short, which would otherwise stand in the keyboard's way.
+  while (HasMouseByte(Hardware::In8(kCommandPort))) Hardware::In8(kDataPort);
   Hardware::Out8(kCommandPort, kEnableMousePort);
 
   bool wheel = true;
   for (const uint8_t rate : kWheelKnock) wheel = wheel && Ask(kSetSampleRate) && Ask(rate);
   uint8_t name = 0;
   wheel = wheel && Ask(kIdentify, &name) && name == kWheelMouse;
-  if (!Ask(kEnableReports)) return;
+  if (cut_short_ || !Ask(kEnableReports)) return;
   packets_.ExpectWheel(wheel);
   if (!poll_)
     poll_ = Event::Every(
                 kPollPeriod, [this] { Read(); }, efi::Tpl::Notify)
                 .value_or({});
+}
+
+void Ps2Mouse::FinishWaking() {
+  if (cut_short_) Wake();
 }
 
 // Sends a byte to the mouse and waits for its acknowledgement, and for one byte of answer when
@@ -103,12 +127,13 @@ bool Ps2Mouse::Ask(uint8_t command, uint8_t* answer) {
   Hardware::Out8(kDataPort, command);
   // Packets of a mouse that reports already may come first.
   std::optional<uint8_t> reply;
-  for (int skipped = 0; (reply = WaitForMouseByte()) && *reply != kAcknowledge; ++skipped) {
+  for (int skipped = 0; (reply = WaitForMouseByte(&cut_short_)) && *reply != kAcknowledge;
+       ++skipped) {
     if (skipped == kLongestWaitInBytes) return false;
   }
   if (!reply) return false;
   if (!answer) return true;
-  reply = WaitForMouseByte();
+  reply = WaitForMouseByte(&cut_short_);
   *answer = reply.value_or(0);
   return reply.has_value();
 }

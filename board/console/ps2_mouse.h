@@ -44,8 +44,10 @@ class Ps2Mouse {
 
   // Switches the port and the mouse's reports on, again whenever it is called: the keyboard's
   // driver switches the port off each time it resets the controller. Does nothing where no mouse
-  // answers.
+  // answers. A key that comes first cuts it short, since the keyboard's driver must take that
+  // before the mouse can answer; FinishWaking then tries again.
   void Wake();
+  void FinishWaking();
 
  private:
   bool Ask(uint8_t command, uint8_t* answer = nullptr);
@@ -53,6 +55,7 @@ class Ps2Mouse {
 
   Listener listener_;
   Ps2Packets packets_;
+  bool cut_short_ = false;
   Event poll_;
 };
 

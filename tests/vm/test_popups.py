@@ -118,3 +118,24 @@ def test_esc_closes_the_faq_box_and_goes_no_further(machine):
     assert not machine.find_text("Quit without saving?", ui.POPUP)
     machine.press("esc")
     machine.wait_for_text("Quit without saving?", ui.POPUP)
+
+
+def test_keys_held_into_setup_leave_the_ps2_keyboard_and_mouse_working(machine):
+    """A key that waits in the keyboard controller while setup switches the PS/2 mouse on."""
+    machine.power_on(pointer="ps2-mouse", usb_keyboard=False)
+    machine.wait_for_post()
+    # As people do it: DEL again and again, on into setup, though no faster than the keyboard's
+    # driver takes the keys, which the keyboard would drop otherwise.
+    hammer = ["del"] * 10
+    machine.wait_until(
+        lambda: machine.find_text("Advanced", ui.TABS)
+        or machine.press(*hammer, wait=False, gap=0.01),
+        "setup",
+    )
+    machine.press(*hammer, wait=False, gap=0.01)
+    machine.press("del")
+    machine.press("right")
+    machine.wait_for_text("Overclock Tuner", ui.PAGE)
+    machine.click_text("Monitor", ui.TABS)
+    ui.find_row(machine, "CPU Fan")
+    machine.screenshot("monitor")

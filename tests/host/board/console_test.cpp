@@ -7,6 +7,7 @@
 #include "platform/protocols/pointer_device.h"
 #include "tests/host/board/board_fixture.h"
 #include "tests/host/fake/mouse.h"
+#include "tests/host/fake/ps2_controller.h"
 
 namespace {
 
@@ -101,6 +102,32 @@ TEST_F(BoardConsole, AMouseMovesThePointerWithinItsRangeAndItsSmallStepsAddUp) {
                  "the test judges the step by what follows");
   }
   EXPECT_EQ(codes, (std::vector{Code::None, Code::WheelUp, Code::None}));
+}
+
+// The controller has one output buffer for both ports: a key that waits there when the mouse is
+// switched on holds back the mouse's answers, and is the keyboard's driver's to take.
+TEST_F(BoardConsole, AKeyInTheControllerIsLeftForTheKeyboardAndThePs2MouseStartsAfterIt) {
+  constexpr uint8_t kKey = 0x53;
+  fake::Ps2Controller controller;
+  auto* pointer = LocateProtocol<PointerDeviceProtocol>();
+  ASSERT_OK(pointer->SetRange(pointer, 0, 0, 1024, 768));
+  controller.SendFromKeyboard(kKey);
+  ASSERT_OK(pointer->Start(pointer));
+  ASSERT_OK(pointer->Initialize(pointer));
+  EXPECT_EQ(controller.TakeKeyboardByte(), kKey);
+
+  ASSERT_OK(pointer->Initialize(pointer));
+  ASSERT_TRUE(controller.mouse_reports());
+  controller.MoveMouse(10, 5);
+  controller.SendFromKeyboard(kKey);
+  controller.MoveMouse(10, 5);
+  RunFor(Milliseconds(20));
+  // The mouse's report before the key is read; the key and what follows it wait for the keyboard.
+  EXPECT_EQ(controller.TakeKeyboardByte(), kKey);
+  RunFor(Milliseconds(20));
+  int32_t x = 0, y = 0;
+  while (pointer->IsBusy(pointer)) ASSERT_OK(pointer->GetPosition(pointer, &x, &y, nullptr));
+  EXPECT_EQ(std::pair(x, y), std::pair(532, 394));
 }
 
 }  // namespace

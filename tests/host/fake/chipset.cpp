@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
+#include "tests/host/fake/ps2_controller.h"
 #include "tests/host/fake/scheduler.h"
 
 namespace fake {
@@ -12,6 +13,13 @@ namespace {
 constexpr uint16_t kResetControlPort = 0xCF9;
 constexpr uint8_t kResetProcessor = 0x04;
 constexpr uint64_t kTicksPerMicrosecond = 1000;
+constexpr uint64_t kKeyboardDataPort = 0x60;
+constexpr uint64_t kKeyboardCommandPort = 0x64;
+
+bool IsKeyboardControllerPort(RegisterSpace space, uint64_t address) {
+  return space == RegisterSpace::Port &&
+         (address == kKeyboardDataPort || address == kKeyboardCommandPort);
+}
 
 }  // namespace
 
@@ -41,13 +49,19 @@ ByteVector Chipset::AcpiTable(std::string_view signature) const {
 
 uint64_t Chipset::Read(RegisterSpace space, uint64_t address, size_t width) {
   Scheduler::Get().Spend(Microseconds(1));
+  if (ps2_controller && IsKeyboardControllerPort(space, address))
+    return ps2_controller->ReadPort(address);
   return LoadUnsigned(AsBytes(registers_[{space, address}]).first(width));
 }
 
 void Chipset::Write(RegisterSpace space, uint64_t address, size_t, uint64_t value) {
   Scheduler::Get().Spend(Microseconds(1));
-  registers_[{space, address}] = value;
   register_writes.push_back({space, address, value});
+  if (ps2_controller && IsKeyboardControllerPort(space, address)) {
+    ps2_controller->WritePort(address, value);
+    return;
+  }
+  registers_[{space, address}] = value;
   if (space == RegisterSpace::Port && address == kResetControlPort && (value & kResetProcessor)) {
     Scheduler::Get().Reset(efi::ResetType::Cold);
   }

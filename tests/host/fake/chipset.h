@@ -11,6 +11,8 @@
 
 namespace fake {
 
+class Ps2Controller;
+
 // The machine's small parts: registers that keep what is written, a 1 GHz time-stamp counter on
 // the virtual clock, the reset port, status codes, ACPI tables and collation.
 class Chipset : public Service<Chipset> {
@@ -37,6 +39,9 @@ class Chipset : public Service<Chipset> {
   // Only those that the board does not emulate arrive here.
   std::vector<RegisterWrite> register_writes;
   std::map<uint32_t, CpuidResult> cpuid;
+
+  // Answers at the keyboard controller's ports while it is set.
+  Ps2Controller* ps2_controller = nullptr;
 
   std::vector<StatusCode> status_codes;
   ByteVector status_data;  // What came with the codes, joined.
