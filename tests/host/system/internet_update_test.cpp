@@ -768,7 +768,8 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
 }
 
 // An archive of a million bytes whose member inflates to 1 GiB. However large the member says it
-// is, no more than an update file's worth is allocated or inflated, and nothing is flashed.
+// is, no more than an update file's worth is allocated or inflated, it is told as too large, and
+// nothing is flashed.
 TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
   constexpr uint32_t kGiB = uint32_t{1} << 30;
   struct Row {
@@ -779,7 +780,8 @@ TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
   const Row rows[] = {
       {"a 1 GiB member that says so", kGiB, kTooLarge},
       {"a 1 GiB member that says it is as large as any update",
-       static_cast<uint32_t>(net::kLargestUpdateFile), kNotFound},
+       static_cast<uint32_t>(net::kLargestUpdateFile), kTooLarge},
+      {"a 1 GiB member that says it is 1 MiB", uint32_t{1} << 20, kTooLarge},
   };
   const std::string bomb = ZeroBomb(kGiB);
   HeapPeak heap;
