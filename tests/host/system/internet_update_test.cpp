@@ -143,6 +143,14 @@ class InternetUpdateTest : public SetupTest {
 
   static void TrustEveryCapsule() { LocateProtocol<FlashProtocol>()->Check = Accept; }
 
+  // Each row of a table: a cold start with an empty drive, the cable in and nothing flashed yet.
+  void StartRow() {
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    FlashCount() = 0;
+  }
+
   void ChooseInternet() {
     PowerOn();
     ClickText(u"via Internet");
@@ -319,9 +327,7 @@ TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
 TEST_F(InternetUpdateTest, EveryFailedWriteOrAllocationOfADownloadIsSurvived) {
   for (FaultRounds rounds(&usb_); rounds.Next();) {
     SCOPED_TRACE(rounds.Describe());
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     TrustEveryCapsule();
     OpenNetworkPage();
     const SetupVariable stored = StoredSettings();
@@ -470,12 +476,9 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
   const auto good_pages = internet_.pages;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.server);
-    usb_.Erase();
+    StartRow();
     usb_.capacity = kUsbCapacity;
-    Reboot();
-    controller_.Plug();
     internet_.pages = good_pages;
-    FlashCount() = 0;
     OpenNetworkPage();
     PressTwice(u"DHCP");
     WaitFor(u"Latest BIOS file:");
@@ -603,11 +606,8 @@ TEST_F(InternetUpdateTest, EveryTransferEndsInTimeWhateverItsFramingOrInterimAns
   const auto good_pages = internet_.pages;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.server);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     internet_.pages = good_pages;
-    FlashCount() = 0;
     OpenNetworkPage();
     ClickText(u"DHCP");
     const bool on_index = row.path == std::string(kIndex);
@@ -743,13 +743,10 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.peer);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     concentrator.intercept = [](const fake::Concentrator::Frame&) { return false; };
     internet_.tamper = {};
     internet_.flood.reset();
-    FlashCount() = 0;
     TrustEveryCapsule();
     OpenNetworkPage();
     row.arrange();
@@ -787,10 +784,7 @@ TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
   HeapPeak heap;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.archive);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
-    FlashCount() = 0;
+    StartRow();
     constexpr size_t kDeclaredSizeAt = 22;
     std::string published = bomb;
     published.replace(kDeclaredSizeAt, sizeof row.declared,
@@ -872,15 +866,12 @@ TEST_F(InternetUpdateTest, AddressesThatNoHostHasEndTheConnection) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.peer);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     internet_.tamper = {};
     internet_.queries.clear();
     controller_.leased_address = fake::NetworkController::kLeasedAddress;
     controller_.tcp_remotes.clear();
     assigning(fake::Concentrator::kClientAddress, fake::Concentrator::kNameServer)();
-    FlashCount() = 0;
     TrustEveryCapsule();
     OpenNetworkPage();
     row.arrange();
