@@ -583,6 +583,14 @@ TEST_F(InternetUpdateTest, EveryTransferEndsInTimeWhateverItsFramingOrInterimAns
       {"an index at one byte a second, and Esc", kIndex,
        answer({kIndex, "", length(index), index, "", Internet::Pace{1, Seconds(1)}}), kCancelled,
        Seconds(20)},
+      {"the index's header a byte every 20 seconds", kIndex,
+       answer({kIndex, "", length(index), index, "", Internet::Pace{1, Seconds(20)}}), kTimedOut},
+      {"interim answers a byte a second before the index", kIndex,
+       [&] {
+         internet_.pages[kIndex] = {
+             .segments = {""}, .pace = Internet::Pace{1, Seconds(1)}, .then_repeats = kContinue};
+       },
+       kTimedOut},
       {"interim answers before the index", kIndex,
        answer({kIndex,
                kContinue + std::string("HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n"),
