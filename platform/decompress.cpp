@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/byte_reader.h"
 #include "platform/library_call.h"
@@ -35,9 +36,8 @@ Status Drain(Stream& stream, Bytes input, MutableBytes output, int more, int end
                                                           : Status::CompromisedData;
 }
 
-}  // namespace
-
-Status InflateRaw(Bytes compressed, MutableBytes output) {
+// With `longest`, a stream that goes on past `output` is followed as far as that.
+Status Inflate(Bytes compressed, MutableBytes output, std::optional<uint64_t> longest) {
   z_stream stream{};
   if (const LibraryCall guard; inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
     return Status::OutOfResources;
@@ -46,8 +46,33 @@ Status InflateRaw(Bytes compressed, MutableBytes output) {
     const LibraryCall guard;
     inflateEnd(&stream);
   });
-  return Drain(stream, compressed, output, Z_OK, Z_STREAM_END,
-               [&] { return inflate(&stream, Z_NO_FLUSH); });
+  const Status filled = Drain(stream, compressed, output, Z_OK, Z_STREAM_END,
+                              [&] { return inflate(&stream, Z_NO_FLUSH); });
+  if (IsOk(filled) || stream.total_out < output.size() || !longest || *longest < output.size()) {
+    return filled;
+  }
+
+  // The output is full and the stream has not ended: it is followed on, into a scratch chunk that
+  // is written over and over, only to learn whether it makes more than `longest`.
+  ByteVector scratch(kChunkSize);
+  int code = Z_OK;
+  while (code == Z_OK && stream.total_out <= *longest) {
+    stream.next_out = scratch.data();
+    stream.avail_out = std::min<uint64_t>(*longest + 1 - stream.total_out, scratch.size());
+    const LibraryCall guard;
+    code = inflate(&stream, Z_NO_FLUSH);
+  }
+  return stream.total_out > *longest ? Status::BufferTooSmall : Status::CompromisedData;
+}
+
+}  // namespace
+
+Status InflateRaw(Bytes compressed, MutableBytes output) {
+  return Inflate(compressed, output, std::nullopt);
+}
+
+Status InflateRaw(Bytes compressed, MutableBytes output, uint64_t longest) {
+  return Inflate(compressed, output, longest);
 }
 
 Status DecodeLzma(Bytes compressed, MutableBytes output) {

@@ -62,8 +62,13 @@ Result<ZipMember> UnzipRom(Bytes archive) {
 
   ASSIGN_OR_RETURN(Buffer contents, Buffer::Allocate(header.size));
   NetDebugPrint("Unzip inflate started\n");
-  const Status inflated = InflateRaw(compressed, contents);
+  // Past its declared size a stream is only followed, not kept, to tell one that no update can be.
+  const Status inflated = InflateRaw(compressed, contents, kLargestUpdateFile);
   NetDebugPrint("Unzip inflate ended\n");
+  if (inflated == Status::BufferTooSmall) {
+    NetDebugPrint("Unzip member inflates past any update\n");
+    return kZipMemberTooLarge;
+  }
   const uint32_t crc = Crc32(contents);
   if (IsError(inflated) || crc != header.crc) {
     NetDebugPrint("Check CRC32 error: %x != %x\n", uint32_t{header.crc}, crc);

@@ -20,6 +20,16 @@ def oversized_archive():
     return bytes(data)
 
 
+def understated_archive():
+    """One member whose header says it is 16 bytes long, and whose data makes more than any image."""
+    file = io.BytesIO()
+    with zipfile.ZipFile(file, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as writer:
+        writer.writestr("BOMB.CAP", bytes(4_000_000))
+    data = bytearray(file.getvalue())
+    data[22:26] = (16).to_bytes(4, "little")
+    return bytes(data)
+
+
 def session(*packets):
     """See ppp_fuzzer.cpp for the steps: discovery, then these PPP packets, then a tick."""
     service = "0101 0004 42494f53"
@@ -99,6 +109,7 @@ SEEDS = {
     ),
     "zip/one_member": archive(),
     "zip/oversized": oversized_archive(),
+    "zip/understated": understated_archive(),
     "ppp/pap": dial_up("c023", "c023 02 02 0005 00"),
     "ppp/chap": dial_up("c223", "c223 01 07 0007 02 aabb", "c223 03 07 0004"),
     "ppp/haggling": HAGGLING,

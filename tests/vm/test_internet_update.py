@@ -1,5 +1,8 @@
 """The firmware update over the internet, against the lab's real servers."""
 
+import io
+import zipfile
+
 import pytest
 
 import lab
@@ -132,5 +135,31 @@ def test_forged_download_is_refused(machine):
         download(machine)
         machine.wait_for_text("not a proper", POPUP)
         assert "archive member intact" in machine.log()
+        assert not [name for name in machine.usb.files() if name.upper().endswith(".CAP")]
+        assert machine.code_flash.read_bytes() == (FIRMWARE / "code.fd").read_bytes()
+
+
+def understated_archive():
+    """A member whose header says it is 16 bytes long, and whose data makes 4 MB, more than any
+    capsule of this board."""
+    archive = io.BytesIO()
+    with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as writer:
+        writer.writestr("BOMB.CAP", bytes(4_000_000))
+    data = bytearray(archive.getvalue())
+    data[22:26] = (16).to_bytes(4, "little")
+    return bytes(data)
+
+
+def test_member_that_inflates_past_any_capsule_is_too_large(machine):
+    site = lab.update_site(built_capsule())
+    site = {path: understated_archive() if path.endswith(".zip") else data
+            for path, data in site.items()}
+    with lab.Lab(machine.folder, site) as servers:
+        open_network_page(machine, servers)
+        machine.press("enter", "enter")
+        download(machine)
+        machine.wait_for_text("Download too large", POPUP)
+        machine.screenshot("too_large")
+        assert "Unzip member inflates past any update" in machine.log()
         assert not [name for name in machine.usb.files() if name.upper().endswith(".CAP")]
         assert machine.code_flash.read_bytes() == (FIRMWARE / "code.fd").read_bytes()

@@ -237,6 +237,11 @@ TEST_F(ClientTest, AResponseHasTimeInProportionToItsBody) {
         one_byte_chunks},
        Status::Timeout,
        99},
+      // Passed over, but they earn no time: the final header must come in the first minute.
+      {"interim answers a byte a second",
+       {{""}, false, fake::Internet::Pace{1, Seconds(1)}, "HTTP/1.1 100 Continue\r\n\r\n"},
+       Status::Timeout,
+       62},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.server);
@@ -255,6 +260,35 @@ TEST_F(ClientTest, AResponseHasTimeInProportionToItsBody) {
   }
 }
 
+// A body that keeps coming faster than the slowest rate is taken, however long it takes; a slower
+// one is given up once it has used the first minute and what its bytes have earned.
+TEST_F(ClientTest, ASteadyBodyIsTakenAboveTheSlowestRateAndGivenUpBelowIt) {
+  const std::string answer =
+      "HTTP/1.1 200 OK\r\nContent-Length: 204800\r\n\r\n" + std::string(200 * 1024, 'b');
+  struct Case {
+    size_t bytes_per_second;
+    Status status;
+    uint64_t seconds_at_least;
+    uint64_t seconds_at_most;
+  };
+  // 186 s at 1,100 bytes a second. At 700 it would take 293 s, but after 190 s it has earned only
+  // the minute and the 130 s of the 133,000 bytes that have come.
+  const Case cases[] = {{1100, Status::Success, 180, 200}, {700, Status::Timeout, 185, 195}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.bytes_per_second);
+    Connect();
+    internet_.pages["/file"] = {
+        {answer}, false, fake::Internet::Pace{each.bytes_per_second, Seconds(1)}};
+    const Duration start = scheduler().now();
+    EXPECT_EQ(Download(false), each.status);
+    const uint64_t seconds = Since(start).microseconds / 1'000'000;
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(each.seconds_at_least),
+                                        testing::Le(each.seconds_at_most)));
+    IgnoreStatus(http_.Disconnect(&http_, download_.Session),
+                 "the test judges the step by what follows");
+  }
+}
+
 // An index is refused as soon as it is longer than any index can be, and it may be cancelled like
 // a download; either leaves no index behind.
 TEST_F(ClientTest, TheIndexIsBoundedAndWatchedLikeADownload) {
@@ -265,6 +299,18 @@ TEST_F(ClientTest, TheIndexIsBoundedAndWatchedLikeADownload) {
   const std::pair<std::function<void()>, Status> cases[] = {
       {[&] { internet_.Publish("/index", index_of(kLargestIndex)); }, Status::Success},
       {[&] { internet_.Publish("/index", index_of(kLargestIndex + 1)); }, kHttpBodyTooLarge},
+      // The longest index at 1,100 bytes a second comes in 28 s; at 300, it would take 103 s of
+      // the 90 that it earns.
+      {[&] {
+         internet_.Publish("/index", index_of(kLargestIndex));
+         internet_.pages["/index"].pace = fake::Internet::Pace{1100, Seconds(1)};
+       },
+       Status::Success},
+      {[&] {
+         internet_.Publish("/index", index_of(kLargestIndex));
+         internet_.pages["/index"].pace = fake::Internet::Pace{300, Seconds(1)};
+       },
+       Status::Timeout},
       {[&] {
          internet_.pages["/index"] = {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"},
                                       false,

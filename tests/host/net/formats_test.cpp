@@ -171,6 +171,19 @@ TEST_F(FormatsTest, ArchivesAreCheckedAndNameOnlyAFile) {
     EXPECT_EQ(UnzipRom(archive).status(), status) << offset << " " << value;
   }
   EXPECT_EQ(UnzipRom(ByteVector(64)).status(), Status::CrcError);
+
+  // Data that inflates past the longest update file is too large whatever the member declares;
+  // data that only passes its own declared size is a broken archive, and the longest file is taken.
+  const std::tuple<size_t, uint32_t, Status> inflated[] = {
+      {kLargestUpdateFile + 1, 5000, kZipMemberTooLarge},
+      {kLargestUpdateFile + 1, static_cast<uint32_t>(kLargestUpdateFile), kZipMemberTooLarge},
+      {kLargestUpdateFile, 5000, Status::CrcError},
+      {kLargestUpdateFile, static_cast<uint32_t>(kLargestUpdateFile), Status::Success}};
+  for (const auto& [size, declared, status] : inflated) {
+    ByteVector archive = ToVector(ElementBytes(fake::Zip("A", ByteVector(size))));
+    WriteAt(archive, 22, declared);
+    EXPECT_EQ(UnzipRom(archive).status(), status) << size << " " << declared;
+  }
 }
 
 }  // namespace

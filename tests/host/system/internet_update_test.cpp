@@ -143,6 +143,14 @@ class InternetUpdateTest : public SetupTest {
 
   static void TrustEveryCapsule() { LocateProtocol<FlashProtocol>()->Check = Accept; }
 
+  // Each row of a table: a cold start with an empty drive, the cable in and nothing flashed yet.
+  void StartRow() {
+    usb_.Erase();
+    Reboot();
+    controller_.Plug();
+    FlashCount() = 0;
+  }
+
   void ChooseInternet() {
     PowerOn();
     ClickText(u"via Internet");
@@ -319,9 +327,7 @@ TEST_F(InternetUpdateTest, EveryFailureGoesOfflineAndAllowsARetry) {
 TEST_F(InternetUpdateTest, EveryFailedWriteOrAllocationOfADownloadIsSurvived) {
   for (FaultRounds rounds(&usb_); rounds.Next();) {
     SCOPED_TRACE(rounds.Describe());
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     TrustEveryCapsule();
     OpenNetworkPage();
     const SetupVariable stored = StoredSettings();
@@ -470,12 +476,9 @@ TEST_F(InternetUpdateTest, HostileServersAreSeenThroughAndLeaveTheDriveAsItWas) 
   const auto good_pages = internet_.pages;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.server);
-    usb_.Erase();
+    StartRow();
     usb_.capacity = kUsbCapacity;
-    Reboot();
-    controller_.Plug();
     internet_.pages = good_pages;
-    FlashCount() = 0;
     OpenNetworkPage();
     PressTwice(u"DHCP");
     WaitFor(u"Latest BIOS file:");
@@ -580,6 +583,14 @@ TEST_F(InternetUpdateTest, EveryTransferEndsInTimeWhateverItsFramingOrInterimAns
       {"an index at one byte a second, and Esc", kIndex,
        answer({kIndex, "", length(index), index, "", Internet::Pace{1, Seconds(1)}}), kCancelled,
        Seconds(20)},
+      {"the index's header a byte every 20 seconds", kIndex,
+       answer({kIndex, "", length(index), index, "", Internet::Pace{1, Seconds(20)}}), kTimedOut},
+      {"interim answers a byte a second before the index", kIndex,
+       [&] {
+         internet_.pages[kIndex] = {
+             .segments = {""}, .pace = Internet::Pace{1, Seconds(1)}, .then_repeats = kContinue};
+       },
+       kTimedOut},
       {"interim answers before the index", kIndex,
        answer({kIndex,
                kContinue + std::string("HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n"),
@@ -603,11 +614,8 @@ TEST_F(InternetUpdateTest, EveryTransferEndsInTimeWhateverItsFramingOrInterimAns
   const auto good_pages = internet_.pages;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.server);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     internet_.pages = good_pages;
-    FlashCount() = 0;
     OpenNetworkPage();
     ClickText(u"DHCP");
     const bool on_index = row.path == std::string(kIndex);
@@ -743,13 +751,10 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.peer);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     concentrator.intercept = [](const fake::Concentrator::Frame&) { return false; };
     internet_.tamper = {};
     internet_.flood.reset();
-    FlashCount() = 0;
     TrustEveryCapsule();
     OpenNetworkPage();
     row.arrange();
@@ -768,7 +773,8 @@ TEST_F(InternetUpdateTest, StrayAndLyingPeersOfTheConnectionAreSeenThrough) {
 }
 
 // An archive of a million bytes whose member inflates to 1 GiB. However large the member says it
-// is, no more than an update file's worth is allocated or inflated, and nothing is flashed.
+// is, no more than an update file's worth is allocated or inflated, it is told as too large, and
+// nothing is flashed.
 TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
   constexpr uint32_t kGiB = uint32_t{1} << 30;
   struct Row {
@@ -779,16 +785,14 @@ TEST_F(InternetUpdateTest, ADeflateBombTakesNoMoreMemoryThanAnImage) {
   const Row rows[] = {
       {"a 1 GiB member that says so", kGiB, kTooLarge},
       {"a 1 GiB member that says it is as large as any update",
-       static_cast<uint32_t>(net::kLargestUpdateFile), kNotFound},
+       static_cast<uint32_t>(net::kLargestUpdateFile), kTooLarge},
+      {"a 1 GiB member that says it is 1 MiB", uint32_t{1} << 20, kTooLarge},
   };
   const std::string bomb = ZeroBomb(kGiB);
   HeapPeak heap;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.archive);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
-    FlashCount() = 0;
+    StartRow();
     constexpr size_t kDeclaredSizeAt = 22;
     std::string published = bomb;
     published.replace(kDeclaredSizeAt, sizeof row.declared,
@@ -870,15 +874,12 @@ TEST_F(InternetUpdateTest, AddressesThatNoHostHasEndTheConnection) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.peer);
-    usb_.Erase();
-    Reboot();
-    controller_.Plug();
+    StartRow();
     internet_.tamper = {};
     internet_.queries.clear();
     controller_.leased_address = fake::NetworkController::kLeasedAddress;
     controller_.tcp_remotes.clear();
     assigning(fake::Concentrator::kClientAddress, fake::Concentrator::kNameServer)();
-    FlashCount() = 0;
     TrustEveryCapsule();
     OpenNetworkPage();
     row.arrange();
