@@ -372,3 +372,33 @@ TEST_F(FocusWalkTest, TheDashboardStartsOnTheFirstControlOfItsCards) {
   Press(Key::F7);
   EXPECT_EQ(FocusedText(), u"Ovi-Fan Control");
 }
+
+// What a header button opens starts where its function key's opening does: the click that opened
+// it gives the keys to the new screen as it sees fit.
+TEST_F(FocusWalkTest, AClickedHeaderButtonOpensItsScreenAsItsKeyDoes) {
+  struct Case {
+    const char* screen;
+    Key key;
+    TextView button;
+  };
+  const Case cases[] = {
+      {"tree map", Key::F3, u"(F3)"},
+      {"fan page", Key::F6, u"Ovi-Fan Control(F6)"},
+      {"tuning wizard", Key::F11, u"YV Tuning Wizard(F11)"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.screen);
+    EnterSetup();
+    Press(test.key);
+    Settle();
+    const Text by_key = FocusedText();
+    Reboot();
+    EnterSetup();
+    const std::optional<ui::VisibleText> button = ui::FindTextContaining(test.button);
+    ASSERT_TRUE(button);
+    Click(button->bounds.Centre().x, button->bounds.Centre().y);
+    Settle();
+    EXPECT_EQ(Narrow(FocusedText()), Narrow(by_key));
+    Reboot();
+  }
+}
