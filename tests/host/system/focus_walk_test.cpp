@@ -193,6 +193,7 @@ TEST_F(FocusWalkTest, TabRunsAlongTheFooterFromLeftToRight) {
 // Enter acts on it, not on what had the focus before or what choosing it would lead to.
 TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
   AddDrive(fake::Drive::Bus::Usb);
+  AddBootDrive(fake::Drive::Bus::Usb, u"STICK");
   struct Case {
     const char* screen;
     std::function<void()> open;
@@ -210,6 +211,13 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
     };
   };
   const Case cases[] = {
+      {"advanced frame's rows",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Main"});
+       },
+       u"System Time", Key::Down, u"Asset Tag"},
+      {"dashboard's boot list", from_key(Key::F7), u"UEFI OS", Key::Down, u"USB Drive"},
       {"tree map's pages", from_key(Key::F3), u"Main", Key::Down, u"Tuning"},
       {"tree map's tree", from_key(Key::F3), u"System Time", Key::Down, u"Asset Tag"},
       {"fan list", from_key(Key::F6), u"CPU FAN", Key::Down, u"CHA1 FAN"},
