@@ -8,6 +8,8 @@
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/containers/focus_search.h"
 #include "ui/widgets/containers/vertical_list_container.h"
+#include "ui/widgets/controls/list_box_item.h"
+#include "ui/widgets/controls/text_block_item.h"
 #include "ui/widgets/theme.h"
 
 namespace {
@@ -64,6 +66,21 @@ class FocusWalkTest : public SetupTest {
                  "the caller sees whether the wizard opened");
     PowerOn();
     WaitFor(u"SATA mode");
+  }
+
+  // What the keys act on: in a list box its marked row, elsewhere the focused item.
+  static Text MarkedText() {
+    const setup::PageNode* node = setup::PageNode::Of(ui::FocusOrder().focused_view());
+    const bool is_list = node && node->style().ItemKind() == ui::ItemType::ListBox;
+    const auto* list = is_list ? node->ItemAs<ui::ListBoxItem>() : nullptr;
+    const ui::TextBlockItem* row = list ? list->RowAt(list->selected_index()) : nullptr;
+    if (!row) return FocusedText();
+    for (const ui::VisibleText& shown : ui::VisibleTexts()) {
+      for (const ui::View* view = &shown.element->view(); view; view = view->parent()) {
+        if (view == &row->view()) return shown.text;
+      }
+    }
+    return Text();
   }
 
   // Whether the focused item is outlined in the accent, along the top of the outline, which lies a
@@ -242,6 +259,20 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
        },
        u"via Storage Device(s)", Key::Down, u"via Internet"},
       {"boot order page", [this] { OpenTheBootOrderPage(); }, u"UEFI OS", Key::Down, u"USB Drive"},
+      {"update utility's drives",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"BIOS Update Utility"});
+         ClickText(u"via Storage Device(s)");
+         Press(Key::Enter);
+       },
+       u"fs0:\\ [", Key::Down, u"fs1:\\ ["},
+      {"settings profile's drives",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"Settings Profile"});
+       },
+       u"fs1:\\", Key::Down, u"fs2:\\"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.screen);
@@ -251,14 +282,14 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
     ASSERT_TRUE(clicked);
     Click(clicked->bounds.Centre().x, clicked->bounds.Centre().y);
     Settle();
-    EXPECT_EQ(FocusedText(), clicked->text);
+    EXPECT_EQ(MarkedText(), clicked->text);
     Press(test.key);
     Settle();
     if (test.enter) {
-      EXPECT_EQ(FocusedText(), clicked->text) << "Enter on it did nothing";
+      EXPECT_EQ(MarkedText(), clicked->text) << "Enter on it did nothing";
       EXPECT_FALSE(Shows(test.then)) << "Enter pressed Next";
     } else {
-      EXPECT_NE(FocusedText().find(test.then), Text::npos) << Narrow(FocusedText());
+      EXPECT_NE(MarkedText().find(test.then), Text::npos) << Narrow(MarkedText());
     }
     Reboot();
   }
