@@ -259,6 +259,12 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
        },
        u"via Storage Device(s)", Key::Down, u"via Internet"},
       {"boot order page", [this] { OpenTheBootOrderPage(); }, u"UEFI OS", Key::Down, u"USB Drive"},
+      {"date and time box",
+       [this] {
+         EnterSetup();
+         ClickText(u"Friday");
+       },
+       u"2024", Key::Left, u"15"},
       {"update utility's drives",
        [this] {
          EnterSetup();
@@ -278,7 +284,8 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
     SCOPED_TRACE(test.screen);
     test.open();
     Settle();
-    const std::optional<ui::VisibleText> clicked = ui::FindTextContaining(test.clicked);
+    std::optional<ui::VisibleText> clicked = ui::FindText(test.clicked);
+    if (!clicked) clicked = ui::FindTextContaining(test.clicked);
     ASSERT_TRUE(clicked);
     Click(clicked->bounds.Centre().x, clicked->bounds.Centre().y);
     Settle();
