@@ -1,6 +1,7 @@
 // The keyboard focus across the screens: Tab walks every screen, Shift+Tab walks back the way Tab
 // came, and a click gives the keys to what was clicked.
 #include "platform/services.h"
+#include "platform/variables/network_stack.h"
 #include "platform/variables/setup_variable.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/screens/screen_stack.h"
@@ -59,6 +60,22 @@ class FocusWalkTest : public SetupTest {
     ClickText(u"PCIE mode");
     ClickText(u"Next");
     WaitFor(u"Storage Configuration");
+  }
+  // The update utility as the reset that enables the network opens it, then on to the choice of
+  // connection.
+  void OpenTheConnectionTypes() {
+    IgnoreStatus(WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
+                               AsBytes(NetworkStackSettings{.enabled = 1})),
+                 "the caller sees whether the panel opened");
+    SetupVariable settings = StoredSettings();
+    settings.boot_mode = BootMode::UefiOnly;
+    StoreSettings(settings);
+    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1})),
+                 "the caller sees whether the panel opened");
+    PowerOn();
+    ClickText(u"via Internet");
+    ClickText(u"Next");
+    WaitFor(u"Network Connection");
   }
   // As a reset asked for by the RAID wizard does.
   void OpenTheRaidWizardAtEntry() {
@@ -265,6 +282,7 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
          ClickText(u"Friday");
        },
        u"2024", Key::Left, u"15"},
+      {"connection types", [this] { OpenTheConnectionTypes(); }, u"DHCP", Key::Right, u"PPPoE"},
       {"update utility's drives",
        [this] {
          EnterSetup();
