@@ -1,5 +1,6 @@
 // The keyboard focus across the screens: Tab walks every screen, Shift+Tab walks back the way Tab
 // came, and a click gives the keys to what was clicked.
+#include "board/raid/raid_array.h"
 #include "platform/services.h"
 #include "platform/variables/network_stack.h"
 #include "platform/variables/setup_variable.h"
@@ -265,6 +266,16 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
          ClickText(u"Next");
        },
        u"Easy Backup", Key::Right, u"Super Speed"},
+      {"RAID volumes",
+       [this] {
+         for (const uint8_t members : {0b000011, 0b110000}) {
+           IgnoreStatus(board::RaidArray::Read().Create({RaidLevel::Raid0, members}),
+                        "the box below shows whether both were made");
+         }
+         OpenTheRaidDisks();
+         ClickText(u"RAID Volume info");
+       },
+       u"Volume1", Key::Right, u"Volume2"},
       {"tuning wizard's scenarios", from_key(Key::F11, {u"Next"}), u"Daily Computing", Key::Right,
        u"Gaming/Media Editing"},
       {"tuning wizard's coolers", from_key(Key::F11, {u"Next", u"Daily Computing", u"Next"}),
