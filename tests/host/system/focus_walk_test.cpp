@@ -2,7 +2,6 @@
 // came, and a click gives the keys to what was clicked.
 #include "board/raid/raid_array.h"
 #include "platform/services.h"
-#include "platform/variables/network_stack.h"
 #include "platform/variables/setup_variable.h"
 #include "platform/variables/tool_requests.h"
 #include "setup/screens/screen_stack.h"
@@ -65,14 +64,7 @@ class FocusWalkTest : public SetupTest {
   // The update utility as the reset that enables the network opens it, then on to the choice of
   // connection.
   void OpenTheConnectionTypes() {
-    IgnoreStatus(WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
-                               AsBytes(NetworkStackSettings{.enabled = 1})),
-                 "the caller sees whether the panel opened");
-    SetupVariable settings = StoredSettings();
-    settings.boot_mode = BootMode::UefiOnly;
-    StoreSettings(settings);
-    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1})),
-                 "the caller sees whether the panel opened");
+    PrepareToOpenUtility();
     PowerOn();
     ClickText(u"via Internet");
     ClickText(u"Next");
