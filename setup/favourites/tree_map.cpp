@@ -157,7 +157,8 @@ class TreeMap : public Screen {
     BuildPageList();
     RebuildFavouritesList();
     Show();
-    SelectTreePage(form::kMain);
+    // Into the tree, however the map was opened: the click on a button that opens it chose no page.
+    if (ShowTreePage(form::kMain)) tree_->Focus();
   }
 
   void OnSettingsEvent(SettingsEvent event) override {

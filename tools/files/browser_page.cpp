@@ -11,6 +11,7 @@
 #include "setup/popups/message_box.h"
 #include "setup/theme.h"
 #include "strings/files.h"
+#include "ui/runtime/input/pointer_handler.h"
 #include "ui/widgets/containers/page_container.h"
 
 namespace tools {
@@ -95,8 +96,10 @@ BrowserPage::BrowserPage(const Description& description, FileSystemList file_sys
   ui::OptionList names;
   for (const Drive& drive : drives) names.entries.push_back(drive.*description.drive_text);
   Node(kDriveList).SetFormat(std::move(names)).SetVisible(!drives.empty());
+  // Enter goes on into the drive's files; after a click the keys stay in the list of drives.
   Node(kDriveList).OnNumber([this, drives](uint64_t index) {
     Node(kDriveList).SetValue(index);
+    if (ui::Pointer().IsClicking()) return OpenFolder(drives[index].name);
     Browse(drives[index].name);
   });
   Node(kFileList).SetVisible(!drives.empty()).OnNumber([this](uint64_t index) {

@@ -57,12 +57,21 @@ TEST_F(BoxKeysTest, EscClosesWhatAButtonOrAFunctionKeyOpenedAndGoesNoFurther) {
       {"F6", [this] { Press(Key::F6); }},
       {"F10", [this] { Press(Key::F10); }},
       {"F11", [this] { Press(Key::F11); }},
+      {"F12", [this] { Press(Key::F12); }},
   };
   const Case dashboard[] = {
+      {"date and time on the dashboard", [this] { ClickInHeader(u"Friday"); }},
+      {"language on the dashboard", [this] { ClickInHeader(u"English"); }},
+      {"tuning wizard on the dashboard", [this] { ClickInHeader(u"YV Tuning Wizard(F11)"); }},
+      {"defaults on the dashboard", [this] { ClickText(u"Default(F5)"); }},
+      {"save and exit on the dashboard", [this] { ClickText(u"Save & Exit(F10)"); }},
       {"FAQ on the dashboard", [this] { ClickText(u"Search on FAQ"); }},
       {"F5 on the dashboard", [this] { Press(Key::F5); }},
+      {"F6 on the dashboard", [this] { Press(Key::F6); }},
       {"F8 on the dashboard", [this] { Press(Key::F8); }},
       {"F10 on the dashboard", [this] { Press(Key::F10); }},
+      {"F11 on the dashboard", [this] { Press(Key::F11); }},
+      {"F12 on the dashboard", [this] { Press(Key::F12); }},
   };
   // The frame asks before it leaves on Esc; the dashboard stays.
   const auto check = [this](const Case& test, bool screen_asks) {

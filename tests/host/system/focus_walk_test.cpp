@@ -1,5 +1,6 @@
 // The keyboard focus across the screens: Tab walks every screen, Shift+Tab walks back the way Tab
 // came, and a click gives the keys to what was clicked.
+#include "board/raid/raid_array.h"
 #include "platform/services.h"
 #include "platform/variables/setup_variable.h"
 #include "platform/variables/tool_requests.h"
@@ -8,6 +9,8 @@
 #include "ui/runtime/input/focus_dispatcher.h"
 #include "ui/widgets/containers/focus_search.h"
 #include "ui/widgets/containers/vertical_list_container.h"
+#include "ui/widgets/controls/list_box_item.h"
+#include "ui/widgets/controls/text_block_item.h"
 #include "ui/widgets/theme.h"
 
 namespace {
@@ -58,12 +61,36 @@ class FocusWalkTest : public SetupTest {
     ClickText(u"Next");
     WaitFor(u"Storage Configuration");
   }
+  // The update utility as the reset that enables the network opens it, then on to the choice of
+  // connection.
+  void OpenTheConnectionTypes() {
+    PrepareToOpenUtility();
+    PowerOn();
+    ClickText(u"via Internet");
+    ClickText(u"Next");
+    WaitFor(u"Network Connection");
+  }
   // As a reset asked for by the RAID wizard does.
   void OpenTheRaidWizardAtEntry() {
     IgnoreStatus(WriteVariable(kWizardRaidFlag, kStoredBootVariable, AsBytes(uint8_t{1})),
                  "the caller sees whether the wizard opened");
     PowerOn();
     WaitFor(u"SATA mode");
+  }
+
+  // What the keys act on: in a list box its marked row, elsewhere the focused item.
+  static Text MarkedText() {
+    const setup::PageNode* node = setup::PageNode::Of(ui::FocusOrder().focused_view());
+    const bool is_list = node && node->style().ItemKind() == ui::ItemType::ListBox;
+    const auto* list = is_list ? node->ItemAs<ui::ListBoxItem>() : nullptr;
+    const ui::TextBlockItem* row = list ? list->RowAt(list->selected_index()) : nullptr;
+    if (!row) return FocusedText();
+    for (const ui::VisibleText& shown : ui::VisibleTexts()) {
+      for (const ui::View* view = &shown.element->view(); view; view = view->parent()) {
+        if (view == &row->view()) return shown.text;
+      }
+    }
+    return Text();
   }
 
   // Whether the focused item is outlined in the accent, along the top of the outline, which lies a
@@ -193,6 +220,7 @@ TEST_F(FocusWalkTest, TabRunsAlongTheFooterFromLeftToRight) {
 // Enter acts on it, not on what had the focus before or what choosing it would lead to.
 TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
   AddDrive(fake::Drive::Bus::Usb);
+  AddBootDrive(fake::Drive::Bus::Usb, u"STICK");
   struct Case {
     const char* screen;
     std::function<void()> open;
@@ -210,6 +238,13 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
     };
   };
   const Case cases[] = {
+      {"advanced frame's rows",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Main"});
+       },
+       u"System Time", Key::Down, u"Asset Tag"},
+      {"dashboard's boot list", from_key(Key::F7), u"UEFI OS", Key::Down, u"USB Drive"},
       {"tree map's pages", from_key(Key::F3), u"Main", Key::Down, u"Tuning"},
       {"tree map's tree", from_key(Key::F3), u"System Time", Key::Down, u"Asset Tag"},
       {"fan list", from_key(Key::F6), u"CPU FAN", Key::Down, u"CHA1 FAN"},
@@ -223,6 +258,16 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
          ClickText(u"Next");
        },
        u"Easy Backup", Key::Right, u"Super Speed"},
+      {"RAID volumes",
+       [this] {
+         for (const uint8_t members : {0b000011, 0b110000}) {
+           IgnoreStatus(board::RaidArray::Read().Create({RaidLevel::Raid0, members}),
+                        "the box below shows whether both were made");
+         }
+         OpenTheRaidDisks();
+         ClickText(u"RAID Volume info");
+       },
+       u"Volume1", Key::Right, u"Volume2"},
       {"tuning wizard's scenarios", from_key(Key::F11, {u"Next"}), u"Daily Computing", Key::Right,
        u"Gaming/Media Editing"},
       {"tuning wizard's coolers", from_key(Key::F11, {u"Next", u"Daily Computing", u"Next"}),
@@ -234,23 +279,45 @@ TEST_F(FocusWalkTest, AClickGivesTheKeysToWhatWasClicked) {
        },
        u"via Storage Device(s)", Key::Down, u"via Internet"},
       {"boot order page", [this] { OpenTheBootOrderPage(); }, u"UEFI OS", Key::Down, u"USB Drive"},
+      {"date and time box",
+       [this] {
+         EnterSetup();
+         ClickText(u"Friday");
+       },
+       u"2024", Key::Left, u"15"},
+      {"connection types", [this] { OpenTheConnectionTypes(); }, u"DHCP", Key::Right, u"PPPoE"},
+      {"update utility's drives",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"BIOS Update Utility"});
+         ClickText(u"via Storage Device(s)");
+         Press(Key::Enter);
+       },
+       u"fs0:\\ [", Key::Down, u"fs1:\\ ["},
+      {"settings profile's drives",
+       [this] {
+         EnterSetup();
+         OpenPage({u"Tool", u"Settings Profile"});
+       },
+       u"fs1:\\", Key::Down, u"fs2:\\"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.screen);
     test.open();
     Settle();
-    const std::optional<ui::VisibleText> clicked = ui::FindTextContaining(test.clicked);
+    std::optional<ui::VisibleText> clicked = ui::FindText(test.clicked);
+    if (!clicked) clicked = ui::FindTextContaining(test.clicked);
     ASSERT_TRUE(clicked);
     Click(clicked->bounds.Centre().x, clicked->bounds.Centre().y);
     Settle();
-    EXPECT_EQ(FocusedText(), clicked->text);
+    EXPECT_EQ(MarkedText(), clicked->text);
     Press(test.key);
     Settle();
     if (test.enter) {
-      EXPECT_EQ(FocusedText(), clicked->text) << "Enter on it did nothing";
+      EXPECT_EQ(MarkedText(), clicked->text) << "Enter on it did nothing";
       EXPECT_FALSE(Shows(test.then)) << "Enter pressed Next";
     } else {
-      EXPECT_NE(FocusedText().find(test.then), Text::npos) << Narrow(FocusedText());
+      EXPECT_NE(MarkedText().find(test.then), Text::npos) << Narrow(MarkedText());
     }
     Reboot();
   }
@@ -371,4 +438,34 @@ TEST_F(FocusWalkTest, TheDashboardStartsOnTheFirstControlOfItsCards) {
   EnterSetup();
   Press(Key::F7);
   EXPECT_EQ(FocusedText(), u"Ovi-Fan Control");
+}
+
+// What a header button opens starts where its function key's opening does: the click that opened
+// it gives the keys to the new screen as it sees fit.
+TEST_F(FocusWalkTest, AClickedHeaderButtonOpensItsScreenAsItsKeyDoes) {
+  struct Case {
+    const char* screen;
+    Key key;
+    TextView button;
+  };
+  const Case cases[] = {
+      {"tree map", Key::F3, u"(F3)"},
+      {"fan page", Key::F6, u"Ovi-Fan Control(F6)"},
+      {"tuning wizard", Key::F11, u"YV Tuning Wizard(F11)"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.screen);
+    EnterSetup();
+    Press(test.key);
+    Settle();
+    const Text by_key = FocusedText();
+    Reboot();
+    EnterSetup();
+    const std::optional<ui::VisibleText> button = ui::FindTextContaining(test.button);
+    ASSERT_TRUE(button);
+    Click(button->bounds.Centre().x, button->bounds.Centre().y);
+    Settle();
+    EXPECT_EQ(Narrow(FocusedText()), Narrow(by_key));
+    Reboot();
+  }
 }

@@ -157,17 +157,6 @@ class InternetUpdateTest : public SetupTest {
     ClickText(u"Next");
   }
 
-  static void PrepareToOpenUtility() {
-    IgnoreStatus(WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
-                               AsBytes(NetworkStackSettings{.enabled = 1})),
-                 "the test judges the step by what follows");
-    SetupVariable settings = StoredSettings();
-    settings.boot_mode = BootMode::UefiOnly;
-    StoreSettings(settings);
-    IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1})),
-                 "the test judges the step by what follows");
-  }
-
   void OpenNetworkPage() {
     PrepareToOpenUtility();
     ChooseInternet();

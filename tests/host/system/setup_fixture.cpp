@@ -7,6 +7,8 @@
 #include "platform/protocols/boot_screen_services.h"
 #include "platform/services.h"
 #include "platform/variables.h"
+#include "platform/variables/network_stack.h"
+#include "platform/variables/tool_requests.h"
 #include "setup/frame/setup_row.h"
 #include "setup/screens/screen_stack.h"
 #include "tests/host/fake/project_files.h"
@@ -167,6 +169,17 @@ void SetupTest::TypeInto(TextView prompt, TextView text) {
   FocusRow(prompt);
   Type(text);
   Press(Key::Enter);
+}
+
+void SetupTest::PrepareToOpenUtility() {
+  IgnoreStatus(WriteVariable(IdOf<NetworkStackSettings>(), kStoredRuntimeVariable,
+                             AsBytes(NetworkStackSettings{.enabled = 1})),
+               "the test judges the step by what follows");
+  SetupVariable settings = StoredSettings();
+  settings.boot_mode = BootMode::UefiOnly;
+  StoreSettings(settings);
+  IgnoreStatus(WriteVariable(kEnterYvUpdate, kStoredBootVariable, AsBytes(uint8_t{1})),
+               "the test judges the step by what follows");
 }
 
 SetupVariable SetupTest::StoredSettings() {

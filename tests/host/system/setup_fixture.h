@@ -66,6 +66,9 @@ class SetupTest : public BoardTest {
   static SetupVariable StoredSettings();
   static void StoreSettings(const SetupVariable& settings);
   static SetupVariable& EditedSettings();
+  // As the reset that enables the network stack for an update leaves the board: the next power-on
+  // opens the update utility.
+  static void PrepareToOpenUtility();
 
   std::vector<Text> booted_;
 
