@@ -84,8 +84,8 @@ Status RunGraphicalSetup() {
   const ServiceTakeover takeover;
 
   Open<EmptyScreen>();
-  if (engine::TheEngineState().boot_phase == BootPhase::BootMenu) ShowBbsPopupGraphical();
-  engine::TheEngineState().boot_phase = BootPhase::GraphicalSetup;
+  if (engine::TheEngineState().boot_phase() == BootPhase::BootMenu) ShowBbsPopupGraphical();
+  engine::TheEngineState().EnterPhase(BootPhase::GraphicalSetup);
   RETURN_IF_ERROR(ShowStartScreen());
   ui::RunSetupMainLoop();
   return Status::Success;
