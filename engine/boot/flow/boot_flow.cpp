@@ -101,7 +101,8 @@ Status ReconcileRequests() {
 
 bool FastBootWouldSkipPassword() {
   return TheBootState().flow == BootFlow::FastBoot &&
-         engine::TheEngineState().access_level() == AccessLevel::None && GetPasswordsInstalled().user;
+         engine::TheEngineState().access_level() == AccessLevel::None &&
+         GetPasswordsInstalled().user;
 }
 
 void WaitForHotKey(Timeout timeout) {

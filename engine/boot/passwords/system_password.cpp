@@ -99,7 +99,8 @@ InstalledPasswords GetPasswordsInstalled() {
 }
 
 bool CheckPostPassword() {
-  if (engine::TheEngineState().access_level() != AccessLevel::None || !GetPasswordsInstalled().user) {
+  if (engine::TheEngineState().access_level() != AccessLevel::None ||
+      !GetPasswordsInstalled().user) {
     return false;
   }
   RequirePassword(Prompt::Post);

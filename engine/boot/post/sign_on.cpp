@@ -37,7 +37,9 @@ struct SignOn {
 SignOn& SignOnSteps() { return Singleton<SignOn>(); }
 
 void OnConsoleProtocol() {
-  if (SignOnSteps().done || engine::TheEngineState().boot_phase() >= BootPhase::SetupEntered) return;
+  if (SignOnSteps().done || engine::TheEngineState().boot_phase() >= BootPhase::SetupEntered) {
+    return;
+  }
   for (const Guid& protocol : kConsoleProtocols) {
     if (!IsProtocolInstalled(protocol)) return;
   }
