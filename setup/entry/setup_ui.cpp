@@ -28,10 +28,32 @@ namespace {
 struct EntryState {
   bool prepared = false;
   engine::VariableCache values;
-  engine::VariableCache saved;  // What the last save left in the stores; the entry values before.
+  // What the stores held when setup last read them all: at the entry, or after a save or a discard.
+  engine::VariableCache stored;
 };
 
 EntryState& Entry() { return Singleton<EntryState>(); }
+
+// Where `known` (what setup last wrote or knew the store to hold) still agrees with the entry
+// value, the user has changed nothing, so what the store holds now is what the entry value becomes:
+// a driver that moves a value of its own by itself, as one that keeps the clock in its store does,
+// has made no edit. Where they differ, a save wrote the user's change, which stays a change. Byte
+// by byte, so that a change saved in one field of a store leaves its other fields free to follow.
+void FollowUnchanged(engine::VariableCache& entered, engine::VariableIndex index, Bytes known,
+                     Bytes now) {
+  const Bytes entry = entered.Get(index);
+  // A variable that came after the entry keeps having no entry value.
+  if (entry.empty()) return;
+  if (entry.size() != known.size() || known.size() != now.size()) {
+    if (std::ranges::equal(entry, known)) entered.Set(index, now);
+    return;
+  }
+  ByteVector followed(entry.begin(), entry.end());
+  for (size_t i = 0; i < followed.size(); ++i) {
+    if (known[i] == entry[i]) followed[i] = now[i];
+  }
+  entered.Set(index, followed);
+}
 
 Status PrepareSettings() {
   boot::TheBootState().WithdrawSetupRequest();
@@ -48,7 +70,8 @@ Status PrepareSettings() {
     constexpr uint16_t kNotSaved = 0;
     engine::CacheIfListed(engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)));
   }
-  Entry() = {.prepared = true, .values = engine::CurrentValues(), .saved = engine::CurrentValues()};
+  Entry() = {
+      .prepared = true, .values = engine::CurrentValues(), .stored = engine::CurrentValues()};
   InitBoardInfo();
   ToolPages().LoadFanCalibration();
   PrepareFavourites();
@@ -81,8 +104,14 @@ void ReleaseSetupUi() {
 
 const engine::VariableCache& EntryValues() { return Entry().values; }
 
-void RememberSavedValues() {
-  if (Entry().prepared) Entry().saved = engine::CurrentValues();
+void FollowStoresAfterSave(const engine::VariableCache& written) {
+  EntryState& entry = Entry();
+  if (!entry.prepared) return;
+  const engine::VariableCache& stored = engine::CurrentValues();
+  for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
+    FollowUnchanged(entry.values, index, written.Get(index), stored.Get(index));
+  }
+  entry.stored = stored;
 }
 
 void FollowStoresAfterDiscard() {
@@ -90,12 +119,9 @@ void FollowStoresAfterDiscard() {
   if (!entry.prepared) return;
   const engine::VariableCache& stored = engine::CurrentValues();
   for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
-    const Bytes entered = entry.values.Get(index);
-    // A variable that came after the entry keeps having no entry value.
-    if (entered.empty() || !std::ranges::equal(entered, entry.saved.Get(index))) continue;
-    entry.values.Set(index, stored.Get(index));
+    FollowUnchanged(entry.values, index, entry.stored.Get(index), stored.Get(index));
   }
-  entry.saved = stored;
+  entry.stored = stored;
 }
 
 BoardItemControl ReadBoardItemControl() {

@@ -16,10 +16,10 @@ void ReleaseSetupUi();
 // Every variable as it was when setup was entered.
 const engine::VariableCache& EntryValues();
 
-// After a save: the stores hold what setup has, as far as it knows.
-void RememberSavedValues();
-// After a discard has read every store again: a variable that no save has changed since setup was
-// entered now reads as its store says, for what its driver moved by itself is no edit.
+// After a save of `written` has read every store again, and after a discard has: what the user has
+// not changed since setup was entered now reads as its store says, for what a driver moved by
+// itself is no edit. A change that a save wrote stays a change.
+void FollowStoresAfterSave(const engine::VariableCache& written);
 void FollowStoresAfterDiscard();
 
 // All zeros when the variable cannot be read.
