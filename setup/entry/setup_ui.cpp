@@ -55,6 +55,17 @@ void FollowUnchanged(engine::VariableCache& entered, engine::VariableIndex index
   entered.Set(index, followed);
 }
 
+// After every store was read again: `known` is what setup last wrote to them or saw in them.
+void FollowStores(const engine::VariableCache& known) {
+  EntryState& entry = Entry();
+  if (!entry.prepared) return;
+  const engine::VariableCache& stored = engine::CurrentValues();
+  for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
+    FollowUnchanged(entry.values, index, known.Get(index), stored.Get(index));
+  }
+  entry.stored = stored;
+}
+
 Status PrepareSettings() {
   boot::TheBootState().WithdrawSetupRequest();
   boot::SignalReadyToBoot();
@@ -104,25 +115,9 @@ void ReleaseSetupUi() {
 
 const engine::VariableCache& EntryValues() { return Entry().values; }
 
-void FollowStoresAfterSave(const engine::VariableCache& written) {
-  EntryState& entry = Entry();
-  if (!entry.prepared) return;
-  const engine::VariableCache& stored = engine::CurrentValues();
-  for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
-    FollowUnchanged(entry.values, index, written.Get(index), stored.Get(index));
-  }
-  entry.stored = stored;
-}
+void FollowStoresAfterSave(const engine::VariableCache& written) { FollowStores(written); }
 
-void FollowStoresAfterDiscard() {
-  EntryState& entry = Entry();
-  if (!entry.prepared) return;
-  const engine::VariableCache& stored = engine::CurrentValues();
-  for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
-    FollowUnchanged(entry.values, index, entry.stored.Get(index), stored.Get(index));
-  }
-  entry.stored = stored;
-}
+void FollowStoresAfterDiscard() { FollowStores(Entry().stored); }
 
 BoardItemControl ReadBoardItemControl() {
   return ReadVariable<BoardItemControl>(IdOf<BoardItemControl>()).value_or({});
