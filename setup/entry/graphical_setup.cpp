@@ -185,6 +185,7 @@ void GraphicalSetup::OnPagesChanged(const engine::PageChanges& changes) {
 }
 
 void GraphicalSetup::OnControlRefreshed(const engine::Control& control) {
+  FollowStoreAfterRefresh(control);
   if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>())
     frame->OnControlRefreshed(control);
 }

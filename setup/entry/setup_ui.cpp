@@ -6,6 +6,7 @@
 #include "engine/boot/flow/setup_entry.h"
 #include "engine/core/builder/setup_builder.h"
 #include "engine/core/hooks/hooks.h"
+#include "engine/core/model/control.h"
 #include "engine/core/services/messages.h"
 #include "engine/core/shutdown.h"
 #include "engine/core/variables/current_values.h"
@@ -118,6 +119,20 @@ const engine::VariableCache& EntryValues() { return Entry().values; }
 void FollowStoresAfterSave(const engine::VariableCache& written) { FollowStores(written); }
 
 void FollowStoresAfterDiscard() { FollowStores(Entry().stored); }
+
+void FollowStoreAfterRefresh(const engine::Control& control) {
+  EntryState& entry = Entry();
+  if (!entry.prepared || !control.HasStorage()) return;
+  const Bytes now = engine::CurrentValues().Get(control.variable);
+  const MutableBytes entered = entry.values.GetMutable(control.variable);
+  const MutableBytes known = entry.stored.GetMutable(control.variable);
+  const size_t end = size_t{control.offset} + control.width;
+  if (entered.size() < end || known.size() < end || now.size() < end) return;
+  for (size_t i = control.offset; i < end; ++i) {
+    if (known[i] == entered[i]) entered[i] = now[i];
+    known[i] = now[i];
+  }
+}
 
 BoardItemControl ReadBoardItemControl() {
   return ReadVariable<BoardItemControl>(IdOf<BoardItemControl>()).value_or({});

@@ -5,6 +5,10 @@
 #include "platform/status.h"
 #include "platform/variables/board_item_control.h"
 
+namespace engine {
+struct Control;
+}
+
 namespace setup {
 
 // Reads the forms and the settings, the first time, and shows the start screen.
@@ -21,6 +25,8 @@ const engine::VariableCache& EntryValues();
 // itself is no edit. A change that a save wrote stays a change.
 void FollowStoresAfterSave(const engine::VariableCache& written);
 void FollowStoresAfterDiscard();
+// The same for the one question that a refresh read again from its driver.
+void FollowStoreAfterRefresh(const engine::Control& control);
 
 // All zeros when the variable cannot be read.
 BoardItemControl ReadBoardItemControl();

@@ -237,6 +237,21 @@ TEST_F(ChangeLogTest, ASavedChangeStaysAndTheRestOfItsStoreFollowsItsDriver) {
   EXPECT_TRUE(save_and_reset_shows(kNoChanges)) << "the day that the discard read is no edit";
 }
 
+// What a driver's refreshed question reads is the driver's, not an edit of the user's.
+TEST_F(ChangeLogTest, AQuestionThatItsDriverRefreshedIsNoChange) {
+  forms::add_in_card::CardStore stored{};
+  stored.lanes = 0x10000;  // An option, so the page puts no value of its own in.
+  FormsDriver card(forms::add_in_card::kPackage, forms::add_in_card::kStringPackage,
+                   AsBytes(stored));
+  EnterSetup();
+  OpenPage({u"Advanced", u"Add-in Card"});
+  card.store[offsetof(forms::add_in_card::CardStore, load)] = 7;
+  WaitFor(u"7");
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(kNoChanges));
+  EXPECT_FALSE(Shows(kUnlisted));
+}
+
 TEST_F(ChangeLogTest, TheLogStaysAfterARefusedSaveAndAfterOneWithoutChanges) {
   StoreLog(AsBytes(u"[then]"));
   EnterSetup();
