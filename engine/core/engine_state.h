@@ -34,10 +34,6 @@ struct EngineState {
   // The driver's own string package; null when it could not be registered.
   efi::HiiHandle hii_handle = nullptr;
 
-  BootPhase boot_phase = BootPhase::Starting;
-  AccessLevel access_level = AccessLevel::None;
-  // The number of boot flows under way: an image that one started may start another.
-  uint32_t boot_flow_depth = 0;
   // The SendForm call that opened setup; null when setup was opened otherwise.
   const SendFormRequest* send_form = nullptr;
 
@@ -49,6 +45,24 @@ struct EngineState {
   // told once, when setup opens.
   bool settings_repaired = false;
   bool repair_told = false;
+
+  BootPhase boot_phase() const { return boot_phase_; }
+  void EnterPhase(BootPhase phase) { boot_phase_ = phase; }
+  // For as long as the answer lives, the machine is in the phase, and then in the one before.
+  ScopedValue<BootPhase> EnterPhaseFor(BootPhase phase) { return {boot_phase_, phase}; }
+  // Whatever phase is entered until the answer ends, the machine is then back in this one.
+  ScopedValue<BootPhase> KeepPhase() { return {boot_phase_, boot_phase_}; }
+  // Where other drivers read the phase from; they never write it.
+  BootPhase* PhaseForOtherDrivers() { return &boot_phase_; }
+
+  AccessLevel access_level() const { return access_level_; }
+  // What the password prompt, or the lack of a password, gave the user.
+  void GrantAccess(AccessLevel level) { access_level_ = level; }
+
+  // For as long as the answer lives, one more boot flow is under way: an image that one started
+  // may start another.
+  ScopedValue<uint32_t> EnterBootFlow() { return {boot_flow_depth_, boot_flow_depth_ + 1}; }
+  uint32_t boot_flow_depth() const { return boot_flow_depth_; }
 
   // For as long as the answer lives, the setup loop counts as running.
   ScopedValue<bool> EnterSetupLoop() { return {in_setup_, true}; }
@@ -74,6 +88,9 @@ struct EngineState {
   bool ValuesReloaded() const { return values_reloaded_; }
 
  private:
+  BootPhase boot_phase_ = BootPhase::Starting;
+  AccessLevel access_level_ = AccessLevel::None;
+  uint32_t boot_flow_depth_ = 0;
   bool in_setup_ = false;
   bool reset_required_ = false;
   bool saved_ = false;

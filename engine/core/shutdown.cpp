@@ -29,7 +29,7 @@ void BlankConsole() {
 }  // namespace
 
 void ShutdownSetupEngine() {
-  if (TheEngineState().boot_flow_depth <= kDeepestOwningBootFlow) {
+  if (TheEngineState().boot_flow_depth() <= kDeepestOwningBootFlow) {
     TextUi().DestroyApplication();
   } else {
     TextUi().KeepApplicationRunning();

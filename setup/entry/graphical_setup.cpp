@@ -84,8 +84,8 @@ Status RunGraphicalSetup() {
   const ServiceTakeover takeover;
 
   Open<EmptyScreen>();
-  if (engine::TheEngineState().boot_phase == BootPhase::BootMenu) ShowBbsPopupGraphical();
-  engine::TheEngineState().boot_phase = BootPhase::GraphicalSetup;
+  if (engine::TheEngineState().boot_phase() == BootPhase::BootMenu) ShowBbsPopupGraphical();
+  engine::TheEngineState().EnterPhase(BootPhase::GraphicalSetup);
   RETURN_IF_ERROR(ShowStartScreen());
   ui::RunSetupMainLoop();
   return Status::Success;
@@ -185,6 +185,7 @@ void GraphicalSetup::OnPagesChanged(const engine::PageChanges& changes) {
 }
 
 void GraphicalSetup::OnControlRefreshed(const engine::Control& control) {
+  FollowStoreAfterRefresh(control);
   if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>())
     frame->OnControlRefreshed(control);
 }

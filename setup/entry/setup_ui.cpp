@@ -6,6 +6,7 @@
 #include "engine/boot/flow/setup_entry.h"
 #include "engine/core/builder/setup_builder.h"
 #include "engine/core/hooks/hooks.h"
+#include "engine/core/model/control.h"
 #include "engine/core/services/messages.h"
 #include "engine/core/shutdown.h"
 #include "engine/core/variables/current_values.h"
@@ -28,10 +29,43 @@ namespace {
 struct EntryState {
   bool prepared = false;
   engine::VariableCache values;
-  engine::VariableCache saved;  // What the last save left in the stores; the entry values before.
+  // What the stores held when setup last read them all: at the entry, or after a save or a discard.
+  engine::VariableCache stored;
 };
 
 EntryState& Entry() { return Singleton<EntryState>(); }
+
+// Where `known` (what setup last wrote or knew the store to hold) still agrees with the entry
+// value, the user has changed nothing, so what the store holds now is what the entry value becomes:
+// a driver that moves a value of its own by itself, as one that keeps the clock in its store does,
+// has made no edit. Where they differ, a save wrote the user's change, which stays a change. Byte
+// by byte, so that a change saved in one field of a store leaves its other fields free to follow.
+void FollowUnchanged(engine::VariableCache& entered, engine::VariableIndex index, Bytes known,
+                     Bytes now) {
+  const Bytes entry = entered.Get(index);
+  // A variable that came after the entry keeps having no entry value.
+  if (entry.empty()) return;
+  if (entry.size() != known.size() || known.size() != now.size()) {
+    if (std::ranges::equal(entry, known)) entered.Set(index, now);
+    return;
+  }
+  ByteVector followed(entry.begin(), entry.end());
+  for (size_t i = 0; i < followed.size(); ++i) {
+    if (known[i] == entry[i]) followed[i] = now[i];
+  }
+  entered.Set(index, followed);
+}
+
+// After every store was read again: `known` is what setup last wrote to them or saw in them.
+void FollowStores(const engine::VariableCache& known) {
+  EntryState& entry = Entry();
+  if (!entry.prepared) return;
+  const engine::VariableCache& stored = engine::CurrentValues();
+  for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
+    FollowUnchanged(entry.values, index, known.Get(index), stored.Get(index));
+  }
+  entry.stored = stored;
+}
 
 Status PrepareSettings() {
   boot::TheBootState().WithdrawSetupRequest();
@@ -48,7 +82,8 @@ Status PrepareSettings() {
     constexpr uint16_t kNotSaved = 0;
     engine::CacheIfListed(engine::SetVariableValueCached(*marker, 0, AsBytes(kNotSaved)));
   }
-  Entry() = {.prepared = true, .values = engine::CurrentValues(), .saved = engine::CurrentValues()};
+  Entry() = {
+      .prepared = true, .values = engine::CurrentValues(), .stored = engine::CurrentValues()};
   InitBoardInfo();
   ToolPages().LoadFanCalibration();
   PrepareFavourites();
@@ -81,21 +116,22 @@ void ReleaseSetupUi() {
 
 const engine::VariableCache& EntryValues() { return Entry().values; }
 
-void RememberSavedValues() {
-  if (Entry().prepared) Entry().saved = engine::CurrentValues();
-}
+void FollowStoresAfterSave(const engine::VariableCache& written) { FollowStores(written); }
 
-void FollowStoresAfterDiscard() {
+void FollowStoresAfterDiscard() { FollowStores(Entry().stored); }
+
+void FollowStoreAfterRefresh(const engine::Control& control) {
   EntryState& entry = Entry();
-  if (!entry.prepared) return;
-  const engine::VariableCache& stored = engine::CurrentValues();
-  for (engine::VariableIndex index = 0; index < entry.values.size(); ++index) {
-    const Bytes entered = entry.values.Get(index);
-    // A variable that came after the entry keeps having no entry value.
-    if (entered.empty() || !std::ranges::equal(entered, entry.saved.Get(index))) continue;
-    entry.values.Set(index, stored.Get(index));
+  if (!entry.prepared || !control.HasStorage()) return;
+  const Bytes now = engine::CurrentValues().Get(control.variable);
+  const MutableBytes entered = entry.values.GetMutable(control.variable);
+  const MutableBytes known = entry.stored.GetMutable(control.variable);
+  const size_t end = size_t{control.offset} + control.width;
+  if (entered.size() < end || known.size() < end || now.size() < end) return;
+  for (size_t i = control.offset; i < end; ++i) {
+    if (known[i] == entered[i]) entered[i] = now[i];
+    known[i] = now[i];
   }
-  entry.saved = stored;
 }
 
 BoardItemControl ReadBoardItemControl() {

@@ -127,7 +127,7 @@ AdvancedFrame::AdvancedFrame()
 }
 
 AdvancedFrame::~AdvancedFrame() {
-  if (auto* views = SingletonIfAlive<engine::PageViews>()) *views = {};
+  if (auto* views = SingletonIfAlive<engine::PageViews>()) views->HostDriverPagesAtRoot();
 }
 
 void AdvancedFrame::BuildTabs() {

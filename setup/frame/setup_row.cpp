@@ -11,6 +11,7 @@
 #include "engine/core/variables/variable_cache.h"
 #include "setup/board/board_info.h"
 #include "setup/entry/filtered_pointer.h"
+#include "setup/entry/setup_ui.h"
 #include "setup/frame/advanced_frame.h"
 #include "setup/model/pages.h"
 #include "setup/model/special_actions.h"
@@ -290,6 +291,7 @@ void SetupRow::RefreshDynamicItem() {
     }
   } else if (!IsPolled(control())) {
     engine::CacheIfListed(engine::ReloadControlValue(control()));
+    FollowStoreAfterRefresh(control());
   } else if (!IsPointerBusy()) {
     engine::KeepDriverValueIfRefused(CallBack(control()));
   }

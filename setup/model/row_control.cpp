@@ -90,7 +90,7 @@ std::optional<Text> DrivePrompt(size_t drive) {
 
 // Makes the reference lead to a driver's formset, which so becomes a sub-page of its page.
 void AdoptDynamicPage(Control& control, size_t entry) {
-  engine::Views().host_page = control.page;
+  engine::Views().HostDriverPagesUnder(control.page);
   engine::Page* page = engine::Model().FindDynamicPage(entry);
   control.destination = page ? page->index : engine::kNoPage;
   if (!page) return;

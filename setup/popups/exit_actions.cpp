@@ -5,6 +5,7 @@
 #include "engine/core/hooks/hooks.h"
 #include "engine/core/saving/queries.h"
 #include "engine/core/saving/save.h"
+#include "engine/core/variables/current_values.h"
 #include "engine/core/variables/default_caches.h"
 #include "engine/core/variables/settings_snapshot.h"
 #include "setup/board/board_info.h"
@@ -34,8 +35,9 @@ void ShowNewValues(SettingsEvent cause) {
 
 bool Save() {
   Screens().Announce(SettingsEvent::CollectEdits);
+  const engine::VariableCache written = engine::CurrentValues();
   const Status status = engine::SaveAllVariables();
-  if (status != Status::Aborted) RememberSavedValues();
+  if (status != Status::Aborted) FollowStoresAfterSave(written);
   return !IsError(status);
 }
 

@@ -92,18 +92,43 @@ def test_a_mouse_works_setup_and_the_memory_is_the_machines(machine, pointer, me
     machine.screenshot("simple_page")
 
 
-def test_a_discard_leaves_save_and_reset_nothing_to_list(machine):
+def save_and_reset_lists(machine, *lines):
+    """Whether F10's list holds these lines and names every change."""
+    machine.press("f10")
+    machine.wait_for_text("Save & reset", ui.POPUP)
+    machine.screenshot("save_reset_list")
+    shown = all(machine.find_text(line, ui.POPUP) for line in lines or ["You have not made any"])
+    unlisted = machine.find_text("Other changes", ui.POPUP)
+    machine.press("esc")
+    machine.wait_for_text("Advanced", ui.TABS)
+    return shown and not unlisted
+
+
+def test_only_edits_are_listed_while_the_clock_runs_on_through_saves_and_discards(machine):
     ui.enter_setup(machine, extra=["-rtc", "base=2013-01-31T09:05:40"])
+    assert save_and_reset_lists(machine)
+    ui.open_page(machine, "Tuning")
+    ui.choose(machine, "Overclock Tuner", "Manual")
     machine.wait_for_text("09:06", HEADER)
+    ui.open_page(machine, "Exit")
+    ui.find_row(machine, "Load Optimized Defaults")
+    # "Save Changes" begins two other rows' names.
+    machine.press("home", *["down"] * 5, "enter")
+    machine.wait_for_text("Save configuration?", ui.POPUP)
+    machine.press("enter")
+    tuner = "Overclock Tuner [Auto]->[Manual]"
+    assert save_and_reset_lists(machine, tuner)
+
+    machine.wait_for_text("09:07", HEADER)
     machine.press("esc")
     machine.wait_for_text("Exit Without Saving", ui.POPUP)
     machine.press("enter")
     machine.click_text("Setup")
     machine.wait_for_text("Advanced", ui.TABS)
-    machine.press("f10")
-    machine.wait_for_text("Save & reset", ui.POPUP)
-    machine.screenshot("save_reset_after_discard")
-    assert machine.find_text("You have not made any changes", ui.POPUP)
+    assert save_and_reset_lists(machine, tuner)
+    ui.open_page(machine, "Tuning")
+    ui.choose(machine, "Memory Frequency", "DDR4-1600MHz")
+    assert save_and_reset_lists(machine, tuner, "Memory Frequency [Auto]->[DDR4-1600MHz]")
 
 
 @pytest.mark.parametrize("machine", ["1024x768", "1920x1080"], indirect=True)

@@ -69,7 +69,7 @@ void LoadTables() {
   BuildBootOptionTables();
   engine::InitPlatformLanguage();
   textui::SetVersionBanner();
-  engine::TheEngineState().boot_phase = BootPhase::BootFlow;
+  engine::TheEngineState().EnterPhase(BootPhase::BootFlow);
 }
 
 Timeout ReadTimeout() {
@@ -101,7 +101,8 @@ Status ReconcileRequests() {
 
 bool FastBootWouldSkipPassword() {
   return TheBootState().flow == BootFlow::FastBoot &&
-         engine::TheEngineState().access_level == AccessLevel::None && GetPasswordsInstalled().user;
+         engine::TheEngineState().access_level() == AccessLevel::None &&
+         GetPasswordsInstalled().user;
 }
 
 void WaitForHotKey(Timeout timeout) {
@@ -147,9 +148,9 @@ Status GatherRequests() {
 Status OpenSetup() {
   const ScopeGuard served([] { TheBootState().WithdrawSetupRequest(); });
   engine::EngineState& engine = engine::TheEngineState();
-  if (engine.access_level == AccessLevel::User) return Status::Unsupported;
+  if (engine.access_level() == AccessLevel::User) return Status::Unsupported;
 
-  if (engine.boot_phase != BootPhase::BootMenu) engine.boot_phase = BootPhase::SetupEntered;
+  if (engine.boot_phase() != BootPhase::BootMenu) engine.EnterPhase(BootPhase::SetupEntered);
   TheBootState().RequestSetup();
   const ScopedValue no_services(TheBootState().services_available, false);
   const auto in_setup = engine.EnterSetupLoop();
@@ -176,9 +177,8 @@ Status BootOrEnterSetup() {
 }  // namespace
 
 Status RunBootFlow() {
-  uint32_t& depth = engine::TheEngineState().boot_flow_depth;
-  const ScopedValue entered(depth, depth + 1);
-  if (depth > 1) return OpenSetup();
+  const auto entered = engine::TheEngineState().EnterBootFlow();
+  if (engine::TheEngineState().boot_flow_depth() > 1) return OpenSetup();
 
   TakeOverFromPost();
   const TplGuard application_level(efi::Tpl::Application);

@@ -66,7 +66,7 @@ void WaitWithoutOptions() {
 void GiveUp() {
   if (TheBootState().SetupRequested()) return;
   TheBootState().RequestSetup();
-  if (engine::TheEngineState().access_level != engine::AccessLevel::User) return;
+  if (engine::TheEngineState().access_level() != engine::AccessLevel::User) return;
   if (auto* bios = LocateLegacyBios())
     TryNextIfBootFails(bios->LegacyBoot(bios, nullptr, 0, nullptr));
 }
@@ -75,7 +75,7 @@ void GiveUp() {
 
 std::optional<Status> BootPass::Run() {
   EnsurePasswordRecord();
-  engine::TheEngineState().boot_phase = engine::BootPhase::Booting;
+  engine::TheEngineState().EnterPhase(engine::BootPhase::Booting);
   engine::Hooks().leaving_post.Run();
 
   if (const Result<uint16_t> next = ReadVariable<uint16_t>(boot_variable::kBootNext)) {

@@ -42,9 +42,9 @@ Status StayInSetup() { return Status::Unsupported; }
 
 Status OnSetupHotKey() {
   const InstalledPasswords passwords = GetPasswordsInstalled();
-  const bool is_user = engine::TheEngineState().access_level == engine::AccessLevel::User;
+  const bool is_user = engine::TheEngineState().access_level() == engine::AccessLevel::User;
   if (passwords.user && (!passwords.administrator || is_user)) return Status::Success;
-  engine::TheEngineState().boot_phase = engine::BootPhase::BootMenu;
+  engine::TheEngineState().EnterPhase(engine::BootPhase::BootMenu);
   TheBootState().RequestSetup();
   return Status::Success;
 }

@@ -35,7 +35,7 @@ void SignalReadyToBoot() {
   NotifyProtocolListeners(boot_signal::kSetupEntry);
   engine::Hooks().before_setup_or_boot_menu.RunOr(CheckSetupPassword);
   // The prompt shows in the console's own mode; setup and its boot menu draw in theirs.
-  const BootPhase phase = engine::TheEngineState().boot_phase;
+  const BootPhase phase = engine::TheEngineState().boot_phase();
   if (phase == BootPhase::SetupEntered || phase == BootPhase::GraphicalSetup ||
       phase == BootPhase::BootMenu) {
     SetGraphicsMode1024();

@@ -62,7 +62,7 @@ void ShowSecurityViolation() {
 // Tells the user when it was Secure Boot that refused an image.
 void ShowBootFailure(Status status) {
   if (!IsSecureBootRefusal(status)) return;
-  const ScopedValue phase(engine::TheEngineState().boot_phase, BootPhase::GraphicalSetup);
+  const auto phase = engine::TheEngineState().EnterPhaseFor(BootPhase::GraphicalSetup);
   ShowSecurityViolation();
 }
 
@@ -209,7 +209,7 @@ Status BootFast(const DevicePath& path) {
 }  // namespace
 
 Status LoadAndStartBootImage(const DevicePath& path, Bytes load_options, LaunchKind kind) {
-  const ScopedValue phase(engine::TheEngineState().boot_phase, BootPhase::Booting);
+  const auto phase = engine::TheEngineState().EnterPhaseFor(BootPhase::Booting);
   RETURN_IF_ERROR(SignalEventGroup(efi::kReadyToBootGroup));
   ReportProgress(boot_code::kLaunch);
   RunHddSecurityBootStep();

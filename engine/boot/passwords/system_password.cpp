@@ -77,13 +77,14 @@ AccessLevel CheckSystemPassword() {
 }
 
 void RequirePassword(Prompt prompt) {
-  AccessLevel& level = engine::TheEngineState().access_level;
+  AccessLevel level = AccessLevel::None;
   if (auto* launcher = InitSetupLauncher()) {
     size_t tries = kTries;
     level = static_cast<AccessLevel>(launcher->CheckSystemPassword(prompt, &tries, 0));
   } else {
     level = CheckSystemPassword();
   }
+  engine::TheEngineState().GrantAccess(level);
   if (level != AccessLevel::None) return;
   // Only a reset gives further tries.
   for (;;) WaitForConsoleKey();
@@ -98,7 +99,8 @@ InstalledPasswords GetPasswordsInstalled() {
 }
 
 bool CheckPostPassword() {
-  if (engine::TheEngineState().access_level != AccessLevel::None || !GetPasswordsInstalled().user) {
+  if (engine::TheEngineState().access_level() != AccessLevel::None ||
+      !GetPasswordsInstalled().user) {
     return false;
   }
   RequirePassword(Prompt::Post);
@@ -106,7 +108,7 @@ bool CheckPostPassword() {
 }
 
 void CheckSetupPassword() {
-  if (engine::TheEngineState().access_level != AccessLevel::None) return;
+  if (engine::TheEngineState().access_level() != AccessLevel::None) return;
   if (GetPasswordsInstalled().administrator) return RequirePassword(Prompt::Setup);
   KeepStoredValueIfRefused(SetSystemAccess(AccessLevel::Administrator));
 }
@@ -119,7 +121,7 @@ bool CheckUserPasswordGate() {
 }
 
 Status SetSystemAccess(AccessLevel level) {
-  engine::TheEngineState().access_level = level;
+  engine::TheEngineState().GrantAccess(level);
   if (level == AccessLevel::None) return Status::Success;
   const uint8_t restricted = level == AccessLevel::User;
   return WriteVariable(page_variable::kSystemAccess, kVolatileBootVariable, AsBytes(restricted));

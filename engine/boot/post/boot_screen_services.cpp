@@ -68,7 +68,7 @@ Status EFIAPI ShowPostMessageBox(const char16_t* title, const char16_t* message,
   }
   // The text screen can put back its cells, but not the small logo.
   const Result<uint8_t> answer = [&] {
-    const ConsoleBoxScreen screen(engine::TheEngineState().boot_phase == BootPhase::TextPost);
+    const ConsoleBoxScreen screen(engine::TheEngineState().boot_phase() == BootPhase::TextPost);
     return textui::ShowChoiceBox(TextAt(title), TextAt(message), MessageBoxType::FromByte(type));
   }();
   if (answer) Answer(choice, *answer);
@@ -110,7 +110,7 @@ Status EFIAPI StepProgressBar() {
 }
 
 uint32_t EFIAPI GetBootPhase() {
-  return static_cast<uint32_t>(engine::TheEngineState().boot_phase);
+  return static_cast<uint32_t>(engine::TheEngineState().boot_phase());
 }
 
 Status EFIAPI ShowTimedInfoBox(const char16_t* title, const char16_t* message, size_t seconds,
@@ -138,7 +138,7 @@ Status EFIAPI GetPostAttribute(uint8_t* attribute) {
 
 Status EFIAPI ShowSelectionPopup(efi::HiiHandle package, uint16_t title_id, uint16_t help_id,
                                  SelectionListItem* items, uint16_t count, uint16_t* selection) {
-  if (!HasConsole() || engine::TheEngineState().boot_phase < BootPhase::BootFlow)
+  if (!HasConsole() || engine::TheEngineState().boot_phase() < BootPhase::BootFlow)
     return Status::NotReady;
   if (auto* launcher = InitSetupLauncher()) {
     return launcher->ShowSelectionPopup(package, title_id, help_id, items, count, selection);

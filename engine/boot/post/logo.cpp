@@ -206,15 +206,15 @@ void SelectGraphicsMode() {
 
 void ShowBootLogo() {
   if (!SystemTable().ConOut) return;
-  BootPhase& phase = engine::TheEngineState().boot_phase;
-  if (phase < BootPhase::BootMenu) phase = BootPhase::TextPost;
+  engine::EngineState& engine = engine::TheEngineState();
+  if (engine.boot_phase() < BootPhase::BootMenu) engine.EnterPhase(BootPhase::TextPost);
 
   ShowTextConsole();
   const std::optional<ConsoleSize> console = QueryConsoleSize();
   if (console && console->Exceeds(TextScreenSize())) ShowIfPossible(textui::SetBestTextMode());
   ClearConsole(textui::kDefaultColour);
   InvalidateBootLogoTable();
-  if (phase != BootPhase::TextPost) return;
+  if (engine.boot_phase() != BootPhase::TextPost) return;
 
   ShowTextBelowSmallLogo();
   engine::Hooks().boot_logo_drawn.Run();

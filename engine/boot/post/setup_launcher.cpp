@@ -58,7 +58,7 @@ SetupLauncherProtocol* InitSetupLauncher() {
       {Item::HiiHandle, &engine::TheEngineState().hii_handle, nullptr},
       {Item::Languages, shared.languages.data(), &shared.language_count},
       {Item::GraphicsOutput, &shared.gop, nullptr},
-      {Item::BootPhase, nullptr, &engine::TheEngineState().boot_phase},
+      {Item::BootPhase, nullptr, engine::TheEngineState().PhaseForOtherDrivers()},
       {Item::QuietBoot, nullptr, &TheBootState().quiet_boot},
       {Item::Scratch, nullptr, &shared.scratch},
       {Item::FreeBootNumber, nullptr, &shared.free_boot_number},

@@ -37,7 +37,9 @@ struct SignOn {
 SignOn& SignOnSteps() { return Singleton<SignOn>(); }
 
 void OnConsoleProtocol() {
-  if (SignOnSteps().done || engine::TheEngineState().boot_phase >= BootPhase::SetupEntered) return;
+  if (SignOnSteps().done || engine::TheEngineState().boot_phase() >= BootPhase::SetupEntered) {
+    return;
+  }
   for (const Guid& protocol : kConsoleProtocols) {
     if (!IsProtocolInstalled(protocol)) return;
   }
@@ -68,7 +70,7 @@ void FitTextScreenToConsole() {
 bool RunBootPasswordHook() { return engine::Hooks().sign_on_password.RunOr(CheckPostPassword); }
 
 void ShowQuietScreen() {
-  engine::TheEngineState().boot_phase = BootPhase::QuietPost;
+  engine::TheEngineState().EnterPhase(BootPhase::QuietPost);
   SetScreenMode(ScreenMode::Graphics);
   engine::Hooks().consoles_ready.RunOr(ShowPostLogoAndPrompt);
   LogoProgress().OnScreenReady();

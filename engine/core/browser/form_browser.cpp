@@ -18,7 +18,7 @@ namespace {
 
 Status ShowForms(const SendFormRequest& request) {
   const ScopedValue current(TheEngineState().send_form, &request);
-  const ScopedValue phase(TheEngineState().boot_phase, TheEngineState().boot_phase);
+  const auto phase = TheEngineState().KeepPhase();
   const TplGuard priority(efi::Tpl::Application);
 
   TextUi().SetVersionBanner();

@@ -72,7 +72,7 @@ class SetupBuilder {
     for (const Formset& formset : formsets_) ForgetTemporaryStrings(formset.handle);
     formsets_.clear();
     data_ = MakeUnboundSetupData(prebuilt_);
-    Views().host_page = kRootPage;
+    Views().HostDriverPagesAtRoot();
   }
 
   PageChanges ApplyChanges() {
@@ -113,7 +113,7 @@ class SetupBuilder {
     context.get_device_path = DevicePathText;
     context.warn = ShowFatalSetupError;
     context.is_static = [this](const Guid& formset) { return prebuilt_.HoldsFormset(formset); };
-    context.host_page = Views().host_page;
+    context.host_page = Views().host_page();
     if (const SendFormRequest* request = CurrentSendForm()) {
       context.in_send_form = true;
       context.send_form_formset = request->formset;

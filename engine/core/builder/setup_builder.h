@@ -52,9 +52,17 @@ void DropPackageChanges();
 
 // Where the views put the pages that drivers bring. They hear of changes through
 // GraphicalSetupPort.
-struct PageViews {
+class PageViews {
+ public:
   // The parent of drivers' root pages that are parsed from now on.
-  PageIndex host_page = kRootPage;
+  PageIndex host_page() const { return host_page_; }
+  // A reference on the page leads to a driver's formset, whose pages come under it from now on.
+  void HostDriverPagesUnder(PageIndex page) { host_page_ = page; }
+  // No view holds the pages any more: they come under the root page.
+  void HostDriverPagesAtRoot() { host_page_ = kRootPage; }
+
+ private:
+  PageIndex host_page_ = kRootPage;
 };
 
 PageViews& Views();

@@ -73,7 +73,7 @@ ConditionState StateWhenTrue(IfrOpcode condition) {
 }
 
 ConditionState StateByAccess(ControlAccess access) {
-  if (TheEngineState().access_level != AccessLevel::User) return ConditionState::Normal;
+  if (TheEngineState().access_level() != AccessLevel::User) return ConditionState::Normal;
   if (access == ControlAccess::ReadOnlyForUser) return ConditionState::GrayedOut;
   return access == ControlAccess::HiddenFromUser ? ConditionState::Suppressed
                                                  : ConditionState::Normal;

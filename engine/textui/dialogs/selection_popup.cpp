@@ -80,7 +80,7 @@ class SelectionPopup {
   }
 
   bool IsClickAway(const Action& action) const {
-    return engine::TheEngineState().boot_phase == engine::BootPhase::GraphicalSetup &&
+    return engine::TheEngineState().boot_phase() == engine::BootPhase::GraphicalSetup &&
            action.IsMouseOutside(list_.area()) &&
            (action.Kind() == ActionKind::Escape || action.Kind() == ActionKind::MouseClick);
   }

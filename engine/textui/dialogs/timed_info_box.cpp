@@ -21,7 +21,7 @@ class TimedInfoBox {
     Close();
 
     box_.emplace(TextMessageBox::Content{title, message});
-    shown_in_ = engine::TheEngineState().boot_phase;
+    shown_in_ = engine::TheEngineState().boot_phase();
     beneath_ = TheTextScreen().SaveTextScreen();
     box_->Draw();
     drawn_ = TheTextScreen().SaveTextScreen();
@@ -57,7 +57,7 @@ class TimedInfoBox {
   }
 
   bool IsUnderGraphics() const {
-    const BootPhase now = engine::TheEngineState().boot_phase;
+    const BootPhase now = engine::TheEngineState().boot_phase();
     return now != shown_in_ && (now == BootPhase::GraphicalSetup || now == BootPhase::BootMenu);
   }
 

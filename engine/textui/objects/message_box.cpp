@@ -60,9 +60,9 @@ TextMessageBox::TextMessageBox(Content content)
       buttons_(content.type.buttons),
       labels_(ButtonLabels(content)),
       hint_(content.hint) {
-  if (engine::TheEngineState().boot_phase == BootPhase::GraphicalSetup) {
+  if (engine::TheEngineState().boot_phase() == BootPhase::GraphicalSetup) {
     saved_screen_ = TheTextScreen().SaveTextScreen();
-  } else if (engine::TheEngineState().boot_phase == BootPhase::Booting) {
+  } else if (engine::TheEngineState().boot_phase() == BootPhase::Booting) {
     ClearGraphicsScreen();
     TheTextScreen().ClearTextScreen();
   }
@@ -74,7 +74,7 @@ TextMessageBox::TextMessageBox(Content content)
 }
 
 TextMessageBox::~TextMessageBox() {
-  if (engine::TheEngineState().boot_phase == BootPhase::GraphicalSetup) {
+  if (engine::TheEngineState().boot_phase() == BootPhase::GraphicalSetup) {
     TheTextScreen().RestoreTextScreen(std::move(saved_screen_));
   }
 }

@@ -86,9 +86,9 @@ TEST_F(ConditionTest, OneCheckboxHidesOneRowAndGreysAnother) {
 }
 
 TEST_F(ConditionTest, AccessBitsReplaceTheConditions) {
-  TheEngineState().access_level = AccessLevel::User;
+  TheEngineState().GrantAccess(AccessLevel::User);
   EXPECT_EQ(std::tuple(StateOf("Guarded"), StateOf("Secret")), std::tuple(GrayedOut, Suppressed));
-  TheEngineState().access_level = AccessLevel::Administrator;
+  TheEngineState().GrantAccess(AccessLevel::Administrator);
   ASSERT_OK(Edit(Row("Switch"), 1));
   EXPECT_EQ(std::tuple(StateOf("Guarded"), StateOf("Secret")), std::tuple(Normal, Normal));
 }

@@ -43,7 +43,7 @@ TEST_F(FormBrowserTest, SendFormShowsOnlyTheGivenFormsetsAndRestoresTheCaller) {
 
   setup_loop_ = [&] {
     EXPECT_EQ(CurrentTpl(), efi::Tpl::Application);
-    TheEngineState().boot_phase = BootPhase::GraphicalSetup;
+    TheEngineState().EnterPhase(BootPhase::GraphicalSetup);
     EnterSetup();
     EXPECT_TRUE(Data().FindPageOfHandle(demo_.handle(), 1));
     EXPECT_FALSE(Data().FindPageOfHandle(board_.handle(), 1));
@@ -54,7 +54,7 @@ TEST_F(FormBrowserTest, SendFormShowsOnlyTheGivenFormsetsAndRestoresTheCaller) {
   const TplGuard caller(efi::Tpl::Callback);
   EXPECT_EQ(SendForm({TheEngineState().hii_handle, demo_.handle()}), Status::Timeout);
   EXPECT_EQ(CurrentTpl(), efi::Tpl::Callback);
-  EXPECT_EQ(TheEngineState().boot_phase, BootPhase::Starting);
+  EXPECT_EQ(TheEngineState().boot_phase(), BootPhase::Starting);
   EXPECT_FALSE(CurrentSendForm());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_TRUE(Boxes()[0].starts_with("SendForm Unsupported"));

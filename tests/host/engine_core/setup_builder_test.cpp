@@ -56,7 +56,7 @@ TEST_F(SetupBuilderTest, AFormsetComesChangesAndGoesWhileSetupRuns) {
   const FormsDriver host(kinds::kPackage, kinds::kStringPackage, AsBytes(kinds::ValuesStore{}));
   ASSERT_OK(PrepareSetupData());
   const PageIndex host_page = PageOf(host, kinds::form::kMain).index;
-  Views().host_page = host_page;
+  Views().HostDriverPagesUnder(host_page);
   ASSERT_EQ(StoredPageCount(), 1u);
 
   std::optional<FormsDriver> driver;

@@ -116,7 +116,7 @@ TEST_F(DialogTest, AnOverlongBoxKeepsItsOnlyButtonInSight) {
 }
 
 TEST_F(DialogTest, ABoxWithoutButtonsTakesAnyKeyEvenFromANotifyFunction) {
-  engine::TheEngineState().boot_phase = engine::BootPhase::GraphicalSetup;
+  engine::TheEngineState().EnterPhase(engine::BootPhase::GraphicalSetup);
   Open([] {
     const TplGuard raised(efi::Tpl::Callback);
     std::ignore = RunMessageBox({u"Title", u"Message", u"Press a key"});
@@ -169,7 +169,7 @@ TEST_F(DialogTest, ASecondTimedBoxGetsItsOwnTime) {
 TEST_F(DialogTest, ATimedBoxLeavesTheDisplayToWhoeverHasTakenIt) {
   const std::function<void()> takeovers[] = {
       [] { TheTextScreen().ClearTextScreen(); },
-      [] { engine::TheEngineState().boot_phase = engine::BootPhase::GraphicalSetup; }};
+      [] { engine::TheEngineState().EnterPhase(engine::BootPhase::GraphicalSetup); }};
   for (const auto& take_over : takeovers) {
     ASSERT_TRUE(RunTimedInfoBox(u"Note", u"Message", 3));
     take_over();

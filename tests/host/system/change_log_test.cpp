@@ -199,6 +199,59 @@ TEST_F(ChangeLogTest, AValueThatADriverMovedByItselfIsNoChange) {
   EXPECT_TRUE(Shows(kUnlisted));
 }
 
+// A change that a save wrote into a driver's store stays a change, while the rest of that store
+// still follows what its driver moves by itself, after the save and after a discard.
+TEST_F(ChangeLogTest, ASavedChangeStaysAndTheRestOfItsStoreFollowsItsDriver) {
+  forms::add_in_card::CardStore stored{};
+  stored.lanes = 0x10000;
+  FormsDriver card(forms::add_in_card::kPackage, forms::add_in_card::kStringPackage,
+                   AsBytes(stored));
+  constexpr size_t kDay = offsetof(forms::add_in_card::CardStore, day);
+  const auto choose_lanes = [&](TextView lanes) {
+    OpenPage({u"Advanced"});
+    if (!Shows(u"Lanes")) Activate(u"Add-in Card");
+    Choose(u"Lanes", lanes);
+  };
+  const auto save_and_reset_shows = [&](TextView text) {
+    Press(Key::F10);
+    const bool shown = Shows(text) && !Shows(text == kNoChanges ? kUnlisted : kNoChanges);
+    Press(Key::Escape);
+    return shown;
+  };
+  EnterSetup();
+  card.store[kDay] = 5;
+  choose_lanes(u"Four");
+  OpenPage({u"Exit", u"Save Changes"});
+  ClickText(u"Ok");
+  EXPECT_TRUE(save_and_reset_shows(kUnlisted)) << "the saved change";
+
+  card.store[kDay] = 6;
+  choose_lanes(u"One");
+  EXPECT_TRUE(save_and_reset_shows(kNoChanges)) << "the day that the save read again is no edit";
+
+  Press(Key::Escape, Key::Escape, Key::Enter);
+  ClickText(u"Setup");
+  WaitFor(u"Hardware Monitor");
+  EXPECT_TRUE(save_and_reset_shows(kUnlisted)) << "the discard keeps the saved change";
+  choose_lanes(u"One");
+  EXPECT_TRUE(save_and_reset_shows(kNoChanges)) << "the day that the discard read is no edit";
+}
+
+// What a driver's refreshed question reads is the driver's, not an edit of the user's.
+TEST_F(ChangeLogTest, AQuestionThatItsDriverRefreshedIsNoChange) {
+  forms::add_in_card::CardStore stored{};
+  stored.lanes = 0x10000;  // An option, so the page puts no value of its own in.
+  FormsDriver card(forms::add_in_card::kPackage, forms::add_in_card::kStringPackage,
+                   AsBytes(stored));
+  EnterSetup();
+  OpenPage({u"Advanced", u"Add-in Card"});
+  card.store[offsetof(forms::add_in_card::CardStore, load)] = 7;
+  WaitFor(u"7");
+  Press(Key::F10);
+  EXPECT_TRUE(Shows(kNoChanges));
+  EXPECT_FALSE(Shows(kUnlisted));
+}
+
 TEST_F(ChangeLogTest, TheLogStaysAfterARefusedSaveAndAfterOneWithoutChanges) {
   StoreLog(AsBytes(u"[then]"));
   EnterSetup();

@@ -132,7 +132,7 @@ void BootTest::InSetup(std::function<void()> script) {
 
 void BootTest::OpenBootMenu() {
   in_setup = []() -> Status {
-    EXPECT_EQ(engine::TheEngineState().boot_phase, engine::BootPhase::BootMenu);
+    EXPECT_EQ(engine::TheEngineState().boot_phase(), engine::BootPhase::BootMenu);
     boot::TheBootState().WithdrawSetupRequest();
     EXPECT_OK(boot::InitBbsPopup());
     engine::Hooks().boot_device_popup.Run();

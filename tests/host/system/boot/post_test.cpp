@@ -342,7 +342,7 @@ TEST_F(PostTest, ALauncherTakesOverTheDialogsAndThePassword) {
   };
   StorePasswords(u"user", u"admin");
   PowerOn();
-  EXPECT_EQ(engine::TheEngineState().access_level, engine::AccessLevel::User);
+  EXPECT_EQ(engine::TheEngineState().access_level(), engine::AccessLevel::User);
   uint8_t choice = 0;
   EXPECT_EQ(Services().ShowPostMessageBox(u"Title", u"Text", 1, &choice), Status::Timeout);
   EXPECT_EQ(choice, 3);
