@@ -40,20 +40,22 @@ EntryState& Entry() { return Singleton<EntryState>(); }
 // a driver that moves a value of its own by itself, as one that keeps the clock in its store does,
 // has made no edit. Where they differ, a save wrote the user's change, which stays a change. Byte
 // by byte, so that a change saved in one field of a store leaves its other fields free to follow.
+// The three are of one length.
+void FollowBytes(MutableBytes entered, Bytes known, Bytes now) {
+  for (size_t i = 0; i < entered.size(); ++i) {
+    if (known[i] == entered[i]) entered[i] = now[i];
+  }
+}
+
 void FollowUnchanged(engine::VariableCache& entered, engine::VariableIndex index, Bytes known,
                      Bytes now) {
-  const Bytes entry = entered.Get(index);
+  const MutableBytes entry = entered.GetMutable(index);
   // A variable that came after the entry keeps having no entry value.
   if (entry.empty()) return;
-  if (entry.size() != known.size() || known.size() != now.size()) {
-    if (std::ranges::equal(entry, known)) entered.Set(index, now);
-    return;
+  if (entry.size() == known.size() && known.size() == now.size()) {
+    return FollowBytes(entry, known, now);
   }
-  ByteVector followed(entry.begin(), entry.end());
-  for (size_t i = 0; i < followed.size(); ++i) {
-    if (known[i] == entry[i]) followed[i] = now[i];
-  }
-  entered.Set(index, followed);
+  if (std::ranges::equal(entry, known)) entered.Set(index, now);
 }
 
 // After every store was read again: `known` is what setup last wrote to them or saw in them.
@@ -123,15 +125,14 @@ void FollowStoresAfterDiscard() { FollowStores(Entry().stored); }
 void FollowStoreAfterRefresh(const engine::Control& control) {
   EntryState& entry = Entry();
   if (!entry.prepared || !control.HasStorage()) return;
+  const auto field = [&](auto bytes) { return bytes.subspan(control.offset, control.width); };
   const Bytes now = engine::CurrentValues().Get(control.variable);
   const MutableBytes entered = entry.values.GetMutable(control.variable);
   const MutableBytes known = entry.stored.GetMutable(control.variable);
   const size_t end = size_t{control.offset} + control.width;
   if (entered.size() < end || known.size() < end || now.size() < end) return;
-  for (size_t i = control.offset; i < end; ++i) {
-    if (known[i] == entered[i]) entered[i] = now[i];
-    known[i] = now[i];
-  }
+  FollowBytes(field(entered), field(known), field(now));
+  CopyBytes(field(known), field(now));
 }
 
 BoardItemControl ReadBoardItemControl() {
