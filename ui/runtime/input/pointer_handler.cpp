@@ -70,9 +70,8 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
   const bool moves_focus = focused != nullptr && item != FocusOrder().focused_view();
   if (item != nullptr && moves_focus && is_on_page()) SetFocus(item);
   if (!is_on_page()) return;
-  const bool outer = std::exchange(clicking_, true);
+  const ScopedValue clicking(clicking_, true);
   pressed->OnClick(event);
-  clicking_ = outer;
 }
 
 // No view reacts to the right button, but while it is held, moves are drags.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
+#include "platform/scope_guard.h"
 #include "ui/runtime/view/view.h"
 
 namespace ui {
@@ -26,10 +26,11 @@ class PointerHandler {
   // sends the focus on to what comes next leaves it where the click put it instead: a click gives
   // the keys to what was clicked.
   bool IsClicking() const { return clicking_; }
+  // What happens while the answer lives is no part of a click, as in a modal loop that a click's
+  // handler runs: an Enter there is an Enter.
+  ScopedValue<bool> PauseClick() { return {clicking_, false}; }
 
  private:
-  friend class ClickPause;
-
   bool IsListening() const { return root_.get() != nullptr; }
   Ref<View> HitTest(gfx::Point point) const;
 
@@ -42,18 +43,5 @@ class PointerHandler {
 };
 
 PointerHandler& Pointer();
-
-// What happens while it lives is no part of a click, as in a modal loop that a click's handler
-// runs: an Enter there is an Enter.
-class ClickPause {
- public:
-  ClickPause() : was_clicking_(std::exchange(Pointer().clicking_, false)) {}
-  ~ClickPause() { Pointer().clicking_ = was_clicking_; }
-  ClickPause(const ClickPause&) = delete;
-  ClickPause& operator=(const ClickPause&) = delete;
-
- private:
-  bool was_clicking_;
-};
 
 }  // namespace ui

@@ -39,7 +39,7 @@ void RunOnePass() {
 }
 
 void RunModalLoop(const std::function<bool()>& is_over) {
-  const ClickPause not_part_of_a_click;
+  const ScopedValue not_part_of_a_click = Pointer().PauseClick();
   while (!is_over() && !IsMainLoopStopping()) RunOnePass();
 }
 
