@@ -106,14 +106,24 @@ function(component_of result folder)
 endfunction()
 
 # LAYERS, the folders of layers.txt in its order, and for each component NAME_BUILDS_ON, the
-# components that it builds on.
+# components that it builds on. The inputs that a folder builds on are the board's files, which the
+# generated headers are made from, and no components.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/layers.txt)
 file(STRINGS ${CMAKE_SOURCE_DIR}/layers.txt layer_lines REGEX "^[a-z]")
 set(LAYERS)
+set(inputs)
 foreach(line ${layer_lines})
   string(REGEX REPLACE ":.*" "" line "${line}")
   string(REGEX MATCHALL "[^ \t]+" folders "${line}")
   list(POP_FRONT folders folder)
+  if(folder STREQUAL "input")
+    list(POP_FRONT folders input)
+    list(APPEND inputs ${input})
+    continue()
+  endif()
+  if(inputs)
+    list(REMOVE_ITEM folders ${inputs})
+  endif()
   list(APPEND LAYERS ${folder})
   component_of(component ${folder})
   list(TRANSFORM folders REPLACE / _)

@@ -38,15 +38,16 @@ void RegisterStrings() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   const auto* strings = static_cast<const efi::HiiPackageListHeader*>(
       HandleProtocol(ImageHandle(), efi::kHiiPackageListProtocolGuid));
+  efi::HiiHandle handle = nullptr;
   if (strings)
-    IgnoreStatus(
-        database->NewPackageList(database, strings, nullptr, &engine::TheEngineState().hii_handle),
-        "without its texts the driver can still boot the machine");
+    IgnoreStatus(database->NewPackageList(database, strings, nullptr, &handle),
+                 "without its texts the driver can still boot the machine");
+  engine::TheEngineState().KeepOwnStrings(handle);
 }
 
 void WithdrawStrings() {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  const efi::HiiHandle strings = std::exchange(engine::TheEngineState().hii_handle, nullptr);
+  const efi::HiiHandle strings = engine::TheEngineState().TakeOwnStrings();
   if (strings) ReleaseQuietly(database->RemovePackageList(database, strings));
 }
 

@@ -172,8 +172,8 @@ Status NetworkClient::InitHttp(HttpSession** session, const efi::Ipv4Address* st
   if (!session || !station || !subnet_mask) return Status::InvalidParameter;
   http_.Session = download_.Session = nullptr;
   http_session_ = std::make_unique<HttpSession>(*station, *subnet_mask, kLargestArchive, [this] {
-    if (on_receiving) on_receiving();
-    return cancelled && cancelled() ? Status::Aborted : Status::Success;
+    if (watch_.on_receiving) watch_.on_receiving();
+    return watch_.cancelled && watch_.cancelled() ? Status::Aborted : Status::Success;
   });
   *session = http_session_.get();
   return Status::Success;

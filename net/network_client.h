@@ -6,6 +6,7 @@
 #include "net/download/zip_member.h"
 #include "net/interfaces.h"
 #include "platform/protocols/pppoe_data.h"
+#include "platform/scope_guard.h"
 
 namespace net {
 
@@ -33,10 +34,18 @@ class NetworkClient {
   // archive that was not unpacked is never copied, as nothing could have checked it.
   void CopyCheckedDownload(TextView capsule_name) const;
 
-  // Called again and again, at the caller's own priority, while a file is being received.
-  std::function<void()> on_receiving;
-  // Asked as often; true ends the transfer with Aborted.
-  std::function<bool()> cancelled;
+  // What the client tells and asks its caller while a file is being received, at the caller's own
+  // priority: `on_receiving` is called again and again, and `cancelled` asked as often; true ends
+  // the transfer with Aborted.
+  struct ReceiveWatch {
+    std::function<void()> on_receiving;
+    std::function<bool()> cancelled;
+  };
+  // The interfaces' calls carry no watch, so the client keeps this one for as long as the answer
+  // lives.
+  ScopedValue<ReceiveWatch> WatchReceiving(ReceiveWatch watch) {
+    return {watch_, std::move(watch)};
+  }
 
  private:
   Status StartCable(efi::Handle controller, efi::Ip4IpConfigData* address);
@@ -55,6 +64,7 @@ class NetworkClient {
   Status GetDownloadProgress(uint64_t* content_length, uint64_t* received);
 
   efi::Handle handle_ = nullptr;
+  ReceiveWatch watch_;
   CableProtocol cable_;
   PppoeProtocol pppoe_;
   DnsProtocol dns_;

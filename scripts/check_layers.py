@@ -13,14 +13,14 @@ LAYERS = Path("layers.txt")
 ARCHITECTURE = Path("docs/architecture.md")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
 LAYER_LINE = re.compile(r"[a-z]")
+INPUT_LINE = re.compile(r"input\s")
 TABLE_ROW = re.compile(r"^\| `([\w/]+)/` \|([^|]*)\|", re.MULTILINE)
 EMBED_FILE = re.compile(r"^\s*embed_file\((\w+) (\w+)", re.MULTILINE)
 STRING_PACKAGES = re.compile(
     r"^\s*add_string_packages\((\w+) \$\{CMAKE_CURRENT_SOURCE_DIR\}/([\w/]+)\)", re.MULTILINE
 )
-# Headers that every folder may include, as it may the ids of every form: the build settings, and
-# the board's prompt, form and question ids, which setup's board pages name.
-SHARED = {"build_settings.h": "platform", "board_strings/forms.h": "platform"}
+# What every folder may include: the build settings.
+SHARED = {"build_settings.h": "platform"}
 
 # Spellings and names that the house does not use, each with the one it does, and the folder
 # prefix where the name is refused (empty for everywhere).
@@ -52,8 +52,15 @@ class Layer(NamedTuple):
     topics: list
 
 
+class Input(NamedTuple):
+    """Files that a board gives the build, and the headers that the build writes from them."""
+    sources: list
+    headers: list
+
+
 def read_layers(text):
-    """The folders of layers.txt in its order. Each builds only on folders listed above it."""
+    """The folders and inputs of layers.txt in its order. Each builds only on what is listed above
+    it."""
     layers = {}
     for number, line in enumerate(text.splitlines(), 1):
         if not line.strip() or line.startswith("#"):
@@ -61,16 +68,44 @@ def read_layers(text):
         where = f"{LAYERS}:{number}"
         if not LAYER_LINE.match(line):
             raise BuildError(f"{where}: a line begins with its folder")
-        graph, _, topics = line.partition(":")
-        folder, *builds_on = graph.split()
-        if folder in layers:
-            raise BuildError(f"{where}: {folder} is listed twice")
-        if not Path(folder).is_dir():
-            raise BuildError(f"{where}: there is no folder {folder}")
-        if below := next((name for name in builds_on if name not in layers), None):
-            raise BuildError(f"{where}: {folder} builds on {below}, which is not listed above it")
-        layers[folder] = Layer(builds_on, topics.split())
+        if INPUT_LINE.match(line):
+            name, layer = read_input(line, where)
+        else:
+            name, layer = read_folder(line, where, layers)
+        if name in layers:
+            raise BuildError(f"{where}: {name} is listed twice")
+        layers[name] = layer
     return layers
+
+
+def read_folder(line, where, layers):
+    graph, _, topics = line.partition(":")
+    folder, *builds_on = graph.split()
+    if not Path(folder).is_dir():
+        raise BuildError(f"{where}: there is no folder {folder}")
+    if below := next((name for name in builds_on if name not in layers), None):
+        raise BuildError(f"{where}: {folder} builds on {below}, which is not listed above it")
+    return folder, Layer(builds_on, topics.split())
+
+
+def read_input(line, where):
+    graph, _, headers = line.partition(":")
+    _, name, *sources = graph.split()
+    if Path(name).exists():
+        raise BuildError(f"{where}: the input {name} is named as a folder is")
+    if missing := next((source for source in sources if not Path(source).is_file()), None):
+        raise BuildError(f"{where}: the input {name} names {missing}, which is no file")
+    if not sources or not headers.split():
+        raise BuildError(f"{where}: the input {name} names no files or no headers")
+    return name, Input(sources, headers.split())
+
+
+def folders_of(layers):
+    return {name: layer for name, layer in layers.items() if isinstance(layer, Layer)}
+
+
+def inputs_of(layers):
+    return {name: layer for name, layer in layers.items() if isinstance(layer, Input)}
 
 
 def check_table(layers):
@@ -78,9 +113,10 @@ def check_table(layers):
     section = ARCHITECTURE.read_text().partition("\n## Layers\n")[2].partition("\n## ")[0]
     table = f"the Layers table of {ARCHITECTURE}"
     rows = {folder: re.findall(r"`([\w/]+)`", cell) for folder, cell in TABLE_ROW.findall(section)}
-    if list(rows) != list(layers):
-        raise BuildError(f"{table} lists {listing(rows)}; {LAYERS} lists {listing(layers)}")
-    for folder, layer in layers.items():
+    folders = folders_of(layers)
+    if list(rows) != list(folders):
+        raise BuildError(f"{table} lists {listing(rows)}; {LAYERS} lists {listing(folders)}")
+    for folder, layer in folders.items():
         if rows[folder] != layer.builds_on:
             raise BuildError(f"{table} says that {folder} builds on {listing(rows[folder])}; "
                              f"{LAYERS} says {listing(layer.builds_on)}")
@@ -91,13 +127,14 @@ def listing(folders):
 
 
 def folder_of(path, layers):
-    return next((name for name in [*layers, "tests"] if path.startswith(name + "/")), None)
+    return next((name for name in [*folders_of(layers), "tests"] if path.startswith(name + "/")),
+                None)
 
 
 def topic_owners(layers, topics):
     """The folder that each topic of data/ belongs to; every topic belongs to one."""
     owners = {}
-    for folder, layer in layers.items():
+    for folder, layer in folders_of(layers).items():
         for topic in layer.topics:
             if topic in owners:
                 raise BuildError(f"{LAYERS} gives {topic} to {owners[topic]} and {folder}")
@@ -111,13 +148,14 @@ def topic_owners(layers, topics):
 
 def generated_headers(layers):
     """The headers that the build writes, each with the folder whose sources it serves. A header of
-    data/'s strings or artwork is its topic's; the others belong where they are made."""
-    components = {folder.replace("/", "_"): folder for folder in layers}
+    data/'s strings or artwork is its topic's; one that an input names is the input's; the others
+    belong where they are made."""
+    components = {folder.replace("/", "_"): folder for folder in folders_of(layers)}
     headers = dict(SHARED)
     by_topic = {}
     for topic in Path("data/art").glob("*/manifest.toml"):
         by_topic.setdefault(topic.parent.name, []).append(f"art/{topic.parent.name}.h")
-    for folder in [*layers, "data"]:
+    for folder in [*folders_of(layers), "data"]:
         for cmake in sorted(Path(folder).glob("**/CMakeLists.txt")):
             text = cmake.read_text()
             for component, function in EMBED_FILE.findall(text):
@@ -132,20 +170,26 @@ def generated_headers(layers):
                         by_topic.setdefault(topic.stem, []).append(header)
     owners = topic_owners(layers, by_topic)
     headers.update((header, owners[topic]) for topic, made in by_topic.items() for header in made)
-    for top in [*layers, "tests"]:
+    for top in [*folders_of(layers), "tests"]:
         for forms in Path(top).glob("**/*.forms"):
-            headers[f"forms/{forms.stem}.h"] = folder_of(forms.as_posix(), layers)
-            headers[f"forms/{forms.stem}_ids.h"] = "platform"
+            for header in (f"forms/{forms.stem}.h", f"forms/{forms.stem}_ids.h"):
+                headers[header] = folder_of(forms.as_posix(), layers)
+    for name, given in inputs_of(layers).items():
+        if unwritten := next((header for header in given.headers if header not in headers), None):
+            raise BuildError(f"{LAYERS} gives the input {name} the header {unwritten}, "
+                             "which the build does not write")
+        headers.update((header, name) for header in given.headers)
     return headers
 
 
 def check_includes(sources, layers):
     visible = {}
-    for folder, layer in layers.items():
-        visible[folder] = {folder}.union(*(visible[below] for below in layer.builds_on))
+    for name, layer in layers.items():
+        below = layer.builds_on if isinstance(layer, Layer) else []
+        visible[name] = {name}.union(*(visible[lower] for lower in below))
     generated = generated_headers(layers)
     for source in sources:
-        if (folder := folder_of(source, layers)) not in layers:
+        if (folder := folder_of(source, layers)) is None or folder == "tests":
             continue
         for header in INCLUDE.findall(Path(source).read_text()):
             if (owner := folder_of(header, layers) or generated.get(header)) is None:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/efi/hii.h"
 #include "platform/scope_guard.h"
@@ -31,9 +32,6 @@ enum class AccessLevel : uint32_t {
 
 // The flags that the engine, the boot manager and the setup screens share.
 struct EngineState {
-  // The driver's own string package; null when it could not be registered.
-  efi::HiiHandle hii_handle = nullptr;
-
   // The SendForm call that opened setup; null when setup was opened otherwise.
   const SendFormRequest* send_form = nullptr;
 
@@ -46,14 +44,23 @@ struct EngineState {
   bool settings_repaired = false;
   bool repair_told = false;
 
+  // The driver's own string package; null when it could not be registered.
+  efi::HiiHandle hii_handle() const { return hii_handle_; }
+  // The driver registered its strings under the handle.
+  void KeepOwnStrings(efi::HiiHandle handle) { hii_handle_ = handle; }
+  // For withdrawing them: from now on there are none.
+  efi::HiiHandle TakeOwnStrings() { return std::exchange(hii_handle_, nullptr); }
+  // Where other drivers read the handle from, for as long as the driver runs.
+  const efi::HiiHandle* HiiHandleForOtherDrivers() const { return &hii_handle_; }
+
   BootPhase boot_phase() const { return boot_phase_; }
   void EnterPhase(BootPhase phase) { boot_phase_ = phase; }
   // For as long as the answer lives, the machine is in the phase, and then in the one before.
   ScopedValue<BootPhase> EnterPhaseFor(BootPhase phase) { return {boot_phase_, phase}; }
   // Whatever phase is entered until the answer ends, the machine is then back in this one.
   ScopedValue<BootPhase> KeepPhase() { return {boot_phase_, boot_phase_}; }
-  // Where other drivers read the phase from; they never write it.
-  BootPhase* PhaseForOtherDrivers() { return &boot_phase_; }
+  // Where other drivers read the phase from, for as long as the driver runs.
+  const BootPhase* PhaseForOtherDrivers() const { return &boot_phase_; }
 
   AccessLevel access_level() const { return access_level_; }
   // What the password prompt, or the lack of a password, gave the user.
@@ -88,6 +95,7 @@ struct EngineState {
   bool ValuesReloaded() const { return values_reloaded_; }
 
  private:
+  efi::HiiHandle hii_handle_ = nullptr;
   BootPhase boot_phase_ = BootPhase::Starting;
   AccessLevel access_level_ = AccessLevel::None;
   uint32_t boot_flow_depth_ = 0;

@@ -129,7 +129,7 @@ Status StartGraphicalSetup() {
 void ApplyToCurrentPage(Status (*operation)(size_t page), bool then_leave) {
   const engine::PageIndex page = Frame().current_page();
   if (IsError(operation(page))) return ShowError(strings::SaveFailedMessage);
-  if (then_leave) ui::DeferPageDisplay([page] { Frame().LeaveSubPage(page); });
+  if (then_leave) Frame().LeaveSubPageSoon(page);
 }
 
 bool IsRunning() { return Screens().TopScreen() != nullptr; }

@@ -2,8 +2,10 @@
 
 #include "engine/core/builder/setup_builder.h"
 #include "setup/entry/filtered_pointer.h"
+#include "setup/frame/advanced_frame.h"
 #include "setup/keyboard/soft_keyboard_host.h"
 #include "setup/popups/message_box.h"
+#include "setup/screens/screen_stack.h"
 #include "strings/textui.h"
 
 namespace setup {
@@ -23,6 +25,10 @@ std::optional<ui::PointerState> PointerHost::ReadState() {
 }
 
 void PointerHost::Service() { TheFilteredPointer().Service(); }
+
+void LoopHost::ShowDeferredPage() {
+  if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>()) frame->LeaveDeferredSubPage();
+}
 
 void LoopHost::ApplyPackageChanges() { engine::ApplyPackageChanges(); }
 

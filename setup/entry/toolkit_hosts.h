@@ -25,6 +25,7 @@ class PointerHost : public ui::PointerSourcePort {
 // The screens as the main loop that they run sees them.
 class LoopHost : public ui::LoopHostPort {
  public:
+  void ShowDeferredPage() override;
   // The screens hear of rebuilt pages through the graphical setup's port.
   void ApplyPackageChanges() override;
 };

@@ -1,6 +1,7 @@
 #include "setup/frame/advanced_frame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "art/setup.h"
 #include "engine/boot/boot_state.h"
@@ -214,6 +215,10 @@ bool AdvancedFrame::GoBack() {
 
 void AdvancedFrame::LeaveSubPage(PageIndex index) {
   if (index == current_page()) GoBack();
+}
+
+void AdvancedFrame::LeaveDeferredSubPage() {
+  if (const auto page = std::exchange(page_to_leave_, std::nullopt)) LeaveSubPage(*page);
 }
 
 void AdvancedFrame::RebuildPageItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class AdvancedFrame : public MainScreen {
   void GoToControl(const engine::Control& control);
   // Goes back, if this page is on show and is not a tab's own.
   void LeaveSubPage(engine::PageIndex index);
+  // The same, in the main loop's next pass, for a driver that asks in the middle of a callback. A
+  // later request replaces an earlier one.
+  void LeaveSubPageSoon(engine::PageIndex index) { page_to_leave_ = index; }
+  // Once a pass of the main loop: leaves the page that LeaveSubPageSoon named.
+  void LeaveDeferredSubPage();
   // For when the page's list of rows, not only their values, may have changed.
   void RebuildPageItems();
   engine::PageIndex current_page() const;
@@ -81,6 +87,7 @@ class AdvancedFrame : public MainScreen {
   size_t current_tab_ = 0;
   Weak<MenuPage> page_;
   Weak<MenuPage> outgoing_page_;
+  std::optional<engine::PageIndex> page_to_leave_;
   std::string language_;  // That the page was built in.
   PageNode* help_ = nullptr;
   PageNode* help_icon_ = nullptr;

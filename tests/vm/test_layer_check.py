@@ -89,6 +89,9 @@ def test_what_a_folder_may_include(tree):
         ("engine/core/a.cpp", '#include "strings/setup.h"', "may not include strings/setup.h"),
         ("engine/textui/a.cpp", '#include "embedded/BuiltInFont.h"', "may not include embedded/"),
         ("setup/a.cpp", '#include "board_strings/update_boot.h"', "may not include board_strings/"),
+        # The board's forms are an input that only what builds on it may name.
+        ("engine/boot/a.cpp", '#include "forms/board_setup_ids.h"', "may not include forms/board_"),
+        ("ui/widgets/a.cpp", '#include "board_strings/forms.h"', "may not include board_strings/"),
         ("platform/a.cpp", '#include "forms/board_setup.h"', "may not include forms/board_setup.h"),
         ("driver/a.cpp", '#include "tests/host/fake/machine.h"', "may not include tests/"),
         ("driver/a.cpp", '#include "strings/nowhere.h"', "which the build does not write"),
@@ -109,6 +112,11 @@ def test_an_include_against_the_layers(tree, source, line, complaint):
         ("layers.txt", ": cursors", ":", "gives the topic cursors of data/ to no folder"),
         ("layers.txt", ": cursors", ": cursors engine", "engine to engine/core and ui/runtime"),
         ("layers.txt", ": cursors", ": cursors pointer", "the topic pointer, which data/ lacks"),
+        ("layers.txt", "en-US/forms.strings :", "en-US/form.strings :", "form.strings, which is no"),
+        ("layers.txt", " board_strings/forms.h", " board_strings/x.h", "x.h, which the build does not"),
+        ("layers.txt", "input board_forms", "input board", "the input board is named as a folder"),
+        ("layers.txt", "input board_forms", "input forms", "builds on board_forms, which is not"),
+        (TABLE, ", `board_forms` |", " |", "setup builds on ui/widgets, engine/boot; layers.txt"),
     ],
 )
 def test_a_fault_of_the_layers(tree, path, old, new, complaint):

@@ -41,6 +41,14 @@ struct SharedState {
   uint16_t free_driver_number = 0;
 };
 
+// The launcher's SetItem takes every item's address as writable, as it writes the scratch word that
+// it is given; the engine's strings and phase are handed out to be read, and stay the engine's to
+// change.
+template <typename T>
+void* ForReading(const T* item) {
+  return const_cast<T*>(item);
+}
+
 }  // namespace
 
 SetupLauncherProtocol* InitSetupLauncher() {
@@ -55,10 +63,10 @@ SetupLauncherProtocol* InitSetupLauncher() {
     void* first;
     void* second;
   } items[] = {
-      {Item::HiiHandle, &engine::TheEngineState().hii_handle, nullptr},
+      {Item::HiiHandle, ForReading(engine::TheEngineState().HiiHandleForOtherDrivers()), nullptr},
       {Item::Languages, shared.languages.data(), &shared.language_count},
       {Item::GraphicsOutput, &shared.gop, nullptr},
-      {Item::BootPhase, nullptr, engine::TheEngineState().PhaseForOtherDrivers()},
+      {Item::BootPhase, nullptr, ForReading(engine::TheEngineState().PhaseForOtherDrivers())},
       {Item::QuietBoot, nullptr, &TheBootState().quiet_boot},
       {Item::Scratch, nullptr, &shared.scratch},
       {Item::FreeBootNumber, nullptr, &shared.free_boot_number},

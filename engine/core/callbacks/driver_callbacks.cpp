@@ -126,7 +126,7 @@ Status CallForChange(const Control& control, ActionKind step_key) {
 }  // namespace
 
 Status CallControlCallback(const Control& control, CallbackRequest request, ActionKind step_key) {
-  const bool is_drivers = control.handle && control.handle != TheEngineState().hii_handle;
+  const bool is_drivers = control.handle && control.handle != TheEngineState().hii_handle();
   if (!is_drivers || !IsQuestion(control.opcode)) return Status::Success;
   if (request == CallbackRequest::Change) return CallForChange(control, step_key);
   if (request == CallbackRequest::FormOpen) {

@@ -160,7 +160,7 @@ Result<ByteVector> EvaluateDefaultExpression(const Control& control) {
 QuestionOptions GetQuestionOptions(const Control& control) {
   if (control.generated_options) return {control.handle, *control.generated_options};
   if (control.opcode.Is(IfrOp::Checkbox)) {
-    return {TheEngineState().hii_handle, {{strings::Disabled, 0}, {strings::Enabled, 1}}};
+    return {TheEngineState().hii_handle(), {{strings::Disabled, 0}, {strings::Enabled, 1}}};
   }
   const SetupData& data = Model();
   QuestionOptions list{control.handle};

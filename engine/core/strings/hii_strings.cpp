@@ -113,7 +113,7 @@ std::optional<std::string_view> SetInOtherLanguages(const StringPackage& package
 
 }  // namespace
 
-efi::HiiHandle EngineHiiHandle() { return TheEngineState().hii_handle; }
+efi::HiiHandle EngineHiiHandle() { return TheEngineState().hii_handle(); }
 
 std::optional<Text> GetHiiString(efi::HiiHandle handle, StringId id) {
   return GetHiiString(handle, id, CurrentLanguage());

@@ -39,7 +39,7 @@ class FormBrowserTest : public SavingTest, public GraphicalSetupPort {
 
 TEST_F(FormBrowserTest, SendFormShowsOnlyTheGivenFormsetsAndRestoresTheCaller) {
   EXPECT_EQ(SendForm({}), Status::InvalidParameter);
-  EXPECT_EQ(SendForm({TheEngineState().hii_handle}), Status::NotFound);
+  EXPECT_EQ(SendForm({TheEngineState().hii_handle()}), Status::NotFound);
 
   setup_loop_ = [&] {
     EXPECT_EQ(CurrentTpl(), efi::Tpl::Application);
@@ -52,7 +52,7 @@ TEST_F(FormBrowserTest, SendFormShowsOnlyTheGivenFormsetsAndRestoresTheCaller) {
     return Status::Timeout;
   };
   const TplGuard caller(efi::Tpl::Callback);
-  EXPECT_EQ(SendForm({TheEngineState().hii_handle, demo_.handle()}), Status::Timeout);
+  EXPECT_EQ(SendForm({TheEngineState().hii_handle(), demo_.handle()}), Status::Timeout);
   EXPECT_EQ(CurrentTpl(), efi::Tpl::Callback);
   EXPECT_EQ(TheEngineState().boot_phase(), BootPhase::Starting);
   EXPECT_FALSE(CurrentSendForm());

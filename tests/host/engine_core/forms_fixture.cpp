@@ -27,7 +27,7 @@ Status EFIAPI RecordBox(const char16_t* title, const char16_t* text, Option, Out
 
 FormsTest::FormsTest() {
   const ByteVector strings = fake::ReadHostFile(fake::BuildPath("generated/strings.hii"));
-  engine::TheEngineState().hii_handle = AddPackageList(Guid{}, strings);
+  engine::TheEngineState().KeepOwnStrings(AddPackageList(Guid{}, strings));
   screen_services_.ShowPostMessageBox = RecordBox<uint8_t, uint8_t>;
   screen_services_.ShowTimedInfoBox = RecordBox<size_t, efi::Event>;
   EXPECT_OK(InstallProtocol(screen_services_));

@@ -12,8 +12,8 @@
 #include "tests/host/fake/project_files.h"
 
 TextUiTest::TextUiTest() {
-  engine::TheEngineState().hii_handle =
-      AddPackageList(Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
+  engine::TheEngineState().KeepOwnStrings(
+      AddPackageList(Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii"))));
   ConnectPort<engine::TextUiPort>(Singleton<textui::EnginePort>());
   textui::SetLayoutMetrics();
 

@@ -185,15 +185,16 @@ TEST_F(ClientTest, ASilentServerIsGivenUpOn) {
   internet_.pages["/file"] = {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n012"}};
   uint64_t length = 0;
   uint64_t received = 0;
-  client_.on_receiving = [&] {
+  const auto read_progress = [&] {
     IgnoreStatus(download_.GetDownloadProgress(&download_, &length, &received),
                  "the test judges the step by what follows");
   };
+  const auto watching = client_.WatchReceiving({.on_receiving = read_progress});
   const Duration start = scheduler().now();
   EXPECT_EQ(Download(false), Status::Timeout);
   EXPECT_EQ(Since(start).microseconds / 1'000'000, 30u);
   EXPECT_EQ(std::tie(length, received), std::tuple(10u, 3u));
-  client_.on_receiving();
+  read_progress();
   EXPECT_EQ(length + received, 0u);
 }
 
@@ -296,6 +297,8 @@ TEST_F(ClientTest, TheIndexIsBoundedAndWatchedLikeADownload) {
   const auto index_of = [&](uint64_t size) {
     return group + std::string(size - group.size(), ' ');
   };
+  bool cancel = false;
+  const auto watching = client_.WatchReceiving({.cancelled = [&] { return cancel; }});
   const std::pair<std::function<void()>, Status> cases[] = {
       {[&] { internet_.Publish("/index", index_of(kLargestIndex)); }, Status::Success},
       {[&] { internet_.Publish("/index", index_of(kLargestIndex + 1)); }, kHttpBodyTooLarge},
@@ -321,7 +324,7 @@ TEST_F(ClientTest, TheIndexIsBoundedAndWatchedLikeADownload) {
       {[&] {
          internet_.Publish("/index", group);
          internet_.pages["/index"].pace = fake::Internet::Pace{1, Seconds(1)};
-         client_.cancelled = [&] { return true; };
+         cancel = true;
        },
        Status::Aborted},
   };
@@ -333,7 +336,7 @@ TEST_F(ClientTest, TheIndexIsBoundedAndWatchedLikeADownload) {
     arrange();
     EXPECT_EQ(http_.GetIndex(&http_, download_.Session, "host", "/index"), status);
     EXPECT_EQ(download_.Session->index().group_count, IsOk(status) ? 1u : 0u);
-    client_.cancelled = nullptr;
+    cancel = false;
     IgnoreStatus(http_.Disconnect(&http_, download_.Session),
                  "the test judges the step by what follows");
   }
@@ -344,7 +347,8 @@ TEST_F(ClientTest, TheWatchEndsATransferAtOnce) {
   internet_.pages["/file"] = {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n012"}};
   const size_t children = controller_.child_count();
   const Duration start = scheduler().now();
-  client_.cancelled = [&] { return Since(start) > Seconds(2); };
+  const auto watching =
+      client_.WatchReceiving({.cancelled = [&] { return Since(start) > Seconds(2); }});
   EXPECT_EQ(Download(true), Status::Aborted);
   EXPECT_LT(Since(start), Seconds(3));
   EXPECT_EQ(controller_.child_count(), children - 1);

@@ -382,7 +382,7 @@ TEST_F(ServicePopupTest, TheEditBoxFillsTheCallersBufferUnlessCancelled) {
                                                        text, 4);
     });
   };
-  edit(engine::TheEngineState().hii_handle);
+  edit(engine::TheEngineState().hii_handle());
   EXPECT_TRUE(Shows(u"Monday"));
   Type(u"c");
   ClickText(u"Cancel");

@@ -1,6 +1,7 @@
 #include "platform/services.h"
 #include "tests/host/ui_runtime/probe.h"
 #include "tests/host/ui_runtime/ui_fixture.h"
+#include "ui/runtime/loop/loop_host_port.h"
 #include "ui/runtime/loop/ui_loop.h"
 #include "ui/runtime/time/animation.h"
 #include "ui/runtime/time/timer_manager.h"
@@ -72,18 +73,22 @@ TEST_F(Time, OnlyTheMainLoopShowsADeferredPageAndServicesThePointer) {
     void Service() override { ++services; }
     int services = 0;
   } device;
+  struct Host : ui::LoopHostPort {
+    void ShowDeferredPage() override { ++pages; }
+    int pages = 0;
+  } host;
   ConnectPort<ui::PointerSourcePort>(device);
-  DeferPageDisplay([&] { log.Add("replaced"); });
-  DeferPageDisplay([&] { log.Add("page"); });
+  ConnectPort<ui::LoopHostPort>(host);
   RunFor(50);
-  EXPECT_EQ(log.Take(), "");
+  EXPECT_EQ(host.pages, 0);
   EXPECT_EQ(device.services, 0);
 
   StopMainLoop();
   const Timer closer = timers.AddCallbackTimer([&] { log.Add("stop"), StopMainLoop(); }, 2);
   RunSetupMainLoop();
-  EXPECT_EQ(log.Take(), "page stop");
+  EXPECT_EQ(log.Take(), "stop");
   EXPECT_GT(device.services, 1);
+  EXPECT_EQ(host.pages, device.services);
 }
 
 TEST_F(Time, AnimationsRunLoopAndTurnRound) {

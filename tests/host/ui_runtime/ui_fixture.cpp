@@ -41,8 +41,8 @@ Ref<gfx::Bitmap> CaptureDisplay() {
 UiFixture::UiFixture() {
   machine.flash().AddBuiltSections();
   // Some items show texts of the driver's own package, such as the labels of a switch.
-  engine::TheEngineState().hii_handle = fake::RegisterPackageList(
-      Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii")));
+  engine::TheEngineState().KeepOwnStrings(fake::RegisterPackageList(
+      Guid{}, fake::ReadHostFile(fake::BuildPath("generated/strings.hii"))));
   machine.display().SetModes({{GraphicsScreen::kDesignWidth, GraphicsScreen::kDesignHeight}}, 0);
   EXPECT_EQ(board::InstallImageResource(), Status::Success);
   TheGraphicsScreen().Attach(*LocateProtocol<efi::GraphicsOutputProtocol>());

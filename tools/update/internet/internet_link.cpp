@@ -192,13 +192,13 @@ void InternetLink::Stop() {
 
 Status InternetLink::Watched(const TransferWatch& watch, const std::function<Status()>& transfer) {
   net::DownloadProtocol& download = client_.download();
-  const ScopedValue canceller(client_.cancelled, watch.cancelled);
-  const ScopedValue watcher(client_.on_receiving, [&] {
+  const auto report_progress = [&] {
     uint64_t length = 0;
     uint64_t received = 0;
     ReadIfPossible(download.GetDownloadProgress(&download, &length, &received));
     watch.on_progress(length == 0 ? 0 : received * kComplete / length);
-  });
+  };
+  const auto watching = client_.WatchReceiving({report_progress, watch.cancelled});
   return transfer();
 }
 

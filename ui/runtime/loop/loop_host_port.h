@@ -9,6 +9,9 @@ class LoopHostPort {
  public:
   virtual ~LoopHostPort() = default;
 
+  // Once a pass, after the input and the timers: shows the page that a handler put off until its
+  // work was done. Modal loops never call it.
+  virtual void ShowDeferredPage() {}
   // Once a pass: takes in the drivers' changes of the HII database.
   virtual void ApplyPackageChanges() {}
 };

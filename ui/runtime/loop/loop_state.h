@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/singleton.h"
 
 // What the main loop and the modal loops share.
@@ -9,7 +7,6 @@ namespace ui {
 
 struct LoopState {
   bool stop_main = false;
-  std::function<void()> deferred_page;
 };
 
 inline LoopState& Loop() { return Singleton<LoopState>(); }

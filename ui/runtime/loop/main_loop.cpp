@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "ui/runtime/input/pointer_source_port.h"
 #include "ui/runtime/loop/loop_host_port.h"
 #include "ui/runtime/loop/loop_state.h"
@@ -13,7 +11,7 @@ void RunSetupMainLoop() {
   state.stop_main = false;
   while (!state.stop_main) {
     DrawAndPoll();
-    if (const auto show = std::exchange(state.deferred_page, nullptr)) show();
+    LoopHost().ShowDeferredPage();
     LoopHost().ApplyPackageChanges();
     FlushUpdateQueue();
     PointerSource().Service();

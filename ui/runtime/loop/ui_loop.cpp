@@ -49,6 +49,4 @@ void RepaintOnly() {
   Windows().Flush();
 }
 
-void DeferPageDisplay(std::function<void()> show) { Loop().deferred_page = std::move(show); }
-
 }  // namespace ui

@@ -7,8 +7,8 @@
 // due and updates the invalidated objects.
 namespace ui {
 
-// Runs until StopMainLoop. Its passes also show deferred pages, apply the changes of the HII
-// database (LoopHostPort) and service the pointer device.
+// Runs until StopMainLoop. Its passes also show the page that a handler put off and apply the
+// changes of the HII database (LoopHostPort), and service the pointer device.
 void RunSetupMainLoop();
 void StopMainLoop();
 bool IsMainLoopStopping();
@@ -23,9 +23,5 @@ void RunOnePass();
 // Brings the screen up to date, but reads no input and runs no timer: nothing can act in the middle
 // of the caller's work.
 void RepaintOnly();
-
-// Has the main loop call `show` once, after the input and timers of the current or next pass. A
-// later request replaces an earlier one.
-void DeferPageDisplay(std::function<void()> show);
 
 }  // namespace ui
