@@ -24,6 +24,10 @@ std::optional<ui::PointerState> PointerHost::ReadState() {
 
 void PointerHost::Service() { TheFilteredPointer().Service(); }
 
-void LoopHost::ApplyPackageChanges() { engine::ApplyPackageChanges(); }
+// The pages first: a reloaded control of a formset that went away is forgotten with it.
+void LoopHost::TakeInDriverChanges() {
+  engine::ApplyPackageChanges();
+  engine::DeliverRefreshNotices();
+}
 
 }  // namespace setup

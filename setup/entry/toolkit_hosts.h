@@ -25,8 +25,8 @@ class PointerHost : public ui::PointerSourcePort {
 // The screens as the main loop that they run sees them.
 class LoopHost : public ui::LoopHostPort {
  public:
-  // The screens hear of rebuilt pages through the graphical setup's port.
-  void ApplyPackageChanges() override;
+  // The screens hear of rebuilt pages and reloaded values through the graphical setup's port.
+  void TakeInDriverChanges() override;
 };
 
 }  // namespace setup

@@ -9,8 +9,9 @@ class LoopHostPort {
  public:
   virtual ~LoopHostPort() = default;
 
-  // Once a pass: takes in the drivers' changes of the HII database.
-  virtual void ApplyPackageChanges() {}
+  // Once a pass: takes in what drivers changed since the last pass, as their notifications
+  // recorded it: the HII database's forms, and the values that refresh groups reloaded.
+  virtual void TakeInDriverChanges() {}
 };
 
 inline LoopHostPort& LoopHost() { return PortOf<LoopHostPort>(); }

@@ -14,7 +14,7 @@ void RunSetupMainLoop() {
   while (!state.stop_main) {
     DrawAndPoll();
     if (const auto show = std::exchange(state.deferred_page, nullptr)) show();
-    LoopHost().ApplyPackageChanges();
+    LoopHost().TakeInDriverChanges();
     FlushUpdateQueue();
     PointerSource().Service();
   }

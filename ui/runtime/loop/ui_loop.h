@@ -7,8 +7,8 @@
 // due and updates the invalidated objects.
 namespace ui {
 
-// Runs until StopMainLoop. Its passes also show deferred pages, apply the changes of the HII
-// database (LoopHostPort) and service the pointer device.
+// Runs until StopMainLoop. Its passes also show deferred pages, take in what drivers changed
+// (LoopHostPort) and service the pointer device.
 void RunSetupMainLoop();
 void StopMainLoop();
 bool IsMainLoopStopping();
