@@ -25,7 +25,8 @@ const engine::VariableCache& EntryValues();
 // itself is no edit. A change that a save wrote stays a change.
 void FollowStoresAfterSave(const engine::VariableCache& written);
 void FollowStoresAfterDiscard();
-// The same for the one question that a refresh read again from its driver.
+// The same for the one question that a refresh read again from its driver; from the loop, which
+// hears of the refresh after its notification has returned.
 void FollowStoreAfterRefresh(const engine::Control& control);
 
 // All zeros when the variable cannot be read.

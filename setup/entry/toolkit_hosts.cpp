@@ -30,6 +30,10 @@ void LoopHost::ShowDeferredPage() {
   if (AdvancedFrame* frame = Screens().FindShared<AdvancedFrame>()) frame->LeaveDeferredSubPage();
 }
 
-void LoopHost::ApplyPackageChanges() { engine::ApplyPackageChanges(); }
+// The pages first: a reloaded control of a formset that went away is forgotten with it.
+void LoopHost::TakeInDriverChanges() {
+  engine::ApplyPackageChanges();
+  engine::DeliverRefreshNotices();
+}
 
 }  // namespace setup

@@ -26,8 +26,8 @@ class PointerHost : public ui::PointerSourcePort {
 class LoopHost : public ui::LoopHostPort {
  public:
   void ShowDeferredPage() override;
-  // The screens hear of rebuilt pages through the graphical setup's port.
-  void ApplyPackageChanges() override;
+  // The screens hear of rebuilt pages and reloaded values through the graphical setup's port.
+  void TakeInDriverChanges() override;
 };
 
 }  // namespace setup

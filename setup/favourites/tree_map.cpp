@@ -18,7 +18,6 @@
 #include "strings/engine.h"
 #include "strings/favourites.h"
 #include "strings/setup.h"
-#include "ui/runtime/input/pointer_handler.h"
 #include "ui/widgets/container_theme.h"
 #include "ui/widgets/containers/page_container.h"
 #include "ui/widgets/containers/vertical_list_container.h"
@@ -176,7 +175,10 @@ class TreeMap : public Screen {
       Node(kPages)
           .Append(kPageEntry, kPageEntryBox, page.form_id)
           .SetValue(GetPageTitle(index))
-          .OnActivate([this, form_id = page.form_id] { SelectTreePage(form_id); })
+          .On(ChangeKind::Select,
+              [this, form_id = page.form_id](ChangeEvent& event) {
+                SelectTreePage(form_id, event.IsClick());
+              })
           .On(ChangeKind::FocusGained,
               [this, form_id = page.form_id](ChangeEvent&) { ShowTreePage(form_id); });
     }
@@ -184,8 +186,8 @@ class TreeMap : public Screen {
 
   // Shows the page's tree and moves the focus into it, unless a click chose the page: the keys
   // then stay in the list of pages, where the click went.
-  void SelectTreePage(efi::FormId form_id) {
-    if (ShowTreePage(form_id) && !ui::Pointer().IsClicking()) tree_->Focus();
+  void SelectTreePage(efi::FormId form_id, bool clicked) {
+    if (ShowTreePage(form_id) && !clicked) tree_->Focus();
   }
 
   // The tree follows the focus down the list of pages, which keeps it.

@@ -326,16 +326,10 @@ void AdvancedFrame::OnPagesChanged(const engine::PageChanges& changes) {
   Node(kPageArea).RemoveChildren();
 }
 
-void AdvancedFrame::OnControlRefreshed(const engine::Control&) { control_refreshed_ = true; }
+void AdvancedFrame::OnControlRefreshed(const engine::Control&) { RefreshSoon(); }
 
 void AdvancedFrame::OnShow() {
   if (IsOnFavourites() || language_ != engine::CurrentLanguage()) RebuildPageItems();
-}
-
-void AdvancedFrame::OnTick() {
-  if (!control_refreshed_) return;
-  control_refreshed_ = false;
-  Refresh();
 }
 
 void AdvancedFrame::OnBack() {

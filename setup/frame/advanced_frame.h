@@ -48,7 +48,7 @@ class AdvancedFrame : public MainScreen {
 
   // Drivers brought, changed or took away formsets: rows built from those pages are out of date.
   void OnPagesChanged(const engine::PageChanges& changes);
-  // At TPL_CALLBACK: the frame refreshes at its next tick.
+  // A refresh group reloaded a control's value: the page shows it in the next frame.
   void OnControlRefreshed(const engine::Control& control);
 
  private:
@@ -78,7 +78,6 @@ class AdvancedFrame : public MainScreen {
   bool IsOnFavourites() const;
 
   void OnShow() override;
-  void OnTick() override;
   void OnBack() override;
   void OnHotKey(textui::HotKey key) override;
   void FocusByDefault() override;
@@ -92,7 +91,6 @@ class AdvancedFrame : public MainScreen {
   PageNode* help_ = nullptr;
   PageNode* help_icon_ = nullptr;
   Ref<ui::UiObject> deferred_refresh_;
-  volatile bool control_refreshed_ = false;  // Set by an event's notification.
 };
 
 AdvancedFrame& Frame();

@@ -1,8 +1,8 @@
 #include "setup/screens/screen_stack.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "platform/event.h"
 #include "setup/keyboard/soft_keyboard_host.h"
 #include "ui/runtime/view/view.h"
 
@@ -58,15 +58,11 @@ void ScreenStack::Announce(SettingsEvent event) {
 void ScreenStack::DestroyAll() {
   Deactivate();
   PopDownTo(0);
-  std::vector<SharedScreen> shared;
-  {
-    const TplGuard guard(std::max(CurrentTpl(), efi::Tpl::Notify));
-    shared.swap(shared_);
-  }
+  // Taken out first: a shared screen that ends may ask for the others.
+  const std::vector<SharedScreen> shared = std::exchange(shared_, {});
 }
 
 void ScreenStack::AddShared(const char* kind, Ref<Screen> screen) {
-  const TplGuard guard(std::max(CurrentTpl(), efi::Tpl::Notify));
   shared_.push_back({kind, std::move(screen)});
 }
 

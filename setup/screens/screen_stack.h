@@ -33,7 +33,7 @@ class ScreenStack {
     return *screen;
   }
 
-  // Null until it is made. A notification may ask: the list changes only at a raised TPL.
+  // Null until it is made.
   template <typename T>
   T* FindShared() const {
     for (const SharedScreen& shared : shared_) {

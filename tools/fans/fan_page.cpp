@@ -14,7 +14,6 @@
 #include "tools/fans/fan_curves.h"
 #include "tools/fans/fan_plot.h"
 #include "ui/runtime/display/screen.h"
-#include "ui/runtime/input/pointer_handler.h"
 #include "ui/widgets/charts/fan_chart_item.h"
 #include "ui/widgets/container_theme.h"
 #include "ui/widgets/containers/item_row_container.h"
@@ -222,7 +221,8 @@ class FanPage : public Screen {
           .SetText(kFans[fan].name)
           .On(ChangeKind::FocusGained, [this](ChangeEvent&) { SetFanPageLocked(true); })
           .On(ChangeKind::FocusLost, [this](ChangeEvent&) { SetFanPageLocked(false); })
-          .OnActivate([this, fan] { OnFanButton(fan); });
+          .On(ChangeKind::Select,
+              [this, fan](ChangeEvent& event) { OnFanButton(fan, event.IsClick()); });
       Node(kFanList)
           .Append(theme::kPicture, OfFan(fan, kFanIconBox))
           .SetAttribute(Attribute::Image, art::FastFan);
@@ -278,10 +278,10 @@ class FanPage : public Screen {
   // ---- What the user does
 
   // Enter goes on to the fan's preset; after a click the keys stay in the list of fans.
-  void OnFanButton(size_t fan) {
+  void OnFanButton(size_t fan, bool clicked) {
     fan_ = fan;
     ShowRecord();
-    if (!ui::Pointer().IsClicking()) FocusPresetButton();
+    if (!clicked) FocusPresetButton();
   }
 
   void OnDriveModeSwitch(FanDrive drive) {

@@ -1,6 +1,7 @@
 #include "tools/files/browser_page.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "art/files.h"
 #include "build_settings.h"
@@ -11,7 +12,6 @@
 #include "setup/popups/message_box.h"
 #include "setup/theme.h"
 #include "strings/files.h"
-#include "ui/runtime/input/pointer_handler.h"
 #include "ui/widgets/containers/page_container.h"
 
 namespace tools {
@@ -22,6 +22,8 @@ using setup::kRoot;
 using setup::kUnnamed;
 using setup::PageNode;
 using ui::Attribute;
+using ui::ChangeEvent;
+using ui::ChangeKind;
 
 constexpr int kPadding = 16;
 constexpr int kListTop = 42;
@@ -97,10 +99,12 @@ BrowserPage::BrowserPage(const Description& description, FileSystemList file_sys
   for (const Drive& drive : drives) names.entries.push_back(drive.*description.drive_text);
   Node(kDriveList).SetFormat(std::move(names)).SetVisible(!drives.empty());
   // Enter goes on into the drive's files; after a click the keys stay in the list of drives.
-  Node(kDriveList).OnNumber([this, drives](uint64_t index) {
-    Node(kDriveList).SetValue(index);
-    if (ui::Pointer().IsClicking()) return OpenFolder(drives[index].name);
-    Browse(drives[index].name);
+  Node(kDriveList).On(ChangeKind::Select, [this, drives](ChangeEvent& event) {
+    const std::optional<uint64_t> index = event.value.AsNumber();
+    if (!index) return;
+    Node(kDriveList).SetValue(*index);
+    if (event.IsClick()) return OpenFolder(drives[*index].name);
+    Browse(drives[*index].name);
   });
   Node(kFileList).SetVisible(!drives.empty()).OnNumber([this](uint64_t index) {
     Ref<BrowserPage>(this)->ChooseEntry(index);

@@ -42,8 +42,12 @@ struct ChangeEvent {
 
   ChangeKind kind;
   ItemValue value = {};
+  // The cause, where the item tells it: the key's action, or MouseClick for a button or a list's
+  // row that a click chose. A handler tells a click from Enter by it.
   engine::ActionKind action = engine::ActionKind::None;
   ItemOwner* current_item = nullptr;
+
+  bool IsClick() const { return action == engine::ActionKind::MouseClick; }
 
   // The owner may write these two.
   char16_t character = 0;  // What was typed into a password field.

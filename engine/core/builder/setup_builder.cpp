@@ -220,6 +220,12 @@ void FreeDynamicPages() { Builder().Free(); }
 
 void CloseRefreshEvents() { Builder().refresh_groups().CloseAll(); }
 
+void DeliverRefreshNotices() { Builder().refresh_groups().DeliverNotices(); }
+
+void HoldActionRequest(efi::BrowserActionRequest request) {
+  Builder().refresh_groups().HoldActionRequest(request);
+}
+
 bool IsPrebuiltVariable(VariableIndex index) { return index < Builder().prebuilt_variable_count(); }
 
 bool HasPackageChanges() { return PackageNotifications().HasChanges(); }

@@ -10,6 +10,7 @@
 #include "engine/core/model/page.h"
 #include "engine/core/variables/variable_index.h"
 #include "platform/bytes.h"
+#include "platform/efi/hii.h"
 #include "platform/efi/types.h"
 #include "platform/status.h"
 
@@ -31,6 +32,11 @@ Status BuildDynamicPages();
 void FreeDynamicPages();
 // Stops the refresh groups' notifications, ahead of FreeDynamicPages.
 void CloseRefreshEvents();
+// From the loop, once a pass: tells the screens what the refresh groups' notifications recorded
+// since the last pass (GraphicalSetupPort::OnControlRefreshed, then the action requests).
+void DeliverRefreshNotices();
+// At notify level: an action request that a driver's callback returned, for DeliverRefreshNotices.
+void HoldActionRequest(efi::BrowserActionRequest request);
 
 // Whether the variable is one that the firmware was built with, rather than one that a driver's
 // formset brought in later.

@@ -4,6 +4,7 @@
 
 #include "engine/core/browser/callback_context.h"
 #include "engine/core/builder/hii_formsets.h"
+#include "engine/core/builder/setup_builder.h"
 #include "engine/core/callbacks/callback_value.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/ifr/opcode_fields.h"
@@ -12,6 +13,7 @@
 #include "engine/core/values/password_value.h"
 #include "engine/core/variables/current_values.h"
 #include "platform/byte_writer.h"
+#include "platform/event.h"
 #include "platform/services.h"
 
 namespace engine {
@@ -64,6 +66,21 @@ BrowserAction ActionOf(CallbackRequest request) {
   }
 }
 
+// The screens run in the loop, at the application's priority. A request that comes in a firmware
+// notification, from a driver that a refresh group called back, waits for the loop's next pass; a
+// reload that it asks for keeps the callback's value from being written back all the same.
+Status HandOnActionRequest(efi::BrowserActionRequest request) {
+  using Request = efi::BrowserActionRequest;
+  if (CurrentTpl() == efi::Tpl::Application) {
+    return GraphicalSetup().HandleBrowserActionRequest(request);
+  }
+  if (request == Request::FormDiscard || request == Request::FormDiscardExit) {
+    TheEngineState().MarkValuesReloaded();
+  }
+  HoldActionRequest(request);
+  return Status::Success;
+}
+
 struct Call {
   FormContext context;
   BrowserAction action;
@@ -91,7 +108,7 @@ Status CallConfigAccess(const Control& control, BrowserAction action, IfrType ty
   auto request = efi::BrowserActionRequest::None;
   RETURN_IF_ERROR(CallDriver({context, action, control.question_id, type, value}, request));
   if (request == efi::BrowserActionRequest::None) return Status::Success;
-  return GraphicalSetup().HandleBrowserActionRequest(request);
+  return HandOnActionRequest(request);
 }
 
 Status CallWithValue(const Control& control, BrowserAction action, CallbackValue& value,

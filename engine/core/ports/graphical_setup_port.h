@@ -20,7 +20,8 @@ class GraphicalSetupPort {
   // Runs setup, or the boot menu when that is the boot phase, until the user leaves it.
   virtual Status RunSetupLoop() { return Status::Unsupported; }
 
-  // Carries out the action request that a driver's callback returned.
+  // Carries out the action request that a driver's callback returned: at once, or from the loop's
+  // next pass when the callback came in a notification.
   virtual Status HandleBrowserActionRequest(efi::BrowserActionRequest) { return Status::Success; }
 
   // Does what the link of the exit page with this ExitItem value does.
@@ -33,7 +34,7 @@ class GraphicalSetupPort {
 
   // After ApplyPackageChanges changed something: rows built from those pages are out of date.
   virtual void OnPagesChanged(const PageChanges&) {}
-  // At TPL_CALLBACK, after a refresh group reloaded the control's value.
+  // From the loop's next pass after a refresh group's notification reloaded the control's value.
   virtual void OnControlRefreshed(const Control&) {}
 };
 

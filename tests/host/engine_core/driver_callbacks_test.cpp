@@ -23,6 +23,8 @@ namespace demo = forms::interactive;
 using Action = efi::BrowserAction;
 using Actions = std::vector<Action>;
 using Call = FormsDriver::Call;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class CallbackTest : public FormsTest {
  protected:
@@ -161,24 +163,46 @@ TEST_F(CallbackTest, AnActionRequestThatReloadsThePageWinsOverTheValue) {
   EXPECT_EQ(ValueOf(Row("Level")), 5u);
 }
 
-TEST_F(CallbackTest, ARefreshGroupReloadsItsControlUntilThePagesAreFreed) {
+// The notification does the engine's part at once, and the screens hear of it from the loop.
+TEST_F(CallbackTest, ARefreshGroupReloadsAtOnceAndTellsTheScreensFromTheLoop) {
   constexpr Guid kGroup{"33333333-2222-3333-4444-555555555503"};
   struct Screens : GraphicalSetupPort {
+    Status HandleBrowserActionRequest(efi::BrowserActionRequest request) override {
+      requests.push_back(request);
+      return Status::Success;
+    }
     void OnControlRefreshed(const Control&) override { ++refreshes; }
+    std::vector<efi::BrowserActionRequest> requests;
     int refreshes = 0;
   };
   Screens& screens = Singleton<Screens>();
   ConnectPort<GraphicalSetupPort>(screens);
+  driver_.on_callback = [](const Call& call) {
+    if (call.action == Action::Changing) *call.request = efi::BrowserActionRequest::Submit;
+    return Status::Success;
+  };
   driver_.store[offsetof(demo::DemoStore, live)] = 77;
   driver_.TakeActions(demo::question::kGo);
   ASSERT_OK(SignalEventGroup(kGroup));
+  ASSERT_OK(SignalEventGroup(kGroup));
   EXPECT_EQ(ValueOf(Row("Live")), 77u);
   EXPECT_EQ(driver_.TakeActions(demo::question::kGo),
-            std::vector({efi::BrowserAction::Changing, efi::BrowserAction::Changed}));
+            std::vector({Action::Changing, Action::Changed, Action::Changing, Action::Changed}));
+  EXPECT_EQ(screens.refreshes, 0);
+  EXPECT_THAT(screens.requests, IsEmpty());
 
-  FreeDynamicPages();
-  ASSERT_OK(SignalEventGroup(kGroup));
+  DeliverRefreshNotices();
+  EXPECT_EQ(screens.refreshes, 2) << "each control once, however often it was reloaded";
+  EXPECT_THAT(screens.requests, ElementsAre(efi::BrowserActionRequest::Submit));
+  DeliverRefreshNotices();
   EXPECT_EQ(screens.refreshes, 2);
+
+  ASSERT_OK(SignalEventGroup(kGroup));
+  FreeDynamicPages();
+  DeliverRefreshNotices();
+  ASSERT_OK(SignalEventGroup(kGroup));
+  DeliverRefreshNotices();
+  EXPECT_EQ(screens.refreshes, 2) << "what was recorded for the pages goes with them";
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ FormsDriver& FormsDriver::From(Self* self) {
 
 Status EFIAPI FormsDriver::OnExtract(Self* self, const char16_t* request, const char16_t** progress,
                                      char16_t** results) {
+  if (From(self).on_extract) From(self).on_extract();
   const ByteVector& store = From(self).store;
   if (IsError(From(self).refusal)) return From(self).refusal;
   if (store.empty()) return Status::NotFound;

@@ -37,6 +37,9 @@ class FormsDriver : private efi::HiiConfigAccessProtocol {
   // as one that keeps its settings only until the machine resets. Reads succeed.
   Status refusal_after_taking = Status::Success;
   std::vector<Text> routed;  // Every configuration that it was sent.
+  // Runs as each read of the store begins: a test moves a value there, or signals an event, in the
+  // middle of the reader's work.
+  std::function<void()> on_extract;
   std::function<Status(const Call&)> on_callback = [](const Call&) { return Status::Unsupported; };
 
  private:

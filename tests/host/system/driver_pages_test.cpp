@@ -1,5 +1,7 @@
 // Another driver's forms inside the graphical setup.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/engine_state.h"
 #include "engine/core/model/setup_data.h"
@@ -133,6 +135,59 @@ TEST_F(DriverPagesTest, ValuesAreRepairedReadFromTheirOwnStorageAndKeptFresh) {
   EXPECT_EQ(Stored().lanes + 0, 0x10000);
 }
 
+// What the card's driver signals to have "Reading" read again.
+constexpr Guid kReadingGroup{"5B1E0C72-48D3-4F6A-9B07-2C6E81D4A391"};
+
+TEST_F(DriverPagesTest, AReadingThatItsGroupReloadsShowsInTheNextFrame) {
+  OpenCardPage();
+  Settle();
+  Stored().reading = 42;
+  ASSERT_OK(SignalEventGroup(kReadingGroup));
+  // Well within the second after which the page's own tick would come.
+  EXPECT_TRUE(RunUntil([] { return Shows(u"42"); }, Milliseconds(100)));
+}
+
+// A driver signals its group whenever its reading moves, also while setup is reading every store:
+// at the entry, in a save and in a discard. The reading shows, and is no change of the user's.
+TEST_F(DriverPagesTest, AGroupSignalledWhileTheStoresAreReadIsNoChange) {
+  const struct {
+    const char* moment;
+    std::function<void()> read_every_store;
+  } kMoments[] = {
+      {"the entry", [this] { EnterSetup(); }},
+      {"a save",
+       [this] {
+         OpenPage({u"Exit", u"Save Changes"});
+         ClickText(u"Ok");
+       }},
+      {"a discard",
+       [this] {
+         OpenPage({u"Exit", u"Discard Changes"});
+         ClickText(u"Ok");
+       }},
+  };
+  // Every value an option, so that the page puts in no value of its own.
+  card_ = std::make_unique<FormsDriver>(card::kPackage, card::kStringPackage,
+                                        AsBytes(card::CardStore{.lanes = 0x10000}));
+  bool armed = false;
+  card_->on_extract = [&] {
+    if (!std::exchange(armed, false)) return;
+    ++Stored().reading;
+    ASSERT_OK(SignalEventGroup(kReadingGroup));
+  };
+  for (const auto& [moment, read_every_store] : kMoments) {
+    armed = true;
+    read_every_store();
+    EXPECT_FALSE(armed) << moment;
+    OpenPage({u"Advanced"});
+    if (!Shows(u"Reading")) Activate(u"Add-in Card");
+    EXPECT_EQ(ValueOf(u"Reading"), Widen(std::to_string(Stored().reading))) << moment;
+    Press(Key::F10);
+    EXPECT_TRUE(Shows(u"You have not made any changes to the BIOS settings.")) << moment;
+    Press(Key::Escape);
+  }
+}
+
 TEST_F(DriverPagesTest, AnEditThatTheDriverDoesNotStoreIsReportedWhateverItsRefusal) {
   for (const Refusal& refusal : kRefusals) {
     SCOPED_TRACE(testing::PrintToString(refusal.status));
@@ -258,7 +313,7 @@ TEST_F(DriverPagesTest, TheDriverFollowsAVisitFromEntryToTheSave) {
   Choose(u"Speed", u"Fast");
   EXPECT_TRUE(Shows(u"SendForm Unsupported"));
   Press(Key::Enter);
-  EXPECT_TRUE(TextView(exported).starts_with(u"OFFSET=0&WIDTH=e&VALUE="));
+  EXPECT_TRUE(TextView(exported).starts_with(u"OFFSET=0&WIDTH=10&VALUE="));
   EXPECT_TRUE(TextView(exported).ends_with(u"00")) << "the speed that is being replaced";
 
   std::vector<size_t> routed_at_signal;

@@ -81,25 +81,6 @@ TEST_F(Input, AClickMovesTheFocusOnlyWhenSomethingHasIt) {
   EXPECT_EQ(focus.focused_view(), &b.view());
 }
 
-// An item may tell a click from Enter, but a modal loop that the click's handler runs is no part of
-// the click.
-TEST_F(Input, OnlyTheClicksOwnHandlerRunsAsPartOfIt) {
-  std::vector<bool> clicking;
-  const auto note = [&] { clicking.push_back(Pointer().IsClicking()); };
-  a.reaction = [&](const std::string& event) {
-    if (event != "click") return;
-    note();
-    RunModalLoop([&] {
-      note();
-      return true;
-    });
-    note();
-  };
-  Click(a.view());
-  note();
-  EXPECT_EQ(clicking, (std::vector<bool>{true, false, true, false}));
-}
-
 TEST_F(Input, ACancelledPressIsReleasedWithoutAClickAndEndsDrags) {
   struct Follower : PointerListener {
     void OnPointerMove(gfx::Point point) override { last = point; }

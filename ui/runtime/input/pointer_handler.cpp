@@ -70,7 +70,6 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
   const bool moves_focus = focused != nullptr && item != FocusOrder().focused_view();
   if (item != nullptr && moves_focus && is_on_page()) SetFocus(item);
   if (!is_on_page()) return;
-  const ScopedValue clicking(clicking_, true);
   pressed->OnClick(event);
 }
 

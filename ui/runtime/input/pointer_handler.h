@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/scope_guard.h"
 #include "ui/runtime/view/view.h"
 
 namespace ui {
@@ -22,14 +21,6 @@ class PointerHandler {
   // The pressed view gets its release, at the screen's origin, and no click.
   void CancelPress();
 
-  // While a click is being handed to the view that was clicked. An item that, chosen by Enter,
-  // sends the focus on to what comes next leaves it where the click put it instead: a click gives
-  // the keys to what was clicked.
-  bool IsClicking() const { return clicking_; }
-  // What happens while the answer lives is no part of a click, as in a modal loop that a click's
-  // handler runs: an Enter there is an Enter.
-  ScopedValue<bool> PauseClick() { return {clicking_, false}; }
-
  private:
   bool IsListening() const { return root_.get() != nullptr; }
   Ref<View> HitTest(gfx::Point point) const;
@@ -39,7 +30,6 @@ class PointerHandler {
   Weak<View> pressed_;
   Weak<View> hovered_;
   std::optional<gfx::Point> press_point_;  // Until the pointer moves.
-  bool clicking_ = false;
 };
 
 PointerHandler& Pointer();

@@ -12,8 +12,9 @@ class LoopHostPort {
   // Once a pass, after the input and the timers: shows the page that a handler put off until its
   // work was done. Modal loops never call it.
   virtual void ShowDeferredPage() {}
-  // Once a pass: takes in the drivers' changes of the HII database.
-  virtual void ApplyPackageChanges() {}
+  // Once a pass: takes in what drivers changed since the last pass, as their notifications
+  // recorded it: the HII database's forms, and the values that refresh groups reloaded.
+  virtual void TakeInDriverChanges() {}
 };
 
 inline LoopHostPort& LoopHost() { return PortOf<LoopHostPort>(); }

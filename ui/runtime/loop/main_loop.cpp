@@ -12,7 +12,7 @@ void RunSetupMainLoop() {
   while (!state.stop_main) {
     DrawAndPoll();
     LoopHost().ShowDeferredPage();
-    LoopHost().ApplyPackageChanges();
+    LoopHost().TakeInDriverChanges();
     FlushUpdateQueue();
     PointerSource().Service();
   }

@@ -5,7 +5,6 @@
 #include "platform/services.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/input/input_manager.h"
-#include "ui/runtime/input/pointer_handler.h"
 #include "ui/runtime/loop/loop_state.h"
 #include "ui/runtime/time/animation.h"
 #include "ui/runtime/time/timer_manager.h"
@@ -39,7 +38,6 @@ void RunOnePass() {
 }
 
 void RunModalLoop(const std::function<bool()>& is_over) {
-  const ScopedValue not_part_of_a_click = Pointer().PauseClick();
   while (!is_over() && !IsMainLoopStopping()) RunOnePass();
 }
 

@@ -7,8 +7,8 @@
 // due and updates the invalidated objects.
 namespace ui {
 
-// Runs until StopMainLoop. Its passes also show the page that a handler put off and apply the
-// changes of the HII database (LoopHostPort), and service the pointer device.
+// Runs until StopMainLoop. Its passes also show the page that a handler put off and take in what
+// drivers changed (LoopHostPort), and service the pointer device.
 void RunSetupMainLoop();
 void StopMainLoop();
 bool IsMainLoopStopping();

@@ -16,14 +16,20 @@ void ButtonItem::ApplyAttributes(AttributeList attributes) {
   }
 }
 
-void ButtonItem::Activate() {
-  const KeepAlive keep_alive(view());
-  on_activate_();
-  UpdateAppearance();
-}
+void ButtonItem::Activate() { ActivateBy(ActionKind::None); }
 
 void ButtonItem::OnClick(const PointerEvent&) {
-  if (IsEnabled() && !activate_on_focus_) Activate();
+  if (IsEnabled() && !activate_on_focus_) ActivateBy(ActionKind::MouseClick);
+}
+
+void ButtonItem::ActivateBy(ActionKind cause) {
+  const KeepAlive keep_alive(view());
+  if (on_activate_) {
+    on_activate_();
+  } else {
+    ReportActivation(cause);
+  }
+  UpdateAppearance();
 }
 
 void ButtonItem::SetHotOn() {
@@ -54,10 +60,10 @@ void ButtonItem::OnHoverEnded(const PointerEvent& event) {
   ReportPointerLeft();
 }
 
-void ButtonItem::ReportActivation() {
+void ButtonItem::ReportActivation(ActionKind cause) {
   ReportPointerLeft();
   if (owner_data() && (view().focus().IsFocusable() || report_when_unfocusable_)) {
-    ReportAlways({ChangeKind::Select});
+    ReportAlways({.kind = ChangeKind::Select, .action = cause});
   }
 }
 

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-// The push button. Reports Select, FocusGained and FocusLost and, with ReportHover, PointerEntered
-// and PointerLeft.
+// The push button. Reports Select (with MouseClick as its action after a click), FocusGained and
+// FocusLost and, with ReportHover, PointerEntered and PointerLeft.
 class ButtonItem : public CaptionItem {
  public:
   explicit ButtonItem(View& parent) : CaptionItem(parent) {}
@@ -28,10 +28,11 @@ class ButtonItem : public CaptionItem {
  private:
   void OnHoverBegan(const PointerEvent& event) override;
   void OnHoverEnded(const PointerEvent& event) override;
-  void ReportActivation();
+  void ActivateBy(ActionKind cause);
+  void ReportActivation(ActionKind cause);
   void ReportPointerLeft();
 
-  std::function<void()> on_activate_ = [this] { ReportActivation(); };
+  std::function<void()> on_activate_;  // Instead of the report, when set.
   bool activate_on_focus_ = false;
   bool report_when_unfocusable_ = false;
   bool report_hover_ = false;

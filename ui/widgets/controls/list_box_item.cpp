@@ -328,13 +328,14 @@ void ListBoxItem::OnRowClicked(size_t index) {
   if (!view().focus().IsFocusable()) return;
   if (!choose_on_second_click_ || std::exchange(clicked_row_, index) == index) {
     clicked_row_.reset();
-    return Choose(index);
+    return Choose(index, ActionKind::MouseClick);
   }
   Select(index);
 }
 
-void ListBoxItem::Choose(size_t index) {
-  if (index < row_count_) ReportAlways({ChangeKind::Select, index});
+void ListBoxItem::Choose(size_t index, ActionKind cause) {
+  if (index < row_count_)
+    ReportAlways({.kind = ChangeKind::Select, .value = index, .action = cause});
 }
 
 void ListBoxItem::Cancel() {

@@ -11,7 +11,7 @@ class ScrollViewport;
 class TextBlockItem;
 
 // The entries of an OptionList as rows, ten at a time, one of them selected. Reports Select with
-// the index of the chosen row, and Back.
+// the index of the chosen row (and MouseClick as its action when a click chose it), and Back.
 class ListBoxItem : public SetupItem {
  public:
   static constexpr size_t kVisibleRows = 10;
@@ -57,7 +57,7 @@ class ListBoxItem : public SetupItem {
 
   void OnRowClicked(size_t index);
   void Step(bool forwards);
-  void Choose(size_t index);
+  void Choose(size_t index, ActionKind cause = ActionKind::None);
   void Cancel();
 
   ScrollViewport& viewport_;

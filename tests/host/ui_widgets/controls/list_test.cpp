@@ -176,6 +176,23 @@ TEST_F(ListBoxTest, ItStillTakesChoicesAfterAStepAndTellsRowsFromClicksAway) {
   EXPECT_EQ(TakeReports(), (Reports{"Select 3", "Select 5", "Back"}));
 }
 
+// A handler tells a click from Enter by the report alone.
+TEST_F(ListBoxTest, ItAndAButtonSayWhetherAClickChose) {
+  auto& button = Make<ButtonItem>(Content(), theme::kButtonStyle,
+                                  {{Attribute::X, 300}, {Attribute::Width, 100}});
+  Update(button, {ValueType::Text, u"Ok"});
+  std::vector<bool> clicked;
+  on_report_ = [&](ChangeEvent& event) {
+    if (event.kind == ChangeKind::Select) clicked.push_back(event.IsClick());
+  };
+  Press(Key::Enter);
+  Click(list_.RowAt(1)->view());
+  SetFocus(&button.view());
+  Press(Key::Enter);
+  Click(button.view());
+  EXPECT_EQ(clicked, (std::vector<bool>{false, true, false, true}));
+}
+
 TEST_F(ListBoxTest, AShorterOrEmptyListLeavesNothingBehind) {
   Press(Key::End);
   Update(list_, {ValueType::OptionIndex, 24, NumberedOptions(2)});
