@@ -73,14 +73,26 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
       {"1234 8180" + one.substr(0, one.size() - 8) + "7f0a0b0c", NoHostAddress},
       {"1234 8180" + one.substr(0, one.size() - 8) + "e0000001", NoHostAddress},
       {"1234 8180" + one.substr(0, one.size() - 8) + "effffffa", NoHostAddress},
+      // The rest of 0.0.0.0/8, the reserved block, and the station's own, network and broadcast
+      // addresses; another subnet's are not known to be either.
+      {"1234 8180" + one.substr(0, one.size() - 8) + "00010203", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "f0000001", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "fffffffe", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "c0a80132", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "c0a80100", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "c0a801ff", NoHostAddress},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "c0a802ff", None},
+      {"1234 8180" + one.substr(0, one.size() - 8) + "dfffffff", None},
   };
+  const StationAddress station{{192, 168, 1, 50}, {255, 255, 255, 0}};
   for (const auto& [answer, refusal] : cases) {
-    const DnsReply reply = query.Read(Hex(answer));
+    const DnsReply reply = query.Read(Hex(answer), station);
     EXPECT_EQ(reply.refusal, refusal) << answer;
     EXPECT_EQ(reply.AnswersAnotherQuery(), refusal >= OtherTransaction && refusal < NoRecursion);
   }
   for (const size_t passing : {0, 15}) {
-    EXPECT_EQ(query.Read(Hex(cases[passing].first)).address, (efi::Ipv4Address{1, 2, 3, 4}));
+    EXPECT_EQ(query.Read(Hex(cases[passing].first), station).address,
+              (efi::Ipv4Address{1, 2, 3, 4}));
   }
 }
 
