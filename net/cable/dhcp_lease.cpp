@@ -47,7 +47,7 @@ Result<DhcpLease> ReadLease(const ServiceChild<Dhcp4>& dhcp) {
   for (const efi::Ipv4Address& shown : {mode.ClientAddress, mode.SubnetMask, mode.RouterAddress}) {
     LogAddress("    %d.%d.%d.%d\n", shown);
   }
-  if (!IsHostAddress(mode.ClientAddress)) {
+  if (!IsHostAddress(StationAddress{mode.ClientAddress, mode.SubnetMask})) {
     LogAddress("DHCP lease refused, no host's address = %d.%d.%d.%d\n", mode.ClientAddress);
     return Status::NoMapping;
   }

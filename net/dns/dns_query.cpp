@@ -2,7 +2,6 @@
 
 #include "net/ascii.h"
 #include "net/debug_print.h"
-#include "net/host_address.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/ethernet.h"
@@ -52,7 +51,7 @@ DnsReply Refuse(DnsRefusal refusal, std::string_view line, const Arguments&... a
   return {.refusal = refusal};
 }
 
-DnsReply FindAddress(ByteReader& reader, uint16_t record_count) {
+DnsReply FindAddress(ByteReader& reader, uint16_t record_count, const StationAddress& station) {
   bool passed_over = false;
   for (uint16_t index = 0; index < record_count; ++index) {
     SkipName(reader);
@@ -63,7 +62,7 @@ DnsReply FindAddress(ByteReader& reader, uint16_t record_count) {
     NetDebugPrint("DNS answer record length = %d\n", data.size());
     if (!IsInternetAddress(kind) || data.size() != sizeof(efi::Ipv4Address)) continue;
     const auto address = ReadAt<efi::Ipv4Address>(data);
-    if (!IsHostAddress(*address)) {
+    if (!IsHostAddress(*address, station)) {
       LogAddress("DNS answer address passed over, no server's = %d.%d.%d.%d\n", *address);
       passed_over = true;
       continue;
@@ -92,7 +91,7 @@ Result<DnsQuery> DnsQuery::For(std::string_view host, uint16_t transaction_id) {
 }
 
 // Whether the datagram answers this question is settled before what it answers is looked at.
-DnsReply DnsQuery::Read(Bytes answer) const {
+DnsReply DnsQuery::Read(Bytes answer, const StationAddress& station) const {
   ByteReader query(datagram_);
   const auto asked = query.Read<Header>();
   const Bytes name = query.Take(query.remaining() - sizeof(RecordKind));
@@ -119,7 +118,7 @@ DnsReply DnsQuery::Read(Bytes answer) const {
   if (const uint16_t code = header.flags & kErrorCode) {
     return Refuse(DnsRefusal::ErrorCode, "DNS answer error code = %d\n", code);
   }
-  return FindAddress(reader, header.answers);
+  return FindAddress(reader, header.answers, station);
 }
 
 }  // namespace net

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "net/host_address.h"
 #include "platform/bytes.h"
 #include "platform/efi/network.h"
 #include "platform/result.h"
@@ -22,7 +23,8 @@ enum class DnsRefusal : uint8_t {
   NoRecursion,
   ErrorCode,
   NoAddress,
-  // Addresses only that no server can have, such as a loopback or a multicast one.
+  // Addresses only that no server can have, such as a loopback or a multicast one, or the
+  // station's own.
   NoHostAddress,
 };
 
@@ -47,8 +49,8 @@ class DnsQuery {
   Bytes datagram() const { return datagram_; }
 
   // Takes the first address of a response to this question that reports no error, passing over
-  // those that no server can have. Otherwise logs and names why not.
-  DnsReply Read(Bytes answer) const;
+  // those that no server that the station reaches can have. Otherwise logs and names why not.
+  DnsReply Read(Bytes answer, const StationAddress& station) const;
 
  private:
   explicit DnsQuery(ByteVector datagram) : datagram_(std::move(datagram)) {}

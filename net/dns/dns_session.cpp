@@ -129,7 +129,7 @@ Result<DnsReply> DnsSession::Receive(const DnsQuery& query, Event& deadline) {
   NetDebugPrint("DNS answer size = %d\n", answer.size());
   NetDebugPrint("DNS answer = %s\n", FormatEachByte(u"%x ", answer));
   if (!IsFromServer(received.UdpSession)) return DnsReply{.refusal = DnsRefusal::OtherSender};
-  return query.Read(answer);
+  return query.Read(answer, {endpoints_.station, endpoints_.subnet_mask});
 }
 
 bool DnsSession::IsFromServer(const efi::Udp4SessionData& ends) const {

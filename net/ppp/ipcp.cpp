@@ -71,11 +71,13 @@ void Ipcp::TakeSuggestion(const PppOption& option) {
 }
 
 bool Ipcp::GaveHostAddresses() const {
-  if (!IsHostAddress(addresses_.local)) {
+  // The link has no subnet: of the station, only its own address is no other host's.
+  const StationAddress station{addresses_.local, kPointToPointMask};
+  if (!IsHostAddress(station)) {
     LogAddress("IPCP address refused, no host's = %d.%d.%d.%d\n", addresses_.local);
     return false;
   }
-  if (!IsAllZero(addresses_.primary_dns) && !IsHostAddress(addresses_.primary_dns)) {
+  if (!IsAllZero(addresses_.primary_dns) && !IsHostAddress(addresses_.primary_dns, station)) {
     LogAddress("IPCP name server refused, no host's = %d.%d.%d.%d\n", addresses_.primary_dns);
     return false;
   }

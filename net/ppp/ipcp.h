@@ -20,7 +20,7 @@ class Ipcp : public Negotiation {
   const PppAddresses& addresses() const { return addresses_; }
 
   // Whether the address that the peer has given us, and the name server that it has named if
-  // any, can be a host's. Logs the one that cannot.
+  // any, can be a host's, the name server another host than us. Logs the one that cannot.
   bool GaveHostAddresses() const;
 
  private:

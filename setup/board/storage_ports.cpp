@@ -36,21 +36,6 @@ struct Location {
   uint8_t function;
 };
 
-// A processor's own SATA controller.
-struct IntegratedController {
-  uint32_t signature;
-  Location location;
-  std::optional<uint8_t> function_behind_bridge;  // Empty when it is at the location itself.
-  uint8_t m2_port;
-};
-
-constexpr IntegratedController kIntegratedControllers[] = {
-    {0x660F00, {0x11, 0}, std::nullopt, 1},
-    {0x800F00, {8, 1}, 2, 3},
-    {0x810F00, {8, 2}, 0, 1},
-    {0x870F00, {8, 3}, 0, 5},
-};
-
 constexpr Location kRootPorts[] = {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {1, 1}, {1, 2},
                                    {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {3, 1}, {3, 2},
                                    {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {4, 1}};
@@ -63,7 +48,7 @@ StoragePortTexts& PortTexts() { return Singleton<StoragePortTexts>(); }
 
 class PortFinder {
  public:
-  PortFinder(const IntegratedController& integrated, Location chipset_link,
+  PortFinder(const boot::IntegratedController& integrated, Location chipset_link,
              efi::PciRootBridgeIoProtocol& root_bridge)
       : integrated_(integrated), chipset_link_(chipset_link), root_bridge_(root_bridge) {}
 
@@ -79,7 +64,9 @@ class PortFinder {
 
     if (subclass == kIdeSubclass) return IdePort(location, channel, device);
     if (location != chipset_link_) {
-      return channel == integrated_.m2_port ? boot::kM2Connector : channel;
+      const std::optional<unsigned> connector = integrated_.ConnectorOf(channel);
+      if (!connector) return Status::NotFound;
+      return *connector;
     }
     if (channel >= std::size(boot::kChipsetConnectors)) return Status::NotFound;
     return boot::kChipsetConnectors[channel];
@@ -94,7 +81,7 @@ class PortFinder {
 
   Result<uint8_t> SubclassOf(Location location, const DevicePath& path) const {
     if (location == chipset_link_) return ChipsetSubclass(path);
-    if (location != integrated_.location) return Status::NotFound;
+    if (!integrated_.Holds(path)) return Status::NotFound;
     if (const std::optional<uint8_t> function = integrated_.function_behind_bridge) {
       return SubclassBehind(location, *function);
     }
@@ -126,20 +113,17 @@ class PortFinder {
     return subclass;
   }
 
-  const IntegratedController& integrated_;
+  boot::IntegratedController integrated_;
   Location chipset_link_;
   efi::PciRootBridgeIoProtocol& root_bridge_;
 };
 
 std::optional<PortFinder> MakePortFinder() {
   const Result<boot::CpuTableEntry> cpu = boot::GetCpuTableEntry();
+  const std::optional<boot::IntegratedController> integrated = boot::FindIntegratedController();
   auto* root_bridge = LocateProtocol<efi::PciRootBridgeIoProtocol>();
-  if (!cpu || !root_bridge) return std::nullopt;
-  for (const IntegratedController& integrated : kIntegratedControllers) {
-    if (integrated.signature != cpu->signature) continue;
-    return PortFinder(integrated, {cpu->link_device, cpu->link_function}, *root_bridge);
-  }
-  return std::nullopt;
+  if (!cpu || !integrated || !root_bridge) return std::nullopt;
+  return PortFinder(*integrated, {cpu->link_device, cpu->link_function}, *root_bridge);
 }
 
 Text SataLabel(size_t port) { return FormatWideString(u"SATA6G_%d", port + 1); }

@@ -21,6 +21,12 @@ void CheckSize(const net::OutgoingFrame& frame) {
   if (frame.size() > kLargestFrame) std::abort();
 }
 
+bool GaveHostAddresses(const net::PppAddresses& addresses) {
+  const net::StationAddress station{addresses.local, net::kPointToPointMask};
+  return net::IsHostAddress(station) &&
+         (IsAllZero(addresses.primary_dns) || net::IsHostAddress(addresses.primary_dns, station));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       dialer.Receive(net::BuildPppoeFrame({kClient, kServer, session}, PppoeCode{step}, {payload}));
     }
     if (dialer.HasSession()) dialer.link().Open();
-    if (dialer.link().IsUp() && !net::IsHostAddress(dialer.link().addresses().local)) std::abort();
+    if (dialer.link().IsUp() && !GaveHostAddresses(dialer.link().addresses())) std::abort();
   }
   return 0;
 }

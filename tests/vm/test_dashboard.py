@@ -3,9 +3,11 @@
 import struct
 
 import pytest
+from fat_drive import FatDrive
 from PIL import ImageChops
 from rig import setup_ui as ui
 from test_board_tools import PRESETS
+from virtual_board import BUILD, DEFAULT_LOADER
 
 SPREAD_SPECTRUM = 70  # Its offset in the Setup variable.
 
@@ -18,6 +20,10 @@ TITLE = (0, 100, 600, 260)
 DEVICES = (344, 214, 984, 712)
 PAGE_LIST = (12, 100, 158, 400)
 FAN_LIST = (28, 180, 228, 364)
+SATA_INFORMATION = (374, 300, 724, 466)
+BOOT_PRIORITY_BUTTON = (736, 600, 1012, 644)
+BOOT_PRIORITY_TALL = (736, 100, 1012, 700)
+BOOT_MENU = (256, 248, 768, 508)
 
 SETUP, CONTINUE, SHELL, BOOT_ORDER, BBS_MENU = ((128 + 192 * place, 408) for place in range(5))
 
@@ -150,3 +156,35 @@ def test_a_text_is_typed_with_the_pointer_alone(machine):
     ui.click_default_button(machine)
     machine.wait_for_reset()
     assert "Rr7\0".encode("utf-16-le") in machine.variables["Setup"]
+
+
+def bootable_drive(machine, name):
+    drive = FatDrive.create(machine.folder / f"{name}.img", name.upper())
+    drive.write(DEFAULT_LOADER, (BUILD / "sample_loader.efi").read_bytes())
+    return ["-drive", f"if=none,id={name},format=raw,file={drive.path}"]
+
+
+def test_each_drive_has_one_connector_name_on_every_screen(machine):
+    """Six disks on the labelled controller, the system disk on its first port, and two on no
+    connector. The board wires the fifth port to the M.2 socket."""
+    drives = []
+    for port in range(1, 6):
+        drives += bootable_drive(machine, f"hdd{port}")
+        drives += ["-device", f"ide-hd,drive=hdd{port},bus=sata.{port},model=TEST HDD {port}"]
+    drives += bootable_drive(machine, "nvme") + ["-device", "nvme,drive=nvme,serial=TESTNVME"]
+    drives += bootable_drive(machine, "virtio") + ["-device", "virtio-blk-pci,drive=virtio"]
+    names = ["SATA6G_1: VELLUM SSD 128"]
+    names += [f"SATA6G_{port + 1}: TEST HDD {port}" for port in range(1, 5)] + ["M.2: TEST HDD 5"]
+
+    ui.enter_setup(machine, extra=drives, usb=False)
+    machine.press("f7")
+    for name in names:
+        machine.wait_for_text(name, SATA_INFORMATION)
+    machine.click_text("Switch all", BOOT_PRIORITY_BUTTON)
+    for name in names:
+        machine.wait_for_text(name, BOOT_PRIORITY_TALL)
+    machine.screenshot("simple_page_drives")
+    machine.press("f8")
+    for name in names:
+        machine.wait_for_text(name, BOOT_MENU)
+    machine.screenshot("boot_menu_drives")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/boot/identity/platform_identity.h"
 #include "platform/efi/block_io.h"
 #include "platform/efi/pci_io.h"
 #include "platform/services.h"
@@ -14,10 +15,13 @@ constexpr uint32_t kClassRegister = 0x0A;
 
 constexpr uint32_t kChipsetSataIds[] = {0x43B51022, 0x43B61022, 0x43B71022, 0x43B81022, 0x43C81022};
 
-// The processors' own SATA controllers, older and newer.
-constexpr uint8_t kOlderSataDevice = 0x11;
-constexpr uint16_t kNewerAhciId = 0x7901;
-constexpr uint16_t kNewerRaidId = 0x7904;
+// Each processor's own controller: where it sits and which port goes to the M.2 socket.
+constexpr IntegratedController kIntegratedControllers[] = {
+    {.signature = 0x660F00, .device = 0x11, .function = 0, .m2_port = 1},
+    {.signature = 0x800F00, .device = 8, .function = 1, .function_behind_bridge = 2, .m2_port = 3},
+    {.signature = 0x810F00, .device = 8, .function = 2, .function_behind_bridge = 0, .m2_port = 1},
+    {.signature = 0x870F00, .device = 8, .function = 3, .function_behind_bridge = 0, .m2_port = 5},
+};
 
 // In IDE mode a second function has the third and fourth channel.
 constexpr uint8_t kSecondIdeFunction = 5;
@@ -27,17 +31,12 @@ std::optional<unsigned> LookUp(std::span<const uint8_t> connectors, uint64_t por
   return port < connectors.size() ? std::optional<unsigned>(connectors[port]) : std::nullopt;
 }
 
-std::optional<unsigned> SataConnector(const DiskController& controller, uint32_t port) {
+std::optional<unsigned> SataConnector(const DiskController& controller, const DevicePath& path,
+                                      uint32_t port) {
   if (controller.IsChipsetSata()) return LookUp(kChipsetConnectors, port);
-  if (port > kM2Connector) return std::nullopt;
-  if (controller.device == kOlderSataDevice && controller.function == 0) {
-    return port == 1 ? kM2Connector : port;
-  }
-  const uint16_t id = controller.identity >> 16;
-  if (controller.device != 0 || (id != kNewerAhciId && id != kNewerRaidId)) return std::nullopt;
-  if (controller.function == 2) return port == 3 ? kM2Connector : port;
-  if (controller.function == 0) return port == 1 || port == 5 ? kM2Connector : port;
-  return std::nullopt;
+  const std::optional<IntegratedController> integrated = FindIntegratedController();
+  if (!integrated || !integrated->Holds(path)) return std::nullopt;
+  return integrated->ConnectorOf(port);
 }
 
 efi::NodeKind LastMessagingNode(const DevicePath& path) {
@@ -49,6 +48,25 @@ efi::NodeKind LastMessagingNode(const DevicePath& path) {
 }
 
 }  // namespace
+
+bool IntegratedController::Holds(const DevicePath& path) const {
+  const std::optional<efi::PciNode> first = path.Find<efi::PciNode>();
+  return first && first->Device == device && first->Function == function;
+}
+
+std::optional<unsigned> IntegratedController::ConnectorOf(uint64_t port) const {
+  if (port == m2_port) return kM2Connector;
+  return port < kM2Connector ? std::optional<unsigned>(port) : std::nullopt;
+}
+
+std::optional<IntegratedController> FindIntegratedController() {
+  const Result<CpuTableEntry> cpu = GetCpuTableEntry();
+  if (!cpu) return std::nullopt;
+  for (const IntegratedController& integrated : kIntegratedControllers) {
+    if (integrated.signature == cpu->signature) return integrated;
+  }
+  return std::nullopt;
+}
 
 std::optional<DiskController> DiskController::OnPath(const DevicePath& path) {
   const Result<LocatedDevice> found = LocateDevicePath(efi::PciIoProtocol::kGuid, path);
@@ -81,7 +99,7 @@ std::optional<unsigned> GetDrivePortNumber(efi::Handle drive) {
       IsError(info->WhichIde(info, &port, &channel))) {
     return std::nullopt;
   }
-  if (bus != efi::NodeKind::Atapi) return SataConnector(*controller, port);
+  if (bus != efi::NodeKind::Atapi) return SataConnector(*controller, path, port);
   const uint64_t first_channel = controller->function == kSecondIdeFunction ? 2 : 0;
   return LookUp(kIdeConnectors, port + 2 * (first_channel + channel));
 }

@@ -49,6 +49,10 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
   const std::string start = "1234 8180 0001 0002" + question;
   const std::string address = "0001 0001 0000003c 0004 01020304";
   const std::string one = " 0001 0001" + question + "c00c" + address;
+  // The answer that gives one address.
+  const auto answering = [&one](const std::string& record_data) {
+    return "1234 8180" + one.substr(0, one.size() - 8) + record_data;
+  };
   using enum DnsRefusal;
   const std::pair<std::string, DnsRefusal> cases[] = {
       {start + "c00c 0005 0001 0000003c 0002 c00c  01'w'c00c" + address, None},
@@ -68,19 +72,31 @@ TEST_F(FormatsTest, DnsQueriesAndAnswers) {
       {start + "c00c 0001 0001 0000003c 0004 0102", NoAddress},
       // Addresses that no server has: none at all, broadcast, loopback, multicast.
       {start + "c00c 0001 0001 0000003c 0004 7f000001 c00c" + address, None},
-      {"1234 8180" + one.substr(0, one.size() - 8) + "00000000", NoHostAddress},
-      {"1234 8180" + one.substr(0, one.size() - 8) + "ffffffff", NoHostAddress},
-      {"1234 8180" + one.substr(0, one.size() - 8) + "7f0a0b0c", NoHostAddress},
-      {"1234 8180" + one.substr(0, one.size() - 8) + "e0000001", NoHostAddress},
-      {"1234 8180" + one.substr(0, one.size() - 8) + "effffffa", NoHostAddress},
+      {answering("00000000"), NoHostAddress},
+      {answering("ffffffff"), NoHostAddress},
+      {answering("7f0a0b0c"), NoHostAddress},
+      {answering("e0000001"), NoHostAddress},
+      {answering("effffffa"), NoHostAddress},
+      // The rest of 0.0.0.0/8, the reserved block, and the station's own, network and broadcast
+      // addresses; another subnet's are not known to be either.
+      {answering("00010203"), NoHostAddress},
+      {answering("f0000001"), NoHostAddress},
+      {answering("fffffffe"), NoHostAddress},
+      {answering("c0a80132"), NoHostAddress},
+      {answering("c0a80100"), NoHostAddress},
+      {answering("c0a801ff"), NoHostAddress},
+      {answering("c0a802ff"), None},
+      {answering("dfffffff"), None},
   };
+  const StationAddress station{{192, 168, 1, 50}, {255, 255, 255, 0}};
   for (const auto& [answer, refusal] : cases) {
-    const DnsReply reply = query.Read(Hex(answer));
+    const DnsReply reply = query.Read(Hex(answer), station);
     EXPECT_EQ(reply.refusal, refusal) << answer;
     EXPECT_EQ(reply.AnswersAnotherQuery(), refusal >= OtherTransaction && refusal < NoRecursion);
   }
   for (const size_t passing : {0, 15}) {
-    EXPECT_EQ(query.Read(Hex(cases[passing].first)).address, (efi::Ipv4Address{1, 2, 3, 4}));
+    EXPECT_EQ(query.Read(Hex(cases[passing].first), station).address,
+              (efi::Ipv4Address{1, 2, 3, 4}));
   }
 }
 

@@ -333,6 +333,7 @@ TEST_F(StoragePortsTest, DrivesAreNamedByTheirConnectors) {
   large.words[117] = 2048;
   AddDisk(kChipsetLink, 2);
   AddDisk(kChipsetLink, 8);
+  AddDisk(kIntegrated, 8);
   AddDisk(kIntegrated, 9);
   AddDisk({.Function = 0, .Device = 4}, 1);
   EXPECT_THAT(OccupiedPorts(),

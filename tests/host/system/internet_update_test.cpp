@@ -833,6 +833,11 @@ TEST_F(InternetUpdateTest, AddressesThatNoHostHasEndTheConnection) {
       concentrator.name_server = name_server;
     };
   };
+  const auto leasing = [this](Address address) {
+    return [=, this] { controller_.leased_address = address; };
+  };
+  constexpr Address kLeased = fake::NetworkController::kLeasedAddress;
+  constexpr Address kClient = fake::Concentrator::kClientAddress;
   // Whether the name server is asked at all: not from a station that no host can be.
   struct Row {
     const char* peer;
@@ -846,16 +851,29 @@ TEST_F(InternetUpdateTest, AddressesThatNoHostHasEndTheConnection) {
       {"a server at 127.0.0.1", false, answering({127, 0, 0, 1}), true},
       {"a server at 127.1.2.3", false, answering({127, 1, 2, 3}), true},
       {"a server at 224.0.0.1", false, answering({224, 0, 0, 1}), true},
-      {"a lease of 127.0.0.1", false,
-       [this] {
-         controller_.leased_address = {127, 0, 0, 1};
-       }},
+      {"a server at 0.1.2.3", false, answering({0, 1, 2, 3}), true},
+      {"a server at 240.0.0.1", false, answering({240, 0, 0, 1}), true},
+      {"a server at 255.255.255.254", false, answering({255, 255, 255, 254}), true},
+      {"a server at the station's own address", false, answering(kLeased), true},
+      {"a server at the subnet's network address", false, answering({192, 168, 1, 0}), true},
+      {"a server at the subnet's broadcast address", false, answering({192, 168, 1, 255}), true},
+      {"a server at the client's own address", true, answering(kClient), true},
+      {"a lease of 127.0.0.1", false, leasing({127, 0, 0, 1})},
+      {"a lease of 0.1.2.3", false, leasing({0, 1, 2, 3})},
+      {"a lease of 240.0.0.1", false, leasing({240, 0, 0, 1})},
+      {"a lease of the subnet's network address", false, leasing({192, 168, 1, 0})},
+      {"a lease of the subnet's broadcast address", false, leasing({192, 168, 1, 255})},
       {"a client address of 255.255.255.255", true,
        assigning({255, 255, 255, 255}, fake::Concentrator::kNameServer)},
       {"a client address of 127.0.0.1", true,
        assigning({127, 0, 0, 1}, fake::Concentrator::kNameServer)},
       {"a client address of 0.0.0.0", true,
        assigning({0, 0, 0, 0}, fake::Concentrator::kNameServer)},
+      {"a client address of 0.1.2.3", true,
+       assigning({0, 1, 2, 3}, fake::Concentrator::kNameServer)},
+      {"a client address of 255.255.255.254", true,
+       assigning({255, 255, 255, 254}, fake::Concentrator::kNameServer)},
+      {"a name server at the client's own address", true, assigning(kClient, kClient)},
       {"a name server at 127.0.0.1", true,
        assigning(fake::Concentrator::kClientAddress, {127, 0, 0, 1})},
       {"a name server at 224.0.0.1", true,

@@ -4,6 +4,7 @@
 
 #include "build_settings.h"
 #include "net/debug_print.h"
+#include "net/host_address.h"
 #include "net/http/http_session.h"
 #include "net/network_client.h"
 #include "platform/pool.h"
@@ -14,7 +15,6 @@
 namespace tools {
 namespace {
 
-constexpr efi::Ipv4Address kPointToPointMask{255, 255, 255, 255};
 constexpr int kMostDnsRetries = 2;
 constexpr size_t kLongestDownloadPath = 99;
 constexpr size_t kComplete = 100;
@@ -146,7 +146,7 @@ Status InternetLink::Dial(efi::Handle controller, const net::PppoeConfig& config
   RETURN_IF_ERROR(pppoe.Discovery(&pppoe, pppoe_service_));
   efi::Ipv4Address dns_server{};
   RETURN_IF_ERROR(pppoe.Session(&pppoe, pppoe_service_, &station_.ip.StationAddress, &dns_server));
-  station_.ip.SubnetMask = kPointToPointMask;
+  station_.ip.SubnetMask = net::kPointToPointMask;
   if (!IsAllZero(dns_server)) station_.dns_server = dns_server;
   return Status::Success;
 }

@@ -1,4 +1,5 @@
 #include "board/chipset/legacy_region.h"
+#include "board/chipset/registers.h"
 #include "board/drives/ailing_driver.h"
 #include "engine/boot/health/driver_health.h"
 #include "engine/boot/identity/connectors.h"
@@ -122,30 +123,50 @@ struct FakePort : efi::DiskInfoProtocol {
   uint32_t port;
 };
 
+// Each processor puts its own controller elsewhere and wires another of its ports to the M.2
+// socket.
 TEST_F(BoardPolicyTest, PortsMapToTheConnectorsOnTheBoard) {
   using efi::NodeKind;
+  using efi::PciNode;
+  constexpr uint32_t kModel70h = 0x870F10;
+  constexpr uint32_t kModel10h = 0x810F00;
+  constexpr uint32_t kModel60h = 0x660F00;
+  constexpr PciNode kChipset{1, 0};
+  constexpr PciNode kBehindBridge{0, 0x11};
   const struct {
-    efi::PciNode location;
+    uint32_t processor;
+    std::vector<PciNode> location;
     uint32_t id;
     NodeKind bus;
     uint32_t port;
     std::optional<unsigned> connector;
     bool is_add_in = true;
-  } cases[] = {{{1, 0}, 0x43B51022, NodeKind::Sata, 2, 4, false},
-               {{1, 0}, 0x43B51022, NodeKind::Sata, 8, {}, false},
-               {{1, 0}, 0x43BD1022, NodeKind::Sata, 0, {}, false},
-               {{0, 0x11}, 0, NodeKind::Sata, 1, boot::kM2Connector},
-               {{2, 0}, 0x79011022, NodeKind::Sata, 3, boot::kM2Connector},
-               {{0, 0}, 0x79041022, NodeKind::Sata, 3, 3},
-               {{5, 9}, 0, NodeKind::Atapi, 1, 5},
-               {{5, 9}, 0, NodeKind::Atapi, 9, {}},
-               {{0, 0x11}, 0, NodeKind::Nvme, 0, {}}};
+  } cases[] = {
+      {kModel70h, {kChipset}, 0x43B51022, NodeKind::Sata, 2, 4, false},
+      {kModel70h, {kChipset}, 0x43B51022, NodeKind::Sata, 8, {}, false},
+      {kModel70h, {kChipset}, 0x43BD1022, NodeKind::Sata, 0, {}, false},
+      {kModel70h, {{3, 8}, kBehindBridge}, 0x29228086, NodeKind::Sata, 1, 1},
+      {kModel70h, {{3, 8}, kBehindBridge}, 0x29228086, NodeKind::Sata, 5, boot::kM2Connector},
+      {kModel70h, {{3, 8}, kBehindBridge}, 0x29228086, NodeKind::Sata, 8, {}},
+      {kModel70h, {{2, 8}, kBehindBridge}, 0x79011022, NodeKind::Sata, 1, {}},
+      {kModel70h, {kBehindBridge}, 0, NodeKind::Sata, 1, {}},
+      {kModel10h, {{2, 8}, {0, 0}}, 0x79011022, NodeKind::Sata, 1, boot::kM2Connector},
+      {kModel10h, {{2, 8}, {0, 0}}, 0x79011022, NodeKind::Sata, 5, 5},
+      {kModel60h, {kBehindBridge}, 0, NodeKind::Sata, 1, boot::kM2Connector},
+      {kModel60h, {kBehindBridge}, 0, NodeKind::Sata, 3, 3},
+      {0x820F00, {kBehindBridge}, 0, NodeKind::Sata, 1, {}},
+      {kModel70h, {{5, 9}}, 0, NodeKind::Atapi, 1, 5},
+      {kModel70h, {{5, 9}}, 0, NodeKind::Atapi, 9, {}},
+      {kModel70h, {{3, 8}, kBehindBridge}, 0, NodeKind::Nvme, 0, {}}};
+  PowerOn();
   for (const auto& c : cases) {
+    board::ChipsetRegisters().SetCpuid(0x80000001, {c.processor, 2u << 28});
     const FakeController pci{{.ReadConfig = FakeController::Read}, c.id};
     const FakePort port{{.WhichIde = FakePort::Tell}, c.port};
-    DevicePath path = DevicePath().Append(c.location);
+    DevicePath path;
+    for (const PciNode& node : c.location) path.Append(node);
     efi::Handle controller = handles().AddDevice(path);
-    efi::Handle drive = handles().AddDevice(path.Append(c.bus, ByteVector(12)));
+    efi::Handle drive = handles().AddDevice(DevicePath(path).Append(c.bus, ByteVector(12)));
     IgnoreStatus(InstallProtocol<efi::PciIoProtocol>(controller, pci),
                  "the test judges the step by what follows");
     IgnoreStatus(InstallProtocol<efi::DiskInfoProtocol>(drive, port),
