@@ -1,5 +1,6 @@
 #include "board/devices.h"
 
+#include "board/console/keyboard_controller.h"
 #include "platform/device_path.h"
 #include "platform/efi/deferred_image_load.h"
 #include "platform/efi/graphics_output.h"
@@ -77,10 +78,9 @@ void EnlistConsoles(const char16_t* variable, const Guid& protocol) {
   }
   if (devices.empty()) return;
   WriteVariableIfPossible(GlobalVariable(variable), kStoredRuntimeVariable, list.bytes());
-  for (const efi::Handle device : devices) {
-    IgnoreStatus(BootServices().DisconnectController(device, nullptr, nullptr),
-                 "a device that will not let go stays as it is");
-  }
+  // Connecting again is enough for the console driver to take what it refused before the
+  // variable listed it. Stopping the devices first would also stop their own drivers: the
+  // keyboard's cannot stop while a key is held, and what it holds would be lost.
   Connect(devices, true);
 }
 
@@ -92,6 +92,7 @@ void ConnectDevices() {
   SignalEventGroupQuietly(kRootBridgesConnectedGroup);
   SignalEventGroupQuietly(efi::kEndOfDxeGroup);
   StartDeferredDrivers();
+  keyboard_controller::HoldKeyboardForItsDriver();
   Connect(AllHandles(), true);
 }
 

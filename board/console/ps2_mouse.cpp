@@ -1,20 +1,13 @@
 #include "board/console/ps2_mouse.h"
 
+#include "board/console/keyboard_controller.h"
 #include "platform/hardware.h"
 #include "platform/services.h"
 
 namespace board {
 namespace {
 
-constexpr uint16_t kDataPort = 0x60;
-constexpr uint16_t kCommandPort = 0x64;
-constexpr uint8_t kOutputFull = 0x01;
-constexpr uint8_t kInputFull = 0x02;
-constexpr uint8_t kFromMouse = 0x20;
-constexpr uint8_t kNoController = 0xFF;
-
-constexpr uint8_t kEnableMousePort = 0xA8;
-constexpr uint8_t kToMouse = 0xD4;
+using namespace keyboard_controller;
 
 constexpr uint8_t kAcknowledge = 0xFA;
 constexpr uint8_t kSetSampleRate = 0xF3;

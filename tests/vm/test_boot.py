@@ -2,6 +2,8 @@
 
 import struct
 
+import pytest
+
 from rig import setup_ui
 from rig.linux import linux_kernel
 
@@ -51,6 +53,19 @@ def test_the_logo_and_the_prompt_show_until_the_disk_boots(machine):
     assert screen.getpixel((485, 212)) == AMBER
     machine.wait_for_text("Please press DEL or F2", (200, 680, 824, 720))
     machine.wait_for_log("Booted from the disk.")
+
+
+@pytest.mark.parametrize("pointer", ["usb-tablet", "ps2-mouse"])
+def test_del_held_from_power_on_opens_setup_on_the_ps2_keyboard(machine, pointer):
+    """The keyboard sends all through POST, while its driver starts and setup wakes the mouse."""
+    machine.power_on(pointer=pointer, usb_keyboard=False)
+    machine.hold_key("del", seconds=15)
+    machine.wait_for_text("Advanced", setup_ui.TABS)
+    machine.screenshot("setup")
+    machine.press("right")
+    machine.wait_for_text("Overclock Tuner", setup_ui.PAGE)
+    machine.click_text("Monitor", setup_ui.TABS)
+    setup_ui.find_row(machine, "CPU Fan")
 
 
 def test_tab_leaves_the_logo_and_the_boot_menu_names_the_drives(machine):

@@ -78,9 +78,12 @@ void LeaveQuietBoot() {
   ShowBootLogo();
 }
 
-void ActOn(const KeyRecord& key) {
-  if (TakeSetupKey(key) || TakeOptionKey(key) || TakeBoardKey(key)) return;
-  if (Is(key, ScanCode::None, efi::kCharTab) && TheBootState().quiet_boot) LeaveQuietBoot();
+// Whether the key did something.
+bool ActOn(const KeyRecord& key) {
+  if (TakeSetupKey(key) || TakeOptionKey(key) || TakeBoardKey(key)) return true;
+  if (!Is(key, ScanCode::None, efi::kCharTab) || !TheBootState().quiet_boot) return false;
+  LeaveQuietBoot();
+  return true;
 }
 
 Status UpdateOsIndications() {
@@ -109,9 +112,10 @@ void PollPostHotKeys() {
     return;
   if (Keys().boxes_waiting > 0) return;
   while (const Result<KeyRecord> key = ReadPostKey()) {
-    // Only the first key of a burst counts.
+    // The first key of a burst that does something counts: what follows it are its own repeats,
+    // but a key that does nothing, pressed just before, must not take a setup key's turn.
+    if (!ActOn(*key)) continue;
     while (ReadPostKey()) continue;
-    ActOn(*key);
   }
 }
 

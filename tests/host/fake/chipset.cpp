@@ -57,8 +57,9 @@ uint64_t Chipset::Read(RegisterSpace space, uint64_t address, size_t width) {
 void Chipset::Write(RegisterSpace space, uint64_t address, size_t, uint64_t value) {
   Scheduler::Get().Spend(Microseconds(1));
   register_writes.push_back({space, address, value});
-  if (ps2_controller && IsKeyboardControllerPort(space, address)) {
-    ps2_controller->WritePort(address, value);
+  // A command to the keyboard controller, which does not read back; without one it goes nowhere.
+  if (IsKeyboardControllerPort(space, address)) {
+    if (ps2_controller) ps2_controller->WritePort(address, value);
     return;
   }
   registers_[{space, address}] = value;

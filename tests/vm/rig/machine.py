@@ -17,6 +17,8 @@ PATIENCE = 180
 
 # Text dialogs drop a key that follows another within 100 ms.
 KEY_GAP = 0.15
+# How often a held key repeats, at a keyboard's fastest.
+KEY_REPEAT = 0.033
 
 TABLET_RANGE = 0x8000
 # The longest move that either mouse reports at once.
@@ -170,6 +172,20 @@ class Machine(VirtualBoard):
             events += [{"key": code, "down": False} for code in reversed(codes)]
             self._send("keyboard", [("key", event) for event in events], wait)
             time.sleep(gap)
+
+    def hold_key(self, key, seconds):
+        """Holds the key down for that long, repeating as a held key does, and lets it go. It waits
+        for nothing else, so that it may start at power-on."""
+        codes = [{"type": "qcode", "data": code} for code in _key_codes(key)]
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self._qmp.execute("input-send-event", events=self._key_events(codes, True))
+            time.sleep(KEY_REPEAT)
+        self._qmp.execute("input-send-event", events=self._key_events(reversed(codes), False))
+
+    @staticmethod
+    def _key_events(codes, down):
+        return [{"type": "key", "data": {"key": code, "down": down}} for code in codes]
 
     def type(self, text):
         self.press(*text)

@@ -137,6 +137,26 @@ TEST_F(BootFlowTest, TheTextScreenAnnouncesTheBootMenuOnce) {
   EXPECT_EQ(console().Dump(), screen);
 }
 
+TEST_F(BootFlowTest, InABurstOfKeysTheFirstThatDoesSomethingCounts) {
+  StorePasswords({}, {}, BootLogoMode::Off);
+  PowerOn();
+  struct Case {
+    std::vector<Key> burst;
+    bool setup;
+    BootFlow flow;
+  };
+  const Case cases[] = {{{u'a', Key::Delete}, true, BootFlow::Normal},
+                        {{Key::F2, Key::F8, Key::F8}, true, BootFlow::Normal},
+                        {{Key::F8, Key::Delete}, false, BootFlow::BootMenu}};
+  for (const Case& burst : cases) {
+    boot::TheBootState() = {};
+    for (const Key& key : burst.burst) keyboard().Push(key);
+    boot::PollPostHotKeys();
+    EXPECT_EQ(boot::TheBootState().SetupRequested(), burst.setup);
+    EXPECT_EQ(boot::TheBootState().flow, burst.flow);
+  }
+}
+
 TEST_F(BootFlowTest, ABoxAtPostHasTheKeysToItself) {
   StorePasswords({}, {}, BootLogoMode::Off);
   PowerOn();
