@@ -14,7 +14,9 @@ void ItemHost::ShowForEdit(SoftKeyboardLayout layout, ui::View& field) {
 
 void ItemHost::HideSoftKeyboard() { SoftKeyboard().HideSoftKeyboard(); }
 
-bool ItemHost::IsKeyboardInUse() { return SoftKeyboard().IsKeyboardInUse(); }
+void ItemHost::ShowPopOver(ui::View& item) { SoftKeyboard().ShowPopOver(item); }
+
+void ItemHost::HidePopOver(ui::View& item) { SoftKeyboard().HidePopOver(item); }
 
 void ItemHost::ShowInvalidRange(ui::ItemOwner*) { ShowError(strings::InvalidInputRange); }
 
@@ -25,5 +27,7 @@ std::optional<ui::PointerState> PointerHost::ReadState() {
 void PointerHost::Service() { TheFilteredPointer().Service(); }
 
 void LoopHost::ApplyPackageChanges() { engine::ApplyPackageChanges(); }
+
+void LoopHost::BeforeFrame() { SoftKeyboard().KeepInUseInSight(); }
 
 }  // namespace setup

@@ -11,7 +11,8 @@ class ItemHost : public ui::ItemHostPort {
  public:
   void ShowForEdit(SoftKeyboardLayout layout, ui::View& field) override;
   void HideSoftKeyboard() override;
-  bool IsKeyboardInUse() override;
+  void ShowPopOver(ui::View& item) override;
+  void HidePopOver(ui::View& item) override;
   void ShowInvalidRange(ui::ItemOwner* owner) override;
 };
 
@@ -27,6 +28,7 @@ class LoopHost : public ui::LoopHostPort {
  public:
   // The screens hear of rebuilt pages through the graphical setup's port.
   void ApplyPackageChanges() override;
+  void BeforeFrame() override;
 };
 
 }  // namespace setup
