@@ -32,6 +32,11 @@ void AskStandIn(Status request) {
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
 }
 
+gfx::Rect WholeScreen() {
+  return gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(),
+                             ui::TheGraphicsScreen().height());
+}
+
 }  // namespace
 
 void SoftKeyboardHost::Release() {
@@ -86,9 +91,7 @@ void SoftKeyboardHost::OnScreenShown(const Screen& screen) {
   if (shown_for_edit_) return HideSoftKeyboard();
   UpdateWindow();
   if (!provider_ || !provider_->Shown) return;
-  if (keeps_edit_layout_ && FieldViewInUse() != layout_field_.get()) {
-    SelectLayout(SoftKeyboardLayout::Default);
-  }
+  GiveBackFullLayout();
   KeepClearOf(WhatIsInUse());
 }
 
@@ -130,11 +133,7 @@ SoftKeyboardHost::InUse SoftKeyboardHost::WhatIsInUse() const {
 // size, and is placed again for that.
 void SoftKeyboardHost::KeepInUseInSight() {
   if (!provider_ || !provider_->Shown || IsDragged()) return;
-  bool resized = false;
-  if (keeps_edit_layout_ && FieldViewInUse() != layout_field_.get()) {
-    SelectLayout(SoftKeyboardLayout::Default);
-    resized = true;
-  }
+  const bool resized = GiveBackFullLayout();
   const InUse in_use = WhatIsInUse();
   if (resized || SoftKeyboardItem::FrameAround(ReadWindow()).Overlaps(in_use.whole)) {
     KeepClearOf(in_use);
@@ -148,9 +147,7 @@ void SoftKeyboardHost::KeepInUseInSight() {
 void SoftKeyboardHost::KeepClearOf(const InUse& in_use) {
   const gfx::Rect window = ReadWindow();
   const gfx::Rect frame = SoftKeyboardItem::FrameAround(window);
-  const gfx::Rect whole =
-      gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height());
-  if (placed_by_user_ && whole.Contains(frame) && !frame.Overlaps(in_use.field)) return;
+  if (placed_by_user_ && WholeScreen().Contains(frame) && !frame.Overlaps(in_use.field)) return;
 
   std::optional<gfx::Rect> chosen = PlaceClearOf(in_use.whole, window);
   if (!chosen) chosen = PlaceClearOf(in_use.field, window);
@@ -166,9 +163,7 @@ void SoftKeyboardHost::KeepClearOf(const InUse& in_use) {
 // area, as when the user switches it on, it goes to the foot, even where it does not fit.
 std::optional<gfx::Rect> SoftKeyboardHost::PlaceClearOf(const gfx::Rect& area,
                                                         const gfx::Rect& window) const {
-  const gfx::Rect screen =
-      gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height())
-          .Grown(-kScreenMargin);
+  const gfx::Rect screen = WholeScreen().Grown(-kScreenMargin);
   const Screen* top = Screens().TopScreen();
   const gfx::Rect reading = top ? top->ReadingArea() : gfx::Rect{};
   const auto fits = [&](const gfx::Rect& place) {
@@ -208,6 +203,12 @@ void SoftKeyboardHost::HideSoftKeyboard() {
   UpdateWindow();
   if (!provider_->Shown) return SelectLayout(SoftKeyboardLayout::Default);
   KeepInUseInSight();
+}
+
+bool SoftKeyboardHost::GiveBackFullLayout() {
+  if (!keeps_edit_layout_ || FieldViewInUse() == layout_field_.get()) return false;
+  SelectLayout(SoftKeyboardLayout::Default);
+  return true;
 }
 
 void SoftKeyboardHost::SelectLayout(SoftKeyboardLayout layout) {

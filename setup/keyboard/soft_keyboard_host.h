@@ -52,6 +52,8 @@ class SoftKeyboardHost {
   InUse WhatIsInUse() const;
   void KeepClearOf(const InUse& in_use);
   std::optional<gfx::Rect> PlaceClearOf(const gfx::Rect& area, const gfx::Rect& window) const;
+  // Once the field whose layout it kept is out of use. True when the size may have changed.
+  bool GiveBackFullLayout();
   void SelectLayout(SoftKeyboardLayout layout);
   bool IsDragged() const;
   void UpdateWindow();

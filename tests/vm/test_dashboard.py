@@ -1,10 +1,14 @@
 """The simple page, the favourites, the front page and the on-screen keyboard."""
 
+import calendar
+import datetime
+import re
 import struct
 
 import pytest
 from PIL import ImageChops
 from rig import setup_ui as ui
+from rig.screen_text import ScreenText
 from test_board_tools import PRESETS
 
 SPREAD_SPECTRUM = 70  # Its offset in the Setup variable.
@@ -150,3 +154,52 @@ def test_a_text_is_typed_with_the_pointer_alone(machine):
     ui.click_default_button(machine)
     machine.wait_for_reset()
     assert "Rr7\0".encode("utf-16-le") in machine.variables["Setup"]
+
+
+def keyboard_grip(machine):
+    """The middle of the accent bar in the on-screen keyboard's strip, by which it is dragged."""
+    screen = machine.screenshot()
+    for y in range(screen.height):
+        run = 0
+        for x in range(screen.width):
+            run = run + 1 if screen.getpixel((x, y)) == ui.ACCENT else 0
+            if run >= 50 and screen.getpixel((x + 1, y)) != ui.ACCENT:
+                return x - run // 2, y
+    raise AssertionError("the on-screen keyboard is not shown")
+
+
+def read_date(machine, row_y):
+    text = str(ScreenText(machine.screenshot().crop((ui.VALUE_X, row_y - 14, 810, row_y + 14))))
+    month, day, year = map(int, re.search(r"(\d\d)/(\d\d)/(\d{4})", text).groups())
+    return datetime.date(year, month, day)
+
+
+def test_a_drag_of_the_keyboard_leaves_the_picker_open_with_its_value(machine):
+    ui.enter_setup(machine)
+    machine.click_text("Keyboard", ui.FOOT)
+    row_y = ui.find_row(machine, "System Date")
+    before = read_date(machine, row_y)
+    ui.click_value(machine, "System Date")
+    machine.wait_for_text("Cancel")  # Not under the keyboard.
+    machine.press("right", "down")
+    x, y = keyboard_grip(machine)
+    machine.drag((x, y), (x - 60, y))
+    machine.screenshot("picker_after_drag")
+    machine.click_text("Set")
+    length = calendar.monthrange(before.year, before.month)[1]
+    assert read_date(machine, row_y) == before.replace(day=(before.day - 2) % length + 1)
+
+
+@pytest.mark.parametrize("machine", ["1920x1080"], indirect=True)
+def test_enter_leaves_the_keyboard_as_it_was_so_a_click_beside_it_reaches_its_row(machine):
+    ui.enter_setup(machine)
+    machine.click_text("Keyboard")
+    value_x = machine.screenshot().width * 6 // 10
+    machine.click(value_x, machine.wait_for_text("Asset Tag")[1])
+    machine.type("qwertyu")
+    machine.press("enter")
+    machine.screenshot("asset_tag_entered")
+    machine.click(value_x, machine.wait_for_text("System Date")[1])
+    machine.wait_for_text("Cancel")  # The row's picker opened.
+    machine.press("esc")
+    machine.wait_for_text("qwertyu")
