@@ -23,6 +23,8 @@ DEVICES = (344, 214, 984, 712)
 PAGE_LIST = (12, 100, 158, 400)
 FAN_LIST = (28, 180, 228, 364)
 
+GRIP_WIDTH = 56  # The accent bar in the on-screen keyboard's strip.
+
 SETUP, CONTINUE, SHELL, BOOT_ORDER, BBS_MENU = ((128 + 192 * place, 408) for place in range(5))
 
 
@@ -163,7 +165,8 @@ def keyboard_grip(machine):
         run = 0
         for x in range(screen.width):
             run = run + 1 if screen.getpixel((x, y)) == ui.ACCENT else 0
-            if run >= 50 and screen.getpixel((x + 1, y)) != ui.ACCENT:
+            # Shorter than the underline of a tab.
+            if 50 <= run <= GRIP_WIDTH and screen.getpixel((x + 1, y)) != ui.ACCENT:
                 return x - run // 2, y
     raise AssertionError("the on-screen keyboard is not shown")
 
@@ -190,16 +193,16 @@ def test_a_drag_of_the_keyboard_leaves_the_picker_open_with_its_value(machine):
     assert read_date(machine, row_y) == before.replace(day=(before.day - 2) % length + 1)
 
 
-@pytest.mark.parametrize("machine", ["1920x1080"], indirect=True)
-def test_enter_leaves_the_keyboard_as_it_was_so_a_click_beside_it_reaches_its_row(machine):
+def test_enter_leaves_the_keyboard_as_it_was_so_a_click_above_it_reaches_the_page(machine):
     ui.enter_setup(machine)
-    machine.click_text("Keyboard")
-    value_x = machine.screenshot().width * 6 // 10
-    machine.click(value_x, machine.wait_for_text("Asset Tag")[1])
+    machine.click_text("Keyboard", ui.FOOT)
+    ui.click_value(machine, "Asset Tag")
     machine.type("qwertyu")
+    grip = keyboard_grip(machine)
     machine.press("enter")
     machine.screenshot("asset_tag_entered")
-    machine.click(value_x, machine.wait_for_text("System Date")[1])
-    machine.wait_for_text("Cancel")  # The row's picker opened.
-    machine.press("esc")
-    machine.wait_for_text("qwertyu")
+    assert keyboard_grip(machine) == grip, "the keyboard changed its size or place"
+    # Just above its strip, where a taller keyboard would have its top row of keys.
+    machine.click(grip[0], grip[1] - 30)
+    machine.wait_for_text("qwertyu", ui.PAGE)
+    assert keyboard_grip(machine) == grip
