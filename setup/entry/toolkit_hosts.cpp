@@ -16,7 +16,9 @@ void ItemHost::ShowForEdit(SoftKeyboardLayout layout, ui::View& field) {
 
 void ItemHost::HideSoftKeyboard() { SoftKeyboard().HideSoftKeyboard(); }
 
-bool ItemHost::IsKeyboardInUse() { return SoftKeyboard().IsKeyboardInUse(); }
+void ItemHost::ShowPopOver(ui::View& item) { SoftKeyboard().ShowPopOver(item); }
+
+void ItemHost::HidePopOver(ui::View& item) { SoftKeyboard().HidePopOver(item); }
 
 void ItemHost::ShowInvalidRange(ui::ItemOwner*) { ShowError(strings::InvalidInputRange); }
 
@@ -35,5 +37,7 @@ void LoopHost::TakeInDriverChanges() {
   engine::ApplyPackageChanges();
   engine::DeliverRefreshNotices();
 }
+
+void LoopHost::BeforeFrame() { SoftKeyboard().KeepInUseInSight(); }
 
 }  // namespace setup

@@ -11,7 +11,8 @@ class ItemHost : public ui::ItemHostPort {
  public:
   void ShowForEdit(SoftKeyboardLayout layout, ui::View& field) override;
   void HideSoftKeyboard() override;
-  bool IsKeyboardInUse() override;
+  void ShowPopOver(ui::View& item) override;
+  void HidePopOver(ui::View& item) override;
   void ShowInvalidRange(ui::ItemOwner* owner) override;
 };
 
@@ -28,6 +29,7 @@ class LoopHost : public ui::LoopHostPort {
   void ShowDeferredPage() override;
   // The screens hear of rebuilt pages and reloaded values through the graphical setup's port.
   void TakeInDriverChanges() override;
+  void BeforeFrame() override;
 };
 
 }  // namespace setup

@@ -19,9 +19,6 @@ namespace {
 // Between the keyboard's frame and the screen's edges, and the field that it types into.
 constexpr int kScreenMargin = 8;
 constexpr int kFieldGap = 8;
-// How often the keyboard looks whether the field in use has come under it. A field moves when its
-// list scrolls or its page slides in, after the focus came to it, and only its ancestors see that.
-constexpr uint32_t kWatchTicks = 1;
 
 // Empty for what cannot lie on any screen.
 gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
@@ -33,6 +30,11 @@ gfx::Rect RectOf(size_t x, size_t y, size_t width, size_t height) {
 void AskStandIn(Status request) {
   IgnoreStatus(request,
                "the keyboard stand-in does what it can; a refusal changes nothing on screen");
+}
+
+gfx::Rect WholeScreen() {
+  return gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(),
+                             ui::TheGraphicsScreen().height());
 }
 
 }  // namespace
@@ -65,6 +67,7 @@ bool SoftKeyboardHost::InitSoftKeyboardHost() {
 
   item_ = &ui::Create<SoftKeyboardItem>(ui::ActiveDesktop().ChildHost());
   item_->view().SetVisible(false);
+  item_->view().focus().SetStandingAside(true);
   item_->on_moved = [this](gfx::Point corner) {
     if (provider_) AskStandIn(provider_->Move(provider_, 0, corner.y, corner.x));
     placed_by_user_ = true;
@@ -77,7 +80,8 @@ void SoftKeyboardHost::ToggleSoftKeyboard() {
   toggled_on_ = !provider_->Shown;
   suspended_ = shown_for_edit_ = false;
   edit_field_ = nullptr;
-  if (toggled_on_) KeepClearOf(FieldInUse());
+  if (keeps_edit_layout_) SelectLayout(SoftKeyboardLayout::Default);
+  if (toggled_on_) KeepClearOf(WhatIsInUse());
   UpdateWindow();
 }
 
@@ -86,52 +90,89 @@ void SoftKeyboardHost::OnScreenShown(const Screen& screen) {
   suspended_ = !screen.AllowsSoftKeyboard();
   if (shown_for_edit_) return HideSoftKeyboard();
   UpdateWindow();
-  if (provider_ && provider_->Shown) KeepClearOf(FieldInUse());
+  if (!provider_ || !provider_->Shown) return;
+  GiveBackFullLayout();
+  KeepClearOf(WhatIsInUse());
 }
 
+// A keyboard that stays shown after the edit takes the field's layout as well: so it has the same
+// size all the while the field is in use.
 void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, ui::View& field) {
   if (!InitSoftKeyboardHost()) return;
-  AskStandIn(provider_->SelectLayout(provider_, layout));
+  SelectLayout(layout);
   shown_for_edit_ = !toggled_on_ || suspended_;
-  edit_field_ = &field;
-  KeepClearOf(field.bounds());
+  edit_field_ = layout_field_ = &field;
+  keeps_edit_layout_ = !shown_for_edit_;
+  KeepClearOf(WhatIsInUse());
   UpdateWindow();
 }
 
-gfx::Rect SoftKeyboardHost::FieldInUse() const {
-  if (edit_field_) return edit_field_->bounds();
-  const ui::View* focused = ui::FocusOrder().focused_view();
-  return focused ? focused->bounds() : gfx::Rect{};
+void SoftKeyboardHost::ShowPopOver(ui::View& item) { pop_over_ = &item; }
+
+void SoftKeyboardHost::HidePopOver(ui::View& item) {
+  if (pop_over_ == &item) pop_over_ = nullptr;
 }
 
-// Moves it only when it covers the field, so that it does not follow the focus from row to row.
-void SoftKeyboardHost::KeepFieldInSight() {
-  if (!provider_ || !provider_->Shown || IsKeyboardInUse()) return;
-  const gfx::Rect field = FieldInUse();
-  if (SoftKeyboardItem::FrameAround(ReadWindow()).Overlaps(field)) KeepClearOf(field);
+const ui::View* SoftKeyboardHost::FieldViewInUse() const {
+  return edit_field_ ? edit_field_.get() : ui::FocusOrder().focused_view();
+}
+
+// What the focused item opened lies over the rows around it; a box is left with its buttons.
+SoftKeyboardHost::InUse SoftKeyboardHost::WhatIsInUse() const {
+  const ui::View* field = FieldViewInUse();
+  InUse in_use{.field = field ? field->bounds() : gfx::Rect{}};
+  in_use.whole = in_use.field;
+  if (pop_over_ && pop_over_->IsShown()) in_use.whole = in_use.whole.Joined(pop_over_->bounds());
+  if (const Screen* top = Screens().TopScreen())
+    in_use.whole = in_use.whole.Joined(top->ActionArea());
+  return in_use;
+}
+
+// Moves it only when it covers what is in use, so that it does not follow the focus from row to
+// row. The field's layout stays until another field is in use; then the keyboard takes its full
+// size, and is placed again for that.
+void SoftKeyboardHost::KeepInUseInSight() {
+  if (!provider_ || !provider_->Shown || IsDragged()) return;
+  const bool resized = GiveBackFullLayout();
+  const InUse in_use = WhatIsInUse();
+  if (resized || SoftKeyboardItem::FrameAround(ReadWindow()).Overlaps(in_use.whole)) {
+    KeepClearOf(in_use);
+  }
+}
+
+// Where the user has put it, it stays while it covers no part of the field and lies on the screen,
+// as a drag leaves it even against an edge. Otherwise it keeps clear of all that is in use, or
+// else of the field alone, or else it stands at the foot. Its size is the one that the provider
+// gives now: a change of layout must place it again.
+void SoftKeyboardHost::KeepClearOf(const InUse& in_use) {
+  const gfx::Rect window = ReadWindow();
+  const gfx::Rect frame = SoftKeyboardItem::FrameAround(window);
+  if (placed_by_user_ && WholeScreen().Contains(frame) && !frame.Overlaps(in_use.field)) return;
+
+  std::optional<gfx::Rect> chosen = PlaceClearOf(in_use.whole, window);
+  if (!chosen) chosen = PlaceClearOf(in_use.field, window);
+  if (!chosen) chosen = PlaceClearOf({}, window);
+  placed_by_user_ = false;
+  if (*chosen == window) return;
+  AskStandIn(provider_->Move(provider_, 0, chosen->top, chosen->left));
+  if (provider_->Shown) RefreshKeyboardImage();
 }
 
 // The keyboard stands at the foot of the screen, clear of its edges, or else just below or above
-// the field; the first of these that leaves the screen's help in sight as well wins. Where the user
-// has put it, it stays while it covers no part of the field and lies on the screen, as a drag
-// leaves it even against an edge. Its size is the one that the provider gives now: a change of
-// layout must place it again.
-void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
-  const gfx::Rect window = ReadWindow();
-  const gfx::Rect whole =
-      gfx::Rect::FromSize(0, 0, ui::TheGraphicsScreen().width(), ui::TheGraphicsScreen().height());
-  const gfx::Rect screen = whole.Grown(-kScreenMargin);
+// the area; the first of these that leaves the screen's help in sight as well wins. Without an
+// area, as when the user switches it on, it goes to the foot, even where it does not fit.
+std::optional<gfx::Rect> SoftKeyboardHost::PlaceClearOf(const gfx::Rect& area,
+                                                        const gfx::Rect& window) const {
+  const gfx::Rect screen = WholeScreen().Grown(-kScreenMargin);
   const Screen* top = Screens().TopScreen();
   const gfx::Rect reading = top ? top->ReadingArea() : gfx::Rect{};
-  const auto fits_in = [&](const gfx::Rect& area, const gfx::Rect& place) {
+  const auto fits = [&](const gfx::Rect& place) {
     const gfx::Rect frame = SoftKeyboardItem::FrameAround(place);
-    return area.Contains(frame) && !frame.Overlaps(field);
+    return screen.Contains(frame) && !frame.Overlaps(area);
   };
-  const auto fits = [&](const gfx::Rect& place) { return fits_in(screen, place); };
   const auto leaves_help = [&](const gfx::Rect& place) {
     return fits(place) && !SoftKeyboardItem::FrameAround(place).Overlaps(reading);
   };
-  if (placed_by_user_ && fits_in(whole, window)) return;
 
   const gfx::Rect frame = SoftKeyboardItem::FrameAround(window);
   const int above_picture = window.top - frame.top;
@@ -140,31 +181,39 @@ void SoftKeyboardHost::KeepClearOf(const gfx::Rect& field) {
   const auto at = [&](int top) {
     return gfx::Rect::FromSize(x, top, window.Width(), window.Height());
   };
-  const gfx::Rect at_foot = at(screen.bottom - below_top);
-  const gfx::Rect above = at(field.top - kFieldGap - below_top);
-  const gfx::Rect below = at(field.bottom + kFieldGap + above_picture);
-  // Without a field, as when the user switches it on, it goes to the foot.
-  const gfx::Rect candidates[] = {at_foot, below, above};
-  const std::span<const gfx::Rect> places = std::span(candidates).first(field.IsEmpty() ? 1 : 3);
+  const gfx::Rect candidates[] = {at(screen.bottom - below_top),
+                                  at(area.bottom + kFieldGap + above_picture),
+                                  at(area.top - kFieldGap - below_top)};
+  const std::span<const gfx::Rect> places = std::span(candidates).first(area.IsEmpty() ? 1 : 3);
   auto chosen = std::find_if(places.begin(), places.end(), leaves_help);
   if (chosen == places.end()) chosen = std::find_if(places.begin(), places.end(), fits);
-  if (chosen == places.end()) chosen = places.begin();
-  placed_by_user_ = false;
-  if (*chosen == window) return;
-  AskStandIn(provider_->Move(provider_, 0, chosen->top, chosen->left));
-  if (provider_->Shown) RefreshKeyboardImage();
+  if (chosen != places.end()) return *chosen;
+  if (area.IsEmpty()) return places.front();
+  return std::nullopt;
 }
 
-bool SoftKeyboardHost::IsKeyboardInUse() const { return item_ && item_->IsDragMoveOn(); }
+bool SoftKeyboardHost::IsDragged() const { return item_ && item_->IsDragMoveOn(); }
 
-// A keyboard that stays shown takes its full layout again, which may be taller.
+// A keyboard that stays shown keeps the field's layout until another field is in use. One that
+// goes takes its full layout again, for when it is switched on.
 void SoftKeyboardHost::HideSoftKeyboard() {
   if (!provider_) return;
   shown_for_edit_ = false;
   edit_field_ = nullptr;
   UpdateWindow();
-  AskStandIn(provider_->SelectLayout(provider_, SoftKeyboardLayout::Default));
-  KeepFieldInSight();
+  if (!provider_->Shown) return SelectLayout(SoftKeyboardLayout::Default);
+  KeepInUseInSight();
+}
+
+bool SoftKeyboardHost::GiveBackFullLayout() {
+  if (!keeps_edit_layout_ || FieldViewInUse() == layout_field_.get()) return false;
+  SelectLayout(SoftKeyboardLayout::Default);
+  return true;
+}
+
+void SoftKeyboardHost::SelectLayout(SoftKeyboardLayout layout) {
+  AskStandIn(provider_->SelectLayout(provider_, layout));
+  if (layout == SoftKeyboardLayout::Default) keeps_edit_layout_ = false;
 }
 
 void SoftKeyboardHost::UpdateWindow() {
@@ -176,11 +225,7 @@ void SoftKeyboardHost::UpdateWindow() {
     AskStandIn(provider_->Hide(provider_));
   }
   item_->view().SetVisible(wanted);
-  if (!wanted) return watch_.Cancel();
-  item_->view().Raise();
-  if (!watch_.IsActive()) {
-    watch_ = ui::Timers().AddCallbackTimer([this] { KeepFieldInSight(); }, kWatchTicks);
-  }
+  if (wanted) item_->view().Raise();
 }
 
 void SoftKeyboardHost::ShowSoftKeyboard() {

@@ -58,6 +58,14 @@ void Popup::SetBodyHeight(int height) {
   Arrange();
 }
 
+gfx::Rect Popup::ActionArea() const {
+  gfx::Rect area;
+  for (const PageNode* button : buttons_) {
+    if (const ui::View* view = button->view()) area = area.Joined(view->bounds());
+  }
+  return area;
+}
+
 void Popup::Arrange() {
   const int width = body_width_ + 2 * kPadding;
   const int footer_top = kBodyOrigin.y + body_height_ + kBelowBody;

@@ -14,6 +14,9 @@ class Popup : public Screen {
   // Most popups have this much room across.
   static constexpr int kBodyWidth = 512;
 
+  // Its buttons.
+  gfx::Rect ActionArea() const override;
+
  protected:
   // The rows of `body` count from the body's top left corner.
   Popup(int body_width, int body_height, Layout body = {});

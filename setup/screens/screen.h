@@ -52,6 +52,9 @@ class Screen : public RefCounted {
   // What the user may want to read while typing, such as a field's help: the on-screen keyboard
   // leaves it in sight where it can. Empty for none.
   virtual gfx::Rect ReadingArea() const { return {}; }
+  // What the user must reach to be done with the screen, such as a box's buttons: the on-screen
+  // keyboard leaves it in sight with the focused field where it can. Empty for none.
+  virtual gfx::Rect ActionArea() const { return {}; }
   // Reaches shared screens only, open or not.
   virtual void OnSettingsEvent(SettingsEvent) {}
 

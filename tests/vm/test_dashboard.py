@@ -1,11 +1,15 @@
 """The simple page, the favourites, the front page and the on-screen keyboard."""
 
+import calendar
+import datetime
+import re
 import struct
 
 import pytest
 from fat_drive import FatDrive
 from PIL import ImageChops
 from rig import setup_ui as ui
+from rig.screen_text import ScreenText
 from test_board_tools import PRESETS
 from virtual_board import BUILD, DEFAULT_LOADER
 
@@ -24,6 +28,8 @@ SATA_INFORMATION = (374, 300, 724, 466)
 BOOT_PRIORITY_BUTTON = (736, 600, 1012, 644)
 BOOT_PRIORITY_TALL = (736, 100, 1012, 700)
 BOOT_MENU = (256, 248, 768, 508)
+
+GRIP_WIDTH = 56  # The accent bar in the on-screen keyboard's strip.
 
 SETUP, CONTINUE, SHELL, BOOT_ORDER, BBS_MENU = ((128 + 192 * place, 408) for place in range(5))
 
@@ -188,3 +194,53 @@ def test_each_drive_has_one_connector_name_on_every_screen(machine):
     for name in names:
         machine.wait_for_text(name, BOOT_MENU)
     machine.screenshot("boot_menu_drives")
+
+
+def keyboard_grip(machine):
+    """The middle of the accent bar in the on-screen keyboard's strip, by which it is dragged."""
+    screen = machine.screenshot()
+    for y in range(screen.height):
+        run = 0
+        for x in range(screen.width):
+            run = run + 1 if screen.getpixel((x, y)) == ui.ACCENT else 0
+            # Shorter than the underline of a tab.
+            if 50 <= run <= GRIP_WIDTH and screen.getpixel((x + 1, y)) != ui.ACCENT:
+                return x - run // 2, y
+    raise AssertionError("the on-screen keyboard is not shown")
+
+
+def read_date(machine, row_y):
+    text = str(ScreenText(machine.screenshot().crop((ui.VALUE_X, row_y - 14, 810, row_y + 14))))
+    month, day, year = map(int, re.search(r"(\d\d)/(\d\d)/(\d{4})", text).groups())
+    return datetime.date(year, month, day)
+
+
+def test_a_drag_of_the_keyboard_leaves_the_picker_open_with_its_value(machine):
+    ui.enter_setup(machine)
+    machine.click_text("Keyboard", ui.FOOT)
+    row_y = ui.find_row(machine, "System Date")
+    before = read_date(machine, row_y)
+    ui.click_value(machine, "System Date")
+    machine.wait_for_text("Cancel")  # Not under the keyboard.
+    machine.press("right", "down")
+    x, y = keyboard_grip(machine)
+    machine.drag((x, y), (x - 60, y))
+    machine.screenshot("picker_after_drag")
+    machine.click_text("Set")
+    length = calendar.monthrange(before.year, before.month)[1]
+    assert read_date(machine, row_y) == before.replace(day=(before.day - 2) % length + 1)
+
+
+def test_enter_leaves_the_keyboard_as_it_was_so_a_click_above_it_reaches_the_page(machine):
+    ui.enter_setup(machine)
+    machine.click_text("Keyboard", ui.FOOT)
+    ui.click_value(machine, "Asset Tag")
+    machine.type("qwertyu")
+    grip = keyboard_grip(machine)
+    machine.press("enter")
+    machine.screenshot("asset_tag_entered")
+    assert keyboard_grip(machine) == grip, "the keyboard changed its size or place"
+    # Just above its strip, where a taller keyboard would have its top row of keys.
+    machine.click(grip[0], grip[1] - 30)
+    machine.wait_for_text("qwertyu", ui.PAGE)
+    assert keyboard_grip(machine) == grip

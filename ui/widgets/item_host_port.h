@@ -17,8 +17,10 @@ class ItemHostPort {
   // wherever the field moves.
   virtual void ShowForEdit(SoftKeyboardLayout, View& /*field*/) {}
   virtual void HideSoftKeyboard() {}
-  // While the user drags the keyboard, a press on it takes no edit field out of use.
-  virtual bool IsKeyboardInUse() { return false; }
+  // An item that opens over the rows around it, from its opening to its closing: the keyboard
+  // leaves all that it opened in sight with the field.
+  virtual void ShowPopOver(View& /*item*/) {}
+  virtual void HidePopOver(View& /*item*/) {}
   // Shows the "Invalid Input Range" box, then the current screen with the focus on the owner's
   // item.
   virtual void ShowInvalidRange(ItemOwner*) {}

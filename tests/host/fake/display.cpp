@@ -144,6 +144,7 @@ Status Display::Blt(BltPixel* buffer, BltOperation operation, size_t source_x, s
     ClearUnusedBytes(target, columns);
   }
   if (draws) writes.push_back({x, y, columns, rows});
+  if (draws && on_write) on_write();
   Scheduler::Get().Spend(Microseconds(columns * rows / kPixelsPerMicrosecond));
   return Status::Success;
 }

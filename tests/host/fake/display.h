@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/efi/hii.h"
@@ -45,6 +46,8 @@ class Display : public Service<Display> {
   // What was sent to the screen, and what HII Font drew there. A test may clear both.
   std::vector<Area> writes;
   std::vector<DrawnText> texts;
+  // Called after each write: the test sees each frame as the screen shows it.
+  std::function<void()> on_write;
 
   static bool IsWide(char16_t character);
 

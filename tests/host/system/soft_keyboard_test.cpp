@@ -26,6 +26,21 @@ class SoftKeyboardTest : public SetupTest {
                  "the test judges the step by what follows");
     return gfx::Rect::FromSize(x, y, width, height);
   }
+  static gfx::Rect KeyboardFrame() { return setup::SoftKeyboardItem::FrameAround(Window()); }
+
+  void SwitchOnAt(gfx::Point size) {
+    display().SetModes({{static_cast<uint32_t>(size.x), static_cast<uint32_t>(size.y)}}, 0);
+    EnterSetup();
+    ClickText(u"Keyboard");
+    Settle();
+  }
+
+  // By its strip, sideways: it covers nothing that it did not cover before.
+  void DragKeyboardAside() {
+    const gfx::Rect frame = KeyboardFrame();
+    Drag(frame.Centre().x, frame.top + 6, frame.Centre().x - 60, frame.top + 6);
+    Settle();
+  }
 
   void ClickKeys(std::initializer_list<TextView> labels) {
     for (const TextView label : labels) {
@@ -58,8 +73,11 @@ TEST_F(SoftKeyboardTest, SwitchedOnItOutlastsEditsAndStandsAsideForMessages) {
   ClickText(u"Keyboard");
   Screenshot("keyboard");
   ClickField(u"CPU Core Ratio");
-  ClickKeys({u"4", u"0", u"Enter", u"Shift"});
+  ClickKeys({u"4", u"0", u"Enter"});
   EXPECT_EQ(EditedSettings().core_ratio, 40);
+  EXPECT_FALSE(FindKey(u"Shift"));  // The field is still in use.
+  Press(Key::Down);
+  ClickKeys({u"Shift"});
   EXPECT_TRUE(FindKey(u"Q"));
 
   ClickKeys({u"F5"});
@@ -183,6 +201,93 @@ TEST_F(SoftKeyboardTest, MovedAsideWhileTypingItKeepsTheTypingAndItsPlace) {
   ClickField(u"Asset Tag");
   Settle();
   EXPECT_EQ(Window().TopLeft(), corner);
+}
+
+// A list that scrolls moves the focused row over several frames, after the focus came to it: no
+// frame that the screen shows has the row under the keyboard.
+TEST_F(SoftKeyboardTest, ItGetsOffAFieldInTheFrameThatMovesIt) {
+  SwitchOnAt({1024, 768});
+  OpenPage({u"Tuning"});
+  size_t frames = 0;
+  std::vector<Text> covered;
+  display().on_write = [&] {
+    ++frames;
+    const ui::View* focused = ui::FocusOrder().focused_view();
+    if (focused && KeyboardFrame().Overlaps(focused->bounds())) covered.push_back(FocusedText());
+  };
+  FocusRow(u"SoC Voltage");
+  Settle();
+  display().on_write = nullptr;
+  EXPECT_GT(frames, 0u);
+  EXPECT_TRUE(covered.empty()) << Narrow(covered.front()) << " in " << covered.size() << " frames";
+}
+
+// The header's box and the row's picker keep their buttons clear of it, and a drag of the keyboard
+// closes neither, nor drops what was set in them.
+TEST_F(SoftKeyboardTest, ItLeavesWhatAFieldOpenedInSightAndADragClosesNothing) {
+  const gfx::Point sizes[] = {{1024, 768}, {1920, 1080}};
+  for (const gfx::Point size : sizes) {
+    if (size.x != sizes[0].x) Reboot();
+    efi::Time time{.Year = 2024, .Month = 3, .Day = 15, .Hour = 10};
+    ASSERT_EQ(clock().SetTime(&time), Status::Success);
+    SwitchOnAt(size);
+    const auto expect_buttons_clear = [&](std::initializer_list<TextView> buttons) {
+      Settle();
+      Screenshot("keyboard_over_box_" + std::to_string(size.x) + "_" + Narrow(*buttons.begin()));
+      for (const TextView button : buttons) {
+        EXPECT_FALSE(KeyboardFrame().Overlaps(ui::FindText(button).value().bounds))
+            << size.x << ": " << Narrow(button);
+      }
+    };
+
+    const gfx::Point clock = ui::FindTextContaining(u"day").value().bounds.Centre();
+    Click(clock.x, clock.y);
+    expect_buttons_clear({u"Save", u"Cancel"});
+    Type(u"4");  // The month.
+    DragKeyboardAside();
+    ASSERT_TRUE(Shows(u"Save")) << size.x;
+    ClickText(u"Save");
+    EXPECT_EQ(CurrentTime()->Month, 4) << size.x;
+
+    Activate(u"System Date");
+    expect_buttons_clear({u"Set", u"Cancel"});
+    Press(Key::Right, Key::Down);  // The day, one back.
+    DragKeyboardAside();
+    ASSERT_TRUE(Shows(u"Set")) << size.x;
+    ClickText(u"Set");
+    EXPECT_EQ(ValueOf(u"System Date"), u"04/14/2024") << size.x;
+    EXPECT_EQ(CurrentTime()->Day, 14) << size.x;
+  }
+}
+
+// Typed into, it has the field's layout, without the F-key row, until another field is in use:
+// Enter leaves it as it was, so that a click aimed at a row beside it reaches the row.
+TEST_F(SoftKeyboardTest, ItKeepsItsSizeWhileTheFieldIsInUse) {
+  const gfx::Point sizes[] = {{1024, 768}, {1920, 1080}};
+  for (const gfx::Point size : sizes) {
+    if (size.x != sizes[0].x) Reboot();
+    SwitchOnAt(size);
+    const int value_column = size.x * 6 / 10;
+    Click(value_column, ui::FindText(u"Asset Tag").value().bounds.Centre().y);
+    ClickKeys({u"q", u"w", u"e", u"r", u"t", u"y", u"u"});
+    const gfx::Rect typing = KeyboardFrame();
+    ClickKeys({u"Enter"});
+    Settle();
+    EXPECT_EQ(KeyboardFrame(), typing) << size.x;
+    EXPECT_FALSE(FindKey(u"F1")) << size.x;
+
+    const gfx::Rect date = ui::FindText(u"System Date").value().bounds;
+    if (!typing.Overlaps({0, date.top, size.x, date.bottom})) {
+      Click(value_column, date.Centre().y);
+      EXPECT_EQ(FocusedText(), u"System Date") << size.x;
+    }
+    EXPECT_EQ(ValueOf(u"Asset Tag"), u"qwertyu") << size.x;
+    FocusRow(u"System Date");
+    Settle();
+    EXPECT_TRUE(FindKey(u"F1")) << size.x;
+    EXPECT_FALSE(KeyboardFrame().Overlaps(ui::FocusOrder().focused_view()->bounds())) << size.x;
+    Screenshot("keyboard_after_enter_" + std::to_string(size.x));
+  }
 }
 
 TEST_F(SoftKeyboardTest, RectanglesAreClippedToThePicture) {

@@ -6,6 +6,7 @@
 #include "ui/runtime/display/compositor.h"
 #include "ui/runtime/display/screen.h"
 #include "ui/runtime/display/surface.h"
+#include "ui/runtime/loop/loop_host_port.h"
 
 namespace ui {
 namespace {
@@ -158,6 +159,7 @@ void WindowManager::AddExposedRect(gfx::Rect rect) {
 }
 
 bool WindowManager::Repaint() {
+  if (root_ && HasPendingWork()) LoopHost().BeforeFrame();
   if (!std::exchange(repaint_pending_, false) || !root_) return false;
   root_->Paint();
   return true;

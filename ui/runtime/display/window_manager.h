@@ -44,7 +44,8 @@ class WindowManager {
   // usual instead.
   bool MoveComposedPixels(const View& view, gfx::Point shift);
 
-  // The loop's two drawing steps. Each returns whether it had anything to do.
+  // The loop's two drawing steps. Each returns whether it had anything to do. A frame with a change
+  // begins with the loop host's step (LoopHostPort::BeforeFrame), whose moves it shows as well.
   bool Repaint();
   bool Flush();
   bool HasPendingWork() const {

@@ -16,6 +16,13 @@ PointerEvent EventAt(gfx::Point point, const View* view, const Ref<View>& hit) {
   return {point.x - origin.x, point.y - origin.y, hit.get()};
 }
 
+bool StandsAside(const View& view) {
+  for (const View* above = &view; above != nullptr; above = above->parent()) {
+    if (above->focus().StandsAside()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Ref<View> PointerHandler::HitTest(gfx::Point point) const {
@@ -56,7 +63,8 @@ void PointerHandler::OnLeftRelease(gfx::Point point) {
   const Ref<View> hit = HitTest(point);
   const PointerEvent event = EventAt(point, pressed, hit);
   View* focused = FocusOrder().focused_view();
-  const bool leaves_focus = focused != nullptr && focused != pressed;
+  // A box or a picker that a press on the keyboard closed would drop what the user set in it.
+  const bool leaves_focus = focused != nullptr && focused != pressed && !StandsAside(*pressed);
   const auto is_on_page = [&] { return pressed && pressed->IsWithin(root_); };
 
   if (leaves_focus) focused->OnClickedAway(EventAt(point, hit.get(), hit));

@@ -15,6 +15,9 @@ class LoopHostPort {
   // Once a pass: takes in what drivers changed since the last pass, as their notifications
   // recorded it: the HII database's forms, and the values that refresh groups reloaded.
   virtual void TakeInDriverChanges() {}
+  // Before each frame that shows a change, by whichever loop: what keeps clear of views that moved,
+  // or of the focus, follows them in that same frame.
+  virtual void BeforeFrame() {}
 };
 
 inline LoopHostPort& LoopHost() { return PortOf<LoopHostPort>(); }

@@ -22,6 +22,10 @@ class ViewFocus {
   // A view that does not take pointer input lets a hit test fall through to the view beneath.
   bool TakesPointerInput() const { return takes_pointer_input_; }
   void SetTakesPointerInput(bool takes) { takes_pointer_input_ = takes; }
+  // A view that stands aside from the screens, as the on-screen keyboard does, with all within it:
+  // a press there takes nothing out of use, so the focused item hears of no click away.
+  bool StandsAside() const { return stands_aside_; }
+  void SetStandingAside(bool aside) { stands_aside_ = aside; }
 
   // The link towards the focused item. It clears itself when the linked view dies.
   View* current_child() const { return current_child_.get(); }
@@ -43,6 +47,7 @@ class ViewFocus {
   bool enabled_ = false;
   bool key_redirect_ = false;
   bool takes_pointer_input_ = false;
+  bool stands_aside_ = false;
   bool marking_on_ = false;
   bool marked_ = false;
   Weak<View> current_child_;

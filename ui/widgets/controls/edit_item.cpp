@@ -246,9 +246,8 @@ void EditItem::OnClick(const PointerEvent&) {
   UpdateAppearance();
 }
 
-// A press on the keyboard's frame, to move it, is no click away: the typing goes on.
 void EditItem::OnClickedAway(const PointerEvent&) {
-  if (!IsEnabled() || ItemHost().IsKeyboardInUse()) return;
+  if (!IsEnabled()) return;
   ItemHost().HideSoftKeyboard();
   Leave();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/containers/focus_search.h"
 #include "ui/widgets/item_context.h"
+#include "ui/widgets/item_host_port.h"
 
 namespace ui {
 
@@ -14,10 +15,12 @@ void PopOverItem::BeginPopOver() {
   Context().page_idle = false;
   view().Raise();
   if (View* row = EnclosingElementView(&view())) row->Raise();
+  ItemHost().ShowPopOver(view());
 }
 
 void PopOverItem::EndPopOver() {
   open_ = false;
+  ItemHost().HidePopOver(view());
   Context().page_idle = true;
   View* parent = view().parent();
   if (parent && parent->layout()) parent->layout()->ApplyChildOrder(*parent);
