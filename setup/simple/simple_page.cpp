@@ -72,7 +72,8 @@ constexpr Box ListBoxIn(Box card) {
 void Animate(PageNode& strip, ui::ImageId first, int frames, bool running) {
   auto& book = *strip.ItemAs<ui::FanIconItem>();
   book.SetAlternativeImage(first);
-  book.SetStepCallback([&book, first, frames](uint64_t step) {
+  strip.On(ui::ChangeKind::Tick, [&book, first, frames](ui::ChangeEvent& event) {
+    const uint64_t step = event.value.AsNumber().value_or(0);
     book.SetAlternativeImage(static_cast<ui::ImageId>(first + step % frames));
   });
   book.SetMode(ui::FanIconMode::MediumSteps);

@@ -91,12 +91,13 @@ void StartOcOverviewAnimation(PageNode& fan, PageNode& summaries) {
   if (!icon) return;
   summaries.SetVisible(false);
   icon->SetFixedImage(art::WizardFan);
-  icon->SetStepCallback([icon, fan = Weak<PageNode>(&fan), &summaries](uint64_t step) {
-    if (step != kFanSteps || !fan) return;
-    icon->SetSpinning(false);
-    fan->SetVisible(false);
-    summaries.SetVisible(true);
-  });
+  fan.On(ui::ChangeKind::Tick,
+         [icon, fan = Weak<PageNode>(&fan), &summaries](ui::ChangeEvent& event) {
+           if (event.value.AsNumber() != kFanSteps || !fan) return;
+           icon->SetSpinning(false);
+           fan->SetVisible(false);
+           summaries.SetVisible(true);
+         });
   icon->SetSpinning(true);
 }
 

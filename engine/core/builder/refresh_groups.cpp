@@ -59,10 +59,7 @@ void RefreshGroups::DeliverNotices() {
 // At the group's notify level.
 void RefreshGroups::Refresh(const Control& control) {
   if (IsError(ReloadControlValue(control))) return;
-  if (control.has_callback) {
-    SaveControlOldValue(&control);
-    if (IsError(CallControlCallback(control, CallbackRequest::Change))) return;
-  }
+  if (control.has_callback && IsError(CallControlCallbackAfterRefresh(control))) return;
   if (TextUi().CurrentPage() == control.page) TextUi().MarkPageChanged();
   AddOnce(notices_.reloaded, &control);
 }

@@ -154,6 +154,20 @@ Status CallControlCallback(const Control& control, CallbackRequest request, Acti
   return CallWithValue(control, ActionOf(request), value);
 }
 
+Status CallControlCallbackAfterRefresh(const Control& control) {
+  SavedValues edits = std::exchange(Saved(), {});
+  const bool edit_reloaded = TheEngineState().ValuesReloaded();
+  SaveControlOldValue(&control);
+  const Status status = CallControlCallback(control, CallbackRequest::Change);
+  Saved() = std::move(edits);
+  if (edit_reloaded) {
+    TheEngineState().MarkValuesReloaded();
+  } else {
+    TheEngineState().ForgetValuesReloaded();
+  }
+  return status;
+}
+
 void SendFormCallbackToAll(CallbackRequest request) {
   const CallbackScope scope;
   Saved() = {};

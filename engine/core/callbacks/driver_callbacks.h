@@ -29,6 +29,11 @@ enum class CallbackRequest : uint8_t {
 Status CallControlCallback(const Control& control, CallbackRequest request,
                            ActionKind step_key = ActionKind::None);
 
+// A refresh group's notification: CHANGING with the value that it just reloaded. The notification
+// may come between an edit's SaveControlOldValue and its callback, or during that callback; what
+// the edit kept for its own call is put aside for this one and given back afterwards.
+Status CallControlCallbackAfterRefresh(const Control& control);
+
 // To every control with a callback on every present page.
 void SendFormCallbackToAll(CallbackRequest request);
 

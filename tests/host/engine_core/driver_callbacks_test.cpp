@@ -163,6 +163,26 @@ TEST_F(CallbackTest, AnActionRequestThatReloadsThePageWinsOverTheValue) {
   EXPECT_EQ(ValueOf(Row("Level")), 5u);
 }
 
+// A driver's timer may signal its group between the loop's SaveControlOldValue and its callback.
+TEST_F(CallbackTest, ARefreshInTheMiddleOfAnEditLeavesTheEditItsOldValue) {
+  constexpr Guid kGroup{"33333333-2222-3333-4444-555555555503"};
+  driver_.TakeActions(demo::question::kGo);
+  std::vector<uint64_t> cached_while_changing;
+  driver_.on_callback = [&](const Call& call) {
+    if (call.question == demo::question::kDemoLevel && call.action == Action::Changing) {
+      cached_while_changing.push_back(ValueOf(Row("Level")));
+    }
+    return Status::Success;
+  };
+  SaveControlOldValue(&Row("Level"));
+  ASSERT_OK(SetControlNumber(Row("Level"), 60));
+  ASSERT_OK(SignalEventGroup(kGroup));
+  ASSERT_OK(CallControlCallback(Row("Level"), CallbackRequest::Change));
+  EXPECT_THAT(cached_while_changing, ElementsAre(5u)) << "the driver compares with the old value";
+  EXPECT_EQ(ValueOf(Row("Level")), 60u);
+  EXPECT_EQ(driver_.TakeActions(demo::question::kGo), (Actions{Action::Changing, Action::Changed}));
+}
+
 // The notification does the engine's part at once, and the screens hear of it from the loop.
 TEST_F(CallbackTest, ARefreshGroupReloadsAtOnceAndTellsTheScreensFromTheLoop) {
   constexpr Guid kGroup{"33333333-2222-3333-4444-555555555503"};

@@ -79,7 +79,7 @@ ImageId FanIconItem::ShownImage() const {
 void FanIconItem::OnAnimationStep() {
   const KeepAlive keep_alive(view());
   ++step_;
-  if (step_callback_) step_callback_(step_);
+  ReportAlways({.kind = ChangeKind::Tick, .value = step_});
   angle_ = (angle_ + kDegreesPerStep) % kFullTurn;
   frame_ = (frame_ + 1) % book_.frames;
   view().Redraw();

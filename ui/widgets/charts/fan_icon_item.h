@@ -15,6 +15,7 @@ enum class FanIconMode {
 };
 
 // A fan that turns while the one it stands for runs: a flip-book, or one picture that is rotated.
+// Reports Tick with the number of the step, counted from 1, at each step while it spins.
 class FanIconItem : public SetupItem {
  public:
   explicit FanIconItem(View& parent);
@@ -29,9 +30,6 @@ class FanIconItem : public SetupItem {
   void SetFixedImage(ImageId image);
   void SetAlternativeImage(ImageId image);
   void SetRotates(bool rotates) { rotates_ = rotates; }
-  void SetStepCallback(std::function<void(uint64_t step)> callback) {
-    step_callback_ = std::move(callback);
-  }
   ImageId ShownImage() const;
 
   View* ChildHost() override { return &view(); }
@@ -54,7 +52,6 @@ class FanIconItem : public SetupItem {
   ImageId fixed_image_ = kNoImageId;
   ImageId alternative_image_ = kNoImageId;
   bool rotates_ = true;
-  std::function<void(uint64_t step)> step_callback_;
 };
 
 }  // namespace ui

@@ -98,11 +98,13 @@ TEST_F(ChartTest, GraphScrollsItsSamplesAndTicks) {
 TEST_F(ChartTest, FanIconStepsThroughItsFlipBooks) {
   auto& fan = Make<FanIconItem>(Content(), theme::kFanIconStyle);
   std::vector<int> shown;
-  fan.SetStepCallback([&](uint64_t step) {
+  on_report_ = [&](ChangeEvent& event) {
+    if (event.kind != ChangeKind::Tick) return;
+    const uint64_t step = event.value.AsNumber().value_or(0);
     shown.push_back(fan.ShownImage());
     if (step == 8) fan.SetMode(FanIconMode::Fast);
     if (step == 13) fan.SetSpinning(false);
-  });
+  };
   fan.SetMode(FanIconMode::Slow);
   fan.SetSpinning(true);
   RunFor(1000);
