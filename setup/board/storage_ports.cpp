@@ -22,8 +22,6 @@ namespace {
 constexpr uint8_t kSubclassRegister = 0x0A;
 constexpr uint8_t kIdeSubclass = 1;
 constexpr uint8_t kChipsetSataFunction = 1;
-constexpr uint8_t kSecondIdeFunction = 5;
-constexpr uint64_t kPortsPerIdeFunction = 4;
 
 constexpr uint64_t kGigabyte = 1'000'000'000;
 constexpr uint64_t kTenthOfGigabyte = kGigabyte / 10;
@@ -62,23 +60,15 @@ class PortFinder {
     uint32_t device = 0;
     RETURN_IF_ERROR(disk.WhichIde(&disk, &channel, &device));
 
-    if (subclass == kIdeSubclass) return IdePort(location, channel, device);
-    if (location != chipset_link_) {
-      const std::optional<unsigned> connector = integrated_.ConnectorOf(channel);
-      if (!connector) return Status::NotFound;
-      return *connector;
-    }
-    if (channel >= std::size(boot::kChipsetConnectors)) return Status::NotFound;
-    return boot::kChipsetConnectors[channel];
+    const std::optional<unsigned> connector =
+        subclass == kIdeSubclass    ? boot::IdeConnector(path, channel, device)
+        : location == chipset_link_ ? boot::ChipsetConnector(channel)
+                                    : integrated_.ConnectorOf(channel);
+    if (!connector) return Status::NotFound;
+    return *connector;
   }
 
  private:
-  static uint64_t IdePort(Location location, uint64_t channel, uint64_t device) {
-    uint64_t port = device + 2 * channel;
-    if (port == 1 || port == 2) port = port == 1 ? 2 : 1;
-    return port + (location.function == kSecondIdeFunction ? kPortsPerIdeFunction : 0);
-  }
-
   Result<uint8_t> SubclassOf(Location location, const DevicePath& path) const {
     if (location == chipset_link_) return ChipsetSubclass(path);
     if (!integrated_.Holds(path)) return Status::NotFound;

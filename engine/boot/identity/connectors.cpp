@@ -23,17 +23,26 @@ constexpr IntegratedController kIntegratedControllers[] = {
     {.signature = 0x870F00, .device = 8, .function = 3, .function_behind_bridge = 0, .m2_port = 5},
 };
 
-// In IDE mode a second function has the third and fourth channel.
-constexpr uint8_t kSecondIdeFunction = 5;
-constexpr uint8_t kIdeConnectors[] = {0, 1, 2, 3, 4, 5, 6, 5};
+constexpr uint8_t kChipsetConnectors[] = {0, 1, 4, 5, 2, 3, 6, 7};
 
-std::optional<unsigned> LookUp(std::span<const uint8_t> connectors, uint64_t port) {
-  return port < connectors.size() ? std::optional<unsigned>(connectors[port]) : std::nullopt;
+// In IDE mode a second function has the third and fourth channel. The masters of a function's
+// two channels come first on the board, then their slaves: each drive has a connector of its own.
+constexpr uint8_t kSecondIdeFunction = 5;
+constexpr uint32_t kIdeChannels = 2;
+constexpr uint32_t kDevicesPerChannel = 2;
+constexpr unsigned kConnectorsPerIdeFunction = kIdeChannels * kDevicesPerChannel;
+
+std::optional<efi::PciNode> NearestPciNode(const DevicePath& path) {
+  std::optional<efi::PciNode> nearest;
+  for (const DevicePathNode& node : path.Nodes()) {
+    if (const auto pci = node.As<efi::PciNode>()) nearest = pci;
+  }
+  return nearest;
 }
 
 std::optional<unsigned> SataConnector(const DiskController& controller, const DevicePath& path,
                                       uint32_t port) {
-  if (controller.IsChipsetSata()) return LookUp(kChipsetConnectors, port);
+  if (controller.IsChipsetSata()) return ChipsetConnector(port);
   const std::optional<IntegratedController> integrated = FindIntegratedController();
   if (!integrated || !integrated->Holds(path)) return std::nullopt;
   return integrated->ConnectorOf(port);
@@ -59,6 +68,18 @@ std::optional<unsigned> IntegratedController::ConnectorOf(uint64_t port) const {
   return port < kM2Connector ? std::optional<unsigned>(port) : std::nullopt;
 }
 
+std::optional<unsigned> ChipsetConnector(uint64_t port) {
+  if (port >= std::size(kChipsetConnectors)) return std::nullopt;
+  return kChipsetConnectors[port];
+}
+
+std::optional<unsigned> IdeConnector(const DevicePath& path, uint32_t channel, uint32_t device) {
+  const std::optional<efi::PciNode> controller = NearestPciNode(path);
+  if (!controller || channel >= kIdeChannels || device >= kDevicesPerChannel) return std::nullopt;
+  const unsigned first = controller->Function == kSecondIdeFunction ? kConnectorsPerIdeFunction : 0;
+  return first + channel + kIdeChannels * device;
+}
+
 std::optional<IntegratedController> FindIntegratedController() {
   const Result<CpuTableEntry> cpu = GetCpuTableEntry();
   if (!cpu) return std::nullopt;
@@ -72,8 +93,8 @@ std::optional<DiskController> DiskController::OnPath(const DevicePath& path) {
   const Result<LocatedDevice> found = LocateDevicePath(efi::PciIoProtocol::kGuid, path);
   if (!found) return std::nullopt;
   DiskController controller;
-  for (const DevicePathNode& node : path.Nodes()) {
-    if (const auto pci = node.As<efi::PciNode>()) controller = {pci->Device, pci->Function};
+  if (const std::optional<efi::PciNode> nearest = NearestPciNode(path)) {
+    controller = {nearest->Device, nearest->Function};
   }
   auto* pci = HandleProtocol<efi::PciIoProtocol>(found->handle);
   ReadIfPossible(
@@ -93,15 +114,15 @@ std::optional<unsigned> GetDrivePortNumber(efi::Handle drive) {
   const efi::NodeKind bus = LastMessagingNode(path);
   const std::optional<DiskController> controller = DiskController::OnPath(path);
   auto* info = HandleProtocol<efi::DiskInfoProtocol>(drive);
-  uint32_t port = 0;
+  // In AHCI mode the channel is the port.
   uint32_t channel = 0;
+  uint32_t device = 0;
   if (bus == efi::NodeKind::Nvme || !controller || !info ||
-      IsError(info->WhichIde(info, &port, &channel))) {
+      IsError(info->WhichIde(info, &channel, &device))) {
     return std::nullopt;
   }
-  if (bus != efi::NodeKind::Atapi) return SataConnector(*controller, path, port);
-  const uint64_t first_channel = controller->function == kSecondIdeFunction ? 2 : 0;
-  return LookUp(kIdeConnectors, port + 2 * (first_channel + channel));
+  if (bus != efi::NodeKind::Atapi) return SataConnector(*controller, path, channel);
+  return IdeConnector(path, channel, device);
 }
 
 }  // namespace boot

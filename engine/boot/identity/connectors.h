@@ -12,8 +12,13 @@ namespace boot {
 // The SATA connectors count from 0 up to this one.
 inline constexpr unsigned kM2Connector = 8;
 
-// The connector of each port of the chipset's controller.
-inline constexpr uint8_t kChipsetConnectors[] = {0, 1, 4, 5, 2, 3, 6, 7};
+// The connector of a port of the chipset's controller; empty for a port that reaches none.
+std::optional<unsigned> ChipsetConnector(uint64_t port);
+
+// The connector of a drive that a controller in IDE mode has on a channel (0 or 1) as its master
+// or slave device (0 or 1); the controller's own function, the nearest PCI node of the path, tells
+// its first pair of channels from its second. Empty for any other channel or device.
+std::optional<unsigned> IdeConnector(const DevicePath& path, uint32_t channel, uint32_t device);
 
 // The processor's own SATA controller, which the board finds where the fitted processor puts it.
 // One of its ports is wired to the M.2 socket, the others to the SATA connectors of their number.

@@ -39,6 +39,31 @@ TEST_F(FormatsTest, DottedQuads) {
   }
 }
 
+// Only a subnet that has more than two addresses gives up its first and its last; a /31, a /32
+// and a point-to-point link have a host's at every address.
+TEST_F(FormatsTest, TheEndsOfAStationsSubnetAreNoHosts) {
+  constexpr efi::Ipv4Address kSlash24{255, 255, 255, 0};
+  constexpr efi::Ipv4Address kSlash30{255, 255, 255, 252};
+  constexpr efi::Ipv4Address kSlash31{255, 255, 255, 254};
+  const struct {
+    StationAddress station;
+    efi::Ipv4Address server;
+    bool station_is_a_host;
+    bool server_is_a_host;
+  } cases[] = {
+      {{{192, 168, 1, 0}, kSlash24}, {192, 168, 2, 0}, false, true},
+      {{{192, 168, 1, 255}, kSlash24}, {192, 168, 1, 0}, false, false},
+      {{{10, 0, 0, 2}, kSlash30}, {10, 0, 0, 3}, true, false},
+      {{{10, 0, 0, 0}, kSlash31}, {10, 0, 0, 1}, true, true},
+      {{{10, 0, 0, 1}, kSlash31}, {10, 0, 0, 1}, true, false},
+      {{{10, 0, 0, 255}, kPointToPointMask}, {10, 0, 0, 0}, true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsHostAddress(c.station), c.station_is_a_host) << &c - cases;
+    EXPECT_EQ(IsHostAddress(c.server, c.station), c.server_is_a_host) << &c - cases;
+  }
+}
+
 TEST_F(FormatsTest, DnsQueriesAndAnswers) {
   const DnsQuery query = *DnsQuery::For("a.b", 0x1234);
   EXPECT_EQ(ToVector(query.datagram()),

@@ -267,6 +267,7 @@ class StoragePortsTest : public BoardInfoTest {
 
   struct Disk : efi::DiskInfoProtocol {
     uint32_t channel;
+    uint32_t device;
     AtaIdentifyData identify;
     DevicePath path;
   };
@@ -282,13 +283,20 @@ class StoragePortsTest : public BoardInfoTest {
   }
 
   AtaIdentifyData& AddDisk(efi::PciNode node, uint32_t channel) {
+    return AddDisk(DevicePath().Append(node), channel, 0);
+  }
+
+  AtaIdentifyData& AddDisk(const DevicePath& path, uint32_t channel, uint32_t device) {
     Disk& disk = disks_.emplace_back();
     disk.channel = channel;
+    disk.device = device;
+    disk.path = path;
     std::fill_n(&disk.identify.words[27], 20, 0x2020);
     disk.identify.words[27] = 'H' << 8 | 'D';
     disk.identify.words[61] = 0x100;
-    disk.WhichIde = [](efi::DiskInfoProtocol* self, uint32_t* port, uint32_t*) EFIAPI {
-      *port = static_cast<Disk*>(self)->channel;
+    disk.WhichIde = [](efi::DiskInfoProtocol* self, uint32_t* channel, uint32_t* device) EFIAPI {
+      *channel = static_cast<Disk*>(self)->channel;
+      *device = static_cast<Disk*>(self)->device;
       return Status::Success;
     };
     disk.Identify = [](efi::DiskInfoProtocol* self, void* data, uint32_t* size) EFIAPI {
@@ -297,7 +305,7 @@ class StoragePortsTest : public BoardInfoTest {
       return Status::Success;
     };
     efi::Handle handle = nullptr;
-    IgnoreStatus(InstallProtocol(handle, *disk.path.Append(node).get()),
+    IgnoreStatus(InstallProtocol(handle, *disk.path.get()),
                  "the test judges the step by what follows");
     IgnoreStatus(InstallProtocol<efi::DiskInfoProtocol>(handle, disk),
                  "the test judges the step by what follows");
@@ -343,6 +351,22 @@ TEST_F(StoragePortsTest, DrivesAreNamedByTheirConnectors) {
   SubclassCode() = 1;
   AddDisk(kIntegrated, 1);
   EXPECT_THAT(OccupiedPorts(), ElementsAre(u"SATA6G_1: HD ATAPI", u"SATA6G_2: HD (8.5GB)"));
+}
+
+// The same connectors as the boot names give: the masters of a function's two channels, then its
+// slaves, and the controller's second function behind the link has the next four.
+TEST_F(StoragePortsTest, InIdeModeEachDriveHasAConnectorOfItsOwn) {
+  SubclassCode() = 1;
+  const auto behind_link = [](uint8_t function) {
+    return DevicePath().Append(kChipsetLink).Append(efi::PciNode{.Function = function});
+  };
+  AddDisk(behind_link(1), 1, 0);
+  AddDisk(behind_link(1), 1, 1);
+  AddDisk(behind_link(5), 1, 0);
+  AddDisk(behind_link(5), 1, 1);
+  AddDisk(behind_link(5), 2, 0);
+  EXPECT_THAT(OccupiedPorts(), ElementsAre(u"SATA6G_2: HD (8.5GB)", u"SATA6G_4: HD (8.5GB)",
+                                           u"SATA6G_6: HD (8.5GB)", u"SATA6G_8: HD (8.5GB)"));
 }
 
 }  // namespace

@@ -115,12 +115,13 @@ struct FakeController : efi::PciIoProtocol {
 };
 
 struct FakePort : efi::DiskInfoProtocol {
-  static Status EFIAPI Tell(DiskInfoProtocol* self, uint32_t* port, uint32_t* channel) {
-    *port = static_cast<FakePort*>(self)->port;
-    *channel = 1;
+  static Status EFIAPI Tell(DiskInfoProtocol* self, uint32_t* channel, uint32_t* device) {
+    *channel = static_cast<FakePort*>(self)->channel;
+    *device = static_cast<FakePort*>(self)->device;
     return Status::Success;
   }
-  uint32_t port;
+  uint32_t channel;
+  uint32_t device;
 };
 
 // Each processor puts its own controller elsewhere and wires another of its ports to the M.2
@@ -141,6 +142,7 @@ TEST_F(BoardPolicyTest, PortsMapToTheConnectorsOnTheBoard) {
     uint32_t port;
     std::optional<unsigned> connector;
     bool is_add_in = true;
+    uint32_t device = 1;  // In IDE mode, the slave.
   } cases[] = {
       {kModel70h, {kChipset}, 0x43B51022, NodeKind::Sata, 2, 4, false},
       {kModel70h, {kChipset}, 0x43B51022, NodeKind::Sata, 8, {}, false},
@@ -155,14 +157,20 @@ TEST_F(BoardPolicyTest, PortsMapToTheConnectorsOnTheBoard) {
       {kModel60h, {kBehindBridge}, 0, NodeKind::Sata, 1, boot::kM2Connector},
       {kModel60h, {kBehindBridge}, 0, NodeKind::Sata, 3, 3},
       {0x820F00, {kBehindBridge}, 0, NodeKind::Sata, 1, {}},
-      {kModel70h, {{5, 9}}, 0, NodeKind::Atapi, 1, 5},
+      // In IDE mode the masters of the two channels come first, then the slaves, and a second
+      // function has the next four.
+      {kModel70h, {{1, 9}}, 0, NodeKind::Atapi, 1, 1, true, 0},
+      {kModel70h, {{1, 9}}, 0, NodeKind::Atapi, 0, 2},
+      {kModel70h, {{5, 9}}, 0, NodeKind::Atapi, 1, 5, true, 0},
+      {kModel70h, {{5, 9}}, 0, NodeKind::Atapi, 1, 7},
       {kModel70h, {{5, 9}}, 0, NodeKind::Atapi, 9, {}},
+      {kModel70h, {{1, 9}}, 0, NodeKind::Atapi, 0, {}, true, 2},
       {kModel70h, {{3, 8}, kBehindBridge}, 0, NodeKind::Nvme, 0, {}}};
   PowerOn();
   for (const auto& c : cases) {
     board::ChipsetRegisters().SetCpuid(0x80000001, {c.processor, 2u << 28});
     const FakeController pci{{.ReadConfig = FakeController::Read}, c.id};
-    const FakePort port{{.WhichIde = FakePort::Tell}, c.port};
+    const FakePort port{{.WhichIde = FakePort::Tell}, c.port, c.device};
     DevicePath path;
     for (const PciNode& node : c.location) path.Append(node);
     efi::Handle controller = handles().AddDevice(path);
