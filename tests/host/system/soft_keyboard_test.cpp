@@ -225,7 +225,7 @@ TEST_F(SoftKeyboardTest, ItGetsOffAFieldInTheFrameThatMovesIt) {
 }
 
 // The header's box, the row's picker and a drop-down's list keep clear of it, and a drag of the
-// keyboard closes none of them, nor drops what was set in them.
+// keyboard or a click on it closes none of them, nor drops what was set in them.
 TEST_F(SoftKeyboardTest, ItLeavesWhatAFieldOpenedInSightAndADragClosesNothing) {
   const gfx::Point sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
   for (const gfx::Point size : sizes) {
@@ -271,15 +271,18 @@ TEST_F(SoftKeyboardTest, ItLeavesWhatAFieldOpenedInSightAndADragClosesNothing) {
     const auto& drop_down =
         *static_cast<ui::DropDownItem*>(ui::ItemOf(ui::FocusOrder().focused_view()));
     expect_clear(drop_down.list().view().bounds(), "list");
-    DragKeyboardAside();
+    // A click on its strip, which takes the other way out of the pointer's release.
+    Click(KeyboardFrame().Centre().x, KeyboardFrame().top + 6);
+    Settle();
     EXPECT_TRUE(drop_down.IsOpen()) << size.x;
+    EXPECT_EQ(FocusedText(), u"DRAM Voltage") << size.x;
   }
 }
 
 // Typed into, it has the field's layout, without the F-key row, until another field is in use:
-// Enter leaves it as it was, so that a click aimed at a row beside it reaches the row.
+// Enter leaves it as it was, so that a click just above it types nothing into the field.
 TEST_F(SoftKeyboardTest, ItKeepsItsSizeWhileTheFieldIsInUse) {
-  const gfx::Point sizes[] = {{1024, 768}, {1920, 1080}};
+  const gfx::Point sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
   for (const gfx::Point size : sizes) {
     if (size.x != sizes[0].x) Reboot();
     SwitchOnAt(size);
@@ -292,11 +295,10 @@ TEST_F(SoftKeyboardTest, ItKeepsItsSizeWhileTheFieldIsInUse) {
     EXPECT_EQ(KeyboardFrame(), typing) << size.x;
     EXPECT_FALSE(FindKey(u"F1")) << size.x;
 
-    const gfx::Rect date = ui::FindText(u"System Date").value().bounds;
-    if (!typing.Overlaps({0, date.top, size.x, date.bottom})) {
-      Click(value_column, date.Centre().y);
-      EXPECT_EQ(FocusedText(), u"System Date") << size.x;
-    }
+    // Just above it, where a keyboard that grew would have its top row of keys.
+    Click(value_column, typing.top - 4);
+    Settle();
+    EXPECT_EQ(KeyboardFrame(), typing) << size.x;
     EXPECT_EQ(ValueOf(u"Asset Tag"), u"qwertyu") << size.x;
     FocusRow(u"System Date");
     Settle();
