@@ -16,9 +16,9 @@ void ItemHost::ShowForEdit(SoftKeyboardLayout layout, ui::View& field) {
 
 void ItemHost::HideSoftKeyboard() { SoftKeyboard().HideSoftKeyboard(); }
 
-void ItemHost::ShowPopOver(ui::View& item) { SoftKeyboard().ShowPopOver(item); }
+void ItemHost::ShowPopOver(ui::View& opened) { SoftKeyboard().ShowPopOver(opened); }
 
-void ItemHost::HidePopOver(ui::View& item) { SoftKeyboard().HidePopOver(item); }
+void ItemHost::HidePopOver(ui::View& opened) { SoftKeyboard().HidePopOver(opened); }
 
 void ItemHost::ShowInvalidRange(ui::ItemOwner*) { ShowError(strings::InvalidInputRange); }
 

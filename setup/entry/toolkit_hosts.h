@@ -11,8 +11,8 @@ class ItemHost : public ui::ItemHostPort {
  public:
   void ShowForEdit(SoftKeyboardLayout layout, ui::View& field) override;
   void HideSoftKeyboard() override;
-  void ShowPopOver(ui::View& item) override;
-  void HidePopOver(ui::View& item) override;
+  void ShowPopOver(ui::View& opened) override;
+  void HidePopOver(ui::View& opened) override;
   void ShowInvalidRange(ui::ItemOwner* owner) override;
 };
 

@@ -107,10 +107,10 @@ void SoftKeyboardHost::ShowForEdit(SoftKeyboardLayout layout, ui::View& field) {
   UpdateWindow();
 }
 
-void SoftKeyboardHost::ShowPopOver(ui::View& item) { pop_over_ = &item; }
+void SoftKeyboardHost::ShowPopOver(ui::View& opened) { pop_over_ = &opened; }
 
-void SoftKeyboardHost::HidePopOver(ui::View& item) {
-  if (pop_over_ == &item) pop_over_ = nullptr;
+void SoftKeyboardHost::HidePopOver(ui::View& opened) {
+  if (pop_over_ == &opened) pop_over_ = nullptr;
 }
 
 const ui::View* SoftKeyboardHost::FieldViewInUse() const {

@@ -33,8 +33,8 @@ class SoftKeyboardHost {
   void HideSoftKeyboard();
   // What items that open over the rows around them say (ItemHost), from their opening to their
   // closing.
-  void ShowPopOver(ui::View& item);
-  void HidePopOver(ui::View& item);
+  void ShowPopOver(ui::View& opened);
+  void HidePopOver(ui::View& opened);
 
   // Before each frame that shows a change (LoopHost): the keyboard gets off what is in use in the
   // frame in which that moved or took its size, or another field came into use.

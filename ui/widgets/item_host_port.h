@@ -17,10 +17,10 @@ class ItemHostPort {
   // wherever the field moves.
   virtual void ShowForEdit(SoftKeyboardLayout, View& /*field*/) {}
   virtual void HideSoftKeyboard() {}
-  // An item that opens over the rows around it, from its opening to its closing: the keyboard
-  // leaves all that it opened in sight with the field.
-  virtual void ShowPopOver(View& /*item*/) {}
-  virtual void HidePopOver(View& /*item*/) {}
+  // What an item opens over the rows around it (a picker, a list), from its opening to its
+  // closing: the keyboard leaves it in sight with the field.
+  virtual void ShowPopOver(View& /*opened*/) {}
+  virtual void HidePopOver(View& /*opened*/) {}
   // Shows the "Invalid Input Range" box, then the current screen with the focus on the owner's
   // item.
   virtual void ShowInvalidRange(ItemOwner*) {}

@@ -7,6 +7,8 @@
 #include "tests/host/system/setup_fixture.h"
 #include "ui/runtime/elements/desktop.h"
 #include "ui/runtime/input/focus_dispatcher.h"
+#include "ui/widgets/controls/drop_down_item.h"
+#include "ui/widgets/controls/list_box_item.h"
 #include "ui/widgets/item_host_port.h"
 
 namespace {
@@ -222,21 +224,23 @@ TEST_F(SoftKeyboardTest, ItGetsOffAFieldInTheFrameThatMovesIt) {
   EXPECT_TRUE(covered.empty()) << Narrow(covered.front()) << " in " << covered.size() << " frames";
 }
 
-// The header's box and the row's picker keep their buttons clear of it, and a drag of the keyboard
-// closes neither, nor drops what was set in them.
+// The header's box, the row's picker and a drop-down's list keep clear of it, and a drag of the
+// keyboard or a click on it closes none of them, nor drops what was set in them.
 TEST_F(SoftKeyboardTest, ItLeavesWhatAFieldOpenedInSightAndADragClosesNothing) {
-  const gfx::Point sizes[] = {{1024, 768}, {1920, 1080}};
+  const gfx::Point sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
   for (const gfx::Point size : sizes) {
     if (size.x != sizes[0].x) Reboot();
     efi::Time time{.Year = 2024, .Month = 3, .Day = 15, .Hour = 10};
     ASSERT_EQ(clock().SetTime(&time), Status::Success);
     SwitchOnAt(size);
-    const auto expect_buttons_clear = [&](std::initializer_list<TextView> buttons) {
+    const auto expect_clear = [&](const gfx::Rect& area, const std::string& what) {
       Settle();
-      Screenshot("keyboard_over_box_" + std::to_string(size.x) + "_" + Narrow(*buttons.begin()));
+      Screenshot("keyboard_over_box_" + std::to_string(size.x) + "_" + what);
+      EXPECT_FALSE(KeyboardFrame().Overlaps(area)) << size.x << ": " << what;
+    };
+    const auto expect_buttons_clear = [&](std::initializer_list<TextView> buttons) {
       for (const TextView button : buttons) {
-        EXPECT_FALSE(KeyboardFrame().Overlaps(ui::FindText(button).value().bounds))
-            << size.x << ": " << Narrow(button);
+        expect_clear(ui::FindText(button).value().bounds, Narrow(button));
       }
     };
 
@@ -257,13 +261,28 @@ TEST_F(SoftKeyboardTest, ItLeavesWhatAFieldOpenedInSightAndADragClosesNothing) {
     ClickText(u"Set");
     EXPECT_EQ(ValueOf(u"System Date"), u"04/14/2024") << size.x;
     EXPECT_EQ(CurrentTime()->Day, 14) << size.x;
+
+    // A long list, which opens upwards over the rows above its control. The keyboard was put where
+    // it may cover the tabs.
+    Reboot();
+    SwitchOnAt(size);
+    OpenPage({u"Tuning"});
+    Activate(u"DRAM Voltage");
+    const auto& drop_down =
+        *static_cast<ui::DropDownItem*>(ui::ItemOf(ui::FocusOrder().focused_view()));
+    expect_clear(drop_down.list().view().bounds(), "list");
+    // A click on its strip, which takes the other way out of the pointer's release.
+    Click(KeyboardFrame().Centre().x, KeyboardFrame().top + 6);
+    Settle();
+    EXPECT_TRUE(drop_down.IsOpen()) << size.x;
+    EXPECT_EQ(FocusedText(), u"DRAM Voltage") << size.x;
   }
 }
 
 // Typed into, it has the field's layout, without the F-key row, until another field is in use:
-// Enter leaves it as it was, so that a click aimed at a row beside it reaches the row.
+// Enter leaves it as it was, so that a click just above it types nothing into the field.
 TEST_F(SoftKeyboardTest, ItKeepsItsSizeWhileTheFieldIsInUse) {
-  const gfx::Point sizes[] = {{1024, 768}, {1920, 1080}};
+  const gfx::Point sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
   for (const gfx::Point size : sizes) {
     if (size.x != sizes[0].x) Reboot();
     SwitchOnAt(size);
@@ -276,11 +295,10 @@ TEST_F(SoftKeyboardTest, ItKeepsItsSizeWhileTheFieldIsInUse) {
     EXPECT_EQ(KeyboardFrame(), typing) << size.x;
     EXPECT_FALSE(FindKey(u"F1")) << size.x;
 
-    const gfx::Rect date = ui::FindText(u"System Date").value().bounds;
-    if (!typing.Overlaps({0, date.top, size.x, date.bottom})) {
-      Click(value_column, date.Centre().y);
-      EXPECT_EQ(FocusedText(), u"System Date") << size.x;
-    }
+    // Just above it, where a keyboard that grew would have its top row of keys.
+    Click(value_column, typing.top - 4);
+    Settle();
+    EXPECT_EQ(KeyboardFrame(), typing) << size.x;
     EXPECT_EQ(ValueOf(u"Asset Tag"), u"qwertyu") << size.x;
     FocusRow(u"System Date");
     Settle();

@@ -247,6 +247,8 @@ void DropDownItem::OnListEvent(const ChangeEvent& event) {
   if (event.kind == ChangeKind::Select) ReportAlways(event);
 }
 
+View& DropDownItem::OpenedView() const { return list_.view(); }
+
 void DropDownItem::OpenList() {
   if (IsOpen() || list_.row_count() == 0) return;
   list_.SetFocusable(true);

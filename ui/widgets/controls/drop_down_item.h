@@ -43,6 +43,8 @@ class DropDownItem : public PopOverItem {
     bool fill_pass = true;
   };
 
+  // The list, which opens below or above the control.
+  View& OpenedView() const override;
   void ApplyDropDownAttribute(const AttributeRecord& record);
   void PlaceParts();
   void PlaceList();

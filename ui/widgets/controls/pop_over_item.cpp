@@ -15,12 +15,12 @@ void PopOverItem::BeginPopOver() {
   Context().page_idle = false;
   view().Raise();
   if (View* row = EnclosingElementView(&view())) row->Raise();
-  ItemHost().ShowPopOver(view());
+  ItemHost().ShowPopOver(OpenedView());
 }
 
 void PopOverItem::EndPopOver() {
   open_ = false;
-  ItemHost().HidePopOver(view());
+  ItemHost().HidePopOver(OpenedView());
   Context().page_idle = true;
   View* parent = view().parent();
   if (parent && parent->layout()) parent->layout()->ApplyChildOrder(*parent);

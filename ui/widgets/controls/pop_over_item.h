@@ -17,6 +17,9 @@ class PopOverItem : public ControlItem {
   // Brings the item and its row to the front, and puts them back.
   void BeginPopOver();
   void EndPopOver();
+  // What lies over the rows around it while it is open: the item itself, or a part of it that
+  // reaches out of its bounds.
+  virtual View& OpenedView() const { return view(); }
 
   // On the screen: what holds the item's row, and so bounds what pops over. Nothing outside a page.
   std::optional<gfx::Rect> PageBounds() const;
