@@ -1,7 +1,6 @@
 #include "tools/change_log/change_log_popups.h"
 
 #include "engine/core/strings/hii_strings.h"
-#include "engine/textui/input/hot_keys.h"
 #include "platform/services.h"
 #include "setup/popups/exit_actions.h"
 #include "setup/screens/popup.h"
@@ -82,16 +81,6 @@ class LastModifiedPopup : public LinesPopup {
   LastModifiedPopup()
       : LinesPopup(strings::LastModifiedTitle, strings::LastModifiedHelp, ReadEventLog()) {
     AddButton(strings::Cancel, [this] { Close(); });
-  }
-
- private:
-  // It opens only to be read, so nothing stands chosen until a key asks for the focus.
-  void FocusByDefault() override {}
-
-  bool OnKey(const KeyRecord& key) override {
-    if (FocusedNode() || textui::IsHotKeyStroke(key)) return false;
-    root().Focus();
-    return true;
   }
 };
 

@@ -36,14 +36,12 @@ TEST_F(ChangeLogTest, ASaveLogsEachChangeOnceAndLastModifiedShowsIt) {
   EXPECT_TRUE(Shows(kNoChanges));
   EXPECT_NE(FocusedText(), kNoChanges);
   Press(Key::Escape);
-  // Opened to be read: no row stands chosen, and the message is none to choose.
+  // It opens on the first thing there is to choose: the message is none, so its one button.
   ClickText(u"Last Modified");
   EXPECT_TRUE(Shows(kNoChanges));
-  EXPECT_EQ(FocusedText(), u"");
-  Screenshot("last_modified_empty");
-  Press(Key::Tab);
   EXPECT_EQ(FocusedText(), u"Cancel");
-  Press(Key::Escape);
+  Screenshot("last_modified_empty");
+  Press(Key::Enter);
   EXPECT_FALSE(Shows(kNoChanges));
   OpenPage({u"Tuning"});
   Choose(u"Overclock Tuner", u"Manual");
@@ -72,10 +70,10 @@ TEST_F(ChangeLogTest, ASaveLogsEachChangeOnceAndLastModifiedShowsIt) {
   EnterSetup();
   ClickText(u"Last Modified");
   EXPECT_TRUE(Shows(u"[2013/01/02 09:05:07]") && Shows(u"Serial Port Address [3F8]->[200]"));
-  EXPECT_EQ(FocusedText(), u"");
-  Screenshot("last_modified");
-  Press(Key::Down);
   EXPECT_EQ(FocusedText(), u"[2013/01/02 09:05:07]");
+  Screenshot("last_modified");
+  Press(Key::Tab);
+  EXPECT_EQ(FocusedText(), u"Cancel");
   Press(Key::Escape);
   EXPECT_FALSE(Shows(u"[2013/01/02 09:05:07]"));
 }
