@@ -93,6 +93,8 @@ struct EngineState {
   void MarkValuesReloaded() { values_reloaded_ = true; }
   void ForgetValuesReloaded() { values_reloaded_ = false; }
   bool ValuesReloaded() const { return values_reloaded_; }
+  // Whatever callbacks run until the answer ends, the flag is then back as it is now.
+  ScopedValue<bool> KeepValuesReloaded() { return {values_reloaded_, values_reloaded_}; }
 
  private:
   efi::HiiHandle hii_handle_ = nullptr;

@@ -91,13 +91,13 @@ void StartOcOverviewAnimation(PageNode& fan, PageNode& summaries) {
   if (!icon) return;
   summaries.SetVisible(false);
   icon->SetFixedImage(art::WizardFan);
-  fan.On(ui::ChangeKind::Tick,
-         [icon, fan = Weak<PageNode>(&fan), &summaries](ui::ChangeEvent& event) {
-           if (event.value.AsNumber() != kFanSteps || !fan) return;
-           icon->SetSpinning(false);
-           fan->SetVisible(false);
-           summaries.SetVisible(true);
-         });
+  // The node holds the handler, and is alive while its icon reports.
+  fan.On(ui::ChangeKind::Tick, [icon, &fan, &summaries](ui::ChangeEvent& event) {
+    if (event.value.AsNumber() != kFanSteps) return;
+    icon->SetSpinning(false);
+    fan.SetVisible(false);
+    summaries.SetVisible(true);
+  });
   icon->SetSpinning(true);
 }
 

@@ -48,6 +48,9 @@ void RefreshGroups::HoldActionRequest(efi::BrowserActionRequest request) {
 }
 
 void RefreshGroups::DeliverNotices() {
+  // Most passes have nothing to hand on, and need not hold the notifications off to see it: one
+  // that comes in the middle of the look is handed on in the next pass.
+  if (notices_.reloaded.empty() && notices_.requests.empty()) return;
   const Notices notices = TakeNotices();
   for (const Control* control : notices.reloaded) GraphicalSetup().OnControlRefreshed(*control);
   for (const efi::BrowserActionRequest request : notices.requests) {

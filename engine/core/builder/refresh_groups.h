@@ -41,7 +41,8 @@ class RefreshGroups {
   Notices TakeNotices();
 
   std::vector<Member> members_;
-  // Written at the groups' notify level, and read by the loop only above it.
+  // Written at the groups' notify level, and taken by the loop only at that level or above; the
+  // loop looks below it only whether there is anything to take.
   Notices notices_;
 };
 

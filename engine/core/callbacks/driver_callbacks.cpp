@@ -14,6 +14,7 @@
 #include "engine/core/variables/current_values.h"
 #include "platform/byte_writer.h"
 #include "platform/event.h"
+#include "platform/scope_guard.h"
 #include "platform/services.h"
 
 namespace engine {
@@ -155,17 +156,10 @@ Status CallControlCallback(const Control& control, CallbackRequest request, Acti
 }
 
 Status CallControlCallbackAfterRefresh(const Control& control) {
-  SavedValues edits = std::exchange(Saved(), {});
-  const bool edit_reloaded = TheEngineState().ValuesReloaded();
+  const ScopedValue edits(Saved(), SavedValues{});
+  const ScopedValue<bool> edit_reloaded = TheEngineState().KeepValuesReloaded();
   SaveControlOldValue(&control);
-  const Status status = CallControlCallback(control, CallbackRequest::Change);
-  Saved() = std::move(edits);
-  if (edit_reloaded) {
-    TheEngineState().MarkValuesReloaded();
-  } else {
-    TheEngineState().ForgetValuesReloaded();
-  }
-  return status;
+  return CallControlCallback(control, CallbackRequest::Change);
 }
 
 void SendFormCallbackToAll(CallbackRequest request) {

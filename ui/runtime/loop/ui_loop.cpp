@@ -1,7 +1,5 @@
 #include "ui/runtime/loop/ui_loop.h"
 
-#include <utility>
-
 #include "platform/services.h"
 #include "ui/runtime/display/window_manager.h"
 #include "ui/runtime/input/input_manager.h"
