@@ -150,7 +150,7 @@ void SoftKeyboardHost::KeepClearOf(const InUse& in_use) {
   if (placed_by_user_ && WholeScreen().Contains(frame) && !frame.Overlaps(in_use.field)) return;
 
   std::optional<gfx::Rect> chosen = PlaceClearOf(in_use.whole, window);
-  if (!chosen) chosen = PlaceClearOf(in_use.field, window);
+  if (!chosen && in_use.whole != in_use.field) chosen = PlaceClearOf(in_use.field, window);
   if (!chosen) chosen = PlaceClearOf({}, window);
   placed_by_user_ = false;
   if (*chosen == window) return;
